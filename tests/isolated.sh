@@ -1,0 +1,15 @@
+#!/bin/sh
+# Runs one test program with a fresh, private home, configuration, data and
+# temporary folder, so no test reads or writes the real user's files.
+set -u
+root=$(mktemp -d "${TMPDIR:-/tmp}/zq-test.XXXXXXXX") || exit 1
+mkdir -p "$root/home" "$root/config" "$root/data" "$root/cache" "$root/tmp" "$root/runtime"
+chmod 700 "$root/runtime"
+export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
+export XDG_CACHE_HOME="$root/cache" XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp"
+export QT_QPA_PLATFORM="${ZQ_TEST_PLATFORM:-offscreen}"
+unset DISPLAY WAYLAND_DISPLAY
+"$@"
+rc=$?
+rm -rf "$root"
+exit $rc
