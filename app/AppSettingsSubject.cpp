@@ -1,0 +1,205 @@
+#include "app/AppSettingsSubject.h"
+
+#include "app/AppSettingsObserver.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+const QString kOrganizationName = QStringLiteral("QUORLAN");
+const QString kOrganizationDomain = QStringLiteral("quorlan.com");
+const QString kApplicationName = QStringLiteral("ZQ Control Center");
+const QString kLocationApplication = QStringLiteral("SoftwareLocation");
+const QString kLocationKey = QStringLiteral("SeriesZQ");
+const QString kDefaultTheme = QStringLiteral("#fff1a2");
+const QString kEmptyHistoryEntry = QStringLiteral("#FFFFFFFF");
+constexpr int kThemeHistorySize = 7;
+
+// Built during static initialisation, so the names are set before main().
+[[maybe_unused]] AppSettingsSubject& gAppSettingsSubject = AppSettingsSubject::instance();
+
+} // namespace
+
+AppSettingsSubject& AppSettingsSubject::instance()
+{
+    static AppSettingsSubject subject;
+    return subject;
+}
+
+AppSettingsSubject::AppSettingsSubject()
+{
+    QCoreApplication::setOrganizationName(kOrganizationName);
+    QCoreApplication::setOrganizationDomain(kOrganizationDomain);
+    QCoreApplication::setApplicationName(kApplicationName);
+}
+
+AppSettingsSubject& AppSettingsSubject::addObserver(AppSettingsObserver* observer)
+{
+    mObservers.append(observer);
+    return *this;
+}
+
+AppSettingsSubject& AppSettingsSubject::addObservers(const QList<AppSettingsObserver*>& observers)
+{
+    mObservers.append(observers);
+    return *this;
+}
+
+AppSettingsSubject& AppSettingsSubject::removeObserver(AppSettingsObserver* observer)
+{
+    mObservers.removeOne(observer);
+    return *this;
+}
+
+AppSettingsSubject& AppSettingsSubject::clearObservers()
+{
+    mObservers.clear();
+    return *this;
+}
+
+AppSettingsSubject& AppSettingsSubject::listObserver()
+{
+    if (mObservers.isEmpty()) {
+        qInfo().noquote() << "AppSettingsSubject::listObserver //observer list is empty";
+        return *this;
+    }
+    qInfo().noquote() << "";
+    qInfo().noquote() << "";
+    qInfo().noquote() << QStringLiteral("AppSettingsSubject::listObserver //observer list [%1]").arg(mObservers.size());
+    for (int i = 0; i < mObservers.size(); ++i) {
+        qInfo().noquote() << QStringLiteral("\t%1\t%2").arg(i + 1).arg(mObservers.at(i)->observerName());
+    }
+    qInfo().noquote() << "";
+    qInfo().noquote() << "";
+    return *this;
+}
+
+void AppSettingsSubject::setMainWindow(QWidget* window)
+{
+    mMainWindow = window;
+}
+
+bool AppSettingsSubject::initSettings()
+{
+    {
+        QSettings location(QSettings::NativeFormat, QSettings::UserScope, kOrganizationName, kLocationApplication);
+        location.setValue(kLocationKey, QCoreApplication::applicationFilePath());
+    }
+
+    QSettings settings;
+    if (settings.status() == QSettings::FormatError) {
+        qWarning().noquote() << "AppSettingsSubject::initSettings // settings file is unreadable, starting afresh:"
+                             << settings.fileName();
+    }
+    if (settings.value("ResetFlag").toInt() != kResetFlag) {
+        const QStringList keys = settings.allKeys();
+        for (const QString& key : keys) {
+            settings.remove(key);
+        }
+        settings.setValue("ResetFlag", kResetFlag);
+    }
+
+    QStringList history{kDefaultTheme};
+    for (int i = 1; i < kThemeHistorySize; ++i) {
+        history.append(kEmptyHistoryEntry);
+    }
+    const QList<QPair<QString, QVariant>> defaults = {
+        {QStringLiteral("Language"), languageForLocale(QLocale())},
+        {QStringLiteral("ScaleFactor"), 1.5},
+        {QStringLiteral("FollowSystemScale"), true},
+        {QStringLiteral("AutoStartOnBoot"), true},
+        {QStringLiteral("AutoCheckForUpdates"), true},
+        {QStringLiteral("AutoSaveWorkspace"), true},
+        {QStringLiteral("ZQ40/Theme"), kDefaultTheme},
+        {QStringLiteral("ZQ40/ThemeHistory"), history},
+        {QStringLiteral("ZQ40/InvalidThemeIndex"), 1},
+        {QStringLiteral("ZQ40/ShowSelectDefaultMode"), true},
+        {QStringLiteral("ZQ40/ProfTeachingTips"), true},
+        {QStringLiteral("ZQ40/GameTeachingTips"), true},
+        {QStringLiteral("ZQ40/HiFiTeachingTips"), true},
+    };
+    for (const auto& [key, value] : defaults) {
+        if (!settings.contains(key)) {
+            settings.setValue(key, value);
+        }
+    }
+    return true;
+}
+
+AppSettingsSubject& AppSettingsSubject::modifyLanguage(const QString& value)
+{
+    broadcast("Language", QStringLiteral("ModifyLanguage"), QStringLiteral("Language"),
+              QStringLiteral("ChangeLanguage"), value);
+    return *this;
+}
+
+AppSettingsSubject& AppSettingsSubject::modifyScaleFactor(const QString& value)
+{
+    broadcast("ScaleFactor", QStringLiteral("ModifyScaleFactor"), QStringLiteral("ScaleFactor"),
+              QStringLiteral("ChangeScaleFactor"), value);
+    return *this;
+}
+
+AppSettingsSubject& AppSettingsSubject::modifyTheme(const QString& value)
+{
+    broadcast("ZQ40/Theme", QStringLiteral("ModifyTheme"), QStringLiteral("Theme"), QStringLiteral("ChangeTheme"),
+              value);
+    return *this;
+}
+
+void AppSettingsSubject::broadcast(const char* storeKey, const QString& modifyAttribute,
+                                   const QString& observerAttribute, const QString& bracketAttribute,
+                                   const QString& value)
+{
+    writeSetting(storeKey, value);
+    const QString objectName = QStringLiteral("AppSettings");
+    emit attributeChanged(objectName, modifyAttribute, value);
+    emit attributeChanged(objectName, bracketAttribute, QStringLiteral("1"));
+    // Index loop: the list is re-read on every step, so an observer that
+    // (against the rules) removes one during the broadcast cannot leave us
+    // calling a stale pointer.
+    for (int i = 0; i < mObservers.size(); ++i) {
+        mObservers.at(i)->appSettingsChanged(QString(), observerAttribute, value);
+    }
+    emit attributeChanged(objectName, bracketAttribute, QStringLiteral("0"));
+}
+
+QStringList AppSettingsSubject::themeHistory() const
+{
+    return readSetting("ZQ40/ThemeHistory").toStringList();
+}
+
+AppSettingsSubject& AppSettingsSubject::setThemeHistory(const QStringList& history)
+{
+    writeSetting("ZQ40/ThemeHistory", history);
+    return *this;
+}
+
+int AppSettingsSubject::invalidThemeIndex() const
+{
+    return readSetting("ZQ40/InvalidThemeIndex").toInt();
+}
+
+AppSettingsSubject& AppSettingsSubject::setInvalidThemeIndex(int index)
+{
+    writeSetting("ZQ40/InvalidThemeIndex", index);
+    return *this;
+}
+
+QVariant AppSettingsSubject::readSetting(QAnyStringView key)
+{
+    QSettings settings;
+    return settings.value(key);
+}
+
+void AppSettingsSubject::writeSetting(QAnyStringView key, const QVariant& value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+}
+
+QString AppSettingsSubject::languageForLocale(const QLocale& locale)
+{
+    return locale.language() == QLocale::Chinese ? QStringLiteral("Chinese") : QStringLiteral("English");
+}

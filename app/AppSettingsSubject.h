@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+class AppSettingsObserver;
+
+// The one application settings subject. It owns the list of settings
+// observers, carries out the run-time changes of language, scale factor and
+// theme (store, then broadcast) and records the application's main window.
+// Constructed before main() runs; its constructor sets the organisation and
+// application names that select the settings store.
+class AppSettingsSubject : public QObject
+{
+    Q_OBJECT
+
+public:
+    static AppSettingsSubject& instance();
+
+    // Observer list (registration order, duplicates allowed, not owned).
+    AppSettingsSubject& addObserver(AppSettingsObserver* observer);
+    AppSettingsSubject& addObservers(const QList<AppSettingsObserver*>& observers);
+    AppSettingsSubject& removeObserver(AppSettingsObserver* observer);
+    AppSettingsSubject& clearObservers();
+    AppSettingsSubject& listObserver();
+    const QList<AppSettingsObserver*>& observers() const { return mObservers; }
+
+    // The main window, recorded after a successful authentication; null
+    // before that and again once the window is destroyed.
+    void setMainWindow(QWidget* window);
+    QWidget* mainWindow() const { return mMainWindow; }
+
+    // First-run procedure: program path into the software-location store,
+    // one-time wipe when "ResetFlag" is not current, defaults for absent keys.
+    bool initSettings();
+
+    // Store the value, then broadcast it (signal, bracket, observers, bracket).
+    AppSettingsSubject& modifyLanguage(const QString& value);
+    AppSettingsSubject& modifyScaleFactor(const QString& value);
+    AppSettingsSubject& modifyTheme(const QString& value);
+
+    QStringList themeHistory() const;
+    AppSettingsSubject& setThemeHistory(const QStringList& history);
+    int invalidThemeIndex() const;
+    AppSettingsSubject& setInvalidThemeIndex(int index);
+
+    // One access to the application settings store: each call opens the
+    // store, uses it and closes it, so writes are persistent on return.
+    static QVariant readSetting(QAnyStringView key);
+    static void writeSetting(QAnyStringView key, const QVariant& value);
+
+    // "Chinese" for a Chinese locale, otherwise "English".
+    static QString languageForLocale(const QLocale& locale);
+
+    static constexpr int kResetFlag = 6;
+
+signals:
+    void attributeChanged(QString objectName, QString attribute, QString value);
+
+private:
+    AppSettingsSubject();
+
+    void broadcast(const char* storeKey, const QString& modifyAttribute, const QString& observerAttribute,
+                   const QString& bracketAttribute, const QString& value);
+
+    QList<AppSettingsObserver*> mObservers;
+    QPointer<QWidget> mMainWindow;
+};

@@ -1,0 +1,327 @@
+#include "app/GlobalFont.h"
+
+#include <QDebug>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace {
+
+[[maybe_unused]] GlobalFont& gGlobalFont = GlobalFont::instance();
+
+enum class Unit
+{
+    Pixel,
+    Point
+};
+
+void setSize(QFont& font, Unit unit, int size)
+{
+    if (unit == Unit::Pixel) {
+        font.setPixelSize(size);
+    } else {
+        font.setPointSize(size);
+    }
+}
+
+// Raises the size from the minimum while the text fits; returns the stop
+// size (the first size that did not fit, or kMaxSize + 1) and leaves the
+// font at it.
+template <typename Fits> int searchStopSize(QFont& font, Unit unit, Fits fits)
+{
+    int size = GlobalFont::kMinSize;
+    setSize(font, unit, size);
+    while (fits(QFontMetrics(font))) {
+        ++size;
+        setSize(font, unit, size);
+        if (size > GlobalFont::kMaxSize) {
+            break;
+        }
+    }
+    return size;
+}
+
+int pointResult(int stopSize)
+{
+    return static_cast<int>(std::ceil((stopSize - 1) * 1.2));
+}
+
+auto fitsRect(const QString& text, const QRect& rect)
+{
+    return [&text, &rect](const QFontMetrics& metrics) {
+        return metrics.horizontalAdvance(text) <= rect.width() && metrics.height() <= rect.height();
+    };
+}
+
+auto fitsWidth(const QString& text, int width)
+{
+    return [&text, width](const QFontMetrics& metrics) { return metrics.horizontalAdvance(text) <= width; };
+}
+
+auto fitsHeight(int height)
+{
+    return [height](const QFontMetrics& metrics) { return metrics.height() <= height; };
+}
+
+int advanceAtMinSize(QFont& font, Unit unit, const QString& text)
+{
+    setSize(font, unit, GlobalFont::kMinSize);
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+QString wider(QFont& font, Unit unit, const QString& first, const QString& second)
+{
+    const int firstWidth = advanceAtMinSize(font, unit, first);
+    return firstWidth > advanceAtMinSize(font, unit, second) ? first : second;
+}
+
+QString narrower(QFont& font, Unit unit, const QString& first, const QString& second)
+{
+    const int firstWidth = advanceAtMinSize(font, unit, first);
+    return advanceAtMinSize(font, unit, second) < firstWidth ? second : first;
+}
+
+} // namespace
+
+GlobalFont& GlobalFont::instance()
+{
+    static GlobalFont globalFont;
+    return globalFont;
+}
+
+bool GlobalFont::load(const QStringList& files)
+{
+    int firstId = -1;
+    for (const QString& file : files) {
+        const int id = QFontDatabase::addApplicationFont(file);
+        if (id < 0) {
+            qWarning().noquote() << "GlobalFont::load // failed to add file[" + file + "]";
+            return false;
+        }
+        if (firstId < 0) {
+            firstId = id;
+        }
+    }
+    const QStringList families = firstId < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(firstId);
+    if (families.isEmpty()) {
+        qWarning().noquote() << "GlobalFont::load // failed to load font";
+        return false;
+    }
+    QFont& font = instance().mFont;
+    font.setFamily(families.first());
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(16);
+    return true;
+}
+
+QFont GlobalFont::font()
+{
+    return instance().mFont;
+}
+
+QFont GlobalFont::font(int weight)
+{
+    QFont copy = instance().mFont;
+    copy.setWeight(static_cast<QFont::Weight>(weight));
+    return copy;
+}
+
+QFont GlobalFont::font(const QString& family, int weight)
+{
+    QFont copy = font(weight);
+    copy.setFamily(family);
+    return copy;
+}
+
+GlobalFont& GlobalFont::setPixelSize(int size)
+{
+    instance().mFont.setPixelSize(size);
+    return instance();
+}
+
+GlobalFont& GlobalFont::setPointSize(int size)
+{
+    instance().mFont.setPointSize(size);
+    return instance();
+}
+
+int GlobalFont::pixelSize()
+{
+    return instance().mFont.pixelSize();
+}
+
+int GlobalFont::pointSize()
+{
+    return instance().mFont.pointSize();
+}
+
+GlobalFont& GlobalFont::showSupported()
+{
+    qInfo().noquote() << "";
+    qInfo().noquote() << "";
+    qInfo().noquote() << "GlobalFont::showSupported // supported list below";
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families) {
+        qInfo().noquote() << family;
+        const QStringList styles = QFontDatabase::styles(family);
+        for (const QString& style : styles) {
+            QString sizes;
+            const QList<int> smoothSizes = QFontDatabase::smoothSizes(family, style);
+            for (int size : smoothSizes) {
+                sizes += QString::number(size) + QLatin1Char(' ');
+            }
+            qInfo().noquote() << QStringLiteral("\t%1\t%2").arg(style, sizes);
+        }
+    }
+    qInfo().noquote() << "";
+    qInfo().noquote() << "";
+    return instance();
+}
+
+int GlobalFont::fitPixelSize(QFont& font, const QString& text, const QRect& rect)
+{
+    return searchStopSize(font, Unit::Pixel, fitsRect(text, rect)) - 1;
+}
+
+int GlobalFont::fitPixelSize(const QFont& font, const QString& text, const QRect& rect)
+{
+    QFont copy = font;
+    return fitPixelSize(copy, text, rect);
+}
+
+int GlobalFont::fitPixelSizeToWidth(QFont& font, const QString& text, int width)
+{
+    return searchStopSize(font, Unit::Pixel, fitsWidth(text, width)) - 1;
+}
+
+int GlobalFont::fitPixelSizeToWidth(const QFont& font, const QString& text, int width)
+{
+    QFont copy = font;
+    return fitPixelSizeToWidth(copy, text, width);
+}
+
+int GlobalFont::fitPixelSizeToHeight(QFont& font, int height)
+{
+    return searchStopSize(font, Unit::Pixel, fitsHeight(height)) - 1;
+}
+
+int GlobalFont::fitPixelSizeToHeight(const QFont& font, int height)
+{
+    QFont copy = font;
+    return fitPixelSizeToHeight(copy, height);
+}
+
+int GlobalFont::fitPointSize(QFont& font, const QString& text, const QRect& rect)
+{
+    return pointResult(searchStopSize(font, Unit::Point, fitsRect(text, rect)));
+}
+
+int GlobalFont::fitPointSize(const QFont& font, const QString& text, const QRect& rect)
+{
+    QFont copy = font;
+    return fitPointSize(copy, text, rect);
+}
+
+int GlobalFont::fitPointSizeToWidth(QFont& font, const QString& text, int width)
+{
+    return pointResult(searchStopSize(font, Unit::Point, fitsWidth(text, width)));
+}
+
+int GlobalFont::fitPointSizeToWidth(const QFont& font, const QString& text, int width)
+{
+    QFont copy = font;
+    return fitPointSizeToWidth(copy, text, width);
+}
+
+int GlobalFont::fitPointSizeToHeight(QFont& font, int height)
+{
+    return pointResult(searchStopSize(font, Unit::Point, fitsHeight(height)));
+}
+
+int GlobalFont::fitPointSizeToHeight(const QFont& font, int height)
+{
+    QFont copy = font;
+    return fitPointSizeToHeight(copy, height);
+}
+
+int GlobalFont::textWidthAtHeight(QFont& font, const QString& text, int height)
+{
+    searchStopSize(font, Unit::Point, fitsHeight(height));
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+int GlobalFont::textWidthAtHeight(const QFont& font, const QString& text, int height)
+{
+    QFont copy = font;
+    return textWidthAtHeight(copy, text, height);
+}
+
+int GlobalFont::pointSizeToWidth(const QString& text, int width)
+{
+    return fitPointSizeToWidth(std::as_const(instance().mFont), text, width);
+}
+
+QString GlobalFont::widerText(QFont& font, const QString& first, const QString& second)
+{
+    return wider(font, Unit::Point, first, second);
+}
+
+QString GlobalFont::widerText(const QFont& font, const QString& first, const QString& second)
+{
+    QFont copy = font;
+    return wider(copy, Unit::Point, first, second);
+}
+
+QString GlobalFont::widerText(const QString& first, const QString& second)
+{
+    return widerText(std::as_const(instance().mFont), first, second);
+}
+
+QString GlobalFont::widerTextPixel(QFont& font, const QString& first, const QString& second)
+{
+    return wider(font, Unit::Pixel, first, second);
+}
+
+QString GlobalFont::widerTextPixel(const QFont& font, const QString& first, const QString& second)
+{
+    QFont copy = font;
+    return wider(copy, Unit::Pixel, first, second);
+}
+
+QString GlobalFont::narrowerText(QFont& font, const QString& first, const QString& second)
+{
+    return narrower(font, Unit::Point, first, second);
+}
+
+QString GlobalFont::narrowerText(const QFont& font, const QString& first, const QString& second)
+{
+    QFont copy = font;
+    return narrower(copy, Unit::Point, first, second);
+}
+
+QString GlobalFont::narrowerTextPixel(QFont& font, const QString& first, const QString& second)
+{
+    return narrower(font, Unit::Pixel, first, second);
+}
+
+QString GlobalFont::narrowerTextPixel(const QFont& font, const QString& first, const QString& second)
+{
+    QFont copy = font;
+    return narrower(copy, Unit::Pixel, first, second);
+}
+
+bool GlobalFont::textFitsRect(const QFont& font, const QString& text, const QRect& rect)
+{
+    return fitsRect(text, rect)(QFontMetrics(font));
+}
+
+bool GlobalFont::textFitsWidth(const QFont& font, const QString& text, int width)
+{
+    return fitsWidth(text, width)(QFontMetrics(font));
+}
+
+bool GlobalFont::textFitsHeight(const QFont& font, int height)
+{
+    return fitsHeight(height)(QFontMetrics(font));
+}
