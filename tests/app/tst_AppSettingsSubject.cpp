@@ -1,0 +1,277 @@
+#include "app/AppSettingsObserver.h"
+#include "app/AppSettingsSubject.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Every observer call and signal lands in one shared journal, so the test
+// sees the exact interleaving of the broadcast.
+QStringList gJournal;
+
+class RecordingObserver : public AppSettingsObserver
+{
+public:
+    explicit RecordingObserver(const QString& name) : AppSettingsObserver(name) {}
+
+    void appSettingsChanged(QString objectName, QString attribute, QString value) override
+    {
+        gJournal << QStringLiteral("%1:%2|%3|%4").arg(observerName(), objectName, attribute, value);
+        // The store holds the new value before anyone is told.
+        mSeenInStore = this->value(attribute == "Theme" ? QStringLiteral("ZQ40/Theme") : attribute).toString();
+    }
+
+    QString mSeenInStore;
+};
+
+QStringList gMessages;
+
+void captureMessages(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    gMessages << message;
+}
+
+} // namespace
+
+class tst_AppSettingsSubject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        QLocale::setDefault(QLocale::c());
+        AppSettingsSubject::instance().clearObservers();
+        gJournal.clear();
+    }
+
+    void namesAreSetBeforeMain()
+    {
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("QUORLAN"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ZQ Control Center"));
+        QVERIFY(!QCoreApplication::organizationDomain().isEmpty());
+        QVERIFY(QSettings().fileName().endsWith("/QUORLAN/ZQ Control Center.conf"));
+    }
+
+    void firstRunWritesMarkerAndEveryDefault()
+    {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        QVERIFY(AppSettingsSubject::instance().initSettings());
+
+        QSettings location(QSettings::NativeFormat, QSettings::UserScope, "QUORLAN", "SoftwareLocation");
+        QCOMPARE(location.value("SeriesZQ").toString(), QCoreApplication::applicationFilePath());
+
+        QSettings settings;
+        QCOMPARE(settings.value("ResetFlag").toInt(), 6);
+        QCOMPARE(settings.value("Language").toString(), QStringLiteral("Chinese"));
+        QCOMPARE(settings.value("ScaleFactor").toDouble(), 1.5);
+        for (const char* key : {"FollowSystemScale", "AutoStartOnBoot", "AutoCheckForUpdates", "AutoSaveWorkspace",
+                                "ZQ40/ShowSelectDefaultMode", "ZQ40/ProfTeachingTips", "ZQ40/GameTeachingTips",
+                                "ZQ40/HiFiTeachingTips"}) {
+            QVERIFY2(settings.contains(key), key);
+            QVERIFY2(settings.value(key).toBool(), key);
+        }
+        QCOMPARE(settings.value("ZQ40/Theme").toString(), QStringLiteral("#fff1a2"));
+        QCOMPARE(
+            AppSettingsSubject::instance().themeHistory(),
+            QStringList({"#fff1a2", "#FFFFFFFF", "#FFFFFFFF", "#FFFFFFFF", "#FFFFFFFF", "#FFFFFFFF", "#FFFFFFFF"}));
+        QCOMPARE(AppSettingsSubject::instance().invalidThemeIndex(), 1);
+    }
+
+    void outdatedMarkerWipesEveryKeyOnce()
+    {
+        {
+            QSettings settings;
+            settings.setValue("ResetFlag", 5);
+            settings.setValue("Language", "English");
+            settings.setValue("ZQ40/ZQ40_Prof_Workspace", "Stage");
+        }
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::Taiwan));
+        AppSettingsSubject::instance().initSettings();
+        QSettings settings;
+        QCOMPARE(settings.value("ResetFlag").toInt(), 6);
+        QCOMPARE(settings.value("Language").toString(), QStringLiteral("Chinese"));
+        QVERIFY(!settings.contains("ZQ40/ZQ40_Prof_Workspace"));
+    }
+
+    void currentMarkerKeepsValuesAndFillsGaps()
+    {
+        {
+            QSettings settings;
+            settings.setValue("ResetFlag", 6);
+            settings.setValue("AutoSaveWorkspace", false);
+            settings.setValue("ZQ40/ZQ40_Game_Workspace", "Night");
+        }
+        AppSettingsSubject::instance().initSettings();
+        QSettings settings;
+        QCOMPARE(settings.value("AutoSaveWorkspace").toBool(), false);
+        QCOMPARE(settings.value("ZQ40/ZQ40_Game_Workspace").toString(), QStringLiteral("Night"));
+        QCOMPARE(settings.value("Language").toString(), QStringLiteral("English"));
+        QVERIFY(settings.contains("ZQ40/HiFiTeachingTips"));
+    }
+
+    void languageFollowsLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China) << "Chinese";
+        QTest::newRow("zh_TW") << QLocale(QLocale::Chinese, QLocale::Taiwan) << "Chinese";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "English";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "English";
+        QTest::newRow("C") << QLocale::c() << "English";
+    }
+
+    void languageFollowsLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, language);
+        QCOMPARE(AppSettingsSubject::languageForLocale(locale), language);
+    }
+
+    void scaleFactorTextReadsAsNumber()
+    {
+        AppSettingsSubject::instance().modifyScaleFactor("1.25");
+        QCOMPARE(AppSettingsSubject::readSetting("ScaleFactor").toString(), QStringLiteral("1.25"));
+        QCOMPARE(AppSettingsSubject::readSetting("ScaleFactor").toDouble(), 1.25);
+    }
+
+    void broadcastOrder_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("modify");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("bracket");
+        QTest::newRow("theme") << "theme"
+                               << "#12ab34"
+                               << "ModifyTheme"
+                               << "Theme"
+                               << "ChangeTheme";
+        QTest::newRow("language") << "language"
+                                  << "English"
+                                  << "ModifyLanguage"
+                                  << "Language"
+                                  << "ChangeLanguage";
+        QTest::newRow("scale") << "scale"
+                               << "2"
+                               << "ModifyScaleFactor"
+                               << "ScaleFactor"
+                               << "ChangeScaleFactor";
+    }
+
+    void broadcastOrder()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, value);
+        QFETCH(QString, modify);
+        QFETCH(QString, attribute);
+        QFETCH(QString, bracket);
+
+        AppSettingsSubject& subject = AppSettingsSubject::instance();
+        RecordingObserver first("first");
+        RecordingObserver second("second");
+        subject.addObserver(&first).addObserver(&second);
+        QString storedWhenSignalled;
+        const QString storeKey = attribute == "Theme" ? QStringLiteral("ZQ40/Theme") : attribute;
+        auto connection = connect(&subject, &AppSettingsSubject::attributeChanged, this,
+                                  [&](const QString& objectName, const QString& name, const QString& text) {
+                                      gJournal << QStringLiteral("signal:%1|%2|%3").arg(objectName, name, text);
+                                      if (name == modify) {
+                                          storedWhenSignalled = AppSettingsSubject::readSetting(storeKey).toString();
+                                      }
+                                  });
+
+        if (operation == "theme") {
+            subject.modifyTheme(value);
+        } else if (operation == "language") {
+            subject.modifyLanguage(value);
+        } else {
+            subject.modifyScaleFactor(value);
+        }
+        disconnect(connection);
+
+        const QStringList expected = {
+            "signal:AppSettings|" + modify + "|" + value, "signal:AppSettings|" + bracket + "|1",
+            "first:|" + attribute + "|" + value,          "second:|" + attribute + "|" + value,
+            "signal:AppSettings|" + bracket + "|0",
+        };
+        QCOMPARE(gJournal, expected);
+        QCOMPARE(storedWhenSignalled, value);
+        QCOMPARE(first.mSeenInStore, value);
+    }
+
+    void sameValueStillBroadcasts()
+    {
+        AppSettingsSubject& subject = AppSettingsSubject::instance();
+        QSignalSpy spy(&subject, &AppSettingsSubject::attributeChanged);
+        subject.modifyLanguage("English").modifyLanguage("English");
+        QCOMPARE(spy.count(), 6);
+    }
+
+    void duplicateRegistrationAndRemoval()
+    {
+        AppSettingsSubject& subject = AppSettingsSubject::instance();
+        RecordingObserver twice("twice");
+        RecordingObserver once("once");
+        subject.addObservers({&twice, &once, &twice});
+
+        subject.modifyLanguage("Chinese");
+        QCOMPARE(gJournal,
+                 QStringList({"twice:|Language|Chinese", "once:|Language|Chinese", "twice:|Language|Chinese"}));
+
+        gJournal.clear();
+        subject.removeObserver(&twice);
+        subject.modifyLanguage("English");
+        QCOMPARE(gJournal, QStringList({"once:|Language|English", "twice:|Language|English"}));
+
+        subject.removeObserver(&twice).removeObserver(&twice);
+        QCOMPARE(subject.observers(), QList<AppSettingsObserver*>({&once}));
+    }
+
+    void listObserverWritesTheListing()
+    {
+        AppSettingsSubject& subject = AppSettingsSubject::instance();
+        gMessages.clear();
+        QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+        subject.listObserver();
+        qInstallMessageHandler(previous);
+        QCOMPARE(gMessages, QStringList({"AppSettingsSubject::listObserver //observer list is empty"}));
+
+        RecordingObserver a("strip");
+        RecordingObserver b("header");
+        subject.addObservers({&a, &b});
+        gMessages.clear();
+        previous = qInstallMessageHandler(captureMessages);
+        subject.listObserver();
+        qInstallMessageHandler(previous);
+        QCOMPARE(gMessages, QStringList({"", "", "AppSettingsSubject::listObserver //observer list [2]", "\t1\tstrip",
+                                         "\t2\theader", "", ""}));
+    }
+
+    void mainWindowIsAWeakReference()
+    {
+        AppSettingsSubject& subject = AppSettingsSubject::instance();
+        QCOMPARE(subject.mainWindow(), nullptr);
+        auto* window = new QWidget;
+        subject.setMainWindow(window);
+        QCOMPARE(subject.mainWindow(), window);
+        delete window;
+        QCOMPARE(subject.mainWindow(), nullptr);
+    }
+
+    void observerValueIsInvalidWhenAbsent()
+    {
+        RecordingObserver observer("reader");
+        QVERIFY(!observer.value("NoSuchKey").isValid());
+        AppSettingsSubject::instance().setInvalidThemeIndex(3).setThemeHistory({"#000000"});
+        QCOMPARE(observer.value("ZQ40/InvalidThemeIndex").toInt(), 3);
+        QCOMPARE(AppSettingsSubject::instance().themeHistory(), QStringList({"#000000"}));
+    }
+};
+
+QTEST_MAIN(tst_AppSettingsSubject)
+#include "tst_AppSettingsSubject.moc"
