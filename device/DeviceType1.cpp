@@ -1,0 +1,91 @@
+#include "device/DeviceType1.h"
+
+#include "device/USBHidDevice.h"
+
+namespace {
+constexpr unsigned char kHeader1 = 0x22;
+constexpr unsigned char kHeader2 = 0x33;
+constexpr unsigned char kTrailer1 = 0x66;
+constexpr unsigned char kTrailer2 = 0x77;
+} // namespace
+
+QByteArray DeviceType1::encodeFrame(const FrameInfo& frame)
+{
+    const auto value = static_cast<quint32>(frame.value);
+    const char bytes[kReportSize] = {0,
+                                     char(kHeader1),
+                                     char(kHeader2),
+                                     char(frame.op),
+                                     char(frame.aux1),
+                                     char(frame.aux2),
+                                     char(frame.command >> 8),
+                                     char(frame.command & 0xFF),
+                                     char(value >> 24),
+                                     char((value >> 16) & 0xFF),
+                                     char((value >> 8) & 0xFF),
+                                     char(value & 0xFF),
+                                     0,
+                                     0,
+                                     char(kTrailer1),
+                                     char(kTrailer2)};
+    return QByteArray(bytes, kReportSize);
+}
+
+bool DeviceType1::parseReport(const unsigned char* data, int length, FrameInfo* frame)
+{
+    if (length != kReportSize || !data) {
+        return false;
+    }
+    if (data[0] != kHeader1 || data[1] != kHeader2 || data[13] != kTrailer1 || data[14] != kTrailer2) {
+        return false;
+    }
+    const auto command = static_cast<quint16>((data[5] << 8) | data[6]);
+    if (command == 0) {
+        return false;
+    }
+    const quint32 value = (quint32(data[7]) << 24) | (quint32(data[8]) << 16) | (quint32(data[9]) << 8) | data[10];
+    frame->command = command;
+    frame->value = static_cast<qint32>(value);
+    frame->op = data[2];
+    frame->aux1 = data[3];
+    frame->aux2 = data[4];
+    return true;
+}
+
+DeviceType1::DeviceType1(QObject* parent) : DeviceBase(parent)
+{
+    qRegisterMetaType<DeviceType1::FrameInfo>();
+}
+
+DeviceType1::~DeviceType1()
+{
+    // The read thread calls readFrame(), which lives in this part of the object.
+    stop();
+}
+
+void DeviceType1::sendFrame(FrameInfo frame)
+{
+    sendData(encodeFrame(frame));
+}
+
+void DeviceType1::sendData(const QByteArray& bytes)
+{
+    queueOutput(bytes);
+}
+
+int DeviceType1::readFrame()
+{
+    // Room for longer reports, so that one of the wrong length is seen as such.
+    constexpr int kReadBufferSize = 64;
+    unsigned char buffer[kReadBufferSize] = {};
+    const int result = USBHidDevice::instance().read(buffer, kReadBufferSize);
+    if (result == -1) {
+        return -1;
+    }
+    FrameInfo frame;
+    if (!parseReport(buffer, result, &frame)) {
+        return 0;
+    }
+    emit newFrameReceived(frame);
+    return 1;
+}

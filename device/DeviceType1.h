@@ -1,0 +1,64 @@
+#pragma once
+
+#include "device/DeviceBase.h"
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+
+#include <functional>
+
+// A device that speaks the 15-byte frame protocol: output reports are the frame
+// behind report number 0, input reports are a frame and one spare byte.
+//
+// Frame: 22 33 op aux1 aux2 command(2, big-endian) value(4, big-endian) 00 00 66 77.
+class DeviceType1 : public DeviceBase
+{
+    Q_OBJECT
+
+public:
+    struct FrameInfo
+    {
+        quint16 command = 0;
+        qint32 value = 0;
+        quint8 aux1 = 0x01;
+        quint8 aux2 = 0x01;
+        quint8 op = 0x20;
+
+        friend bool operator==(const FrameInfo& a, const FrameInfo& b)
+        {
+            return a.command == b.command && a.value == b.value && a.aux1 == b.aux1 && a.aux2 == b.aux2 && a.op == b.op;
+        }
+        friend bool operator!=(const FrameInfo& a, const FrameInfo& b) { return !(a == b); }
+    };
+    using FrameFormatter = std::function<QString(const FrameInfo&)>;
+
+    static constexpr int kReportSize = 16;
+
+    // The 16-byte output buffer of a frame (report number 0, then the frame).
+    static QByteArray encodeFrame(const FrameInfo& frame);
+    // Accepts exactly 16 bytes with header, trailer and a non-zero command id.
+    static bool parseReport(const unsigned char* data, int length, FrameInfo* frame);
+
+    explicit DeviceType1(QObject* parent = nullptr);
+    ~DeviceType1() override;
+
+    // Queues the frame for the sender thread; never blocks beyond the queue lock.
+    void sendFrame(FrameInfo frame);
+    void sendData(const QByteArray& bytes);
+
+    // A debug text of a frame; empty unless the model installs one.
+    void setFrameFormatter(FrameFormatter formatter) { mFrameFormatter = std::move(formatter); }
+    const FrameFormatter& frameFormatter() const { return mFrameFormatter; }
+
+signals:
+    void newFrameReceived(DeviceType1::FrameInfo frame);
+
+protected:
+    int readFrame() override;
+
+private:
+    FrameFormatter mFrameFormatter;
+};
+
+Q_DECLARE_METATYPE(DeviceType1::FrameInfo)

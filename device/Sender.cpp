@@ -1,0 +1,47 @@
+#include "device/Sender.h"
+
+#include "device/USBHidDevice.h"
+
+#include <QMutexLocker>
+
+const QByteArray& Sender::exitMarker()
+{
+    static const QByteArray marker = QByteArrayLiteral("--##--<<__EXIT__>>--##--");
+    return marker;
+}
+
+Sender::Sender(QObject* parent) : QThread(parent) {}
+
+void Sender::put(const QByteArray& bytes)
+{
+    QMutexLocker locker(&mMutex);
+    mQueue.append(bytes);
+    mWaitCondition.wakeOne();
+}
+
+QByteArray Sender::take()
+{
+    QMutexLocker locker(&mMutex);
+    while (mQueue.isEmpty()) {
+        mWaitCondition.wait(&mMutex);
+    }
+    return mQueue.takeFirst();
+}
+
+void Sender::run()
+{
+    for (;;) {
+        const QByteArray item = take();
+        if (item == exitMarker()) {
+            return;
+        }
+        const int written = USBHidDevice::instance().write(reinterpret_cast<const unsigned char*>(item.constData()),
+                                                           static_cast<int>(item.size()));
+        if (written == -1) {
+            qWarning() << "Sender::run // HID write failed, sender stops";
+            emit sendFailed();
+            return;
+        }
+        mWritten.fetch_add(1, std::memory_order_relaxed);
+    }
+}
