@@ -1,0 +1,282 @@
+#include "app/WorkspaceConfigSession.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/WorkspaceFile.h"
+#include "app/WorkspacePathList.h"
+#include "app/WorkspaceSubject.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kConfigSuffix = QStringLiteral("Config");
+const QString kTemplatesSuffix = QStringLiteral("ConfigTemplates");
+const QString kHistorySuffix = QStringLiteral("ConfigHistory");
+
+} // namespace
+
+WorkspaceConfigSession& WorkspaceConfigSession::instance()
+{
+    static WorkspaceConfigSession session;
+    return session;
+}
+
+WorkspaceConfigSession::WorkspaceConfigSession() : mConfigName(timeStamp()) {}
+
+WorkspaceConfigSession::~WorkspaceConfigSession()
+{
+    closeConfig();
+}
+
+void WorkspaceConfigSession::connectSubject()
+{
+    connect(&WorkspaceSubject::instance(), &WorkspaceSubject::valueChanged, this,
+            &WorkspaceConfigSession::onValueChanged, Qt::UniqueConnection);
+}
+
+void WorkspaceConfigSession::onValueChanged(QString observerName, QAnyStringView key, QVariant value)
+{
+    if (!mSettingsConfig || WorkspaceSubject::instance().editMode() != 0 || !mConfigMirrored) {
+        return;
+    }
+    mSettingsConfig->beginGroup(observerName);
+    mSettingsConfig->setValue(key, value);
+    mSettingsConfig->endGroup();
+}
+
+void WorkspaceConfigSession::closeConfig()
+{
+    if (mSettingsConfig) {
+        mSettingsConfig->sync();
+        mSettingsConfig.reset();
+    }
+    mConfigPath.clear();
+    mConfigName = timeStamp();
+}
+
+void WorkspaceConfigSession::reopenConfig()
+{
+    closeConfig();
+    configHistory();
+    const QString key = WorkspacePathList::settingKey(kConfigSuffix);
+    const QString stored = AppSettingsSubject::readSetting(key).toString();
+    if (stored.isEmpty()) {
+        return;
+    }
+    const QFileInfo info(stored);
+    if (!info.isFile()) {
+        QSettings store;
+        store.remove(key);
+        store.sync();
+        return;
+    }
+    QString reason;
+    if (!WorkspaceFile::validate(stored, &reason)) {
+        WorkspaceFile::warn("WorkspaceConfigSession::reopenConfig",
+                            QStringLiteral("file refused, %1: %2").arg(reason, stored));
+        return;
+    }
+    openCanonical(info.canonicalFilePath());
+    addConfigHistory(mConfigPath);
+}
+
+void WorkspaceConfigSession::openConfig(const QString& path)
+{
+    if (path.isEmpty()) {
+        closeConfig();
+        return;
+    }
+    // A file that is missing or not a workspace file leaves the open
+    // configuration as it is.
+    QString reason;
+    if (!WorkspaceFile::validate(path, &reason)) {
+        WorkspaceFile::warn("WorkspaceConfigSession::openConfig",
+                            QStringLiteral("file refused, %1: %2").arg(reason, path));
+        return;
+    }
+    closeConfig();
+    openCanonical(QFileInfo(path).canonicalFilePath());
+    AppSettingsSubject::writeSetting(WorkspacePathList::settingKey(kConfigSuffix), mConfigPath);
+    addConfigHistory(mConfigPath);
+}
+
+void WorkspaceConfigSession::saveConfigAs(const QString& path)
+{
+    closeConfig();
+    WorkspaceSubject::instance().fileSaveAs(path);
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
+        return;
+    }
+    mConfigPath = info.canonicalFilePath();
+    mConfigMirrored = !isWorkspaceFile(mConfigPath);
+    writeExportCheckSum(mConfigPath);
+    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    AppSettingsSubject::writeSetting(WorkspacePathList::settingKey(kConfigSuffix), mConfigPath);
+    addConfigHistory(mConfigPath);
+}
+
+void WorkspaceConfigSession::restoreConfig(const QString& source)
+{
+    if (mConfigPath.isEmpty() || source.isEmpty()) {
+        return;
+    }
+    if (mSettingsConfig) {
+        mSettingsConfig->sync();
+    }
+    const QString canonicalSource = QFileInfo(source).canonicalFilePath();
+    if (!canonicalSource.isEmpty() && canonicalSource == mConfigPath) {
+        return;
+    }
+    QString reason;
+    if (!WorkspaceFile::validate(source, &reason) || !WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
+        WorkspaceFile::warn("WorkspaceConfigSession::restoreConfig", QStringLiteral("%1: %2").arg(reason, source));
+        return;
+    }
+    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+}
+
+bool WorkspaceConfigSession::importConfig(const QString& source, const QString& target)
+{
+    if (source.isEmpty() || target.isEmpty()) {
+        return false;
+    }
+    QString reason;
+    QByteArray bytes;
+    if (!WorkspaceFile::validate(source, &reason) || !WorkspaceFile::readAll(source, &bytes, &reason)) {
+        WorkspaceFile::warn("WorkspaceConfigSession::importConfig",
+                            QStringLiteral("file refused, %1: %2").arg(reason, source));
+        return false;
+    }
+    const QString canonicalSource = QFileInfo(source).canonicalFilePath();
+    const QString canonicalTarget = QFileInfo(target).canonicalFilePath();
+    if (!canonicalSource.isEmpty() && canonicalSource == canonicalTarget) {
+        openConfig(target);
+    } else {
+        closeConfig();
+        // The target may be the subject's open workspace file.
+        WorkspaceSubject::instance().closeFile();
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !WorkspaceFile::writeAtomic(target, bytes, &reason)) {
+            WorkspaceFile::warn("WorkspaceConfigSession::importConfig", QStringLiteral("%1: %2").arg(reason, target));
+            return false;
+        }
+        openConfig(target);
+    }
+    if (!mSettingsConfig) {
+        return false;
+    }
+    mSettingsConfig->remove(WorkspaceFile::kCheckSumGroup);
+    mSettingsConfig->sync();
+    return true;
+}
+
+void WorkspaceConfigSession::writeExportCheckSum(const QString& path)
+{
+    QString reason;
+    if (!WorkspaceFile::writeCheckRecord(path, &reason)) {
+        WorkspaceFile::warn("WorkspaceConfigSession::writeExportCheckSum", QStringLiteral("%1: %2").arg(reason, path));
+    }
+}
+
+QStringList WorkspaceConfigSession::configTemplates()
+{
+    return WorkspacePathList::tidy(WorkspacePathList::settingKey(kTemplatesSuffix), WorkspacePathList::kUnlimited);
+}
+
+void WorkspaceConfigSession::addConfigTemplate(const QString& path)
+{
+    WorkspacePathList::addBack(WorkspacePathList::settingKey(kTemplatesSuffix), path);
+}
+
+void WorkspaceConfigSession::removeConfigTemplate(const QString& path)
+{
+    WorkspacePathList::remove(WorkspacePathList::settingKey(kTemplatesSuffix), path);
+}
+
+QStringList WorkspaceConfigSession::configHistory()
+{
+    return WorkspacePathList::tidy(WorkspacePathList::settingKey(kHistorySuffix), kHistoryLimit);
+}
+
+void WorkspaceConfigSession::addConfigHistory(const QString& path)
+{
+    WorkspacePathList::addFront(WorkspacePathList::settingKey(kHistorySuffix), path, kHistoryLimit);
+}
+
+void WorkspaceConfigSession::removeConfigHistory(const QString& path)
+{
+    WorkspacePathList::remove(WorkspacePathList::settingKey(kHistorySuffix), path);
+}
+
+QString WorkspaceConfigSession::workspaceDirectory() const
+{
+    const QString folder = WorkspaceSubject::instance().folder();
+    if (folder.isEmpty()) {
+        return {};
+    }
+    QDir().mkpath(folder);
+    return QDir::cleanPath(folder);
+}
+
+QString WorkspaceConfigSession::configFilePath(const QString& path) const
+{
+    if (path.isEmpty()) {
+        return {};
+    }
+    const WorkspaceSubject& subject = WorkspaceSubject::instance();
+    const QFileInfo info(path);
+    const QString canonicalFolder = QFileInfo(subject.folder()).canonicalFilePath();
+    if (canonicalFolder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != canonicalFolder) {
+        return path;
+    }
+    QString name = info.completeBaseName();
+    if (name.startsWith(subject.prefix())) {
+        name = name.mid(subject.prefix().size());
+    }
+    if (name.isEmpty()) {
+        return path;
+    }
+    return canonicalFolder + QLatin1Char('/') + subject.prefix() + name + QStringLiteral(".ini");
+}
+
+bool WorkspaceConfigSession::isWorkspaceFile(const QString& path) const
+{
+    return !workspaceNameOf(path).isEmpty();
+}
+
+QString WorkspaceConfigSession::workspaceNameOf(const QString& path) const
+{
+    const WorkspaceSubject& subject = WorkspaceSubject::instance();
+    if (path.isEmpty() || subject.prefix().isEmpty()) {
+        return {};
+    }
+    const QFileInfo info(path);
+    const QString canonicalFolder = QFileInfo(subject.folder()).canonicalFilePath();
+    if (canonicalFolder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != canonicalFolder) {
+        return {};
+    }
+    const QString base = info.completeBaseName();
+    if (!base.startsWith(subject.prefix()) || base.size() <= subject.prefix().size()) {
+        return {};
+    }
+    return base.mid(subject.prefix().size());
+}
+
+void WorkspaceConfigSession::openCanonical(const QString& canonicalPath)
+{
+    mConfigPath = canonicalPath;
+    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    mConfigName = workspaceNameOf(mConfigPath);
+    mConfigMirrored = mConfigName.isEmpty();
+    if (mConfigMirrored) {
+        mConfigName = timeStamp();
+        WorkspaceSubject::instance().importWorkspace(mConfigPath, mConfigName);
+    }
+}
+
+QString WorkspaceConfigSession::timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MMdd-hhmm-ss"));
+}

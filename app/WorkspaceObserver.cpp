@@ -1,0 +1,38 @@
+#include "app/WorkspaceObserver.h"
+
+#include "app/WorkspaceSubject.h"
+
+#include <QSettings>
+
+WorkspaceObserver::WorkspaceObserver(const QString& name) : mObserverName(name) {}
+
+WorkspaceObserver::~WorkspaceObserver() = default;
+
+void WorkspaceObserver::setValue(QAnyStringView key, const QVariant& value)
+{
+    QSettings* file = settings();
+    if (!file) {
+        return;
+    }
+    file->beginGroup(mObserverName);
+    file->setValue(key, value);
+    file->endGroup();
+    emit WorkspaceSubject::instance().valueChanged(mObserverName, key, value);
+}
+
+QVariant WorkspaceObserver::value(QAnyStringView key)
+{
+    QSettings* file = settings();
+    if (!file) {
+        return QVariant(0);
+    }
+    file->beginGroup(mObserverName);
+    const QVariant stored = file->value(key);
+    file->endGroup();
+    return stored;
+}
+
+QSettings* WorkspaceObserver::settings() const
+{
+    return mSettingsLink ? mSettingsLink->get() : nullptr;
+}

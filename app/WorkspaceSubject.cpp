@@ -1,0 +1,499 @@
+#include "app/WorkspaceSubject.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/WorkspaceFile.h"
+#include "app/WorkspaceObserver.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kObjectName = QStringLiteral("Workspace");
+
+// Built during static initialisation, before main() runs.
+[[maybe_unused]] WorkspaceSubject& gWorkspaceSubject = WorkspaceSubject::instance();
+
+void warn(const char* method, const QString& text)
+{
+    WorkspaceFile::warn(QByteArray("WorkspaceSubject::").append(method).constData(), text);
+}
+
+void warnRefused(const char* method, const QString& reason, const QString& path)
+{
+    warn(method, QStringLiteral("file refused, %1: %2").arg(reason, path));
+}
+
+} // namespace
+
+WorkspaceSubject& WorkspaceSubject::instance()
+{
+    static WorkspaceSubject subject;
+    return subject;
+}
+
+WorkspaceSubject::WorkspaceSubject() = default;
+
+WorkspaceSubject::~WorkspaceSubject()
+{
+    releaseWorking();
+}
+
+WorkspaceSubject& WorkspaceSubject::addObserver(WorkspaceObserver* observer)
+{
+    observer->mSettingsLink = &mSettingsWorking;
+    mObservers.append(observer);
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::addObservers(const QList<WorkspaceObserver*>& observers)
+{
+    for (WorkspaceObserver* observer : observers) {
+        addObserver(observer);
+    }
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::removeObserver(WorkspaceObserver* observer)
+{
+    mObservers.removeOne(observer);
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::clearObservers()
+{
+    mObservers.clear();
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::listObserver()
+{
+    if (mObservers.isEmpty()) {
+        qInfo().noquote() << "WorkspaceSubject::listObserver //observer list is empty";
+        return *this;
+    }
+    qInfo().noquote() << QStringLiteral("WorkspaceSubject::listObserver //observer list [%1]").arg(mObservers.size());
+    for (int i = 0; i < mObservers.size(); ++i) {
+        qInfo().noquote() << QStringLiteral("\t%1\t%2").arg(i + 1).arg(mObservers.at(i)->observerName());
+    }
+    return *this;
+}
+
+void WorkspaceSubject::setWorkspaceInfo(const QString& group, const QString& relativeFolder, const QString& prefix)
+{
+    mGroup = group;
+    mPrefix = prefix;
+    if (relativeFolder.isEmpty()) {
+        mFolder.clear();
+    } else {
+        const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        mFolder = dataLocation + (relativeFolder.startsWith(QLatin1String("./")) ? relativeFolder.mid(1)
+                                                                                 : QLatin1Char('/') + relativeFolder);
+    }
+}
+
+void WorkspaceSubject::modifyFile(const QString& path, int mode)
+{
+    if (!QFileInfo(path).isFile()) {
+        warn("modifyFile", QStringLiteral("file does not exist"));
+        return;
+    }
+    QString reason;
+    if (!WorkspaceFile::validate(path, &reason)) {
+        warnRefused("modifyFile", reason, path);
+        return;
+    }
+    const int editMode = mode == 0 ? 0 : 1;
+    // Write pending values first: the file to open may be the one open now.
+    if (mSettingsWorking) {
+        mSettingsWorking->sync();
+    }
+    QString working = path;
+    if (editMode == 1) {
+        // The copy is made before the open file is let go, so a failure
+        // leaves the subject with the file it had.
+        working = WorkspaceFile::createWorkingCopy(path, &reason);
+        if (working.isEmpty()) {
+            warn("modifyFile", QStringLiteral("failed to copy file to temp folder"));
+            return;
+        }
+    }
+    releaseWorking();
+    mFileCurrent = path;
+    mEditMode = editMode;
+    mFileWorking = working;
+    openWorking();
+    emit attributeChanged(kObjectName, QStringLiteral("ModifyFile"), mFileWorking);
+    emit attributeChanged(kObjectName, QStringLiteral("LoadSettings"), QStringLiteral("1"));
+    // Index loop: the list is read afresh on each step.
+    for (int i = 0; i < mObservers.size(); ++i) {
+        mObservers.at(i)->loadSettings();
+    }
+    emit attributeChanged(kObjectName, QStringLiteral("LoadSettings"), QStringLiteral("0"));
+}
+
+void WorkspaceSubject::modifyFilePreprocessing(int mode)
+{
+    const int editMode = mode == 0 ? 0 : 1;
+    if (!mSettingsWorking || editMode == mEditMode) {
+        return;
+    }
+    mSettingsWorking->sync();
+    if (mEditMode == 1) {
+        if (!WorkspaceFile::copyAtomic(mFileWorking, mFileCurrent)) {
+            warn("modifyFilePreprocessing", QStringLiteral("failed to copy file from temp folder"));
+            return;
+        }
+        releaseWorking();
+        mEditMode = 0;
+        mFileWorking = mFileCurrent;
+    } else {
+        const QString working = WorkspaceFile::createWorkingCopy(mFileCurrent);
+        if (working.isEmpty()) {
+            warn("modifyFilePreprocessing", QStringLiteral("failed to copy file to temp folder"));
+            return;
+        }
+        releaseWorking();
+        mEditMode = 1;
+        mFileWorking = working;
+    }
+    openWorking();
+}
+
+void WorkspaceSubject::saveFile()
+{
+    if (!mSettingsWorking) {
+        return;
+    }
+    mSettingsWorking->sync();
+    if (mEditMode == 1) {
+        if (!WorkspaceFile::copyAtomic(mFileWorking, mFileCurrent)) {
+            warn("saveFile", QStringLiteral("failed to copy file from temp folder"));
+        }
+    } else if (mSettingsWorking->status() != QSettings::NoError) {
+        warn("saveFile", QStringLiteral("failed to write file: %1").arg(mFileWorking));
+    }
+}
+
+void WorkspaceSubject::clearFile()
+{
+    if (!mSettingsWorking) {
+        return;
+    }
+    const QStringList headerKeys{QStringLiteral("DeviceName"), QStringLiteral("CreateUser"),
+                                 QStringLiteral("CreateDate")};
+    QStringList header;
+    mSettingsWorking->beginGroup(WorkspaceFile::kHeaderGroup);
+    for (const QString& key : headerKeys) {
+        header.append(mSettingsWorking->value(key).toString());
+    }
+    mSettingsWorking->endGroup();
+    mSettingsWorking->clear();
+    mSettingsWorking->beginGroup(WorkspaceFile::kHeaderGroup);
+    for (int i = 0; i < headerKeys.size(); ++i) {
+        mSettingsWorking->setValue(headerKeys.at(i), header.at(i));
+    }
+    mSettingsWorking->endGroup();
+    saveFile();
+}
+
+void WorkspaceSubject::createFile(const QString& path, const QString& deviceName)
+{
+    if (path.isEmpty()) {
+        warn("createFile", QStringLiteral("file is empty"));
+        return;
+    }
+    QString reason;
+    const bool written = WorkspaceFile::replaceWith(
+        path,
+        [&deviceName](QSettings& settings) {
+            settings.setValue(WorkspaceFile::kHeaderGroup + QStringLiteral("/DeviceName"), deviceName);
+            WorkspaceFile::writeCreateStamp(settings);
+        },
+        &reason);
+    if (!written) {
+        warn("createFile", QStringLiteral("failed to create file, %1: %2").arg(reason, path));
+    }
+}
+
+void WorkspaceSubject::removeFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        warn("removeFile", QStringLiteral("file is empty"));
+        return;
+    }
+    QFile file(path);
+    if (file.exists() && !file.remove()) {
+        warn("removeFile", QStringLiteral("failed to remove file, %1: %2").arg(file.errorString(), path));
+    }
+}
+
+void WorkspaceSubject::fileSaveAs(const QString& path)
+{
+    saveAs(path);
+}
+
+void WorkspaceSubject::closeFile()
+{
+    releaseWorking();
+    mFileCurrent.clear();
+    mFileWorking.clear();
+}
+
+bool WorkspaceSubject::checkFile(const QString& path)
+{
+    QString reason;
+    if (!WorkspaceFile::verify(path, deviceName(), &reason)) {
+        warn("checkFile", QStringLiteral("verification failed, %1: %2").arg(reason, path));
+        return false;
+    }
+    return true;
+}
+
+void WorkspaceSubject::modifyWorkspace(const QString& name, int mode)
+{
+    if (!checkInfo("modifyWorkspace")) {
+        return;
+    }
+    const QString target = targetOf(name, "modifyWorkspace");
+    if (target.isEmpty()) {
+        return;
+    }
+    QString reason;
+    if (QFileInfo::exists(target) && !WorkspaceFile::validate(target, &reason)) {
+        warnRefused("modifyWorkspace", reason, target);
+        return;
+    }
+    AppSettingsSubject::writeSetting(workspaceSettingKey(), name);
+    {
+        QSettings file(target, QSettings::IniFormat);
+        file.setValue(WorkspaceFile::kHeaderGroup + QStringLiteral("/DeviceName"), deviceName());
+        file.sync();
+        if (file.status() != QSettings::NoError) {
+            warn("modifyWorkspace", QStringLiteral("failed to write file: %1").arg(target));
+            return;
+        }
+    }
+    modifyFile(target, mode);
+}
+
+void WorkspaceSubject::modifyWorkspacePreprocessing(int mode)
+{
+    if (checkInfo("modifyWorkspacePreprocessing")) {
+        modifyFilePreprocessing(mode);
+    }
+}
+
+void WorkspaceSubject::saveWorkspace()
+{
+    if (checkInfo("saveWorkspace")) {
+        saveFile();
+    }
+}
+
+void WorkspaceSubject::clearWorkspace()
+{
+    if (checkInfo("clearWorkspace")) {
+        clearFile();
+    }
+}
+
+void WorkspaceSubject::createWorkspace(const QString& name)
+{
+    if (!checkInfo("createWorkspace")) {
+        return;
+    }
+    const QString target = targetOf(name, "createWorkspace");
+    if (!target.isEmpty()) {
+        createFile(target, deviceName());
+    }
+}
+
+void WorkspaceSubject::removeWorkspace(const QString& name)
+{
+    if (!checkInfo("removeWorkspace")) {
+        return;
+    }
+    const QString target = targetOf(name, "removeWorkspace");
+    if (!target.isEmpty()) {
+        removeFile(target);
+    }
+}
+
+void WorkspaceSubject::workspaceSaveAs(const QString& name)
+{
+    if (!checkInfo("workspaceSaveAs")) {
+        return;
+    }
+    const QString target = targetOf(name, "workspaceSaveAs");
+    if (!target.isEmpty()) {
+        fileSaveAs(target);
+    }
+}
+
+void WorkspaceSubject::importWorkspace(const QString& file, const QString& name)
+{
+    if (!checkInfo("importWorkspace")) {
+        return;
+    }
+    if (file.isEmpty() || name.isEmpty()) {
+        warn("importWorkspace", QStringLiteral("file or workspaceName is empty"));
+        return;
+    }
+    const QString target = targetOf(name, "importWorkspace");
+    if (target.isEmpty()) {
+        return;
+    }
+    QString reason;
+    if (!WorkspaceFile::validate(file, &reason)) {
+        warnRefused("importWorkspace", reason, file);
+        return;
+    }
+    if (!WorkspaceFile::copyAtomic(file, target, &reason)) {
+        warn("importWorkspace", QStringLiteral("failed to copy file to target folder"));
+        return;
+    }
+    if (!WorkspaceFile::removeCheckRecord(target, &reason)) {
+        warn("importWorkspace", QStringLiteral("%1: %2").arg(reason, target));
+    }
+}
+
+void WorkspaceSubject::exportWorkspace(const QString& path, const QString& name)
+{
+    if (!checkInfo("exportWorkspace")) {
+        return;
+    }
+    if (path.isEmpty()) {
+        warn("exportWorkspace", QStringLiteral("file is empty"));
+        return;
+    }
+    if (name.isEmpty() || name == QFileInfo(mFileCurrent).completeBaseName()) {
+        if (!saveAs(path)) {
+            return;
+        }
+    } else {
+        const QString source = targetOf(name, "exportWorkspace");
+        if (source.isEmpty()) {
+            return;
+        }
+        if (!WorkspaceFile::copyAtomic(source, path)) {
+            warn("exportWorkspace", QStringLiteral("failed to copy file to target folder"));
+            return;
+        }
+        QSettings copy(path, QSettings::IniFormat);
+        WorkspaceFile::writeCreateStamp(copy);
+    }
+    QString reason;
+    if (!WorkspaceFile::writeCheckRecord(path, &reason)) {
+        warn("exportWorkspace", QStringLiteral("%1: %2").arg(reason, path));
+    }
+}
+
+QStringList WorkspaceSubject::workspaceList() const
+{
+    if (mPrefix.isEmpty()) {
+        return {};
+    }
+    QStringList names;
+    for (const QFileInfo& file : WorkspaceFile::listByCreateDate(mFolder, mPrefix + QStringLiteral("*.ini"))) {
+        const QString name = file.completeBaseName().mid(mPrefix.size());
+        if (isValidWorkspaceName(name)) {
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+QString WorkspaceSubject::deviceName() const
+{
+    return WorkspaceFile::deviceNameOfPrefix(mPrefix);
+}
+
+bool WorkspaceSubject::hasWorkspaceInfo() const
+{
+    return !mGroup.isEmpty() && !mFolder.isEmpty() && !mPrefix.isEmpty();
+}
+
+QString WorkspaceSubject::workspaceFile(const QString& name) const
+{
+    return mFolder + QLatin1Char('/') + mPrefix + name + QStringLiteral(".ini");
+}
+
+QString WorkspaceSubject::workspaceSettingKey() const
+{
+    return mGroup + QLatin1Char('/') + mPrefix + QStringLiteral("Workspace");
+}
+
+bool WorkspaceSubject::isValidWorkspaceName(const QString& name)
+{
+    return WorkspaceFile::isValidName(name);
+}
+
+bool WorkspaceSubject::checkInfo(const char* method) const
+{
+    if (hasWorkspaceInfo()) {
+        return true;
+    }
+    warn(method, QStringLiteral("workspace info is empty"));
+    return false;
+}
+
+QString WorkspaceSubject::targetOf(const QString& name, const char* method) const
+{
+    if (!isValidWorkspaceName(name)) {
+        warn(method, QStringLiteral("invalid workspace name"));
+        return {};
+    }
+    if (!QDir().mkpath(mFolder)) {
+        warn(method, QStringLiteral("cannot create workspace folder: %1").arg(mFolder));
+        return {};
+    }
+    const QString target = workspaceFile(name);
+    const QFileInfo info(target);
+    const QString canonicalFolder = QFileInfo(mFolder).canonicalFilePath();
+    if (info.isSymLink() || canonicalFolder.isEmpty() || info.absoluteDir().canonicalPath() != canonicalFolder) {
+        warn(method, QStringLiteral("workspace file lies outside the workspace folder: %1").arg(target));
+        return {};
+    }
+    return target;
+}
+
+bool WorkspaceSubject::saveAs(const QString& path)
+{
+    if (!mSettingsWorking) {
+        return false;
+    }
+    mSettingsWorking->sync();
+    if (path.isEmpty()) {
+        warn("fileSaveAs", QStringLiteral("file is empty"));
+        return false;
+    }
+    if (!WorkspaceFile::copyAtomic(mFileWorking, path)) {
+        warn("fileSaveAs", QStringLiteral("failed to copy file to target folder"));
+        return false;
+    }
+    QSettings copy(path, QSettings::IniFormat);
+    WorkspaceFile::writeCreateStamp(copy);
+    copy.sync();
+    return true;
+}
+
+void WorkspaceSubject::releaseWorking()
+{
+    if (!mSettingsWorking) {
+        return;
+    }
+    mSettingsWorking->sync();
+    mSettingsWorking.reset();
+    if (mEditMode == 1 && mFileWorking != mFileCurrent) {
+        QFile::remove(mFileWorking);
+    }
+}
+
+void WorkspaceSubject::openWorking()
+{
+    mSettingsWorking = std::make_unique<QSettings>(mFileWorking, QSettings::IniFormat);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QList>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+class WorkspaceObserver;
+
+// The one workspace subject: it holds the workspace file open for the device
+// page on screen, the list of registered observers, and carries out every
+// operation on workspaces (open by name, save, clear, create, remove, save as,
+// import, export, list). Opening a file makes every observer reload, between
+// the broadcasts ("Workspace", "LoadSettings", "1") and (..., "0").
+//
+// Edit mode 0 (auto-save) edits the workspace file itself; edit mode 1
+// (manual-save) edits a private working copy that only saveWorkspace() brings
+// back. Every replacement of a file is atomic, and an operation that fails
+// keeps the file that was open. Failures are logged as warnings.
+class WorkspaceSubject : public QObject
+{
+    Q_OBJECT
+
+public:
+    static WorkspaceSubject& instance();
+    ~WorkspaceSubject() override;
+
+    // Observer list (registration order, duplicates allowed, not owned).
+    WorkspaceSubject& addObserver(WorkspaceObserver* observer);
+    WorkspaceSubject& addObservers(const QList<WorkspaceObserver*>& observers);
+    WorkspaceSubject& removeObserver(WorkspaceObserver* observer);
+    WorkspaceSubject& clearObservers();
+    WorkspaceSubject& listObserver();
+    const QList<WorkspaceObserver*>& observers() const { return mObservers; }
+
+    // The page's settings group, folder relative to the application-data
+    // location ("./Workspace/ZQ40/Prof") and file-name prefix ("ZQ40_Prof_").
+    void setWorkspaceInfo(const QString& group, const QString& relativeFolder, const QString& prefix);
+
+    // Path-based operations.
+    void modifyFile(const QString& path, int mode);
+    void modifyFilePreprocessing(int mode);
+    void saveFile();
+    void clearFile();
+    void createFile(const QString& path, const QString& deviceName);
+    void removeFile(const QString& path);
+    void fileSaveAs(const QString& path);
+    void closeFile();
+    bool checkFile(const QString& path);
+
+    // Name-based operations; each needs the workspace info and a valid name.
+    void modifyWorkspace(const QString& name, int mode);
+    void modifyWorkspacePreprocessing(int mode);
+    void saveWorkspace();
+    void clearWorkspace();
+    void createWorkspace(const QString& name);
+    void removeWorkspace(const QString& name);
+    void workspaceSaveAs(const QString& name);
+    void importWorkspace(const QString& file, const QString& name);
+    void exportWorkspace(const QString& path, const QString& name);
+    QStringList workspaceList() const;
+
+    // State for the configuration managers and the header bars.
+    const QString& group() const { return mGroup; }
+    const QString& folder() const { return mFolder; }
+    const QString& prefix() const { return mPrefix; }
+    QString deviceName() const;
+    int editMode() const { return mEditMode; }
+    bool isFileOpen() const { return mSettingsWorking != nullptr; }
+    const QString& currentFile() const { return mFileCurrent; }
+    const QString& workingFile() const { return mFileWorking; }
+    bool hasWorkspaceInfo() const;
+
+    // folder + "/" + prefix + name + ".ini", without any check.
+    QString workspaceFile(const QString& name) const;
+
+    // The application setting that names the page's current workspace.
+    QString workspaceSettingKey() const;
+
+    // A name that may become a workspace file name (see WorkspaceFile).
+    static bool isValidWorkspaceName(const QString& name);
+
+signals:
+    void attributeChanged(QString objectName, QString attribute, QString value);
+    void valueChanged(QString observerName, QAnyStringView key, QVariant value);
+
+private:
+    WorkspaceSubject();
+
+    bool checkInfo(const char* method) const;
+    // The workspace file of a checked name whose canonical folder is the
+    // workspace folder (created when missing); empty, after a log line, when not.
+    QString targetOf(const QString& name, const char* method) const;
+    bool saveAs(const QString& path);
+    void releaseWorking();
+    void openWorking();
+
+    std::unique_ptr<QSettings> mSettingsWorking;
+    QList<WorkspaceObserver*> mObservers;
+    QString mFileCurrent;
+    QString mFileWorking;
+    QString mFolder;
+    QString mPrefix;
+    QString mGroup;
+    int mEditMode = 0;
+};

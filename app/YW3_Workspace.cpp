@@ -1,0 +1,140 @@
+#include "app/YW3_Workspace.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/WorkspaceFile.h"
+#include "app/WorkspacePathList.h"
+#include "app/WorkspaceSubject.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kConfigSuffix = QStringLiteral("Config");
+const QString kHistorySuffix = QStringLiteral("ConfigHistory");
+
+// Built during static initialisation, before main() runs.
+[[maybe_unused]] YW3_Workspace& gYW3Workspace = YW3_Workspace::instance();
+
+} // namespace
+
+YW3_Workspace& YW3_Workspace::instance()
+{
+    static YW3_Workspace workspace;
+    return workspace;
+}
+
+YW3_Workspace::YW3_Workspace() : mWorkspaceName(QStringLiteral("Temp")) {}
+
+YW3_Workspace::~YW3_Workspace()
+{
+    releaseConfig();
+}
+
+void YW3_Workspace::connectSubject()
+{
+    connect(&WorkspaceSubject::instance(), &WorkspaceSubject::valueChanged, this, &YW3_Workspace::onValueChanged,
+            Qt::UniqueConnection);
+}
+
+void YW3_Workspace::onValueChanged(QString observerName, QAnyStringView key, QVariant value)
+{
+    if (!mSettingsConfig || WorkspaceSubject::instance().editMode() != 0) {
+        return;
+    }
+    mSettingsConfig->beginGroup(observerName);
+    mSettingsConfig->setValue(key, value);
+    mSettingsConfig->endGroup();
+}
+
+void YW3_Workspace::openConfig(const QString& path)
+{
+    if (path.isEmpty()) {
+        return;
+    }
+    QString reason;
+    if (QFileInfo::exists(path) && !WorkspaceFile::validate(path, &reason)) {
+        WorkspaceFile::warn("YW3_Workspace::openConfig", QStringLiteral("file refused, %1: %2").arg(reason, path));
+        return;
+    }
+    releaseConfig();
+    openPath(path);
+    WorkspaceSubject::instance().importWorkspace(path, mWorkspaceName);
+}
+
+void YW3_Workspace::saveConfigAs(const QString& path)
+{
+    if (path.isEmpty()) {
+        return;
+    }
+    releaseConfig();
+    WorkspaceSubject::instance().fileSaveAs(path);
+    openPath(path);
+}
+
+void YW3_Workspace::sync()
+{
+    if (mSettingsConfig && WorkspaceSubject::instance().editMode() == 0) {
+        mSettingsConfig->sync();
+    }
+}
+
+void YW3_Workspace::restoreConfig(const QString& source)
+{
+    if (mConfigPath.isEmpty() || source.isEmpty()) {
+        return;
+    }
+    releaseConfig();
+    QString reason;
+    if (!WorkspaceFile::validate(source, &reason) || !WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
+        WorkspaceFile::warn("YW3_Workspace::restoreConfig", QStringLiteral("%1: %2").arg(reason, source));
+    }
+    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+}
+
+void YW3_Workspace::writeExportCheckSum(const QString& path)
+{
+    QString reason;
+    if (!WorkspaceFile::writeCheckRecord(path, &reason)) {
+        WorkspaceFile::warn("YW3_Workspace::writeExportCheckSum", QStringLiteral("%1: %2").arg(reason, path));
+    }
+}
+
+void YW3_Workspace::addConfigHistory(const QString& path)
+{
+    WorkspacePathList::addFront(WorkspacePathList::settingKey(kHistorySuffix), path, kHistoryLimit);
+}
+
+QStringList YW3_Workspace::configHistory()
+{
+    return WorkspacePathList::tidy(WorkspacePathList::settingKey(kHistorySuffix), kHistoryLimit);
+}
+
+QStringList YW3_Workspace::workspaceList() const
+{
+    const WorkspaceSubject& subject = WorkspaceSubject::instance();
+    if (subject.deviceName().isEmpty()) {
+        return {};
+    }
+    QStringList names;
+    for (const QFileInfo& file :
+         WorkspaceFile::listByCreateDate(subject.folder(), QStringLiteral("*.") + subject.deviceName())) {
+        names.append(file.completeBaseName());
+    }
+    return names;
+}
+
+void YW3_Workspace::releaseConfig()
+{
+    if (mSettingsConfig) {
+        mSettingsConfig->sync();
+        mSettingsConfig.reset();
+    }
+}
+
+void YW3_Workspace::openPath(const QString& path)
+{
+    mConfigPath = path;
+    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    AppSettingsSubject::writeSetting(WorkspacePathList::settingKey(kConfigSuffix), mConfigPath);
+    addConfigHistory(mConfigPath);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+// The older configuration manager of the header bars with a name line edit
+// and a tool-button menu. Whatever configuration is open, the page edits the
+// one workspace "Temp" of the folder, into which the configuration is copied;
+// saving copies that workspace back into the configuration file. One global
+// instance exists from start-up to program exit.
+class YW3_Workspace : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kHistoryLimit = 10;
+
+    static YW3_Workspace& instance();
+    ~YW3_Workspace() override;
+
+    // Connects WorkspaceSubject::valueChanged to onValueChanged (once).
+    void connectSubject();
+
+    void openConfig(const QString& path);
+    void saveConfigAs(const QString& path);
+    void sync();
+    void restoreConfig(const QString& source);
+    void writeExportCheckSum(const QString& path);
+
+    void addConfigHistory(const QString& path);
+    QStringList configHistory();
+
+    // The template files "<name>.<device name>" of the workspace folder.
+    QStringList workspaceList() const;
+
+    bool isConfigOpen() const { return mSettingsConfig != nullptr; }
+    const QString& configPath() const { return mConfigPath; }
+    const QString& workspaceName() const { return mWorkspaceName; }
+
+public slots:
+    void onValueChanged(QString observerName, QAnyStringView key, QVariant value);
+
+private:
+    YW3_Workspace();
+
+    void releaseConfig();
+    void openPath(const QString& path);
+
+    std::unique_ptr<QSettings> mSettingsConfig;
+    QString mConfigPath;
+    const QString mWorkspaceName;
+};
