@@ -1,0 +1,115 @@
+#include "app/LogFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+[[maybe_unused]] LogFile& gLogFile = LogFile::global();
+
+} // namespace
+
+LogFile::LogFile(const QStringList& folders) : mFolders(folders) {}
+
+LogFile::~LogFile()
+{
+    if (mInstalled) {
+        qInstallMessageHandler(nullptr);
+    }
+    std::lock_guard<std::mutex> lock(mMutex);
+    mFile.close();
+}
+
+LogFile& LogFile::global()
+{
+    static LogFile logFile;
+    return logFile;
+}
+
+void LogFile::install()
+{
+    mInstalled = true;
+    qInstallMessageHandler(logMessageHandler);
+}
+
+void LogFile::handle(QtMsgType type, const QString& message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg) {
+        return;
+    }
+    handle(type, message, QDateTime::currentDateTime());
+}
+
+void LogFile::handle(QtMsgType type, const QString& message, const QDateTime& now)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg) {
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!mOpeningTried) {
+        mOpeningTried = true;
+        open(now);
+    }
+    if (!mFile.isOpen()) {
+        return;
+    }
+    const QByteArray line = lineFor(now, type, message).toUtf8();
+    if (mFile.write(line) != line.size() || !mFile.flush()) {
+        mFile.close();
+    }
+}
+
+void LogFile::open(const QDateTime& now)
+{
+    const QString name = fileNameFor(now, QCoreApplication::applicationPid());
+    const QStringList folders = mFolders.isEmpty() ? defaultFolders() : mFolders;
+    for (const QString& folder : folders) {
+        if (folder.isEmpty() || !QDir().mkpath(folder)) {
+            continue;
+        }
+        mFile.setFileName(QDir(folder).filePath(name));
+        if (mFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            return;
+        }
+    }
+    mFile.setFileName(QString());
+}
+
+QString LogFile::filePath() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mFile.isOpen() ? mFile.fileName() : QString();
+}
+
+QStringList LogFile::defaultFolders()
+{
+    QStringList folders;
+    if (QCoreApplication::instance()) {
+        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/logs");
+    }
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!data.isEmpty()) {
+        folders << data + QStringLiteral("/logs");
+    }
+    return folders;
+}
+
+QString LogFile::fileNameFor(const QDateTime& time, qint64 processId)
+{
+    return QStringLiteral("%1-%2-%3.log")
+        .arg(QStringLiteral("ZQ"), time.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+        .arg(processId);
+}
+
+QString LogFile::lineFor(const QDateTime& time, QtMsgType type, const QString& message)
+{
+    const QString level = type == QtFatalMsg ? QStringLiteral("Fatal") : QStringLiteral("Critical");
+    return QStringLiteral("%1 [%2] %3\n").arg(time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), level, message);
+}
+
+void logMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    Q_UNUSED(context);
+    LogFile::global().handle(type, message);
+}

@@ -1,0 +1,259 @@
+#include "app/SingleInstanceManager.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/GlobalFont.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 1000;
+constexpr int kWriteTimeoutMs = 30000;
+constexpr int kConnectRetryMs = 50;
+// Longest message a client may send; a connection that sends more is cut.
+constexpr qint64 kMaxMessageSize = 16;
+
+const char* const kTrayMenuStyle = "QMenu { background-color: #1e1e1e; color: #ffffff; border: 1px solid #444;"
+                                   " border-radius: 5px; padding: 12px; font-size: 12pt; }"
+                                   "QMenu::item { padding: 5px 10px 5px 10px; }"
+                                   "QMenu::item:selected { background-color: #3a3a3a; border-left: 2px solid #4CAF50; }"
+                                   "QMenu::separator { height: 1px; background-color: #444; margin: 5px 0; }";
+
+// The local server's name. On Linux the socket lives in the user's private
+// runtime folder, so users sharing the machine never meet on one name.
+QString serverNameFor(const QString& key)
+{
+#ifndef Q_OS_MACOS
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(runtime).exists()) {
+        return QDir(runtime).filePath(key);
+    }
+#endif
+    return key;
+}
+
+} // namespace
+
+SingleInstanceManager& SingleInstanceManager::instance()
+{
+    static SingleInstanceManager manager;
+    return manager;
+}
+
+SingleInstanceManager::SingleInstanceManager()
+    : mSharedMemory(new QSharedMemory(this)), mKey(QCoreApplication::applicationName()),
+      mServerName(serverNameFor(mKey))
+{
+    mSharedMemory->setKey(mKey);
+}
+
+SingleInstanceManager::~SingleInstanceManager()
+{
+    // Widgets must not outlive the application object; at process exit after
+    // it is gone they are left to the operating system.
+    if (!QCoreApplication::instance()) {
+        if (mTrayIcon) {
+            mTrayIcon->setParent(nullptr);
+        }
+        (void)mTrayMenu.release();
+    }
+}
+
+void SingleInstanceManager::start()
+{
+    QLocalSocket socket;
+    if (connectToRunningInstance(socket)) {
+        activateRunningInstance(socket);
+        std::exit(0);
+    }
+    becomePrimary();
+}
+
+bool SingleInstanceManager::isAnotherInstanceRunning()
+{
+    QLocalSocket socket;
+    if (connectToRunningInstance(socket)) {
+        return true;
+    }
+    becomePrimary();
+    return false;
+}
+
+bool SingleInstanceManager::connectToRunningInstance(QLocalSocket& socket)
+{
+    const bool marked = mSharedMemory->attach(QSharedMemory::ReadWrite);
+    if (marked) {
+        mSharedMemory->detach();
+    }
+    // A live marker whose server does not answer yet may belong to an
+    // instance that is just starting: keep trying for the connect timeout.
+    const QDeadlineTimer deadline(marked ? kConnectTimeoutMs : 0);
+    do {
+        socket.connectToServer(mServerName, QIODevice::ReadWrite);
+        if (socket.waitForConnected(kConnectTimeoutMs)) {
+            return true;
+        }
+        socket.abort();
+        if (!deadline.hasExpired()) {
+            QThread::msleep(kConnectRetryMs);
+        }
+    } while (!deadline.hasExpired());
+    if (marked) {
+        qWarning().noquote() << "SingleInstanceManager::start // the running instance cannot be reached, taking over";
+    }
+    return false;
+}
+
+void SingleInstanceManager::becomePrimary()
+{
+    if (mPrimary) {
+        return;
+    }
+    // A stale segment of a crashed instance already exists: hold it instead.
+    if (!mSharedMemory->create(1, QSharedMemory::ReadWrite)) {
+        mSharedMemory->attach(QSharedMemory::ReadWrite);
+    }
+    mPrimary = true;
+    startLocalServer();
+    createTrayIcon();
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &SingleInstanceManager::releaseTray);
+}
+
+void SingleInstanceManager::activateRunningInstance(QLocalSocket& socket)
+{
+    socket.write(kActivateMessage);
+    socket.waitForBytesWritten(kWriteTimeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) {
+        socket.waitForDisconnected(kConnectTimeoutMs);
+    }
+}
+
+void SingleInstanceManager::startLocalServer()
+{
+    if (!mLocalServer) {
+        mLocalServer = new QLocalServer(this);
+        mLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
+        connect(mLocalServer, &QLocalServer::newConnection, this, &SingleInstanceManager::handleNewConnection);
+    }
+    if (mLocalServer->isListening()) {
+        mLocalServer->close();
+    }
+    // Nobody answered on the name, so a socket file there is stale.
+    QLocalServer::removeServer(mServerName);
+    if (!mLocalServer->listen(mServerName)) {
+        qWarning().noquote() << "The local server cannot be started:" << mLocalServer->errorString();
+    }
+}
+
+void SingleInstanceManager::handleNewConnection()
+{
+    QLocalSocket* socket = mLocalServer->nextPendingConnection();
+    if (!socket) {
+        return;
+    }
+    socket->setReadBufferSize(kMaxMessageSize);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { handleReadyRead(socket); });
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+void SingleInstanceManager::handleReadyRead(QLocalSocket* socket)
+{
+    const QByteArray message = socket->read(kMaxMessageSize);
+    if (message == kActivateMessage) {
+        bringWindowToFront();
+    }
+    // One message per connection: whatever it was, the client is done.
+    socket->disconnectFromServer();
+}
+
+void SingleInstanceManager::setWindow(QWidget* window)
+{
+    mWindow = window;
+}
+
+void SingleInstanceManager::bringWindowToFront()
+{
+    if (!mWindow) {
+        return;
+    }
+    mWindow->setWindowState(mWindow->windowState() & ~Qt::WindowMinimized);
+    mWindow->show();
+    mWindow->raise();
+    mWindow->activateWindow();
+}
+
+void SingleInstanceManager::setTrayIcon(const QString& path)
+{
+    if (mTrayIcon) {
+        mTrayIcon->setIcon(QIcon(path));
+    }
+}
+
+void SingleInstanceManager::createTrayIcon()
+{
+    createTrayMenu();
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        return;
+    }
+    mTrayIcon = new QSystemTrayIcon(this);
+    connect(mTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger) {
+            bringWindowToFront();
+        }
+    });
+    mTrayIcon->setIcon(QIcon(QStringLiteral(":/Icon/AppIcon.svg")));
+    mTrayIcon->setContextMenu(mTrayMenu.get());
+    mTrayIcon->setVisible(true);
+}
+
+void SingleInstanceManager::createTrayMenu()
+{
+    mTrayMenu = std::make_unique<QMenu>();
+    mTrayMenu->setWindowFlags(mTrayMenu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    mTrayMenu->setAttribute(Qt::WA_TranslucentBackground);
+    mTrayMenu->setFont(GlobalFont::font());
+    mTrayMenu->setStyleSheet(QString::fromLatin1(kTrayMenuStyle));
+
+    mActionShow = new QAction(QStringLiteral("显示"), this);
+    connect(mActionShow, &QAction::triggered, this, &SingleInstanceManager::bringWindowToFront);
+    mActionQuit = new QAction(QStringLiteral("退出"), this);
+    // exit() rather than quit(): quit() first asks every window to close, and
+    // a window that hides itself instead of closing would cancel it.
+    connect(mActionQuit, &QAction::triggered, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    connect(&AppSettingsSubject::instance(), &AppSettingsSubject::attributeChanged, this,
+            &SingleInstanceManager::in_AppSettingsSubject_attributeChanged);
+
+    mTrayMenu->addAction(mActionShow);
+    mTrayMenu->addSeparator();
+    mTrayMenu->addAction(mActionQuit);
+}
+
+void SingleInstanceManager::in_AppSettingsSubject_attributeChanged(const QString& objectName, const QString& attribute,
+                                                                   const QString& value)
+{
+    Q_UNUSED(objectName);
+    if (attribute != QLatin1String("ModifyLanguage")) {
+        return;
+    }
+    if (value == QLatin1String("English")) {
+        mActionShow->setText(QStringLiteral("Show"));
+        mActionQuit->setText(QStringLiteral("Quit"));
+    } else if (value == QLatin1String("Chinese")) {
+        mActionShow->setText(QStringLiteral("显示"));
+        mActionQuit->setText(QStringLiteral("退出"));
+    }
+}
+
+void SingleInstanceManager::releaseTray()
+{
+    delete mTrayIcon;
+    mTrayIcon = nullptr;
+    mTrayMenu.reset();
+}
