@@ -1,0 +1,201 @@
+#include "widgets/ComboBoxS1M2.h"
+#include "widgets/ComboBoxS1M3.h"
+#include "widgets/MacComboBoxStyle.h"
+#include "widgets/RightAlignDelegate.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+#include <QtTest>
+
+// The plain list selector, the read-only selector, their proxy style and delegate.
+class tst_PlainSelectors : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void chooseByUser(QComboBox& box, int index)
+    {
+        // What a choice in the open list does: the view's current row becomes current.
+        box.setCurrentIndex(index);
+    }
+
+    static void turnWheel(QWidget& widget)
+    {
+        const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+        QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&widget, &wheel);
+        QVERIFY(!wheel.isAccepted());
+    }
+
+private slots:
+    void reportsOnlyAfterTheOwnerChoseTheCurrentItem()
+    {
+        ComboBoxS1M2 box;
+        box.setObjectName("SampleRate");
+        QSignalSpy spy(&box, &ComboBoxS1M2::attributeChanged);
+
+        box.setItemsWithCurrent({"44100", "48000"}, "96000");
+        QCOMPARE(box.currentText(), QString("44100"));
+        chooseByUser(box, 1);
+        QVERIFY(spy.isEmpty()); // no current item found: reporting stays off
+
+        box.setItemsWithCurrent({"44100", "48000"}, "48000");
+        QVERIFY(spy.isEmpty());
+        chooseByUser(box, 0);
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0), (QVariantList{"SampleRate", "ItemChanged", "44100"}));
+
+        spy.clear();
+        box.setCurrentItem("48000"); // reporting is on: no effect until the next refill
+        QCOMPARE(box.currentText(), QString("44100"));
+        QVERIFY(spy.isEmpty());
+
+        box.setItems({"64", "128"});
+        chooseByUser(box, 1);
+        QVERIFY(spy.isEmpty());
+    }
+
+    void wheelNeverChangesEitherSelector()
+    {
+        ComboBoxS1M2 plain;
+        plain.resize(120, 25);
+        plain.setItemsWithCurrent({"a", "b", "c"}, "b");
+        turnWheel(plain);
+        QCOMPARE(plain.currentText(), QString("b"));
+
+        ComboBoxS1M3 readOnly(nullptr, Qt::AlignRight | Qt::AlignVCenter);
+        readOnly.resize(120, 25);
+        readOnly.addItems({"a", "b", "c"});
+        readOnly.setCurrentIndex(1);
+        turnWheel(readOnly);
+        QCOMPARE(readOnly.currentText(), QString("b"));
+    }
+
+    void plainSelectorSizesFollowItsHeight()
+    {
+        ComboBoxS1M2 box;
+        box.resize(100, 25);
+        box.show();
+        const QString sheet = box.styleSheet();
+        QVERIFY(sheet.contains("width: 12px;   height: 12px;   padding-right: 8px;"));
+        QVERIFY(sheet.contains("QAbstractItemView::item {   height: 25px;}"));
+        QVERIFY(sheet.contains("padding-bottom: 3px;   width: 8px;}"));
+        QVERIFY(box.font().pointSize() > 0);
+    }
+
+    void readOnlySelectorSizes_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("arrow");
+        QTest::addColumn<QString>("scrollBar");
+        QTest::addColumn<int>("editWidth");
+        QTest::newRow("half scale") << 30 << 0.5 << "15"
+                                    << "5" << 138;
+        QTest::newRow("fractional") << 26 << 1.0 << "26"
+                                    << "8.666666666666666" << 129;
+    }
+
+    void readOnlySelectorSizes()
+    {
+        QFETCH(int, height);
+        QFETCH(double, scale);
+        QFETCH(QString, arrow);
+        QFETCH(QString, scrollBar);
+        QFETCH(int, editWidth);
+
+        ComboBoxS1M3 box(nullptr, Qt::AlignHCenter | Qt::AlignVCenter);
+        box.resize(150, height);
+        box.setIndicatorScale(scale);
+        const QString sheet = box.styleSheet();
+        QVERIFY2(sheet.contains(QString("width:%1px;height:%1px;").arg(arrow)), qPrintable(sheet));
+        QVERIFY2(sheet.contains(QString("padding-bottom:3px;width:%1px;").arg(scrollBar)), qPrintable(sheet));
+        QCOMPARE(scrollBar.toDouble(), height * scale / 3);
+        QCOMPARE(box.lineEdit()->width(), editWidth);
+        QVERIFY(box.lineEdit()->isReadOnly());
+        QVERIFY(!box.lineEdit()->isEnabled());
+        QCOMPARE(box.lineEdit()->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+
+    void textColourWaitsForTheNextLayout()
+    {
+        ComboBoxS1M3 box(nullptr, Qt::AlignRight | Qt::AlignVCenter);
+        box.resize(150, 30);
+        box.setTextColor(QColor(10, 20, 30));
+        QVERIFY(!box.styleSheet().contains("rgb(10,20,30)"));
+        box.setIndicatorScale(0.55);
+        QVERIFY(box.styleSheet().contains("QComboBox{border:none;background:transparent;color:rgb(10,20,30);}"));
+        QVERIFY(box.styleSheet().contains("color:rgb(10,20,30);border:1px solid #555;"));
+    }
+
+    void listRowsAreCentredWhateverTheEditAlignment()
+    {
+        ComboBoxS1M3 box(nullptr, Qt::AlignRight | Qt::AlignVCenter);
+        box.addItems({"Left", "Right"});
+        auto* delegate = qobject_cast<RightAlignDelegate*>(box.itemDelegate());
+        QVERIFY(delegate);
+        QStyleOptionViewItem option;
+        option.initFrom(box.view());
+        // initStyleOption is protected; paint a row and check the text's horizontal centre.
+        QImage image(200, 20, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        option.rect = image.rect();
+        option.palette.setColor(QPalette::Text, Qt::white);
+        {
+            QPainter painter(&image);
+            delegate->paint(&painter, option, box.model()->index(0, 0));
+        }
+        int left = image.width();
+        int right = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) > 128) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        QVERIFY(right > left);
+        QVERIFY2(qAbs((left + right) / 2 - 100) <= 4, qPrintable(QString("%1..%2").arg(left).arg(right)));
+    }
+
+    void menuItemsAreCentredTextOnADarkSelection()
+    {
+        MacComboBoxStyle style(QStyleFactory::create("Fusion"));
+        QImage image(200, 30, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QStyleOptionMenuItem option;
+        option.rect = image.rect();
+        option.state = QStyle::State_Selected | QStyle::State_Enabled;
+        option.text = "48000";
+        option.checkType = QStyleOptionMenuItem::Exclusive;
+        option.checked = true;
+        {
+            QPainter painter(&image);
+            style.drawControl(QStyle::CE_MenuItem, &option, &painter);
+            style.drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &option, &painter);
+        }
+        QCOMPARE(QColor(image.pixel(2, 2)), QColor(66, 66, 66));
+        QCOMPARE(QColor(image.pixel(197, 27)), QColor(66, 66, 66));
+        int left = image.width();
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) > 150) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        QVERIFY(right > left);
+        QVERIFY(qAbs((left + right) / 2 - 100) <= 4);
+    }
+};
+
+QTEST_MAIN(tst_PlainSelectors)
+#include "tst_PlainSelectors.moc"
