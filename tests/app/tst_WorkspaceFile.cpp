@@ -1,0 +1,287 @@
+#include "app/WorkspaceFile.h"
+
+#include "tst_WorkspaceSupport.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace WorkspaceTest;
+
+class tst_WorkspaceFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString mFolder;
+
+    // The spec's example file plus the cases the check text must leave out.
+    QString writeSample()
+    {
+        const QString path = mFolder + QStringLiteral("/sample.ini");
+        writeBytes(path, "[General]\n"
+                         "loose=1\n"
+                         "[ConfigFileHeader]\n"
+                         "DeviceName=ZQ40_Prof\n"
+                         "CreateUser=user\n"
+                         "CreateDate=2024-05-01 09:30:00\n"
+                         "[FieldInput]\n"
+                         "Visible=1\n"
+                         "Nested\\Deep=7\n"
+                         "ExportCheckSum=not-counted\n");
+        return path;
+    }
+
+private slots:
+    void init() { mFolder = scratchFolder(); }
+
+    void checkTextFollowsTheFormat()
+    {
+        const QString path = writeSample();
+        QCOMPARE(WorkspaceFile::checkText(path), QByteArray("ConfigFileHeader/CreateDate=2024-05-01 09:30:00\n"
+                                                            "ConfigFileHeader/CreateUser=user\n"
+                                                            "ConfigFileHeader/DeviceName=ZQ40_Prof\n"
+                                                            "FieldInput/Visible=1\n"));
+        QCOMPARE(WorkspaceFile::checkDigest(path),
+                 QString::fromLatin1(
+                     QCryptographicHash::hash(WorkspaceFile::checkText(path), QCryptographicHash::Sha256).toHex()));
+    }
+
+    void checkTextOrdersByCodeUnitAndKeepsUtf8()
+    {
+        const QString path = mFolder + QStringLiteral("/order.ini");
+        writeBytes(path, "[alpha]\nb=2\na=1\n[Zeta]\nname=Grüße\n[ExportCheckSum]\nExportCheckSum=x\nother=3\n");
+        QCOMPARE(WorkspaceFile::checkText(path), QByteArray("ExportCheckSum/other=3\nZeta/name=Gr\xc3\xbc\xc3\x9f"
+                                                            "e\nalpha/a=1\nalpha/b=2\n"));
+    }
+
+    void checkRecordVerifiesAfterEdit_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("unchanged") << QByteArray("Visible=1\n") << QByteArray("Visible=1\n") << true;
+        QTest::newRow("value changed") << QByteArray("Visible=1\n") << QByteArray("Visible=12\n") << false;
+        QTest::newRow("key renamed") << QByteArray("Visible=1\n") << QByteArray("Shown=1\n") << false;
+        QTest::newRow("group renamed") << QByteArray("[FieldInput]") << QByteArray("[FieldInputs]") << false;
+        QTest::newRow("key added to group") << QByteArray("Visible=1\n") << QByteArray("Visible=1\nMute=0\n") << false;
+        QTest::newRow("header date renewed")
+            << QByteArray("2024-05-01 09:30:00") << QByteArray("2024-05-01 09:30:01 ") << false;
+        QTest::newRow("key outside groups")
+            << QByteArray("[ConfigFileHeader]") << QByteArray("[General]\nouter=1\n[ConfigFileHeader]") << true;
+        QTest::newRow("key in nested group")
+            << QByteArray("Visible=1\n") << QByteArray("Visible=1\nSub\\Key=1\n") << true;
+        QTest::newRow("ExportCheckSum key elsewhere")
+            << QByteArray("Visible=1\n") << QByteArray("Visible=1\nExportCheckSum=123\n") << true;
+    }
+
+    void checkRecordVerifiesAfterEdit()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(bool, passes);
+        const QString path = mFolder + QStringLiteral("/export.ZQ40_Prof");
+        writeBytes(path, "[ConfigFileHeader]\nDeviceName=ZQ40_Prof\nCreateDate=2024-05-01 09:30:00\n"
+                         "[FieldInput]\nVisible=1\n");
+        QVERIFY(WorkspaceFile::writeCheckRecord(path));
+        const QString digest = iniValue(path, QStringLiteral("ExportCheckSum/ExportCheckSum")).toString();
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(digest).hasMatch());
+        QVERIFY(WorkspaceFile::verify(path, QStringLiteral("ZQ40_Prof")));
+
+        QByteArray bytes = readBytes(path);
+        QVERIFY(bytes.contains(from));
+        writeBytes(path, bytes.replace(from, to));
+        QString reason;
+        QCOMPARE(WorkspaceFile::verify(path, QStringLiteral("ZQ40_Prof"), &reason), passes);
+        QCOMPARE(reason.isEmpty(), passes);
+    }
+
+    void verificationRejects_data()
+    {
+        QTest::addColumn<QByteArray>("edit");
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("other page") << QByteArray() << QStringLiteral("ZQ40_Game") << QStringLiteral("device name");
+        QTest::newRow("device name differs in case")
+            << QByteArray() << QStringLiteral("zq40_prof") << QStringLiteral("device name");
+        QTest::newRow("no check record") << QByteArray("drop") << QStringLiteral("ZQ40_Prof")
+                                         << QStringLiteral("no check record");
+        QTest::newRow("digest in upper case")
+            << QByteArray("upper") << QStringLiteral("ZQ40_Prof") << QStringLiteral("does not match");
+        QTest::newRow("digest cut short")
+            << QByteArray("short") << QStringLiteral("ZQ40_Prof") << QStringLiteral("does not match");
+        QTest::newRow("binary file") << QByteArray("binary") << QStringLiteral("ZQ40_Prof") << QStringLiteral("binary");
+    }
+
+    void verificationRejects()
+    {
+        QFETCH(QByteArray, edit);
+        QFETCH(QString, deviceName);
+        QFETCH(QString, reason);
+        const QString path = mFolder + QStringLiteral("/reject.ini");
+        writeBytes(path, "[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n[FieldInput]\nVisible=1\n");
+        QVERIFY(WorkspaceFile::writeCheckRecord(path));
+        const QString digest = iniValue(path, QStringLiteral("ExportCheckSum/ExportCheckSum")).toString();
+        const QString key = QStringLiteral("ExportCheckSum/ExportCheckSum");
+        if (edit == "drop") {
+            QVERIFY(WorkspaceFile::removeCheckRecord(path));
+        } else if (edit == "upper") {
+            setIniValue(path, key, digest.toUpper());
+        } else if (edit == "short") {
+            setIniValue(path, key, digest.left(63));
+        } else if (edit == "binary") {
+            writeBytes(path, readBytes(path) + QByteArray("\0\x01\x02", 3));
+        }
+        QString why;
+        QVERIFY(!WorkspaceFile::verify(path, deviceName, &why));
+        QVERIFY2(why.contains(reason), qPrintable(why));
+    }
+
+    void validateTakesFilesTheSettingsClassWrites()
+    {
+        const QString path = mFolder + QStringLiteral("/written.ini");
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Group/multi"), QStringLiteral("line one\nline two; [not a group]"));
+            settings.setValue(QStringLiteral("Group/list"), QStringList{QStringLiteral("a,b"), QStringLiteral("c=d")});
+            settings.setValue(QStringLiteral("Group/bytes"), QByteArray("\x00\xff\x10", 3));
+            settings.setValue(QStringLiteral("Group/wide"), QStringLiteral("混音 Grüße"));
+            settings.setValue(QStringLiteral("Group/odd key=;#"), 1.5);
+            settings.setValue(QStringLiteral("top"), true);
+        }
+        QString reason;
+        QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason));
+    }
+
+    void validateRefusesWhatIsNotAWorkspaceFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("binary") << QByteArray("[A]\nk=\0\x01", 8) << QStringLiteral("binary");
+        QTest::newRow("latin-1 text") << QByteArray("[A]\nk=Gr\xfc\xdf\n") << QStringLiteral("UTF-8");
+        QTest::newRow("line without =") << QByteArray("[A]\nk=1\nstray words\n") << QStringLiteral("line 3");
+        QTest::newRow("open group line") << QByteArray("[A\nk=1\n") << QStringLiteral("line 1");
+        QTest::newRow("too large") << QByteArray("[A]\n") + QByteArray("k=1\n").repeated(2 * 1024 * 1024 + 1)
+                                   << QStringLiteral("larger");
+    }
+
+    void validateRefusesWhatIsNotAWorkspaceFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = mFolder + QStringLiteral("/bad.ini");
+        writeBytes(path, bytes);
+        QString why;
+        QVERIFY(!WorkspaceFile::validate(path, &why));
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QCOMPARE(readBytes(path), bytes);
+    }
+
+    void validNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("plain") << QStringLiteral("Live") << true;
+        QTest::newRow("dots inside") << QStringLiteral("my.set") << true;
+        QTest::newRow("three dots") << QStringLiteral("...") << true;
+        QTest::newRow("spaces and CJK") << QStringLiteral("现场 Live 2") << true;
+        QTest::newRow("time stamp") << QStringLiteral("2024-0501-0930-00") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false;
+        QTest::newRow("dot dot") << QStringLiteral("..") << false;
+        QTest::newRow("slash") << QStringLiteral("../evil") << false;
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
+        QTest::newRow("line feed") << QStringLiteral("a\nb") << false;
+        QTest::newRow("tab") << QStringLiteral("\t") << false;
+        QTest::newRow("delete") << QStringLiteral("a\x7f") << false;
+    }
+
+    void validNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        QCOMPARE(WorkspaceFile::isValidName(name), valid);
+    }
+
+    void failedCopyKeepsTheTarget_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::newRow("missing source") << QByteArray();
+        QTest::newRow("oversized source") << QByteArray("x").repeated(WorkspaceFile::kMaxFileSize + 1);
+    }
+
+    void failedCopyKeepsTheTarget()
+    {
+        QFETCH(QByteArray, source);
+        const QString from = mFolder + QStringLiteral("/source.ini");
+        const QString to = mFolder + QStringLiteral("/target.ini");
+        if (!source.isEmpty()) {
+            writeBytes(from, source);
+        }
+        writeBytes(to, "[A]\nk=1\n");
+        QString reason;
+        QVERIFY(!WorkspaceFile::copyAtomic(from, to, &reason));
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(readBytes(to), QByteArray("[A]\nk=1\n"));
+        QCOMPARE(QDir(mFolder).entryList(QDir::Files | QDir::Hidden).size(), source.isEmpty() ? 1 : 2);
+    }
+
+    void writeIntoMissingFolderFails()
+    {
+        const QString blocker = mFolder + QStringLiteral("/not-a-folder");
+        writeBytes(blocker, "x");
+        QString reason;
+        QVERIFY(!WorkspaceFile::writeAtomic(blocker + QStringLiteral("/file.ini"), "[A]\n", &reason));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!WorkspaceFile::replaceWith(
+            blocker + QStringLiteral("/file.ini"), [](QSettings& settings) { settings.setValue("A/k", 1); }, &reason));
+        QCOMPARE(readBytes(blocker), QByteArray("x"));
+    }
+
+    void replaceWithSwapsTheWholeFile()
+    {
+        const QString path = mFolder + QStringLiteral("/new.ini");
+        writeBytes(path, "[Old]\nstale=1\n");
+        QVERIFY(WorkspaceFile::replaceWith(path, [](QSettings& settings) { settings.setValue("New/fresh", 2); }));
+        QSettings settings(path, QSettings::IniFormat);
+        QCOMPARE(settings.allKeys(), QStringList{QStringLiteral("New/fresh")});
+        QCOMPARE(QDir(mFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("new.ini")});
+    }
+
+    void workingCopiesArePrivateAndUnique()
+    {
+        const QString source = mFolder + QStringLiteral("/ZQ40_Prof_Live.ini");
+        writeBytes(source, "[A]\nk=1\n");
+        // A folder left with loose permissions is tightened before use.
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/WorkingCopies";
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
+
+        const QString first = WorkspaceFile::createWorkingCopy(source);
+        const QString second = WorkspaceFile::createWorkingCopy(source);
+        QVERIFY(!first.isEmpty());
+        QVERIFY(first != second);
+        QCOMPARE(QFileInfo(first).absolutePath(), folder);
+        QVERIFY(QFileInfo(first).fileName().startsWith(QStringLiteral("ZQ40_Prof_Live.")));
+        QCOMPARE(readBytes(second), QByteArray("[A]\nk=1\n"));
+        QCOMPARE(QFileInfo(folder).permissions() & QFileDevice::Permissions(0x0077), QFileDevice::Permissions());
+        QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/ZQ40_Prof_Live.ini")));
+    }
+
+    void createDateOrdersOldestFirst()
+    {
+        writeBytes(mFolder + "/b.x", "[ConfigFileHeader]\nCreateDate=2024-05-01 09:30:00\n");
+        writeBytes(mFolder + "/a.x", "[ConfigFileHeader]\nCreateDate=2023-01-01 00:00:00\n");
+        writeBytes(mFolder + "/c.x", "[ConfigFileHeader]\nCreateDate=yesterday\n");
+        writeBytes(mFolder + "/d.x", "[Other]\nk=1\n");
+        writeBytes(mFolder + "/e.X", "[ConfigFileHeader]\nCreateDate=2020-01-01 00:00:00\n");
+        QStringList names;
+        for (const QFileInfo& file : WorkspaceFile::listByCreateDate(mFolder, QStringLiteral("*.x"))) {
+            names << file.fileName();
+        }
+        QCOMPARE(names, (QStringList{"c.x", "d.x", "a.x", "b.x"}));
+    }
+};
+
+QTEST_MAIN(tst_WorkspaceFile)
+#include "tst_WorkspaceFile.moc"
