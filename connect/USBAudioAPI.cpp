@@ -70,7 +70,7 @@ USBAudioAPI::USBAudioAPI()
 {
 }
 
-USBAudioAPI::~USBAudioAPI() = default;
+USBAudioAPI::~USBAudioAPI() { releaseDfuHandles(); }
 
 void USBAudioAPI::setPlatform(std::unique_ptr<UsbRegistry> registry, std::unique_ptr<HostAudio> hostAudio,
                               std::unique_ptr<VolumeSource> volumes)

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QThread;
+
+// Base of the software and firmware updaters. All updaters live on one shared
+// worker thread, where they fetch the update manifest, download update files
+// and install them; results reach the GUI thread as queued signals.
+//
+// Everything travels over HTTPS with certificate checks; redirects are
+// followed only to HTTPS on the same host; the manifest and every download
+// have a size cap. Downloads land in a fresh private folder under a sanitised
+// name and are checked against the manifest's "SHA256" when it has one.
+class UpdaterBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Settings key of the update server's address, and the address the program ships with.
+    static constexpr const char* kServerKey = "UpdateServer";
+    static constexpr const char* kDefaultServer = "https://download.quorlan.com";
+    static constexpr const char* kManifestPath = "/Jsons/UpdaterSeriesZQ.json";
+    static constexpr qint64 kManifestLimit = 1 << 20;
+    static constexpr qint64 kDownloadLimit = qint64(512) << 20;
+    static constexpr int kManifestTimeoutMs = 2000;
+    static constexpr int kDownloadTimeoutMs = 5000;
+
+    explicit UpdaterBase(QObject* parent = nullptr);
+    ~UpdaterBase() override;
+
+    // Fetches the manifest on the worker thread; the result comes as sigFetchUpdateDataFinish.
+    void fetchUpdateDataAsync();
+    // Fetches the manifest and waits for it in a local event loop; emits nothing.
+    bool fetchUpdateData();
+    // Downloads the file on the worker thread, reports through sigProgress and, on
+    // success, installs it (startUpdate). A non-empty sha256 (hexadecimal) must match.
+    void downloadFile(const QString& url, const QString& sha256 = QString());
+    // Installs a local file on the worker thread.
+    virtual void startUpdate(const QString& filePath) = 0;
+
+    // The installed version of what this updater updates.
+    QString version() const { return mVersion; }
+    void setVersion(const QString& version) { mVersion = version; }
+
+    // A copy of the last manifest that was fetched and parsed.
+    static QJsonObject updateData();
+    // The manifest's address: the "UpdateServer" setting (or the shipped server) and the fixed path.
+    static QUrl manifestUrl();
+    // The TLS settings of every request (tests trust their own certificate here).
+    static void setSslConfiguration(const QSslConfiguration& configuration);
+    // "512.0 B", "1.5 KB", "3.0 MB", with "/s" for a speed.
+    static QString formatSize(qint64 bytes, bool perSecond);
+    // Whether the version text latest is a newer version than current ("1.10.0" > "1.3.0").
+    static bool isNewerVersion(const QString& latest, const QString& current);
+    // A fresh folder only this user may enter; empty on failure.
+    static QString makePrivateFolder();
+
+signals:
+    void sigFetchUpdateDataFinish(bool success);
+    void sigProgress(QString key, QString value);
+
+protected:
+    // The file name endings this updater accepts for a download (case-sensitive).
+    virtual QStringList downloadSuffixes() const = 0;
+
+    QString mVersion;
+
+private:
+    void runFetch(const std::function<void(bool)>& done);
+    void runDownload(const QString& url, const QString& sha256);
+    void finishDownload(QNetworkReply* reply, const QString& sha256);
+    bool saveDownload(const QUrl& url, const QByteArray& expectedSha256, QString& localPath);
+    QNetworkReply* startGet(const QUrl& url, int timeoutMs, qint64 limit);
+
+    QNetworkAccessManager* mNetworkManager = nullptr;
+    QByteArray mDownloadBuffer;
+    QElapsedTimer mSpeedTimer;
+    qint64 mSpeedSampleSize = 0;
+    QString mDownloadFolder;
+};
