@@ -26,6 +26,7 @@ void DeviceBase::setStopTimeouts(int stallMs, int finalMs)
 
 void DeviceBase::start()
 {
+    linkStarting();
     mStopFlag = false;
     QThread::start(QThread::InheritPriority);
     mSender->start(QThread::InheritPriority);

@@ -1,0 +1,267 @@
+#include "device/DeviceType1.h"
+#include "device/USBHidDevice.h"
+#include "support/SimulatedZQ40.h"
+
+#include <QtTest>
+
+#include <thread>
+
+using FrameInfo = DeviceType1::FrameInfo;
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int value : values) {
+        result.append(char(value));
+    }
+    return result;
+}
+
+FrameInfo frame(quint16 command, qint32 value)
+{
+    FrameInfo info;
+    info.command = command;
+    info.value = value;
+    return info;
+}
+
+// Opens the simulated device and starts the device threads, as the main window does.
+bool startLink(DeviceBase& device)
+{
+    if (!USBHidDevice::instance().open(SimulatedZQ40::kVendorId, SimulatedZQ40::kProductId)) {
+        return false;
+    }
+    device.start();
+    return true;
+}
+
+// Starts the link and queues two frames behind a write that the device holds.
+bool startWithHeldWrite(SimulatedZQ40& sim, DeviceType1& device)
+{
+    if (!startLink(device)) {
+        return false;
+    }
+    sim.blockWrites();
+    device.sendFrame(frame(0x110D, 1));
+    device.sendFrame(frame(0x1101, 1));
+    return sim.waitForBlockedWrite();
+}
+
+// Collects the frames a device reports, on the GUI thread as the main window does.
+struct FrameLog : QObject
+{
+    explicit FrameLog(DeviceType1* device)
+    {
+        connect(device, &DeviceType1::newFrameReceived, this, [this](const FrameInfo& info) { frames.append(info); });
+        connect(device, &DeviceBase::deviceDisconnected, this, [this] { ++disconnects; });
+    }
+    QList<FrameInfo> frames;
+    int disconnects = 0;
+};
+
+} // namespace
+
+class tst_DeviceLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encodesTheOutputReport_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("positive") << 0x2105 << 300
+                                  << bytes({0x00, 0x22, 0x33, 0x20, 0x01, 0x01, 0x21, 0x05, 0x00, 0x00, 0x01, 0x2C,
+                                            0x00, 0x00, 0x66, 0x77});
+        QTest::newRow("negative") << 0x1101 << -1
+                                  << bytes({0x00, 0x22, 0x33, 0x20, 0x01, 0x01, 0x11, 0x01, 0xFF, 0xFF, 0xFF, 0xFF,
+                                            0x00, 0x00, 0x66, 0x77});
+        QTest::newRow("most significant first")
+            << 0xFFFF << 0x12345678
+            << bytes({0x00, 0x22, 0x33, 0x20, 0x01, 0x01, 0xFF, 0xFF, 0x12, 0x34, 0x56, 0x78, 0x00, 0x00, 0x66, 0x77});
+    }
+    void encodesTheOutputReport()
+    {
+        QFETCH(int, command);
+        QFETCH(int, value);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(DeviceType1::encodeFrame(frame(quint16(command), value)), expected);
+    }
+
+    void acceptsOnlyWellFormedReports_data()
+    {
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<bool>("accepted");
+        const QByteArray valid = bytes({0x22, 0x33, 0x20, 0x01, 0x01, 0x11, 0x01, 0, 0, 0, 1, 0, 0, 0x66, 0x77, 0x5A});
+        QTest::newRow("valid") << valid << true;
+        QByteArray spare = valid;
+        spare[11] = 0x12;
+        spare[12] = 0x34;
+        spare[15] = char(0xFF);
+        QTest::newRow("spare bytes set") << spare << true;
+        QTest::newRow("15 bytes") << valid.left(15) << false;
+        QTest::newRow("17 bytes") << valid + '\0' << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        for (int index : {0, 1, 13, 14}) {
+            QByteArray broken = valid;
+            broken[index] = char(broken[index] ^ 0x01);
+            QTest::addRow("byte %d wrong", index) << broken << false;
+        }
+        QByteArray zero = valid;
+        zero[5] = 0;
+        zero[6] = 0;
+        QTest::newRow("command 0") << zero << false;
+        QByteArray lowOnly = zero;
+        lowOnly[6] = 1;
+        QTest::newRow("command 0x0001") << lowOnly << true;
+    }
+    void acceptsOnlyWellFormedReports()
+    {
+        QFETCH(QByteArray, report);
+        QFETCH(bool, accepted);
+        FrameInfo info;
+        QCOMPARE(
+            DeviceType1::parseReport(reinterpret_cast<const unsigned char*>(report.constData()), report.size(), &info),
+            accepted);
+    }
+
+    void decodesEveryField()
+    {
+        const QByteArray report =
+            bytes({0x22, 0x33, 0x21, 0x02, 0x03, 0x11, 0x01, 0xFF, 0xFF, 0xFF, 0xFE, 0, 0, 0x66, 0x77, 0});
+        FrameInfo info;
+        QVERIFY(DeviceType1::parseReport(reinterpret_cast<const unsigned char*>(report.constData()), 16, &info));
+        QCOMPARE(info.command, quint16(0x1101));
+        QCOMPARE(info.value, -2);
+        QCOMPARE(info.op, quint8(0x21));
+        QCOMPARE(info.aux1, quint8(0x02));
+        QCOMPARE(info.aux2, quint8(0x03));
+    }
+
+    // Valid reports arrive in order on the GUI thread; malformed ones in between vanish.
+    void reportsReachTheGuiThreadAndMalformedOnesAreDropped()
+    {
+        SimulatedZQ40 sim;
+        DeviceType1 device;
+        FrameLog log(&device);
+        QVERIFY(startLink(device));
+        const QByteArray valid = SimulatedZQ40::inputReport(0x2105, 300);
+        sim.injectReport(valid.left(15));
+        sim.injectFrame(0x1101, 1);
+        sim.injectReport(valid + "xyz");
+        sim.injectFrame(0x0000, 5);
+        QByteArray badTrailer = valid;
+        badTrailer[14] = 0;
+        sim.injectReport(badTrailer);
+        sim.injectReport(QByteArray(16, '\xFF'));
+        sim.injectFrame(0x2105, -1);
+        QTRY_COMPARE(log.frames.size(), 2);
+        QCOMPARE(log.frames.at(0), frame(0x1101, 1));
+        QCOMPARE(log.frames.at(1), frame(0x2105, -1));
+        QCOMPARE(log.disconnects, 0);
+    }
+
+    void failedReadReportsOneDisconnect()
+    {
+        SimulatedZQ40 sim;
+        DeviceType1 device;
+        FrameLog log(&device);
+        QVERIFY(startLink(device));
+        sim.injectFrame(0x1101, 2);
+        QTRY_COMPARE(log.frames.size(), 1);
+        sim.failNextRead();
+        QTRY_COMPARE(log.disconnects, 1);
+        QVERIFY(device.wait(1000));
+        sim.injectFrame(0x1101, 3);
+        QTest::qWait(300);
+        QCOMPARE(log.frames.size(), 1);
+        QCOMPARE(log.disconnects, 1);
+        QVERIFY(!USBHidDevice::instance().isOpen());
+    }
+
+    // A failed write closes the link: later frames are never written and the read side reports the loss.
+    void failedWriteEndsTheLink()
+    {
+        SimulatedZQ40 sim;
+        DeviceType1 device;
+        FrameLog log(&device);
+        QVERIFY(startLink(device));
+        device.sendFrame(frame(0x2101, 1));
+        QVERIFY(sim.waitForWrites(1));
+        sim.failNextWrite();
+        device.sendFrame(frame(0x2101, 2));
+        QTRY_COMPARE(log.disconnects, 1);
+        device.sendFrame(frame(0x2101, 3));
+        QTest::qWait(100);
+        QCOMPARE(sim.writtenReports(), QList<QByteArray>{SimulatedZQ40::outputReport(0x2101, 1)});
+        QCOMPARE(sim.callsOnClosedHandle(), 0);
+    }
+
+    void framesQueuedBeforeStartAndStopAreAllWrittenInOrder()
+    {
+        SimulatedZQ40 sim;
+        QList<QByteArray> expected;
+        {
+            DeviceType1 device;
+            for (int i = 0; i < 100; ++i) {
+                device.sendFrame(frame(0x9103, i));
+                expected.append(SimulatedZQ40::outputReport(0x9103, i));
+            }
+            QVERIFY(startLink(device));
+            device.stop();
+            QCOMPARE(sim.writtenReports(), expected);
+        }
+        QVERIFY(!sim.isOpen());
+    }
+
+    // The device holds a write for a while and then takes it: stop() waits and everything is written.
+    void stopWaitsForASlowDevice()
+    {
+        SimulatedZQ40 sim;
+        DeviceType1 device;
+        QVERIFY(startWithHeldWrite(sim, device));
+        std::thread releaser([&sim] {
+            QTest::qSleep(300);
+            sim.releaseWrites();
+        });
+        device.stop();
+        releaser.join();
+        QCOMPARE(sim.writtenReports(),
+                 (QList<QByteArray>{SimulatedZQ40::outputReport(0x110D, 1), SimulatedZQ40::outputReport(0x1101, 1)}));
+    }
+
+    // A device that accepts nothing: stop() gives up, closes the link and returns.
+    void stopDoesNotHangOnABlockedWrite()
+    {
+        SimulatedZQ40 sim;
+        {
+            DeviceType1 device;
+            device.setStopTimeouts(200, 200);
+            QVERIFY(startWithHeldWrite(sim, device));
+            device.stop();
+            QVERIFY(device.isFinished());
+            QVERIFY(!USBHidDevice::instance().isOpen());
+            // The library handle stays valid until the held write returns.
+            QVERIFY(sim.isOpen());
+        }
+        sim.releaseWrites();
+        QTRY_VERIFY(!sim.isOpen());
+        QCOMPARE(sim.writtenReports(), QList<QByteArray>{SimulatedZQ40::outputReport(0x110D, 1)});
+        QCOMPARE(sim.callsOnClosedHandle(), 0);
+    }
+
+    void stopWithoutStartReturnsAtOnce()
+    {
+        DeviceType1 device;
+        device.sendFrame(frame(0x1101, 1));
+        device.stop();
+        device.stop();
+        QVERIFY(!device.isRunning());
+    }
+};
+
+QTEST_MAIN(tst_DeviceLink)
+#include "tst_DeviceLink.moc"

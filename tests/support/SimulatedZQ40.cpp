@@ -1,0 +1,340 @@
+#include "support/SimulatedZQ40.h"
+
+#include "device/CommandId.h"
+#include "device/USBHidDevice.h"
+#include "device/ZQ40Command.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+constexpr quint16 kAuthentication = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_connect_state);
+constexpr quint16 kHeartbeat = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_PC_Wake_Up);
+constexpr quint16 kNeedSync = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_Need_Sync);
+constexpr quint16 kSyncOk = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_SyncOK);
+
+// The 15-byte frame as both directions carry it.
+QByteArray frameBytes(quint16 command, qint32 value)
+{
+    const auto v = static_cast<quint32>(value);
+    const unsigned char bytes[15] = {0x22,
+                                     0x33,
+                                     0x20,
+                                     0x01,
+                                     0x01,
+                                     static_cast<unsigned char>(command >> 8),
+                                     static_cast<unsigned char>(command),
+                                     static_cast<unsigned char>(v >> 24),
+                                     static_cast<unsigned char>(v >> 16),
+                                     static_cast<unsigned char>(v >> 8),
+                                     static_cast<unsigned char>(v),
+                                     0x00,
+                                     0x00,
+                                     0x66,
+                                     0x77};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// Decodes the frame behind the report number of an output report.
+DeviceType1::FrameInfo decodeOutput(const QByteArray& report)
+{
+    DeviceType1::FrameInfo frame;
+    if (report.size() < 12) {
+        return frame;
+    }
+    const auto byte = [&report](int i) { return static_cast<quint32>(static_cast<unsigned char>(report.at(i))); };
+    frame.op = static_cast<quint8>(byte(3));
+    frame.aux1 = static_cast<quint8>(byte(4));
+    frame.aux2 = static_cast<quint8>(byte(5));
+    frame.command = static_cast<quint16>((byte(6) << 8) | byte(7));
+    frame.value = static_cast<qint32>((byte(8) << 24) | (byte(9) << 16) | (byte(10) << 8) | byte(11));
+    return frame;
+}
+
+bool isWellFormedOutput(const QByteArray& report)
+{
+    return report.size() == 16 && report.at(0) == 0 && report.at(1) == 0x22 && report.at(2) == 0x33 &&
+           report.at(14) == 0x66 && report.at(15) == 0x77;
+}
+
+} // namespace
+
+SimulatedZQ40::SimulatedZQ40()
+{
+    USBHidDevice::instance().setBackend(this);
+}
+
+SimulatedZQ40::~SimulatedZQ40()
+{
+    releaseWrites();
+    USBHidDevice::instance().close();
+    USBHidDevice::instance().setBackend(nullptr);
+}
+
+QByteArray SimulatedZQ40::inputReport(quint16 command, qint32 value)
+{
+    return frameBytes(command, value) + QByteArray(1, '\0');
+}
+
+QByteArray SimulatedZQ40::outputReport(quint16 command, qint32 value)
+{
+    return QByteArray(1, '\0') + frameBytes(command, value);
+}
+
+void SimulatedZQ40::setDeviceMode(int mode)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mDeviceMode = mode;
+}
+
+void SimulatedZQ40::setAnswersAuthentication(bool answers)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mAnswersAuthentication = answers;
+}
+
+void SimulatedZQ40::setAnswersHeartbeat(bool answers)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mAnswersHeartbeat = answers;
+}
+
+void SimulatedZQ40::setResponder(Responder responder)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mResponder = std::move(responder);
+}
+
+void SimulatedZQ40::setPresent(bool present)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mPresent = present;
+    mChanged.notify_all();
+}
+
+void SimulatedZQ40::injectReport(const QByteArray& report)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mInput.push_back(report);
+    mChanged.notify_all();
+}
+
+void SimulatedZQ40::injectFrame(quint16 command, qint32 value)
+{
+    injectReport(inputReport(command, value));
+}
+
+QList<QByteArray> SimulatedZQ40::writtenReports() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mWritten;
+}
+
+QList<SimulatedZQ40::FrameInfo> SimulatedZQ40::writtenFrames() const
+{
+    QList<FrameInfo> frames;
+    for (const QByteArray& report : writtenReports()) {
+        frames.append(decodeOutput(report));
+    }
+    return frames;
+}
+
+bool SimulatedZQ40::waitForWrites(int count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return mWritten.size() >= count; });
+}
+
+bool SimulatedZQ40::waitForFrame(quint16 command, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        return std::any_of(mWritten.cbegin(), mWritten.cend(),
+                           [command](const QByteArray& report) { return decodeOutput(report).command == command; });
+    });
+}
+
+void SimulatedZQ40::clearWritten()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mWritten.clear();
+}
+
+void SimulatedZQ40::failNextRead()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mFailNextRead = true;
+    mChanged.notify_all();
+}
+
+void SimulatedZQ40::failNextWrite()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mFailNextWrite = true;
+}
+
+void SimulatedZQ40::blockWrites()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mBlockWrites = true;
+}
+
+void SimulatedZQ40::releaseWrites()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mBlockWrites = false;
+    mChanged.notify_all();
+}
+
+bool SimulatedZQ40::waitForBlockedWrite(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return mBlockedWrites > 0; });
+}
+
+bool SimulatedZQ40::isOpen() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return !mOpenHandles.isEmpty();
+}
+
+int SimulatedZQ40::openCount() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mOpenCount;
+}
+
+int SimulatedZQ40::closeCount() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mCloseCount;
+}
+
+int SimulatedZQ40::callsOnClosedHandle() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mCallsOnClosedHandle;
+}
+
+int SimulatedZQ40::init()
+{
+    return 0;
+}
+
+int SimulatedZQ40::exit()
+{
+    return 0;
+}
+
+HidBackend::Handle SimulatedZQ40::open(unsigned short vendorId, unsigned short productId)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!mPresent || vendorId != kVendorId || productId != kProductId) {
+        return nullptr;
+    }
+    const quintptr handle = ++mLastHandle;
+    mOpenHandles.insert(handle);
+    ++mOpenCount;
+    return reinterpret_cast<Handle>(handle);
+}
+
+bool SimulatedZQ40::isCurrent(Handle handle) const
+{
+    return mOpenHandles.contains(reinterpret_cast<quintptr>(handle));
+}
+
+int SimulatedZQ40::readTimeout(Handle handle, unsigned char* data, std::size_t length, int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    if (!isCurrent(handle)) {
+        ++mCallsOnClosedHandle;
+        return -1;
+    }
+    mChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                      [&] { return !mInput.empty() || mFailNextRead || !mPresent || !isCurrent(handle); });
+    if (!isCurrent(handle)) {
+        ++mCallsOnClosedHandle;
+        return -1;
+    }
+    if (mFailNextRead || !mPresent) {
+        mFailNextRead = false;
+        return -1;
+    }
+    if (mInput.empty()) {
+        return 0;
+    }
+    const QByteArray report = mInput.front();
+    mInput.pop_front();
+    const std::size_t copied = std::min(length, static_cast<std::size_t>(report.size()));
+    std::memcpy(data, report.constData(), copied);
+    return static_cast<int>(copied);
+}
+
+int SimulatedZQ40::write(Handle handle, const unsigned char* data, std::size_t length)
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    if (!isCurrent(handle)) {
+        ++mCallsOnClosedHandle;
+        return -1;
+    }
+    if (mBlockWrites) {
+        ++mBlockedWrites;
+        mChanged.notify_all();
+        mChanged.wait(lock, [&] { return !mBlockWrites; });
+        --mBlockedWrites;
+        if (!isCurrent(handle)) {
+            ++mCallsOnClosedHandle;
+            return -1;
+        }
+    }
+    if (mFailNextWrite || !mPresent) {
+        mFailNextWrite = false;
+        return -1;
+    }
+    const QByteArray report(reinterpret_cast<const char*>(data), static_cast<int>(length));
+    mWritten.append(report);
+    mChanged.notify_all();
+    if (!isWellFormedOutput(report)) {
+        return static_cast<int>(length);
+    }
+    const FrameInfo frame = decodeOutput(report);
+    Responder responder = mResponder;
+    lock.unlock();
+    answer(frame);
+    if (responder) {
+        for (const FrameInfo& reply : responder(frame)) {
+            injectFrame(reply.command, reply.value);
+        }
+    }
+    return static_cast<int>(length);
+}
+
+void SimulatedZQ40::answer(const FrameInfo& frame)
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    const bool authentication = frame.command == kAuthentication && mAnswersAuthentication;
+    const bool heartbeat = frame.command == kHeartbeat && mAnswersHeartbeat;
+    const int mode = mDeviceMode;
+    lock.unlock();
+    if (authentication) {
+        injectFrame(kAuthentication, mode);
+    } else if (heartbeat) {
+        injectFrame(kHeartbeat, 1);
+    } else if (frame.command == kNeedSync) {
+        injectFrame(kSyncOk, 1);
+    }
+}
+
+void SimulatedZQ40::close(Handle handle)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (!isCurrent(handle)) {
+        ++mCallsOnClosedHandle;
+        return;
+    }
+    mOpenHandles.remove(reinterpret_cast<quintptr>(handle));
+    ++mCloseCount;
+    mChanged.notify_all();
+}

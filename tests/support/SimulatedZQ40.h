@@ -1,0 +1,115 @@
+#pragma once
+
+#include "device/DeviceType1.h"
+#include "device/HidBackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+// A ZQ40 on the other end of the HID link, for tests. Constructing it puts it
+// in place of the HID library; destroying it closes the link and restores the
+// library. It speaks the real frame protocol: 16-byte output reports (report
+// number 0 and a 15-byte frame) and 16-byte input reports.
+//
+// By default it answers authentication with the device mode, heartbeats with a
+// heartbeat reply and a sync request with "sync done"; a responder can add
+// answers of its own. Every report written is recorded; any input report can
+// be injected, malformed ones included; the next read or write can be made to
+// fail, and writes can be held until released.
+class SimulatedZQ40 : public HidBackend
+{
+public:
+    using FrameInfo = DeviceType1::FrameInfo;
+    // Extra answers to one written frame, queued as input reports.
+    using Responder = std::function<QList<FrameInfo>(const FrameInfo& written)>;
+
+    static constexpr unsigned short kVendorId = 0x152A;
+    static constexpr unsigned short kProductId = 0x875E;
+
+    SimulatedZQ40();
+    ~SimulatedZQ40() override;
+    SimulatedZQ40(const SimulatedZQ40&) = delete;
+    SimulatedZQ40& operator=(const SimulatedZQ40&) = delete;
+
+    // The 16-byte input report the device sends for a frame.
+    static QByteArray inputReport(quint16 command, qint32 value);
+    // The 16-byte output report the application writes for a frame.
+    static QByteArray outputReport(quint16 command, qint32 value);
+
+    // --- Behaviour
+    // Value of the authentication answer: 1 Prof, 2 Game, 3 HiFi (default 1).
+    void setDeviceMode(int mode);
+    void setAnswersAuthentication(bool answers);
+    void setAnswersHeartbeat(bool answers);
+    void setResponder(Responder responder);
+    // Plugged in (default) or pulled out: while pulled out, open fails and an open
+    // link fails on its next read or write.
+    void setPresent(bool present);
+
+    // --- Input
+    void injectReport(const QByteArray& report);
+    void injectFrame(quint16 command, qint32 value);
+
+    // --- Output
+    QList<QByteArray> writtenReports() const;
+    // The frames of the written reports, decoded without checks.
+    QList<FrameInfo> writtenFrames() const;
+    // Waits until at least count reports were written in total.
+    bool waitForWrites(int count, int timeoutMs = 2000) const;
+    // Waits until a report with this command id was written.
+    bool waitForFrame(quint16 command, int timeoutMs = 2000) const;
+    void clearWritten();
+
+    // --- Faults
+    void failNextRead();
+    void failNextWrite();
+    // Holds every write from now on until releaseWrites().
+    void blockWrites();
+    void releaseWrites();
+    // Waits until a write is being held.
+    bool waitForBlockedWrite(int timeoutMs = 2000) const;
+
+    // --- Bookkeeping
+    bool isOpen() const;
+    int openCount() const;
+    int closeCount() const;
+    // Reads and writes made on a handle that was already closed (must stay 0).
+    int callsOnClosedHandle() const;
+
+    // HidBackend
+    int init() override;
+    int exit() override;
+    Handle open(unsigned short vendorId, unsigned short productId) override;
+    int readTimeout(Handle handle, unsigned char* data, std::size_t length, int milliseconds) override;
+    int write(Handle handle, const unsigned char* data, std::size_t length) override;
+    void close(Handle handle) override;
+
+private:
+    bool isCurrent(Handle handle) const;
+    void answer(const FrameInfo& frame);
+
+    mutable std::mutex mMutex;
+    mutable std::condition_variable mChanged;
+    std::deque<QByteArray> mInput;
+    QList<QByteArray> mWritten;
+    Responder mResponder;
+    int mDeviceMode = 1;
+    bool mAnswersAuthentication = true;
+    bool mAnswersHeartbeat = true;
+    bool mPresent = true;
+    bool mFailNextRead = false;
+    bool mFailNextWrite = false;
+    bool mBlockWrites = false;
+    int mBlockedWrites = 0;
+    QSet<quintptr> mOpenHandles;
+    quintptr mLastHandle = 0;
+    int mOpenCount = 0;
+    int mCloseCount = 0;
+    int mCallsOnClosedHandle = 0;
+};
