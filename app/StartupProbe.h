@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+// Start-up measurement for the benchmark harness. When the environment
+// variable ZQ_STARTUP_PROBE is set, the program writes one line
+// "first-window-shown <steady clock in ns>" to standard output when its first
+// window is exposed, then leaves the event loop with 0. Unset, nothing is
+// installed and nothing changes.
+class StartupProbe : public QObject
+{
+public:
+    static void installFromEnvironment();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit StartupProbe(QObject* parent);
+
+    bool mReported = false;
+};

@@ -1,0 +1,229 @@
+// Start-up cost of the program beside a bare Qt Widgets program that shows one
+// empty window: time from process start to the first exposed window (offscreen
+// platform) and peak resident memory, read from the child's rusage.
+//
+// Each benchmark launches its program once per iteration in a private home,
+// configuration, data, runtime and temporary folder (the first iteration is a
+// first start on a fresh account, the others are ordinary starts). The
+// program reports its first exposed window through the start-up probe
+// (ZQ_STARTUP_PROBE) and then quits.
+//
+// Programs: ZQ_BENCH_PROGRAM and ZQ_BENCH_BARE, by default found beside this
+// benchmark in the build tree (app/zq-control-center, tests/bench/bench_startup_bare).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Launch
+{
+    double seconds = 0; // process start to first exposed window
+    long peakRssKb = 0;
+};
+
+struct Totals
+{
+    std::vector<double> seconds;
+    std::vector<long> peakRssKb;
+};
+
+Totals gBare;
+Totals gProgram;
+
+fs::path buildDir()
+{
+    return fs::canonical("/proc/self/exe").parent_path().parent_path();
+}
+
+std::string programPath(const char* variable, const fs::path& fallback)
+{
+    const char* value = std::getenv(variable);
+    return value && *value ? std::string(value) : fallback.string();
+}
+
+// A private set of per-user folders, removed with the object.
+class PrivateHome
+{
+public:
+    PrivateHome()
+    {
+        std::string pattern = (fs::temp_directory_path() / "zq-bench.XXXXXX").string();
+        mRoot = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+        for (const char* sub : {"home", "config", "data", "cache", "runtime", "tmp"}) {
+            fs::create_directories(mRoot / sub);
+        }
+        fs::permissions(mRoot / "runtime", fs::perms::owner_all);
+    }
+    ~PrivateHome()
+    {
+        std::error_code error;
+        fs::remove_all(mRoot, error);
+    }
+    bool valid() const { return !mRoot.empty(); }
+
+    std::vector<std::string> environment() const
+    {
+        static const char* const replaced[] = {
+            "HOME=",   "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=",  "XDG_RUNTIME_DIR=",
+            "TMPDIR=", "QT_QPA_PLATFORM=", "DISPLAY=",       "WAYLAND_DISPLAY=", "ZQ_STARTUP_PROBE="};
+        std::vector<std::string> env;
+        for (char** entry = environ; *entry; ++entry) {
+            bool keep = true;
+            for (const char* prefix : replaced) {
+                keep = keep && std::strncmp(*entry, prefix, std::strlen(prefix)) != 0;
+            }
+            if (keep) {
+                env.emplace_back(*entry);
+            }
+        }
+        env.push_back("HOME=" + (mRoot / "home").string());
+        env.push_back("XDG_CONFIG_HOME=" + (mRoot / "config").string());
+        env.push_back("XDG_DATA_HOME=" + (mRoot / "data").string());
+        env.push_back("XDG_CACHE_HOME=" + (mRoot / "cache").string());
+        env.push_back("XDG_RUNTIME_DIR=" + (mRoot / "runtime").string());
+        env.push_back("TMPDIR=" + (mRoot / "tmp").string());
+        env.push_back("QT_QPA_PLATFORM=offscreen");
+        env.push_back("ZQ_STARTUP_PROBE=1");
+        return env;
+    }
+
+private:
+    fs::path mRoot;
+};
+
+std::optional<Launch> launch(const std::string& program, const PrivateHome& home)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+
+    std::vector<std::string> env = home.environment();
+    std::vector<char*> envp;
+    for (std::string& entry : env) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::string arg0 = program;
+    char* argv[] = {arg0.data(), nullptr};
+
+    const auto started = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        close(pipeFds[0]);
+        return std::nullopt;
+    }
+
+    std::string output;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+        output.append(buffer, static_cast<size_t>(n));
+    }
+    close(pipeFds[0]);
+
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    const std::string marker = "first-window-shown ";
+    const size_t at = output.find(marker);
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    const long long shownNs = std::atoll(output.c_str() + at + marker.size());
+    const long long startedNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
+    return Launch{static_cast<double>(shownNs - startedNs) / 1e9, usage.ru_maxrss};
+}
+
+void runStartup(benchmark::State& state, const std::string& program, Totals& totals)
+{
+    PrivateHome home;
+    if (!home.valid()) {
+        state.SkipWithError("cannot create a private home");
+        return;
+    }
+    long rssSum = 0;
+    for (auto _ : state) {
+        const std::optional<Launch> result = launch(program, home);
+        if (!result) {
+            state.SkipWithError(("no window reported by " + program).c_str());
+            return;
+        }
+        state.SetIterationTime(result->seconds);
+        rssSum += result->peakRssKb;
+        totals.seconds.push_back(result->seconds);
+        totals.peakRssKb.push_back(result->peakRssKb);
+    }
+    state.counters["peak_rss_kB"] = benchmark::Counter(static_cast<double>(rssSum), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BareQtWindow(benchmark::State& state)
+{
+    runStartup(state, programPath("ZQ_BENCH_BARE", buildDir() / "tests/bench/bench_startup_bare"), gBare);
+}
+
+void BM_ZqControlCenter(benchmark::State& state)
+{
+    runStartup(state, programPath("ZQ_BENCH_PROGRAM", buildDir() / "app/zq-control-center"), gProgram);
+}
+
+template <typename T> double median(std::vector<T> values)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return static_cast<double>(values[values.size() / 2]);
+}
+
+} // namespace
+
+BENCHMARK(BM_BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_ZqControlCenter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (!gBare.seconds.empty() && !gProgram.seconds.empty()) {
+        const double bareTime = median(gBare.seconds);
+        const double programTime = median(gProgram.seconds);
+        const double bareRss = median(gBare.peakRssKb);
+        const double programRss = median(gProgram.peakRssKb);
+        std::printf("\nmedian start to first window: bare %.1f ms, program %.1f ms, ratio %.2f (target 2.00)\n",
+                    bareTime * 1e3, programTime * 1e3, programTime / bareTime);
+        std::printf("median peak memory:           bare %.1f MB, program %.1f MB, ratio %.2f (target 1.50)\n",
+                    bareRss / 1024, programRss / 1024, programRss / bareRss);
+    }
+    return 0;
+}
