@@ -1,5 +1,7 @@
 #include "connect/USBAudioAPI.h"
 
+#include "connect/DfuUtils.h"
+#include "connect/TLDfuApi.h"
 #include "platform/AlsaHostAudio.h"
 #include "platform/HostAudio.h"
 #include "platform/PipeWireSoundServer.h"
@@ -14,7 +16,11 @@
 #include <QJsonObject>
 #include <QMap>
 
+#include <QScopeGuard>
+
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 namespace {
 constexpr double kUnity = 33554432.0;                       // 2^25
@@ -52,8 +58,19 @@ quint32 parseHexId(const QString& text)
 
 QByteArray formatIdPair(quint32 vendorId, quint32 productId)
 {
-    return QByteArray("0x") + QByteArray::number(vendorId, 16).toUpper().rightJustified(4, '0') + ":0x" +
-           QByteArray::number(productId, 16).toUpper().rightJustified(4, '0');
+    return QString::asprintf("0x%04X:0x%04X", vendorId, productId).toLatin1();
+}
+
+// A text property of a DFU unit, at most 255 characters; empty when it cannot be read.
+QString dfuTextProperty(const TLDfuEntryTable& dfu, TLDfuHandle device, quint32 property)
+{
+    char buffer[256] = {};
+    if (!dfu.TLDFU_GetDevicePropertyString ||
+        dfu.TLDFU_GetDevicePropertyString(device, property, buffer, sizeof(buffer)) != TLSTATUS_SUCCESS) {
+        return {};
+    }
+    buffer[sizeof(buffer) - 1] = '\0';
+    return DeviceProperties::clipText(QString::fromUtf8(buffer));
 }
 } // namespace
 
@@ -70,7 +87,10 @@ USBAudioAPI::USBAudioAPI()
 {
 }
 
-USBAudioAPI::~USBAudioAPI() { releaseDfuHandles(); }
+USBAudioAPI::~USBAudioAPI()
+{
+    releaseDfuHandles();
+}
 
 void USBAudioAPI::setPlatform(std::unique_ptr<UsbRegistry> registry, std::unique_ptr<HostAudio> hostAudio,
                               std::unique_ptr<VolumeSource> volumes)
@@ -343,9 +363,126 @@ QList<DeviceProperties> USBAudioAPI::audioUnits() const
     return units;
 }
 
+quint32 USBAudioAPI::getPropertiesOfAllDfuDevice(const QByteArray& filter, QList<DeviceProperties>& list) const
+{
+    const TLDfuEntryTable& dfu = TLDfuApi::Instance().Entries();
+    const auto errorText = [](quint32 status) { return TLDfuApi::Instance().ErrorText(status); };
+    if (!dfu.TLDFU_EnumerateUsbDfuDevices || !dfu.TLDFU_OpenDevice || !dfu.TLDFU_GetDevicePropertyUint) {
+        std::printf("EnumerateUsbDfuDevices failed, st=0x%08x (%s)\n", TLSTATUS_ENTRY_NOT_LOADED,
+                    errorText(TLSTATUS_ENTRY_NOT_LOADED));
+        return TLSTATUS_ENTRY_NOT_LOADED;
+    }
+    TLDfuHandle enumeration = 0;
+    quint32 count = 0;
+    quint32 status = dfu.TLDFU_EnumerateUsbDfuDevices(filter.constData(), &enumeration, &count, 0, 0, 0);
+    if (status != TLSTATUS_SUCCESS) {
+        std::printf("EnumerateUsbDfuDevices failed, st=0x%08x (%s)\n", status, errorText(status));
+        return status;
+    }
+    const auto closeEnumeration = qScopeGuard([&dfu, enumeration] {
+        if (dfu.TLDFU_CloseEnumeration) {
+            dfu.TLDFU_CloseEnumeration(enumeration);
+        }
+    });
+    if (count == 0) {
+        std::printf("No device found.");
+        return TLSTATUS_NO_DEVICES;
+    }
+    std::printf("Found %u device(s).\n", count);
+    struct UintProperty
+    {
+        quint32 id;
+        const char* name;
+    };
+    const UintProperty uintProperties[] = {{TLDFU_PROP_VENDOR_ID, "VendorId"},
+                                           {TLDFU_PROP_PRODUCT_ID, "ProductId"},
+                                           {TLDFU_PROP_BCD_DEVICE, "BcdDevice"},
+                                           {TLDFU_PROP_CURRENT_RUN_MODE, "CurrentRunMode"}};
+    for (quint32 index = 0; index < count; ++index) {
+        std::printf("Open device...");
+        TLDfuHandle device = 0;
+        status = dfu.TLDFU_OpenDevice(enumeration, index, &device, 0);
+        if (status != TLSTATUS_SUCCESS) {
+            std::printf("OpenDevice(%u) failed, st=0x%08x (%s)\n", index, status, errorText(status));
+            return status;
+        }
+        const auto closeDevice = qScopeGuard([&dfu, device] {
+            if (dfu.TLDFU_CloseDevice) {
+                dfu.TLDFU_CloseDevice(device);
+            }
+        });
+        quint32 values[std::size(uintProperties)] = {};
+        for (std::size_t i = 0; i < std::size(uintProperties); ++i) {
+            status = dfu.TLDFU_GetDevicePropertyUint(device, uintProperties[i].id, &values[i]);
+            if (status != TLSTATUS_SUCCESS) {
+                std::printf("GetDevicePropertyUint(%s) failed, st=0x%08x (%s)\n", uintProperties[i].name, status,
+                            errorText(status));
+                return status;
+            }
+        }
+        DeviceProperties unit;
+        unit.vendorId = values[0];
+        unit.productId = values[1];
+        unit.releaseNumber = values[2];
+        unit.manufacturer = dfuTextProperty(dfu, device, TLDFU_PROP_MANUFACTURER);
+        unit.productName = dfuTextProperty(dfu, device, TLDFU_PROP_PRODUCT);
+        unit.serialNumber = dfuTextProperty(dfu, device, TLDFU_PROP_SERIAL_NUMBER);
+        list.append(unit);
+    }
+    return TLSTATUS_SUCCESS;
+}
+
+QList<DeviceProperties> USBAudioAPI::dfuUnits() const
+{
+    QList<DeviceProperties> units;
+    for (const auto& pair : mDeviceIDList) {
+        const QByteArray idText = formatIdPair(parseHexId(pair.first), parseHexId(pair.second));
+        std::vector<VidPid> pairs;
+        ParseVidPidList(idText.toStdString(), pairs);
+        QByteArray filter = QByteArray::fromStdString(FormatDfuFilterList(pairs));
+        if (filter.isEmpty()) {
+            qWarning("Invalid argument '%s'", idText.constData());
+        }
+        if (filter.size() > 1) {
+            filter.chop(1);
+        }
+        QList<DeviceProperties> found;
+        if (getPropertiesOfAllDfuDevice(filter, found) == TLSTATUS_SUCCESS) {
+            units.append(found);
+        }
+    }
+    return units;
+}
+
 QList<DeviceProperties> USBAudioAPI::getPropertiesOfAllDevice() const
 {
-    return audioUnits();
+    // A unit seen both as audio device and by the DFU library (same name and
+    // release number) is listed once, as its audio record.
+    QMap<QString, QList<DeviceProperties>> audio;
+    for (const DeviceProperties& unit : audioUnits()) {
+        audio[unit.productName].append(unit);
+    }
+    QMap<QString, QList<DeviceProperties>> dfu;
+    for (const DeviceProperties& unit : dfuUnits()) {
+        dfu[unit.productName].append(unit);
+    }
+    QList<DeviceProperties> result;
+    for (auto it = audio.cbegin(); it != audio.cend(); ++it) {
+        QList<DeviceProperties>& seen = dfu[it.key()];
+        for (const DeviceProperties& unit : it.value()) {
+            for (qsizetype i = 0; i < seen.size(); ++i) {
+                if (seen.at(i).releaseNumber == unit.releaseNumber) {
+                    seen.removeAt(i);
+                    break;
+                }
+            }
+            result.append(unit);
+        }
+    }
+    for (const QList<DeviceProperties>& rest : std::as_const(dfu)) {
+        result.append(rest);
+    }
+    return result;
 }
 
 QStringList USBAudioAPI::getNameOfAllDevice() const

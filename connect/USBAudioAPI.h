@@ -77,7 +77,10 @@ public:
     // Registered models as (vendor ID, product ID) hexadecimal texts ("0x152A", "0x875E").
     void setDeviceIDList(const QList<QPair<QString, QString>>& list);
     QList<QPair<QString, QString>> deviceIDList() const { return mDeviceIDList; }
+    // Audio units first, then units seen only by the DFU library.
     QList<DeviceProperties> getPropertiesOfAllDevice() const;
+    // The units the DFU library lists for the filter, appended to list; the library's status.
+    quint32 getPropertiesOfAllDfuDevice(const QByteArray& filter, QList<DeviceProperties>& list) const;
     QStringList getNameOfAllDevice() const;
     int getCountOfAllDevice() const;
     QList<VolumeInfo> getStorageOfAllUDisk() const;
@@ -124,6 +127,7 @@ private:
     void releaseDfuHandles();
     quint32 activeDeviceId() const;
     QList<DeviceProperties> audioUnits() const;
+    QList<DeviceProperties> dfuUnits() const;
     QList<quint32> registeredVendorIds() const;
     bool usbDeviceOfAudioObject(quint32 audioObjectId, UsbDeviceInfo& device) const;
 

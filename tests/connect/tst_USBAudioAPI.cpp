@@ -1,4 +1,5 @@
 #include "ConnectFixture.h"
+#include "DfuSimulatorControl.h"
 
 #include "connect/USBAudioAPI.h"
 
@@ -66,6 +67,8 @@ private slots:
     void updateVolumeWinsOverAudioUnit();
     void activeByNameKeepsNameWhenAbsent();
     void activeById();
+    void dfuUnitsMergeWithAudioUnits();
+    void dfuEnumerationFailureContributesNothing();
 };
 
 void tst_USBAudioAPI::noActiveDeviceGivesFailureValues()
@@ -314,6 +317,55 @@ void tst_USBAudioAPI::activeById()
     QTest::ignoreMessage(QtWarningMsg, "USBAudioAPI::setDeviceToActiveByID //invalid device VID/PID");
     QVERIFY(!f.api.setDeviceToActiveByID(0x152A, 0x875C));
     QCOMPARE(f.api.activeDeviceName(), QStringLiteral("None"));
+}
+
+void tst_USBAudioAPI::dfuUnitsMergeWithAudioUnits()
+{
+    DfuSimulatorControl simulator;
+    simulator.reset();
+    QCOMPARE(DfuSimulatorControl::load(), 0u);
+    ApiFixture f;
+    f.tree.plugUnit(0);
+    // The same unit seen by the library: listed once, as its audio record.
+    simulator.addUnit(0x152A, 0x875E, 0x0100, TLDFU_RUN_MODE_APPLICATION, "Quorlan", "ZQ40", "DFU-1");
+    QList<DeviceProperties> units = f.api.getPropertiesOfAllDevice();
+    QCOMPARE(units.size(), 1);
+    QCOMPARE(units.at(0).serialNumber, QStringLiteral("1-2"));
+
+    // A second unit with another release number, waiting in its bootloader.
+    simulator.addUnit(0x152A, 0x875E, 0x0042, TLDFU_RUN_MODE_BOOTLOADER, "Quorlan", "ZQ40", "DFU-2");
+    units = f.api.getPropertiesOfAllDevice();
+    QCOMPARE(units.size(), 2);
+    QCOMPARE(units.at(1).serialNumber, QStringLiteral("DFU-2"));
+    QCOMPARE(units.at(1).releaseNumber, 0x42u);
+    QCOMPARE(units.at(1).vendorId, 0x152Au);
+    QStringList duplicates;
+    QVERIFY(f.api.getNameOfDuplicateDevice(duplicates));
+    QCOMPARE(duplicates, QStringList{"ZQ40"});
+
+    // Units of models that are not registered are never asked for.
+    f.api.setDeviceIDList({});
+    QCOMPARE(f.api.getPropertiesOfAllDevice().size(), 1);
+    TLDfuApi::Instance().Unload();
+}
+
+void tst_USBAudioAPI::dfuEnumerationFailureContributesNothing()
+{
+    DfuSimulatorControl simulator;
+    simulator.reset();
+    QCOMPARE(DfuSimulatorControl::load(), 0u);
+    ApiFixture f;
+    simulator.addUnit(0x152A, 0x875E, 0x0100, TLDFU_RUN_MODE_BOOTLOADER, "Quorlan", "ZQ40", "A");
+    simulator.addUnit(0x152A, 0x875E, 0x0100, TLDFU_RUN_MODE_BOOTLOADER, "Quorlan", "ZQ40", "B");
+    QCOMPARE(f.api.getNameOfAllDevice(), (QStringList{"ZQ40", "ZQ40"}));
+    // A failed property read ends the enumeration, and none of its records count.
+    simulator.setFailure("GetDevicePropertyUint", TLSTATUS_DEVICE_GONE);
+    QVERIFY(f.api.getNameOfAllDevice().isEmpty());
+    simulator.setFailure("GetDevicePropertyUint", 0);
+    QCOMPARE(simulator.openHandleCount(), 0u);
+    // Without the library nothing is listed through it.
+    TLDfuApi::Instance().Unload();
+    QVERIFY(f.api.getNameOfAllDevice().isEmpty());
 }
 
 QTEST_MAIN(tst_USBAudioAPI)
