@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -76,13 +77,25 @@ QFont MessageBoxContent::smallerFont(const QFont& font, int points)
 
 QFont MessageBoxContent::fitToWidths(QFont font, std::initializer_list<QWidget*> widgets)
 {
+    QList<QPair<QString, int>> texts;
+    for (QWidget* widget : widgets) {
+        const QString text = widget->property("text").toString();
+        int room = widget->contentsRect().width();
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            room -= box->sizeHint().width() - box->fontMetrics().horizontalAdvance(text) + 2;
+        else if (qobject_cast<QAbstractButton*>(widget))
+            room -= 8; // buttons keep a few pixels of air on either side of the text
+        texts.append({text, room});
+    }
+    return shrinkToFit(font, texts);
+}
+
+QFont MessageBoxContent::shrinkToFit(QFont font, const QList<QPair<QString, int>>& texts)
+{
     auto fits = [&] {
-        for (QWidget* widget : widgets) {
-            // Buttons keep a few pixels of air on either side of the text.
-            const int room = widget->contentsRect().width() - (qobject_cast<QAbstractButton*>(widget) ? 8 : 0);
-            if (!GlobalFont::textFitsWidth(font, widget->property("text").toString(), room))
+        for (const auto& [text, room] : texts)
+            if (!GlobalFont::textFitsWidth(font, text, room))
                 return false;
-        }
         return true;
     };
     while (font.pointSize() > GlobalFont::kMinSize && !fits())
