@@ -49,6 +49,11 @@ void abortWith(QNetworkReply* reply, const QString& reason)
     reply->abort();
 }
 
+bool wasAborted(QNetworkReply* reply)
+{
+    return !reply->property(kAbortReason).toString().isEmpty();
+}
+
 // The reason a finished reply failed, or empty when it did not.
 QString failureText(QNetworkReply* reply)
 {
@@ -179,10 +184,17 @@ bool UpdaterBase::fetchUpdateData()
 QNetworkReply* UpdaterBase::startGet(const QUrl& url, int timeoutMs, qint64 limit)
 {
     QNetworkRequest request(url);
+    QSslConfiguration ssl;
     {
         QMutexLocker lock(&shared().mutex);
-        request.setSslConfiguration(shared().ssl);
+        ssl = shared().ssl;
     }
+    // Open connections keep the TLS settings they were made with.
+    if (ssl != mSslInUse) {
+        mNetworkManager->clearConnectionCache();
+        mSslInUse = ssl;
+    }
+    request.setSslConfiguration(ssl);
     request.setTransferTimeout(timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
@@ -263,14 +275,20 @@ void UpdaterBase::runDownload(const QString& url, const QString& sha256)
 
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (length <= 0) {
+        if (length > kDownloadLimit) {
+            abortWith(reply, QStringLiteral("larger than %1 bytes").arg(kDownloadLimit));
+        } else if (length <= 0) {
             qWarning() << "Content-Length not available";
-        } else if (length <= kDownloadLimit) {
+        } else {
             emit sigProgress(QStringLiteral("DownloadFileSize"), formatSize(length, false));
         }
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        if (total <= 0) {
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
+        if (wasAborted(reply)) {
+            return;
+        }
+        // Without a Content-Length the total is only known once everything has arrived.
+        if (total <= 0 || !reply->header(QNetworkRequest::ContentLengthHeader).isValid()) {
             qWarning() << "bytesTotal not available";
             return;
         }
@@ -279,6 +297,9 @@ void UpdaterBase::runDownload(const QString& url, const QString& sha256)
         emit sigProgress(QStringLiteral("DownloadCompleted"), formatSize(received, false));
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+        if (wasAborted(reply)) {
+            return;
+        }
         const qint64 elapsed = mSpeedTimer.elapsed();
         mDownloadBuffer.append(reply->readAll());
         if (mDownloadBuffer.size() > kDownloadLimit) {

@@ -89,4 +89,5 @@ private:
     QElapsedTimer mSpeedTimer;
     qint64 mSpeedSampleSize = 0;
     QString mDownloadFolder;
+    QSslConfiguration mSslInUse;
 };

@@ -36,10 +36,7 @@ public:
     ~DfuSimulatorControl() { dlclose(mHandle); }
 
     // Loads the scriptable library into the program's loader, version check on.
-    static uint32_t load()
-    {
-        return TLDfuApi::Instance().LoadByName(scriptedPath().toUtf8().constData(), true, 1, 17);
-    }
+    static uint32_t load() { return TLDfuApi::Instance().LoadByName(scriptedPath().toUtf8().constData(), true, 1, 17); }
 
     // The calls made so far, one a line ("RebootDevice(2)").
     QStringList callLog() const
