@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 30000;
 constexpr int kConnectRetryMs = 50;
+constexpr int kIdleTimeoutMs = 1000;
 // Longest message a client may send; a connection that sends more is cut.
 constexpr qint64 kMaxMessageSize = 16;
 
@@ -161,6 +163,8 @@ void SingleInstanceManager::handleNewConnection()
     socket->setReadBufferSize(kMaxMessageSize);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { handleReadyRead(socket); });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A client that connects and stays silent is cut off.
+    QTimer::singleShot(kIdleTimeoutMs, socket, &QLocalSocket::abort);
 }
 
 void SingleInstanceManager::handleReadyRead(QLocalSocket* socket)

@@ -162,8 +162,8 @@ private slots:
         const ChildResult second = runChild("start");
         QCOMPARE(second.exitCode, 0);
         QVERIFY(second.out.isEmpty());
-        QTRY_VERIFY(window.isVisible());
-        QVERIFY(!window.isMinimized());
+        // The hand-over may still be in flight when the child has ended.
+        QTRY_VERIFY(window.isVisible() && !window.isMinimized());
         QTRY_COMPARE(QApplication::activeWindow(), &window);
 
         const ChildResult probe = runChild("probe");
@@ -177,7 +177,8 @@ private slots:
         SingleInstanceManager::instance().setWindow(&window);
         for (const QByteArray& bytes : {QByteArray("ACTIVATE\n"), QByteArray("ACTIV"), QByteArray("activate"),
                                         QByteArray("ACTIVATE").repeated(40), QByteArray()}) {
-            QVERIFY(sendRaw(bytes) || bytes.isEmpty());
+            // Each connection is closed by the server, a silent one included.
+            QVERIFY(sendRaw(bytes));
             QVERIFY2(!window.isVisible(), bytes.constData());
         }
         QVERIFY(sendRaw("ACTIVATE"));
