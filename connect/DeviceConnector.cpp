@@ -1,0 +1,236 @@
+#include "connect/DeviceConnector.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/GlobalFont.h"
+#include "app/SingleInstanceManager.h"
+#include "connect/ConnectionTimings.h"
+#include "connect/DeviceConnectorViewS1M1.h"
+#include "connect/USBAudioAPI.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QSet>
+
+namespace {
+const QString kSeriesZQ = QStringLiteral("SeriesZQ");
+const QString kSeriesIcon = QStringLiteral(":/Icon/AppIcon.svg");
+constexpr int kMaxTypedLetters = 31;
+const QString kTypedWord = QStringLiteral("vorniltax");
+} // namespace
+
+DeviceConnector::DeviceConnector() : FramelessWindow(nullptr)
+{
+    mTimerConnector.setInterval(ConnectionTimings::current().discoveryMs);
+    connect(&mTimerConnector, &QTimer::timeout, this, &DeviceConnector::in_mTimerConnector_timeout,
+            Qt::UniqueConnection);
+
+    mConnectViewCreators.insert(kSeriesZQ, [](DeviceConnector* window) -> DeviceConnectorViewBase* {
+        SingleInstanceManager::instance().setTrayIcon(kSeriesIcon);
+        window->setWindowIcon(QIcon(kSeriesIcon));
+        window->setButtons(2);
+        window->mWindowSize = QSize(340, 260);
+        window->setMovable(true);
+        window->setResizable(false);
+        return new DeviceConnectorViewS1M1(window);
+    });
+
+    installEventFilter(this);
+    SingleInstanceManager::instance().setWindow(this);
+}
+
+DeviceConnector::~DeviceConnector()
+{
+    delete widgetMainWindow.data();
+    delete widgetConnectView.data();
+}
+
+void DeviceConnector::setMainWindowCreator(const QString& model, MainWindowCreator creator)
+{
+    mMainWindowCreators.insert(model, std::move(creator));
+}
+
+void DeviceConnector::showSeries(QString series, QHash<QString, QPair<QString, QString>> devices)
+{
+    const auto creator = mConnectViewCreators.constFind(series);
+    if (creator == mConnectViewCreators.constEnd()) {
+        qWarning() << "DeviceConnector::showSeries // series" << series << "is not registered in mConnectViewCreators";
+        return;
+    }
+    QList<QPair<QString, QString>> ids;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        mDeviceList.append(it.key());
+        ids.append(it.value());
+    }
+    USBAudioAPI::instance().setDeviceIDList(ids);
+
+    widgetConnectView = creator.value()(this);
+    widgetConnectView->setFont(GlobalFont::font());
+    widgetConnectView->setLanguage(AppSettingsSubject::readSetting("Language").toString());
+    setFont(GlobalFont::font());
+    setContentWidget(widgetConnectView);
+    connect(widgetConnectView, &DeviceConnectorViewBase::attributeChanged, this,
+            &DeviceConnector::in_widgetConnectView_attributeChanged, Qt::UniqueConnection);
+    connect(&AppSettingsSubject::instance(), &AppSettingsSubject::attributeChanged, this,
+            &DeviceConnector::in_AppSettingsSubject_attributeChanged, Qt::UniqueConnection);
+
+    resizeToScaledSize();
+    show();
+    if (widgetConnectView->currentPage() == DeviceConnectorViewS1M1::PageNoDevice) {
+        restartDiscovery();
+    }
+}
+
+void DeviceConnector::restartDiscovery()
+{
+    mTimerConnector.start();
+    in_mTimerConnector_timeout();
+}
+
+void DeviceConnector::resizeToScaledSize()
+{
+    bool ok = false;
+    float scale = AppSettingsSubject::readSetting("ScaleFactor").toFloat(&ok);
+    if (!ok || scale <= 0.0f) {
+        qWarning() << "DeviceConnector::resizeToScaledSize // unusable ScaleFactor, using 1";
+        scale = 1.0f;
+    }
+    resize(int(scale * mWindowSize.width()), int(scale * mWindowSize.height()));
+}
+
+void DeviceConnector::in_mTimerConnector_timeout()
+{
+    USBAudioAPI& api = USBAudioAPI::instance();
+    QStringList duplicates;
+    if (api.getNameOfDuplicateDevice(duplicates)) {
+        for (const QString& name : std::as_const(duplicates)) {
+            if (mDeviceList.contains(name)) {
+                widgetConnectView->setPage(DeviceConnectorViewS1M1::PageMultipleDevices);
+                return;
+            }
+        }
+    }
+    QSet<QString> attached;
+    const QStringList entries = api.getNameOfAllDevice();
+    for (const QString& entry : entries) {
+        attached.insert(USBAudioAPI::nameOfEntry(entry));
+    }
+    attached.intersect(QSet<QString>(mDeviceList.cbegin(), mDeviceList.cend()));
+    if (attached.size() == 1) {
+        in_widgetConnectView_attributeChanged(QString(), QStringLiteral("SelectDevice"), *attached.cbegin());
+    }
+}
+
+void DeviceConnector::in_widgetConnectView_attributeChanged(QString, QString attribute, QString value)
+{
+    if (attribute == QLatin1String("SelectDevice")) {
+        selectDevice(value);
+    }
+}
+
+void DeviceConnector::selectDevice(const QString& model)
+{
+    mTimerConnector.stop();
+    const auto creator = mMainWindowCreators.constFind(model);
+    if (creator == mMainWindowCreators.constEnd()) {
+        qWarning() << "DeviceConnector::in_widgetConnectView_attributeChanged // device" << model
+                   << "is not registered in mMainWindowCreators";
+        return;
+    }
+    releaseMainWindow();
+    widgetMainWindow = creator.value()(this);
+    widgetConnectView->setPage(DeviceConnectorViewS1M1::PageConnecting);
+    connect(widgetMainWindow, &MainWindow_Base::attributeChanged, this,
+            &DeviceConnector::in_widgetMainWindow_attributeChanged, Qt::UniqueConnection);
+    widgetMainWindow->openDevice();
+}
+
+void DeviceConnector::releaseMainWindow()
+{
+    if (!widgetMainWindow) {
+        return;
+    }
+    MainWindow_Base* window = widgetMainWindow;
+    widgetMainWindow = nullptr;
+    disconnect(window, nullptr, this, nullptr);
+    window->hide();
+    window->deleteLater();
+}
+
+void DeviceConnector::in_widgetMainWindow_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    SingleInstanceManager& single = SingleInstanceManager::instance();
+    const int restartDelay = ConnectionTimings::current().restartDelayMs;
+    if (attribute == QLatin1String("Disconnected")) {
+        widgetConnectView->setPage(DeviceConnectorViewS1M1::PageNoDevice);
+        resizeToScaledSize();
+        show();
+        QTimer::singleShot(restartDelay, Qt::CoarseTimer, this, &DeviceConnector::restartDiscovery);
+        releaseMainWindow();
+        single.setWindow(this);
+    } else if (attribute == QLatin1String("AuthResult")) {
+        if (value == QLatin1String("Success")) {
+            hide();
+            single.setWindow(widgetMainWindow);
+        } else if (value == QLatin1String("Failed")) {
+            widgetConnectView->setPage(DeviceConnectorViewS1M1::PageConnectionFailed);
+            QTimer::singleShot(restartDelay, Qt::CoarseTimer, this, [this] {
+                widgetConnectView->setPage(DeviceConnectorViewS1M1::PageNoDevice);
+                restartDiscovery();
+            });
+            releaseMainWindow();
+            single.setWindow(this);
+        }
+    } else if (attribute == QLatin1String("UpdateSoftware")) {
+        resizeToScaledSize();
+        show();
+        releaseMainWindow();
+        single.setWindow(this);
+    } else if (attribute == QLatin1String("UpdateFirmware")) {
+        mUpdateDeviceName = objectName;
+        resizeToScaledSize();
+        show();
+        releaseMainWindow();
+        single.setWindow(this);
+    } else if (attribute == QLatin1String("Visible")) {
+        bool ok = false;
+        const int visible = value.toInt(&ok, 10);
+        setVisible(ok && visible != 0);
+    } else if (attribute == QLatin1String("resetWindow")) {
+        single.setWindow(nullptr);
+    }
+}
+
+void DeviceConnector::in_AppSettingsSubject_attributeChanged(QString, QString attribute, QString value)
+{
+    if (attribute == QLatin1String("ModifyLanguage") && widgetConnectView) {
+        widgetConnectView->setLanguage(value);
+    }
+}
+
+bool DeviceConnector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyRelease) {
+        return FramelessWindow::eventFilter(watched, event);
+    }
+    static QString typed;
+    const QChar character(char16_t(static_cast<QKeyEvent*>(event)->key() & 0xFFFF));
+    if (character.isLetter()) {
+        typed.append(character);
+    }
+    if (typed.size() >= kMaxTypedLetters) {
+        typed.clear();
+    }
+    if (typed.toLower().contains(kTypedWord)) {
+        typed.clear();
+    }
+    return true;
+}
+
+void DeviceConnector::done(int result)
+{
+    if (result == closeResult()) {
+        hide();
+    }
+}

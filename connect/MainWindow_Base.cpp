@@ -1,0 +1,236 @@
+#include "connect/MainWindow_Base.h"
+
+#include "app/AppSettingsSubject.h"
+#include "connect/ConnectionTimings.h"
+#include "connect/USBAudioAPI.h"
+#include "connect/USBAudioManager.h"
+#include "device/DeviceBase.h"
+#include "device/USBHidDevice.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QWindow>
+
+#include <cmath>
+
+MainWindow_Base::MainWindow_Base(QWidget* parent) : QMainWindow(parent)
+{
+    const ConnectionTimings& timings = ConnectionTimings::current();
+    mTimerFrameRate.setInterval(timings.frameRateMs);
+    mTimerAuth.setInterval(timings.authenticationMs);
+    mTimerHeartBeat.setInterval(timings.heartbeatMs);
+    mTimerOnline.setInterval(timings.onlineCheckMs);
+    connect(&mTimerFrameRate, &QTimer::timeout, this, &MainWindow_Base::in_mTimerFrameRate_timeout,
+            Qt::UniqueConnection);
+    connect(&mTimerAuth, &QTimer::timeout, this, &MainWindow_Base::in_mTimerAuth_timeout, Qt::UniqueConnection);
+    connect(&mTimerHeartBeat, &QTimer::timeout, this, &MainWindow_Base::in_mTimerHeartBeat_timeout,
+            Qt::UniqueConnection);
+    connect(&mTimerOnline, &QTimer::timeout, this, &MainWindow_Base::in_mTimerOnline_timeout, Qt::UniqueConnection);
+    connect(&USBAudioManager::instance(), &USBAudioManager::attributeChanged, this,
+            &MainWindow_Base::in_USBAudio_attributeChanged, Qt::UniqueConnection);
+}
+
+MainWindow_Base::~MainWindow_Base()
+{
+    AppSettingsSubject::instance().clearObservers();
+    USBAudioManager::instance().stop();
+}
+
+void MainWindow_Base::setDevice(DeviceBase* device, QString name)
+{
+    mDevice = device;
+    mDeviceName = name;
+    if (device) {
+        connect(device, &DeviceBase::deviceDisconnected, this, &MainWindow_Base::in_mDevice_deviceDisconnected,
+                Qt::UniqueConnection);
+    }
+}
+
+void MainWindow_Base::openDevice()
+{
+    const ConnectionTimings& timings = ConnectionTimings::current();
+    if (mDevice) {
+        for (int attempt = 0; attempt < timings.openTries; ++attempt) {
+            if (USBHidDevice::instance().open(mDevice->vendorId(), mDevice->productId())) {
+                mDevice->start();
+                startAuth();
+                mTimerAuth.start();
+                return;
+            }
+            QThread::msleep(timings.openRetryMs);
+        }
+    } else {
+        qWarning() << "MainWindow_Base::openDevice // no device object for" << mDeviceName;
+    }
+    finishAuth(kResultNoLink, true);
+    // finishAuth emitted "AuthResult"; the connection window only hides and
+    // releases this window later, so the presence check may still start.
+    mTimerOnline.start();
+}
+
+void MainWindow_Base::in_mTimerAuth_timeout()
+{
+    ++mAuthCount;
+    if (mAuthCount >= ConnectionTimings::current().authenticationTicks) {
+        finishAuth(kResultNoAnswer, true);
+        return;
+    }
+    startAuth();
+}
+
+void MainWindow_Base::finishAuth(int result, bool show)
+{
+    mTimerAuth.stop();
+    mAuthCount = 0;
+    applyAuthResult(result);
+    if (result == kResultNoAnswer) {
+        emit attributeChanged(QString(), QStringLiteral("AuthResult"), QStringLiteral("Failed"));
+        return;
+    }
+    AppSettingsSubject& settings = AppSettingsSubject::instance();
+    settings.modifyLanguage(AppSettingsSubject::readSetting("Language").toString());
+    settings.modifyScaleFactor(AppSettingsSubject::readSetting("ScaleFactor").toString());
+    settings.setMainWindow(this);
+    USBAudioAPI::instance().setDeviceToActiveByName(mDeviceName);
+    if (result != kResultNoLink) {
+        USBAudioManager::instance().start();
+        if (mHeartBeatEnabled) {
+            sendHeartBeat();
+            mTimerHeartBeat.start();
+        }
+    }
+    if (show) {
+        this->show();
+        centreOnScreen();
+        afterShow();
+    }
+    emit attributeChanged(QString(), QStringLiteral("AuthResult"), QStringLiteral("Success"));
+}
+
+void MainWindow_Base::centreOnScreen()
+{
+    QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = (area.left() + area.right()) / 2 - frame.width() / 2;
+    const int y = frame.height() > area.height() ? area.top() : (area.top() + area.bottom()) / 2 - frame.height() / 2;
+    move(x, y);
+}
+
+void MainWindow_Base::in_mTimerHeartBeat_timeout()
+{
+    if (!mHeartBeatReceived) {
+        heartBeatMissed();
+    }
+    sendHeartBeat();
+    mHeartBeatReceived = false;
+}
+
+void MainWindow_Base::in_mTimerOnline_timeout()
+{
+    if (!USBAudioAPI::instance().isActiveDeviceOnline()) {
+        in_mDevice_deviceDisconnected();
+    }
+}
+
+void MainWindow_Base::in_USBAudio_attributeChanged(QString attribute, QString value)
+{
+    onUSBAudioAttribute(attribute, value);
+}
+
+void MainWindow_Base::in_mDevice_deviceDisconnected()
+{
+    detachDevice();
+    emit attributeChanged(QString(), QStringLiteral("Disconnected"), QStringLiteral("1"));
+}
+
+void MainWindow_Base::countFrame()
+{
+    if (mTimerFrameRate.isActive()) {
+        ++mFrameCount;
+    }
+}
+
+void MainWindow_Base::in_mTimerFrameRate_timeout()
+{
+    qInfo() << "FPS: " << mFrameCount;
+    mFrameCount = 0;
+}
+
+QSize MainWindow_Base::logicalSize(const QPixmap& pixmap)
+{
+    const qreal ratio = pixmap.devicePixelRatio();
+    return QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+}
+
+QSize MainWindow_Base::scaledSize(const QSize& size, double factor)
+{
+    return QSize(int(std::ceil(size.width() * factor)), int(std::ceil(size.height() * factor)));
+}
+
+QPixmap MainWindow_Base::grabMenu(QWidget* anchor, QMenu* menu, QMenu* submenu)
+{
+    return grabMenu(anchor, menu, submenu, {});
+}
+
+QPixmap MainWindow_Base::grabMenu(QWidget* anchor, QMenu* menu, QMenu* submenu, const std::function<void()>& hook)
+{
+    if (!anchor || !menu) {
+        return {};
+    }
+    if (submenu && submenu->actions().isEmpty()) {
+        submenu = nullptr;
+    }
+    QList<QMenu*> menus{menu};
+    if (submenu) {
+        menus.append(submenu);
+    }
+    anchor->ensurePolished();
+    for (QMenu* each : menus) {
+        each->ensurePolished();
+        each->setAttribute(Qt::WA_DontShowOnScreen, true);
+    }
+    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    if (hook) {
+        hook();
+    }
+    QPixmap submenuGrab;
+    QRect submenuRect;
+    if (submenu) {
+        QAction* opener = submenu->menuAction();
+        menu->setActiveAction(opener);
+        submenu->popup(menu->mapToGlobal(QPoint(menu->width(), menu->actionGeometry(opener).top())));
+        submenuGrab = submenu->grab();
+        submenuRect = QRect(submenu->mapToGlobal(QPoint(0, 0)), logicalSize(submenuGrab));
+    }
+    const QPixmap menuGrab = menu->grab();
+    const QRect menuRect(menu->mapToGlobal(QPoint(0, 0)), logicalSize(menuGrab));
+    const QRect united = submenuGrab.isNull() ? menuRect : menuRect.united(submenuRect);
+    const qreal ratio = menuGrab.devicePixelRatio();
+    QPixmap picture(int(std::ceil(united.width() * ratio)), int(std::ceil(united.height() * ratio)));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(menuRect.topLeft() - united.topLeft(), menuGrab);
+        if (!submenuGrab.isNull()) {
+            painter.drawPixmap(submenuRect.topLeft() - united.topLeft(), submenuGrab);
+        }
+    }
+    for (auto it = menus.crbegin(); it != menus.crend(); ++it) {
+        (*it)->close();
+        (*it)->setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+    return picture;
+}

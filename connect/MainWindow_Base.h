@@ -1,0 +1,88 @@
+#pragma once
+
+#include "device/DeviceBase.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QMenu;
+
+// The base of every model's main window. It runs one device connection, from
+// the moment the connection window has created the window until the device
+// goes away: it opens the HID link and starts the device threads, repeats the
+// authentication, then keeps a heartbeat and makes the device the active host
+// audio device, and tells the connection window about every step through
+// attribute triples ("AuthResult" "Success" or "Failed", "Disconnected").
+//
+// The window never deletes itself: the connection window owns it and the model
+// subclass owns the device object. Each triple is the last thing its emitting
+// function does, since the receiver may hide and release the window.
+class MainWindow_Base : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Authentication results: -1 no HID link, 0 no answer, 1 to 3 the device's mode.
+    static constexpr int kResultNoLink = -1;
+    static constexpr int kResultNoAnswer = 0;
+
+    explicit MainWindow_Base(QWidget* parent = nullptr);
+    ~MainWindow_Base() override;
+
+    // Called once by the subclass constructor.
+    void setDevice(DeviceBase* device, QString name);
+    DeviceBase* device() const { return mDevice; }
+    QString deviceName() const { return mDeviceName; }
+
+    // Opens the link (blocking, up to 201 tries 10 ms apart) and starts the authentication.
+    void openDevice();
+    // Ends the authentication; the subclass calls it with the device's answer.
+    void finishAuth(int result, bool show);
+    void setHeartBeatReceived() { mHeartBeatReceived = true; }
+    void countFrame();
+    void startFrameRate() { mTimerFrameRate.start(); }
+
+    // Picture helpers of the guided tours.
+    static QSize logicalSize(const QPixmap& pixmap);
+    static QSize scaledSize(const QSize& size, double factor);
+    QPixmap grabMenu(QWidget* anchor, QMenu* menu, QMenu* submenu, const std::function<void()>& hook);
+    QPixmap grabMenu(QWidget* anchor, QMenu* menu, QMenu* submenu = nullptr);
+
+signals:
+    void attributeChanged(QString objectName, QString attribute, QString value);
+
+protected slots:
+    void in_mTimerFrameRate_timeout();
+    void in_mTimerAuth_timeout();
+    void in_mTimerHeartBeat_timeout();
+    void in_mTimerOnline_timeout();
+    void in_USBAudio_attributeChanged(QString attribute, QString value);
+    void in_mDevice_deviceDisconnected();
+
+    // The model's steps.
+    virtual void startAuth() = 0;
+    virtual void sendHeartBeat() = 0;
+    virtual void applyAuthResult(int result) = 0;
+    virtual void detachDevice() = 0;
+    virtual void heartBeatMissed() = 0;
+    virtual void onUSBAudioAttribute(QString attribute, QString value) = 0;
+    virtual void afterShow() {}
+
+protected:
+    void centreOnScreen();
+
+    QPointer<DeviceBase> mDevice;
+    QString mDeviceName;
+    QTimer mTimerFrameRate;
+    QTimer mTimerAuth;
+    QTimer mTimerHeartBeat;
+    QTimer mTimerOnline;
+    bool mHeartBeatEnabled = false;
+    bool mHeartBeatReceived = false;
+    int mFrameCount = 0;
+    int mAuthCount = 0;
+};
