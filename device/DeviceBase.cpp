@@ -2,6 +2,7 @@
 
 #include "device/USBHidDevice.h"
 
+#include <QDebug>
 #include <QElapsedTimer>
 
 DeviceBase::DeviceBase(QObject* parent) : QThread(parent), mSender(std::make_unique<Sender>()) {}

@@ -4,6 +4,8 @@
 #include "device/FrameValue.h"
 #include "device/ZQ40Command.h"
 
+#include <QDebug>
+
 #include <optional>
 
 using namespace ZQ40;

@@ -2,6 +2,7 @@
 
 #include "device/USBHidDevice.h"
 
+#include <QDebug>
 #include <QMutexLocker>
 
 const QByteArray& Sender::exitMarker()
