@@ -34,10 +34,13 @@ bool syncOk(QSettings& settings)
     return settings.status() == QSettings::NoError;
 }
 
-bool isInteriorLineValid(const QByteArray& line)
+// The line rules of the settings class's INI reader: blank lines, ";"
+// comments, "[group]" lines and lines that hold "="; anything else is a
+// format error that the reader skips silently.
+bool isIniLine(const QByteArray& line)
 {
     const QByteArray trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#')) {
+    if (trimmed.isEmpty() || trimmed.startsWith(';')) {
         return true;
     }
     if (trimmed.startsWith('[')) {
@@ -199,18 +202,21 @@ bool WorkspaceFile::validate(const QString& path, QString* reason)
         setReason(reason, QStringLiteral("file is not UTF-8 text"));
         return false;
     }
+    // Checked here rather than through the settings class's status, which
+    // reports an error only to the object that first parsed the file.
     bool continued = false;
     int number = 0;
-    for (const QByteArray& rawLine : bytes.split('\n')) {
+    for (const QByteArray& line : bytes.split('\n')) {
         ++number;
-        const QByteArray line = rawLine.endsWith('\r') ? rawLine.chopped(1) : rawLine;
-        if (!continued && !isInteriorLineValid(line)) {
+        const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
+        if (!continued && !isIniLine(content)) {
             setReason(reason, QStringLiteral("line %1 is not an INI line").arg(number));
             return false;
         }
-        continued = line.endsWith('\\');
+        continued = content.endsWith('\\');
     }
     const QSettings settings(path, QSettings::IniFormat);
+    settings.allKeys();
     if (settings.status() != QSettings::NoError) {
         setReason(reason, QStringLiteral("file is not a valid INI file"));
         return false;
@@ -274,6 +280,7 @@ bool WorkspaceFile::copyAtomic(const QString& source, const QString& target, QSt
 bool WorkspaceFile::replaceWith(const QString& target, const std::function<void(QSettings&)>& fill, QString* reason)
 {
     const QFileInfo info(target);
+    QDir().mkpath(info.absolutePath());
     QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!temporary.open()) {
         setReason(reason, QStringLiteral("cannot create file: %1").arg(temporary.errorString()));

@@ -66,9 +66,9 @@ public:
     static bool removeCheckRecord(const QString& path, QString* reason = nullptr);
 
     // A file from outside is taken only when it is a plain file within the
-    // size cap, valid UTF-8 without NUL bytes, and every line is blank, a
-    // comment, a [group] line or holds "=" (the settings class skips other
-    // lines silently, and rewriting such a file would drop them).
+    // size cap, valid UTF-8 without NUL bytes, and the settings class reads
+    // it without a format error (it skips bad lines, and rewriting such a
+    // file would drop them).
     static bool validate(const QString& path, QString* reason = nullptr);
 
     // Reads a whole file, refusing files over the size cap.

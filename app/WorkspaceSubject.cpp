@@ -419,6 +419,9 @@ bool WorkspaceSubject::hasWorkspaceInfo() const
 
 QString WorkspaceSubject::workspaceFile(const QString& name) const
 {
+    if (!isValidWorkspaceName(name)) {
+        return {};
+    }
     return mFolder + QLatin1Char('/') + mPrefix + name + QStringLiteral(".ini");
 }
 

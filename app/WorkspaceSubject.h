@@ -76,7 +76,8 @@ public:
     const QString& workingFile() const { return mFileWorking; }
     bool hasWorkspaceInfo() const;
 
-    // folder + "/" + prefix + name + ".ini", without any check.
+    // folder + "/" + prefix + name + ".ini"; empty for a name that is not a
+    // valid workspace name, so no name can point outside the folder.
     QString workspaceFile(const QString& name) const;
 
     // The application setting that names the page's current workspace.

@@ -153,6 +153,20 @@ private slots:
         QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason));
     }
 
+    void validateTakesHandEditedFiles()
+    {
+        const QString path = mFolder + QStringLiteral("/edited.ini");
+        writeBytes(path, "[ConfigFileHeader]\r\n"
+                         "; a comment\r\n"
+                         "\r\n"
+                         "DeviceName = ZQ40_Prof\r\n"
+                         "Note=first \\\r\n"
+                         "second line\r\n");
+        QString reason;
+        QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason));
+        QCOMPARE(iniValue(path, "ConfigFileHeader/DeviceName").toString(), QStringLiteral("ZQ40_Prof"));
+    }
+
     void validateRefusesWhatIsNotAWorkspaceFile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -161,6 +175,7 @@ private slots:
         QTest::newRow("latin-1 text") << QByteArray("[A]\nk=Gr\xfc\xdf\n") << QStringLiteral("UTF-8");
         QTest::newRow("line without =") << QByteArray("[A]\nk=1\nstray words\n") << QStringLiteral("line 3");
         QTest::newRow("open group line") << QByteArray("[A\nk=1\n") << QStringLiteral("line 1");
+        QTest::newRow("hash is no comment") << QByteArray("[A]\n# note\nk=1\n") << QStringLiteral("line 2");
         QTest::newRow("too large") << QByteArray("[A]\n") + QByteArray("k=1\n").repeated(2 * 1024 * 1024 + 1)
                                    << QStringLiteral("larger");
     }

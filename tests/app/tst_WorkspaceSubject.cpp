@@ -309,6 +309,7 @@ private slots:
         subject().workspaceSaveAs(name);
         subject().importWorkspace(source, name);
         subject().exportWorkspace(outside + QStringLiteral("/out.ini"), name);
+        QVERIFY(subject().workspaceFile(name).isEmpty());
         QCOMPARE(warnings.mLines.size(), 6);
         for (const QString& line : std::as_const(warnings.mLines)) {
             QVERIFY2(line.endsWith("//invalid workspace name"), qPrintable(line));
