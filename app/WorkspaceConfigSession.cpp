@@ -156,10 +156,17 @@ bool WorkspaceConfigSession::importConfig(const QString& source, const QString& 
         openConfig(target);
     } else {
         closeConfig();
-        // The target may be the subject's open workspace file.
-        WorkspaceSubject::instance().closeFile();
+        // The target may be the subject's open workspace file: close it first,
+        // so its pending values cannot be written over the imported content.
+        WorkspaceSubject& subject = WorkspaceSubject::instance();
+        const QString previousFile = subject.currentFile();
+        subject.closeFile();
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !WorkspaceFile::writeAtomic(target, bytes, &reason)) {
             WorkspaceFile::warn("WorkspaceConfigSession::importConfig", QStringLiteral("%1: %2").arg(reason, target));
+            // The failed write changed nothing: the workspace goes back on.
+            if (!previousFile.isEmpty()) {
+                subject.modifyFile(previousFile, subject.editMode());
+            }
             return false;
         }
         openConfig(target);

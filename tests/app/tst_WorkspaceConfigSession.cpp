@@ -243,6 +243,13 @@ private slots:
         QCOMPARE(readBytes(live), before);
         QVERIFY(session().isConfigOpen());
         QVERIFY(subject().isFileOpen());
+
+        // A target that cannot be written leaves the workspace open.
+        writeBytes(mOutside + QStringLiteral("/blocked"), "a file, not a folder");
+        QVERIFY(!session().importConfig(source, mOutside + QStringLiteral("/blocked/target.ini")));
+        QCOMPARE(warnings.mLines.size(), 3);
+        QCOMPARE(subject().currentFile(), live);
+        QCOMPARE(subject().editMode(), 0);
     }
 
     void saveConfigAsWritesAVerifiableFile()
