@@ -22,6 +22,12 @@ void FramelessWindow::setBorderColor(const QString& color)
     mContentFrame->setStyleSheet(QString("QFrame#contentWidget{border:1px solid %1;}").arg(color));
 }
 
+void FramelessWindow::setBackgroundColor(const QColor& color)
+{
+    mBackgroundColor = color;
+    layoutTitleBar();
+}
+
 void FramelessWindow::applyStyle()
 {
     setStyleSheet("QWidget{background:transparent;}");

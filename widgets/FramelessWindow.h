@@ -19,6 +19,8 @@ public:
     void setBorderColor(const QString& color);
 
 protected:
+    // Window background in title bar mode 0 (default #1f1f1f).
+    void setBackgroundColor(const QColor& color);
     void applyStyle() override;
     void layoutTitleBar() override;
 

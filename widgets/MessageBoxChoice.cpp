@@ -1,6 +1,7 @@
 #include "widgets/MessageBoxChoice.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/FitText.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -76,9 +77,9 @@ void MessageBoxChoice::resizeEvent(QResizeEvent*)
     QFont font = mFont;
     for (QCheckBox* box : mCheckBoxes) {
         box->setStyleSheet(look);
-        font = fitToWidths(font, {box});
+        font = FitText::fitToWidths(font, {box});
     }
-    font = fitToWidths(font, {mPushButton1, mPushButton2});
+    font = FitText::fitToWidths(font, {mPushButton1, mPushButton2});
     for (QCheckBox* box : mCheckBoxes)
         box->setFont(font);
     setFonts(font, {mPushButton1, mPushButton2});

@@ -2,8 +2,6 @@
 
 #include "app/GlobalFont.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -73,34 +71,6 @@ QFont MessageBoxContent::smallerFont(const QFont& font, int points)
     QFont smaller = font;
     smaller.setPointSize(std::max(1, font.pointSize() - points));
     return smaller;
-}
-
-QFont MessageBoxContent::fitToWidths(QFont font, std::initializer_list<QWidget*> widgets)
-{
-    QList<QPair<QString, int>> texts;
-    for (QWidget* widget : widgets) {
-        const QString text = widget->property("text").toString();
-        int room = widget->contentsRect().width();
-        if (auto* box = qobject_cast<QCheckBox*>(widget))
-            room -= box->sizeHint().width() - box->fontMetrics().horizontalAdvance(text) + 2;
-        else if (qobject_cast<QAbstractButton*>(widget))
-            room -= 8; // buttons keep a few pixels of air on either side of the text
-        texts.append({text, room});
-    }
-    return shrinkToFit(font, texts);
-}
-
-QFont MessageBoxContent::shrinkToFit(QFont font, const QList<QPair<QString, int>>& texts)
-{
-    auto fits = [&] {
-        for (const auto& [text, room] : texts)
-            if (!GlobalFont::textFitsWidth(font, text, room))
-                return false;
-        return true;
-    };
-    while (font.pointSize() > GlobalFont::kMinSize && !fits())
-        font.setPointSize(font.pointSize() - 1);
-    return font;
 }
 
 void MessageBoxContent::setFonts(const QFont& font, std::initializer_list<QWidget*> widgets)

@@ -43,11 +43,6 @@ protected:
     // Fits the content font to a twelfth of the content height and returns it.
     QFont fitBaseFont();
     static QFont smallerFont(const QFont& font, int points);
-    // The font made smaller, point by point, until the text of every widget
-    // fits its width: a long text in a small box is never clipped.
-    static QFont fitToWidths(QFont font, std::initializer_list<QWidget*> widgets);
-    // The font made smaller until each text fits its room in pixels.
-    static QFont shrinkToFit(QFont font, const QList<QPair<QString, int>>& texts);
     static void setFonts(const QFont& font, std::initializer_list<QWidget*> widgets);
 
     // Form pieces: an expanding child with minimum size 1 x 1, an expanding

@@ -1,5 +1,7 @@
 #include "widgets/MessageBoxWidget1.h"
 
+#include "widgets/FitText.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -83,9 +85,9 @@ bool MessageBoxWidget1::eventFilter(QObject* watched, QEvent* event)
 
 void MessageBoxWidget1::resizeEvent(QResizeEvent*)
 {
-    const QFont base = fitToWidths(fitBaseFont(), {mLabel2, mPushButton1, mPushButton2});
+    const QFont base = FitText::fitToWidths(fitBaseFont(), {mLabel2, mPushButton1, mPushButton2});
     setFonts(base, {mLabel2, mLabel3, mPushButton1, mPushButton2});
-    mLabel4->setFont(fitToWidths(smallerFont(base, 1), {mLabel4}));
+    mLabel4->setFont(FitText::fitToWidths(smallerFont(base, 1), {mLabel4}));
 }
 
 void MessageBoxWidget1::on_PushButton1_clicked()

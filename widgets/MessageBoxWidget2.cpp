@@ -1,5 +1,7 @@
 #include "widgets/MessageBoxWidget2.h"
 
+#include "widgets/FitText.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -49,7 +51,7 @@ MessageBoxWidget2& MessageBoxWidget2::setItemName(const QString& text)
 
 void MessageBoxWidget2::resizeEvent(QResizeEvent*)
 {
-    const QFont base = fitToWidths(fitBaseFont(), {mLabel1, mLabel2, mPushButton1, mPushButton2});
+    const QFont base = FitText::fitToWidths(fitBaseFont(), {mLabel1, mLabel2, mPushButton1, mPushButton2});
     setFonts(base, {mLabel1, mLabel2, mPushButton1, mPushButton2});
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/MessageBoxWidget5.h"
 
+#include "widgets/FitText.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -81,14 +83,14 @@ MessageBoxWidget5& MessageBoxWidget5::setVersions(const QString& current, const 
 
 void MessageBoxWidget5::resizeEvent(QResizeEvent*)
 {
-    const QFont base = fitToWidths(fitBaseFont(), {mLabelTitle, mLabel1, mPushButton1, mPushButton2});
+    const QFont base = FitText::fitToWidths(fitBaseFont(), {mLabelTitle, mLabel1, mPushButton1, mPushButton2});
     setFonts(base, {mLabelTitle, mLabel1, mPushButton1, mPushButton2});
     const int h = height();
     mCheckBox->setStyleSheet(checkBoxLook(h * 0.02, h * 0.05));
     // The check box keeps at least the width of its text; the grey line may shrink.
     const QFont small = smallerFont(base, 2);
     mCheckBox->setFont(small);
-    mLabel2->setFont(fitToWidths(small, {mLabel2}));
+    mLabel2->setFont(FitText::fitToWidths(small, {mLabel2}));
 }
 
 void MessageBoxWidget5::on_PushButton1_clicked()

@@ -1,5 +1,7 @@
 #include "widgets/MessageBoxWidget7.h"
 
+#include "widgets/FitText.h"
+
 #include "app/GlobalFont.h"
 
 #include <QFileDialog>
@@ -157,15 +159,15 @@ void MessageBoxWidget7::on_PushButtonImport_clicked()
 void MessageBoxWidget7::resizeEvent(QResizeEvent*)
 {
     const QFont base = fitBaseFont();
-    QFont font = fitToWidths(base, {mPushButtonCancel, mPushButtonImport});
+    QFont font = FitText::fitToWidths(base, {mPushButtonCancel, mPushButtonImport});
     setFonts(font, {mLineEditFile, mLineEditName, mPushButtonCancel, mPushButtonImport});
-    mLabelNotice->setFont(fitToWidths(smallerFont(base, 2), {mLabelNotice}));
+    mLabelNotice->setFont(FitText::fitToWidths(smallerFont(base, 2), {mLabelNotice}));
 
     const QString wider = GlobalFont::widerText(base, mLabelFile->text(), mLabelName->text());
     const int labelWidth = GlobalFont::textWidthAtHeight(base, wider, height() / 12);
     mLabelFile->setFixedWidth(labelWidth);
     mLabelName->setFixedWidth(mLabelFile->width());
-    setFonts(fitToWidths(base, {mLabelFile, mLabelName}), {mLabelFile, mLabelName});
+    setFonts(FitText::fitToWidths(base, {mLabelFile, mLabelName}), {mLabelFile, mLabelName});
 
     const double editHeight = mLineEditFile->height();
     const QString look = QString("QLineEdit {   color: rgb(255, 255, 255);   border: %1px solid gray;   "

@@ -1,5 +1,7 @@
 #include "widgets/MessageBoxWidget8.h"
 
+#include "widgets/FitText.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -84,14 +86,14 @@ void MessageBoxWidget8::on_ComboBoxMode_currentIndexChanged(int index)
 
 void MessageBoxWidget8::resizeEvent(QResizeEvent*)
 {
-    const QFont base = fitToWidths(fitBaseFont(), {mPushButtonSettings});
+    const QFont base = FitText::fitToWidths(fitBaseFont(), {mPushButtonSettings});
     mPushButtonSettings->setFont(base);
     const int h = mComboBoxMode->height();
     // The entries keep clear of the padding and the arrow.
     const int room = mComboBoxMode->width() - 10 - h / 2 - h / 3 - 6;
-    QList<QPair<QString, int>> entries;
+    QList<QPair<QString, QSize>> entries;
     for (int i = 0; i < mComboBoxMode->count(); ++i)
-        entries.append({mComboBoxMode->itemText(i), room});
-    mComboBoxMode->setFont(shrinkToFit(base, entries));
+        entries.append({mComboBoxMode->itemText(i), QSize(room, h)});
+    mComboBoxMode->setFont(FitText::shrinkToFit(base, entries));
     mComboBoxMode->setStyleSheet(QString(kComboBoxLook).arg(h / 2).arg(h / 3).arg(h).arg(h / 3));
 }

@@ -315,7 +315,7 @@ private slots:
             auto* content = new MessageBoxWidget3;
             content->setLanguage(language).setFont(GlobalFont::font());
             MessageBoxS3M1 host(content);
-            host.setGeometry(0, 0, 600, 320);
+            host.setGeometry(0, 0, 424, 640);
             host.show();
             QVERIFY(QTest::qWaitForWindowExposed(&host));
             auto* box = find<QCheckBox>(content, "CheckBox1");

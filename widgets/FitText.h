@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPair>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// Keeps texts inside their widgets: the font is made smaller, point by point,
+// until every text fits its room, so a long text in a small box (or a longer
+// translation) is never clipped.
+namespace FitText {
+
+// Each pair is a text and its room (width and height) in pixels.
+QFont shrinkToFit(QFont font, const QList<QPair<QString, QSize>>& texts);
+
+// The rooms are the widgets' own sizes, less the indicator of a check box or
+// radio button and a few pixels of air in a button.
+QFont fitToWidths(const QFont& font, std::initializer_list<QWidget*> widgets);
+
+} // namespace FitText
