@@ -1,0 +1,263 @@
+#include "ConnectFixture.h"
+#include "SimulatedConsole.h"
+
+#include "app/AppSettingsObserver.h"
+#include "app/AppSettingsSubject.h"
+#include "connect/ConnectionTimings.h"
+#include "connect/USBAudioManager.h"
+#include "device/USBHidDevice.h"
+#include "support/SimulatedZQ40.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+// Refuses the first opens, then hands over to the simulated unit.
+class FlakyOpen : public HidBackend
+{
+public:
+    FlakyOpen(SimulatedZQ40& device, int failures) : mDevice(device), mFailures(failures) {}
+    int attempts = 0;
+
+    int init() override { return mDevice.init(); }
+    int exit() override { return mDevice.exit(); }
+    Handle open(unsigned short vendorId, unsigned short productId) override
+    {
+        ++attempts;
+        return attempts <= mFailures ? nullptr : mDevice.open(vendorId, productId);
+    }
+    int readTimeout(Handle handle, unsigned char* data, std::size_t length, int milliseconds) override
+    {
+        return mDevice.readTimeout(handle, data, length, milliseconds);
+    }
+    int write(Handle handle, const unsigned char* data, std::size_t length) override
+    {
+        return mDevice.write(handle, data, length);
+    }
+    void close(Handle handle) override { mDevice.close(handle); }
+
+private:
+    SimulatedZQ40& mDevice;
+    int mFailures;
+};
+
+class Console : public SimulatedConsole
+{
+public:
+    using SimulatedConsole::SimulatedConsole;
+    bool authRunning() const { return mTimerAuth.isActive(); }
+    bool heartbeatRunning() const { return mTimerHeartBeat.isActive(); }
+    bool onlineRunning() const { return mTimerOnline.isActive(); }
+    int frames() const { return mFrameCount; }
+};
+
+class Observer : public AppSettingsObserver
+{
+public:
+    Observer() : AppSettingsObserver(QStringLiteral("probe")) {}
+    void appSettingsChanged(QString, QString, QString) override {}
+};
+} // namespace
+
+class tst_MainWindowBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void opensOnThirdTry();
+    void answerStopsRetries();
+    void noHeartbeatWhenDisabled();
+    void withoutLinkNoHeartbeatButOnlineCheck();
+    void tallWindowSitsAtTop();
+    void sizes();
+    void frameRateCountsOnlyWhileRunning();
+    void grabMenuPictures();
+    void destructorClearsObserversAndStopsPolling();
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<PlatformTree> mTree;
+};
+
+void tst_MainWindowBase::initTestCase()
+{
+    ConnectionTimings::current().authenticationMs = 50;
+    ConnectionTimings::current().heartbeatMs = 100;
+    ConnectionTimings::current().onlineCheckMs = 50;
+    ConnectionTimings::current().frameRateMs = 100;
+}
+
+void tst_MainWindowBase::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    mTree = std::make_unique<PlatformTree>(mDir->path());
+    mTree->install(std::make_shared<FakeSoundServer::State>(), std::make_shared<QList<FakeVolumeSource::Volume>>());
+    mTree->plugUnit(0);
+}
+
+void tst_MainWindowBase::opensOnThirdTry()
+{
+    SimulatedZQ40 device;
+    device.setAnswersAuthentication(false);
+    FlakyOpen flaky(device, 2);
+    USBHidDevice::instance().setBackend(&flaky);
+    {
+        Console console;
+        QElapsedTimer clock;
+        clock.start();
+        console.openDevice();
+        // Two failed tries, each followed by a 10 ms pause.
+        QCOMPARE(flaky.attempts, 3);
+        QVERIFY(clock.elapsed() >= 20);
+        QCOMPARE(console.authRequests, 1);
+        QVERIFY(console.authRunning());
+        QVERIFY(device.waitForFrame(SimulatedConsole::kAuthentication));
+    }
+    USBHidDevice::instance().setBackend(&device);
+}
+
+void tst_MainWindowBase::answerStopsRetries()
+{
+    SimulatedZQ40 device;
+    device.setAnswersAuthentication(false);
+    Console console;
+    QSignalSpy spy(&console, &MainWindow_Base::attributeChanged);
+    console.openDevice();
+    QTRY_COMPARE(console.authRequests, 3);
+    device.injectFrame(SimulatedConsole::kAuthentication, 2);
+    QTRY_COMPARE(console.results, QList<int>{2});
+    QVERIFY(!console.authRunning());
+    // Later ticks cannot fail the connection.
+    QTest::qWait(600);
+    QCOMPARE(console.authRequests, 3);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0), (QList<QVariant>{QString(), "AuthResult", "Success"}));
+    QVERIFY(console.heartbeatRunning());
+}
+
+void tst_MainWindowBase::noHeartbeatWhenDisabled()
+{
+    SimulatedZQ40 device;
+    Console console(nullptr, false);
+    console.openDevice();
+    QTRY_COMPARE(console.results.size(), 1);
+    QTest::qWait(250);
+    QCOMPARE(console.heartbeats, 0);
+    QVERIFY(!console.heartbeatRunning());
+    QVERIFY(USBAudioManager::instance().isRunning());
+}
+
+void tst_MainWindowBase::withoutLinkNoHeartbeatButOnlineCheck()
+{
+    SimulatedZQ40 device;
+    device.setPresent(false);
+    ConnectionTimings::current().openRetryMs = 0;
+    Console console;
+    QSignalSpy spy(&console, &MainWindow_Base::attributeChanged);
+    console.openDevice();
+    ConnectionTimings::current().openRetryMs = 10;
+    QCOMPARE(console.results, QList<int>{-1});
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(2).toString(), QStringLiteral("Success"));
+    QVERIFY(console.isVisible());
+    QVERIFY(console.onlineRunning());
+    QVERIFY(!console.heartbeatRunning());
+    QCOMPARE(console.heartbeats, 0);
+
+    mTree->unplugUnit(0);
+    QTRY_COMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(1), (QList<QVariant>{QString(), "Disconnected", "1"}));
+    QCOMPARE(console.detached, 1);
+}
+
+void tst_MainWindowBase::tallWindowSitsAtTop()
+{
+    SimulatedZQ40 device;
+    Console console;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    console.resize(400, area.height() + 500);
+    console.finishAuth(1, true);
+    QCOMPARE(console.frameGeometry().top(), area.top());
+    QCOMPARE(console.frameGeometry().left(), (area.left() + area.right()) / 2 - console.frameGeometry().width() / 2);
+    console.resize(400, 300);
+    console.finishAuth(1, true);
+    QCOMPARE(console.frameGeometry().top(), (area.top() + area.bottom()) / 2 - console.frameGeometry().height() / 2);
+}
+
+void tst_MainWindowBase::sizes()
+{
+    QPixmap picture(301, 201);
+    picture.setDevicePixelRatio(2.0);
+    QCOMPARE(MainWindow_Base::logicalSize(picture), QSize(151, 101));
+    picture.setDevicePixelRatio(1.0);
+    QCOMPARE(MainWindow_Base::logicalSize(picture), QSize(301, 201));
+    QCOMPARE(MainWindow_Base::scaledSize(QSize(100, 33), 1.5), QSize(150, 50));
+    QCOMPARE(MainWindow_Base::scaledSize(QSize(101, 10), 1.01), QSize(103, 11));
+}
+
+void tst_MainWindowBase::frameRateCountsOnlyWhileRunning()
+{
+    SimulatedZQ40 device;
+    Console console;
+    console.countFrame();
+    QCOMPARE(console.frames(), 0);
+    console.startFrameRate();
+    console.countFrame();
+    console.countFrame();
+    QCOMPARE(console.frames(), 2);
+    QTest::ignoreMessage(QtInfoMsg, "FPS:  2");
+    QTRY_COMPARE(console.frames(), 0);
+}
+
+void tst_MainWindowBase::grabMenuPictures()
+{
+    SimulatedZQ40 device;
+    Console console;
+    QPushButton anchor(QStringLiteral("Menu"), &console);
+    console.show();
+    QMenu menu;
+    menu.addAction(QStringLiteral("First entry"));
+    QMenu empty(QStringLiteral("Empty"));
+    QMenu submenu(QStringLiteral("More"));
+    submenu.addAction(QStringLiteral("A longer entry of the submenu"));
+    menu.addMenu(&empty);
+    menu.addMenu(&submenu);
+
+    QVERIFY(console.grabMenu(nullptr, &menu).isNull());
+    QVERIFY(console.grabMenu(&anchor, nullptr).isNull());
+    bool hookCalled = false;
+    const QPixmap plain = console.grabMenu(&anchor, &menu, nullptr, [&] { hookCalled = true; });
+    QVERIFY(hookCalled);
+    QVERIFY(!plain.isNull());
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!menu.testAttribute(Qt::WA_DontShowOnScreen));
+    QCOMPARE(console.grabMenu(&anchor, &menu, &empty).size(), plain.size());
+    const QPixmap opened = console.grabMenu(&anchor, &menu, &submenu);
+    QVERIFY(opened.width() > plain.width());
+    QVERIFY(!submenu.isVisible());
+}
+
+void tst_MainWindowBase::destructorClearsObserversAndStopsPolling()
+{
+    SimulatedZQ40 device;
+    Observer observer;
+    AppSettingsSubject::instance().addObserver(&observer);
+    {
+        Console console;
+        console.openDevice();
+        QTRY_VERIFY(USBAudioManager::instance().isRunning());
+    }
+    QVERIFY(AppSettingsSubject::instance().observers().isEmpty());
+    QVERIFY(!USBAudioManager::instance().isRunning());
+}
+
+QTEST_MAIN(tst_MainWindowBase)
+#include "tst_MainWindowBase.moc"
