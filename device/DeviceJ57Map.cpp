@@ -1,0 +1,166 @@
+#include "device/DeviceJ57Map.h"
+
+#include "device/CommandId.h"
+#include "device/DeviceJ57GainCurve.h"
+#include "device/FrameValue.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+float singlePrecision(const QString& text)
+{
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    return ok && std::isfinite(value) ? value : 0.0f;
+}
+
+} // namespace
+
+DeviceJ57Map::Route DeviceJ57Map::route(std::initializer_list<quint16> commands, Convert convert)
+{
+    Route result;
+    Q_ASSERT(commands.size() <= result.targets.size());
+    std::transform(commands.begin(), commands.end(), result.targets.begin(), [convert](quint16 command) {
+        return Target{command, convert};
+    });
+    return result;
+}
+
+DeviceJ57Map::Route DeviceJ57Map::route(std::initializer_list<Target> targets)
+{
+    Route result;
+    Q_ASSERT(targets.size() <= result.targets.size());
+    std::copy(targets.begin(), targets.end(), result.targets.begin());
+    return result;
+}
+
+void DeviceJ57Map::send(DeviceType1& device, const Table& table, const QString& objectName, const QString& attribute,
+                        const QString& value)
+{
+    const auto found = table.constFind(qMakePair(objectName, attribute));
+    if (found != table.constEnd())
+        send(device, *found, value);
+}
+
+void DeviceJ57Map::send(DeviceType1& device, const AttributeTable& table, const QString& attribute,
+                        const QString& value)
+{
+    const auto found = table.constFind(attribute);
+    if (found != table.constEnd())
+        send(device, *found, value);
+}
+
+void DeviceJ57Map::send(DeviceType1& device, const Route& route, const QString& value)
+{
+    for (const Target& target : route.targets) {
+        if (target.command == 0)
+            break;
+        sendFrame(device, target.command, target.convert(value));
+    }
+}
+
+void DeviceJ57Map::sendFrame(DeviceType1& device, quint16 command, qint32 value)
+{
+    DeviceType1::FrameInfo frame;
+    frame.command = command;
+    frame.value = value;
+    device.sendFrame(frame);
+}
+
+bool DeviceJ57Map::isBookkeeping(const QString& attribute)
+{
+    return attribute.startsWith(QLatin1String("Save_"));
+}
+
+void DeviceJ57Map::sendUnlessBookkeeping(DeviceType1& device, const Table& table, const QString& objectName,
+                                         const QString& attribute, const QString& value)
+{
+    if (!isBookkeeping(attribute))
+        send(device, table, objectName, attribute, value);
+}
+
+qint32 DeviceJ57Map::constantZero(const QString&)
+{
+    return 0;
+}
+
+qint32 DeviceJ57Map::constantOne(const QString&)
+{
+    return 1;
+}
+
+qint32 DeviceJ57Map::curveA(const QString& text)
+{
+    return DeviceJ57GainCurve::stepA(singlePrecision(text));
+}
+
+qint32 DeviceJ57Map::curveB(const QString& text)
+{
+    return DeviceJ57GainCurve::stepB(singlePrecision(text));
+}
+
+int DeviceJ57Map::bandNumber(const QString& text)
+{
+    static const QHash<QString, int> bands = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5},
+                                              {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}, {"10", 10}};
+    return bands.value(text, 0);
+}
+
+int DeviceJ57Map::bandRegister(const QString& sideAndAttribute)
+{
+    static const QHash<QString, int> registers = {{"LSwitch", 1}, {"LType", 2}, {"LGain", 3}, {"LFreq", 4}, {"LQ", 5},
+                                                  {"RSwitch", 6}, {"RType", 7}, {"RGain", 8}, {"RFreq", 9}, {"RQ", 10}};
+    return registers.value(sideAndAttribute, 0);
+}
+
+DeviceJ57Map::Convert DeviceJ57Map::bandConversion(const QString& attribute)
+{
+    static const QHash<QString, Convert> conversions = {{"Type", &FrameValue::toIntPlus1},
+                                                        {"Gain", &FrameValue::times10},
+                                                        {"Freq", &FrameValue::toFloat},
+                                                        {"Q", &FrameValue::times10000}};
+    return conversions.value(attribute, &FrameValue::toInt);
+}
+
+void DeviceJ57Map::sendBand(DeviceType1& device, int commandClass, const QString& band, const QString& attribute,
+                            const QString& value, int sides)
+{
+    const int group = bandNumber(band);
+    if (group == 0)
+        return;
+    const qint32 converted = bandConversion(attribute)(value);
+    for (const auto& [side, prefix] : {std::pair{LeftBand, QLatin1Char('L')}, std::pair{RightBand, QLatin1Char('R')}}) {
+        if (!(sides & side))
+            continue;
+        const int reg = bandRegister(prefix + attribute);
+        if (reg == 0)
+            return;
+        sendFrame(device, CommandId::make(commandClass, group, reg), converted);
+    }
+}
+
+void DeviceJ57Map::sendEqualizer(DeviceType1& device, const Table& panelTable,
+                                 const QHash<QString, BandPanel>& bandPanels, const QString& objectName,
+                                 const QString& attribute, const QString& value)
+{
+    const QStringList parts = objectName.split(QLatin1Char('@'));
+    if (parts.size() == 1) {
+        send(device, panelTable, objectName, attribute, value);
+        return;
+    }
+    const auto panel = bandPanels.constFind(parts.at(0));
+    if (panel != bandPanels.constEnd())
+        sendBand(device, panel->commandClass, parts.at(1), attribute, value, panel->sides);
+}
+
+void DeviceJ57Map::sendMixPoint(DeviceType1& device, int bus, const QHash<QString, int>& sources, const QString& source,
+                                const QString& value)
+{
+    const int reg = sources.value(source, 0);
+    if (reg != 0)
+        sendFrame(device, CommandId::make(bus >> 4, bus & 0xF, reg), FrameValue::toInt(value));
+}
