@@ -77,6 +77,7 @@ void DeviceConnector::showSeries(QString series, QHash<QString, QPair<QString, Q
 
     resizeToScaledSize();
     show();
+    startUpdateCheck();
     if (widgetConnectView->currentPage() == DeviceConnectorViewS1M1::PageNoDevice) {
         restartDiscovery();
     }
@@ -126,6 +127,8 @@ void DeviceConnector::in_widgetConnectView_attributeChanged(QString, QString att
 {
     if (attribute == QLatin1String("SelectDevice")) {
         selectDevice(value);
+    } else if (attribute == QLatin1String("Update")) {
+        handleUpdateAction(value);
     }
 }
 
@@ -163,6 +166,7 @@ void DeviceConnector::in_widgetMainWindow_attributeChanged(QString objectName, Q
     SingleInstanceManager& single = SingleInstanceManager::instance();
     const int restartDelay = ConnectionTimings::current().restartDelayMs;
     if (attribute == QLatin1String("Disconnected")) {
+        clearFirmwareVersion();
         widgetConnectView->setPage(DeviceConnectorViewS1M1::PageNoDevice);
         resizeToScaledSize();
         show();
@@ -186,12 +190,19 @@ void DeviceConnector::in_widgetMainWindow_attributeChanged(QString objectName, Q
         resizeToScaledSize();
         show();
         releaseMainWindow();
+        startSoftwareDownload();
         single.setWindow(this);
     } else if (attribute == QLatin1String("UpdateFirmware")) {
+        clearFirmwareVersion();
         mUpdateDeviceName = objectName;
         resizeToScaledSize();
         show();
         releaseMainWindow();
+        if (value.isEmpty()) {
+            startFirmwareDownload();
+        } else {
+            startFirmwareFile(value);
+        }
         single.setWindow(this);
     } else if (attribute == QLatin1String("Visible")) {
         bool ok = false;

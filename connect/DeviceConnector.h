@@ -2,6 +2,7 @@
 
 #include "connect/DeviceConnectorViewBase.h"
 #include "connect/MainWindow_Base.h"
+#include "connect/UpdaterBase.h"
 #include "widgets/FramelessWindow.h"
 
 #include <QHash>
@@ -41,6 +42,10 @@ public:
     MainWindow_Base* mainWindow() const { return widgetMainWindow; }
     bool isDiscoveryRunning() const { return mTimerConnector.isActive(); }
 
+    // The updater of a kind: 0 software, 1 the firmware updater that
+    // gFirmwareUpdaterType selects; null for anything else.
+    static UpdaterBase* getUpdater(int kind);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
@@ -49,6 +54,8 @@ private slots:
     void in_widgetConnectView_attributeChanged(QString objectName, QString attribute, QString value);
     void in_widgetMainWindow_attributeChanged(QString objectName, QString attribute, QString value);
     void in_AppSettingsSubject_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_Updater_UpdatingSoftware(QString key, QString value);
+    void in_Updater_UpdatingFirmware(QString key, QString value);
 
 private:
     void restartDiscovery();
@@ -58,6 +65,28 @@ private:
     void releaseMainWindow();
     void selectDevice(const QString& model);
 
+    // The update flow (DeviceConnectorUpdates.cpp).
+    struct ProgressTexts
+    {
+        QString size = QStringLiteral("0B");
+        QString speed = QStringLiteral("0B/s");
+    };
+    void startUpdateCheck();
+    // Offers the manifest's application version when it is newer or the DFU
+    // driver is missing; otherwise page 0 (and the discovery when asked).
+    bool showSoftwareOffer(bool restartWhenNone);
+    void handleUpdateAction(const QString& value);
+    void resetProgressPage();
+    void startSoftwareDownload();
+    void startFirmwareDownload();
+    void startFirmwareFile(const QString& path);
+    void clearFirmwareVersion();
+    void setProgressText(const QString& english, const QString& chinese);
+    bool applyDownloadReport(const QString& key, const QString& value, ProgressTexts& texts, int failedPage);
+    void startProgress(ProgressTexts& texts, const QString& english, const QString& chinese);
+    void showPercent(const QString& value, const QString& english, const QString& chinese);
+    void showCompleted(const QString& value, const ProgressTexts& texts);
+
     QHash<QString, ConnectViewCreator> mConnectViewCreators;
     QHash<QString, MainWindowCreator> mMainWindowCreators;
     QPointer<DeviceConnectorViewBase> widgetConnectView;
@@ -66,4 +95,6 @@ private:
     QStringList mDeviceList;
     QString mUpdateDeviceName;
     QSize mWindowSize{-1, -1};
+    ProgressTexts mSoftwareProgress;
+    ProgressTexts mFirmwareProgress;
 };

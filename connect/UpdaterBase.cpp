@@ -92,6 +92,8 @@ QString acceptedFileName(const QUrl& url, const QStringList& suffixes)
 
 } // namespace
 
+int gFirmwareUpdaterType = 1;
+
 UpdaterBase::UpdaterBase(QObject* parent) : QObject(parent)
 {
     mNetworkManager = new QNetworkAccessManager(this);

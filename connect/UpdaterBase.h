@@ -11,6 +11,10 @@
 
 #include <functional>
 
+// Which updater installs firmware: 0 UpdaterFirmwareM1 (DFU), 1 UpdaterFirmwareM2
+// (mass-storage volume). The model's main window sets it.
+extern int gFirmwareUpdaterType;
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class QThread;

@@ -69,6 +69,9 @@ void tst_ConnectionLifecycle::initTestCase()
     timings.onlineCheckMs = 50;
     AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
     AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("1.5"));
+    // No update check before the discovery: automatic checks off and the platform's DFU library in place.
+    AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
+    USBAudioAPI::instance().loadDfuLibrary();
 }
 
 void tst_ConnectionLifecycle::init()
