@@ -2,6 +2,8 @@
 
 #include "device/USBHidDevice.h"
 
+#include <QDebug>
+
 namespace {
 constexpr unsigned char kHeader1 = 0x22;
 constexpr unsigned char kHeader2 = 0x33;
@@ -84,6 +86,9 @@ int DeviceType1::readFrame()
     }
     FrameInfo frame;
     if (!parseReport(buffer, result, &frame)) {
+        if (result > 0) {
+            qWarning() << "DeviceType1::readFrame // dropped a malformed input report of" << result << "bytes";
+        }
         return 0;
     }
     emit newFrameReceived(frame);

@@ -16,17 +16,23 @@ Sender::Sender(QObject* parent) : QThread(parent) {}
 void Sender::put(const QByteArray& bytes)
 {
     QMutexLocker locker(&mMutex);
-    mQueue.append(bytes);
-    mWaitCondition.wakeOne();
+    // The sender thread waits only on an empty queue.
+    const bool wasEmpty = mQueue.empty();
+    mQueue.push_back(bytes);
+    if (wasEmpty) {
+        mWaitCondition.wakeOne();
+    }
 }
 
 QByteArray Sender::take()
 {
     QMutexLocker locker(&mMutex);
-    while (mQueue.isEmpty()) {
+    while (mQueue.empty()) {
         mWaitCondition.wait(&mMutex);
     }
-    return mQueue.takeFirst();
+    QByteArray item = std::move(mQueue.front());
+    mQueue.pop_front();
+    return item;
 }
 
 void Sender::run()

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
 
 #include <atomic>
+#include <deque>
 
 // The sender thread of a device: writes queued output buffers, strictly in the
 // order they were put, as HID output reports. The exit marker ends it.
@@ -33,7 +33,7 @@ protected:
     void run() override;
 
 private:
-    QList<QByteArray> mQueue;
+    std::deque<QByteArray> mQueue;
     QMutex mMutex;
     QWaitCondition mWaitCondition;
     std::atomic<quint64> mWritten{0};

@@ -1,5 +1,5 @@
-#include "support/SimulatedZQ40.h"
 #include "device/USBHidDevice.h"
+#include "support/SimulatedZQ40.h"
 
 #include <QtTest>
 

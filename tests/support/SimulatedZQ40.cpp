@@ -111,14 +111,14 @@ void SimulatedZQ40::setPresent(bool present)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     mPresent = present;
-    mChanged.notify_all();
+    mInputChanged.notify_all();
 }
 
 void SimulatedZQ40::injectReport(const QByteArray& report)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     mInput.push_back(report);
-    mChanged.notify_all();
+    mInputChanged.notify_all();
 }
 
 void SimulatedZQ40::injectFrame(quint16 command, qint32 value)
@@ -144,13 +144,14 @@ QList<SimulatedZQ40::FrameInfo> SimulatedZQ40::writtenFrames() const
 bool SimulatedZQ40::waitForWrites(int count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(mMutex);
-    return mChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return mWritten.size() >= count; });
+    return mOutputChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                   [&] { return mWritten.size() >= count; });
 }
 
 bool SimulatedZQ40::waitForFrame(quint16 command, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(mMutex);
-    return mChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+    return mOutputChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
         return std::any_of(mWritten.cbegin(), mWritten.cend(),
                            [command](const QByteArray& report) { return decodeOutput(report).command == command; });
     });
@@ -166,7 +167,7 @@ void SimulatedZQ40::failNextRead()
 {
     std::lock_guard<std::mutex> lock(mMutex);
     mFailNextRead = true;
-    mChanged.notify_all();
+    mInputChanged.notify_all();
 }
 
 void SimulatedZQ40::failNextWrite()
@@ -185,13 +186,13 @@ void SimulatedZQ40::releaseWrites()
 {
     std::lock_guard<std::mutex> lock(mMutex);
     mBlockWrites = false;
-    mChanged.notify_all();
+    mOutputChanged.notify_all();
 }
 
 bool SimulatedZQ40::waitForBlockedWrite(int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(mMutex);
-    return mChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return mBlockedWrites > 0; });
+    return mOutputChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return mBlockedWrites > 0; });
 }
 
 bool SimulatedZQ40::isOpen() const
@@ -252,8 +253,8 @@ int SimulatedZQ40::readTimeout(Handle handle, unsigned char* data, std::size_t l
         ++mCallsOnClosedHandle;
         return -1;
     }
-    mChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                      [&] { return !mInput.empty() || mFailNextRead || !mPresent || !isCurrent(handle); });
+    mInputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                           [&] { return !mInput.empty() || mFailNextRead || !mPresent || !isCurrent(handle); });
     if (!isCurrent(handle)) {
         ++mCallsOnClosedHandle;
         return -1;
@@ -281,8 +282,8 @@ int SimulatedZQ40::write(Handle handle, const unsigned char* data, std::size_t l
     }
     if (mBlockWrites) {
         ++mBlockedWrites;
-        mChanged.notify_all();
-        mChanged.wait(lock, [&] { return !mBlockWrites; });
+        mOutputChanged.notify_all();
+        mOutputChanged.wait(lock, [&] { return !mBlockWrites; });
         --mBlockedWrites;
         if (!isCurrent(handle)) {
             ++mCallsOnClosedHandle;
@@ -295,7 +296,7 @@ int SimulatedZQ40::write(Handle handle, const unsigned char* data, std::size_t l
     }
     const QByteArray report(reinterpret_cast<const char*>(data), static_cast<int>(length));
     mWritten.append(report);
-    mChanged.notify_all();
+    mOutputChanged.notify_all();
     if (!isWellFormedOutput(report)) {
         return static_cast<int>(length);
     }
@@ -336,5 +337,5 @@ void SimulatedZQ40::close(Handle handle)
     }
     mOpenHandles.remove(reinterpret_cast<quintptr>(handle));
     ++mCloseCount;
-    mChanged.notify_all();
+    mInputChanged.notify_all();
 }

@@ -95,7 +95,9 @@ private:
     void answer(const FrameInfo& frame);
 
     mutable std::mutex mMutex;
-    mutable std::condition_variable mChanged;
+    // Input reports and faults for the reader; written reports and held writes for the others.
+    mutable std::condition_variable mInputChanged;
+    mutable std::condition_variable mOutputChanged;
     std::deque<QByteArray> mInput;
     QList<QByteArray> mWritten;
     Responder mResponder;
