@@ -201,6 +201,8 @@ void ComboBoxS2M1::placeSubMenu(MenuTransparent* subMenu)
         }
     }
     subMenu->move(x, y);
+    // Its own show handling does not run, so it takes its background here, in place.
+    subMenu->refreshBackground();
 }
 
 void ComboBoxS2M1::mouseReleaseEvent(QMouseEvent* event)

@@ -29,6 +29,8 @@ public:
     void setCurrentDisplay(const QString& text, const QPixmap& pixmap);
 
     MenuTransparent* menu() const { return mMenu; }
+    const QList<MenuTransparent*>& subMenus() const { return mSubMenus; }
+    QString currentText() const { return mText; }
     QRectF contentRect() const { return mContentRect; }
 
 signals:

@@ -3,6 +3,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "widgets/ComboBoxLook.h"
+#include "widgets/ComboBoxRowDelegate.h"
 #include "widgets/ComboBoxWorkspaceItem.h"
 #include "widgets/MessageBoxS3M1.h"
 #include "widgets/MessageBoxWidget1.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -51,6 +53,8 @@ ComboBoxWorkspaceBase::ComboBoxWorkspaceBase(QWidget* parent, QListWidget* listW
     : QComboBox(parent), mListWidget(listWidget), mTraits(std::move(traits))
 {
     mListWidget->setParent(this);
+    mListWidget->setItemDelegate(new ComboBoxRowDelegate(mListWidget));
+    mListWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mListWidget->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     mListWidget->setStyleSheet("QListWidget { background-color: transparent; }");
     setStyleSheet("QComboBox { background-color: transparent; }");
@@ -615,6 +619,11 @@ void ComboBoxWorkspaceBase::showPopup()
         mListWidget->scrollToTop();
     }
     ComboBoxLook::placePopupBelow(this);
+    // The popup was just narrowed to the selector: lay the rows out for that width now.
+    if (QLayout* layout = view()->window()->layout()) {
+        layout->activate();
+    }
+    mListWidget->doItemsLayout();
 }
 
 void ComboBoxWorkspaceBase::hidePopup()

@@ -44,10 +44,10 @@ void MenuTransparent::paintEvent(QPaintEvent* event)
 void MenuTransparent::showEvent(QShowEvent* event)
 {
     QMenu::showEvent(event);
-    renderBackground();
+    refreshBackground();
 }
 
-void MenuTransparent::renderBackground()
+void MenuTransparent::refreshBackground()
 {
     const int w = width();
     const int h = height();

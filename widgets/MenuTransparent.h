@@ -23,13 +23,13 @@ public:
     QColor mTextColor = QColor(255, 243, 176);
 
     const QPixmap& background() const { return mBackground; }
+    // Snapshots, blurs and tints what lies under the menu's current geometry.
+    void refreshBackground();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void renderBackground();
-
     QPixmap mBackground;
 };

@@ -643,6 +643,26 @@ private slots:
         QCOMPARE(added->foreground().color(), theme);
     }
 
+    // A long name must not widen the rows past the list and hide the delete buttons.
+    void deleteButtonsStayInsideTheOpenList()
+    {
+        auto selector = makeSelector(S2M3);
+        selector->setFont(QFont());
+        selector->setLanguage("English");
+        selector->setItems({"a", "A rather long workspace name"}, "a");
+        selector->showPopup();
+        QListWidget* list = selector->listWidget();
+        const int visibleWidth = list->viewport()->width();
+        QVERIFY(visibleWidth > 0 && visibleWidth <= selector->width());
+        for (int row = 0; row < 2; ++row) {
+            auto* rowWidget = static_cast<ComboBoxWorkspaceItem*>(list->itemWidget(list->item(row)));
+            QCOMPARE(rowWidget->width(), visibleWidth);
+            QVERIFY(rowWidget->deleteButton()->geometry().right() < visibleWidth);
+        }
+        QCOMPARE(selector->view()->window()->width(), selector->width());
+        selector->hidePopup();
+    }
+
     void rowPlacesItsDeleteButton()
     {
         ComboBoxS2M2_ItemS2M2 row;
