@@ -243,7 +243,9 @@ QLabel* DeviceConnectorViewS1M1::addLabel(QGridLayout* layout, int row, const QS
     label->setObjectName(name);
     label->setLineWidth(0);
     label->setAlignment(Qt::AlignCenter);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // Long messages wrap rather than run out of the window; the row grows for them.
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(label, row, 0);
     return label;
 }

@@ -1,0 +1,149 @@
+// zq-simulated: the program's start-up with a simulated ZQ40 behind the HID
+// link and fixture sysfs and procfs trees behind the host-audio layers.
+//
+//   zq-simulated [--units N] [--mode 1|2|3] [--silent] [--no-link] [--language English|Chinese]
+//                [--shots DIR]
+//
+// --units N    units attached at start (0 shows "No device connected", 2 shows
+//              "Multiple devices detected")
+// --mode M     the mode the unit answers the authentication with
+// --silent     the unit never answers the authentication ("Connection failed")
+// --no-link    the HID link never opens (the console runs without link)
+// --shots DIR  renders every page of the connection window in English and
+//              Chinese into DIR and exits
+//
+// While it runs, lines on the standard input change the simulated hardware:
+// "plug", "unplug" (the last unit), "quit".
+#include "connect/ConnectFixture.h"
+#include "connect/SimulatedConsole.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/GlobalFont.h"
+#include "connect/ConnectionTimings.h"
+#include "connect/DeviceConnector.h"
+#include "connect/DeviceConnectorViewS1M1.h"
+#include "connect/USBAudioManager.h"
+#include "device/USBHidDevice.h"
+#include "resources/ResourceBundle.h"
+#include "support/SimulatedZQ40.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+const QHash<QString, QPair<QString, QString>> kDevices = {
+    {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
+
+// Renders each page of the connection view in both languages.
+int renderPages(DeviceConnector& connector, const QString& folder)
+{
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return 1;
+    }
+    DeviceConnectorViewBase* view = connector.connectView();
+    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
+        AppSettingsSubject::instance().modifyLanguage(language);
+        view->setVersion(QStringLiteral("1.3.0"), QStringLiteral("1.4.0"));
+        view->setProgressText(language == QLatin1String("English") ? QStringLiteral("Downloading...")
+                                                                   : QStringLiteral("下载中..."));
+        view->setProgressMessage(QStringLiteral("12.5MB / 48.0MB    2.1MB/s"));
+        view->setProgressValue(26);
+        for (int page = 0; page < DeviceConnectorViewS1M1::PageCount; ++page) {
+            view->setPage(page);
+            QCoreApplication::processEvents();
+            const QString path =
+                QStringLiteral("%1/%2-page%3.png").arg(folder, language.toLower()).arg(page, 2, 10, QLatin1Char('0'));
+            if (!connector.grab().save(path)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption units(QStringLiteral("units"), QStringLiteral("Units attached at start."),
+                                   QStringLiteral("count"), QStringLiteral("1"));
+    const QCommandLineOption mode(QStringLiteral("mode"), QStringLiteral("Mode of the authentication answer."),
+                                  QStringLiteral("mode"), QStringLiteral("1"));
+    const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("Never answer the authentication."));
+    const QCommandLineOption noLink(QStringLiteral("no-link"), QStringLiteral("The HID link never opens."));
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("English or Chinese."),
+                                      QStringLiteral("language"));
+    const QCommandLineOption shots(QStringLiteral("shots"), QStringLiteral("Render every page into a folder."),
+                                   QStringLiteral("folder"));
+    parser.addOptions({units, mode, silent, noLink, language, shots});
+    parser.process(app);
+
+    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
+    AppSettingsSubject::instance().initSettings();
+    if (parser.isSet(language)) {
+        AppSettingsSubject::writeSetting("Language", parser.value(language));
+    }
+
+    // The simulated hardware: a fixture tree for the host layers, a ZQ40 behind the HID link.
+    QTemporaryDir root;
+    PlatformTree tree(root.path());
+    tree.install(std::make_shared<FakeSoundServer::State>(), std::make_shared<QList<FakeVolumeSource::Volume>>());
+    int attached = qBound(0, parser.value(units).toInt(), 8);
+    for (int unit = 0; unit < attached; ++unit) {
+        tree.plugUnit(unit);
+    }
+    SimulatedZQ40 device;
+    device.setDeviceMode(parser.value(mode).toInt());
+    device.setAnswersAuthentication(!parser.isSet(silent));
+    device.setPresent(!parser.isSet(noLink));
+    if (parser.isSet(noLink)) {
+        ConnectionTimings::current().openTries = 20;
+    }
+
+    USBAudioManager::instance();
+    USBHidDevice::instance().init();
+    int result = 0;
+    {
+        DeviceConnector connector;
+        connector.setMainWindowCreator(QStringLiteral("ZQ40"),
+                                       [](DeviceConnector* parent) { return new SimulatedConsole(parent); });
+        connector.showSeries(QStringLiteral("SeriesZQ"), kDevices);
+        if (parser.isSet(shots)) {
+            return renderPages(connector, parser.value(shots));
+        }
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+            char line[64] = {};
+            if (!std::fgets(line, sizeof(line), stdin)) {
+                input.setEnabled(false);
+                return;
+            }
+            const QString command = QString::fromLatin1(line).trimmed();
+            if (command == QLatin1String("plug")) {
+                tree.plugUnit(attached++);
+                device.setPresent(!parser.isSet(noLink));
+            } else if (command == QLatin1String("unplug") && attached > 0) {
+                tree.unplugUnit(--attached);
+                device.setPresent(attached > 0 && !parser.isSet(noLink));
+            } else if (command == QLatin1String("quit")) {
+                QCoreApplication::quit();
+            }
+        });
+        result = QApplication::exec();
+    }
+    USBHidDevice::instance().exit();
+    return result;
+}
