@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -241,7 +240,7 @@ void ComboBoxWorkspaceBase::appendItem(const QString& name)
 ComboBoxWorkspaceBase& ComboBoxWorkspaceBase::hideNewItemRow()
 {
     if (mItemNew) {
-        static_cast<QListView*>(view())->setRowHidden(mListWidget->row(mItemNew), true);
+        mListWidget->setRowHidden(mListWidget->row(mItemNew), true);
     }
     return *this;
 }
@@ -469,6 +468,10 @@ void ComboBoxWorkspaceBase::commitEditedName()
 
 void ComboBoxWorkspaceBase::in_mListWidgetItemAll_deleteClicked(const QString& item)
 {
+    // The question takes the input: the list that held the dustbin closes first.
+    if (view()->isVisible()) {
+        hidePopup();
+    }
     auto* content = new MessageBoxWidget1;
     content->setFont(QFont(mFont));
     content->setLanguage(mLanguage);

@@ -15,6 +15,10 @@ class QRegularExpressionValidator;
 // ("ItemChanged", "NewItem", "ItemSaveAs", "RestoreDefault", "RemoveItem", "Import",
 // "Export"). The selector owns no files; its header turns the triples into
 // workspace operations.
+//
+// The delete and name-clash questions run modally in a MessageBoxS3M1 whose
+// objectName is "WorkspaceQuestion"; tests and automation answer them through
+// QApplication::activeModalWidget() and the content's buttons.
 class ComboBoxWorkspaceBase : public QComboBox
 {
     Q_OBJECT

@@ -430,6 +430,30 @@ private slots:
         QCOMPARE(take(spy), (QStringList{"NewItem(x)", "ItemChanged(x)"}));
     }
 
+    // Taking the focus away with a click commits in the third variant.
+    void thirdVariantCommitsWhenAClickTakesTheFocus()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        auto* selector = new ComboBoxS1M1(&window);
+        selector->setObjectName("Workspace");
+        selector->setGeometry(0, 0, 200, 30);
+        auto* other = new QLineEdit(&window);
+        other->setGeometry(0, 50, 100, 30);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        selector->setItems({"a"}, "a");
+        QSignalSpy spy(selector, &ComboBoxWorkspaceBase::attributeChanged);
+        selector->newItem();
+        QTest::keyClicks(selector->lineEdit(), "y");
+        QVERIFY(selector->lineEdit()->hasFocus());
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTest::qWait(20);
+        QVERIFY(other->hasFocus());
+        QCOMPARE(take(spy), (QStringList{"NewItem(y)", "ItemChanged(y)"}));
+    }
+
     void namesAreChecked()
     {
         auto selector = makeSelector(S2M2);
@@ -510,9 +534,11 @@ private slots:
         }
         QCOMPARE(take(spy), QStringList{});
 
+        selector->showPopup(); // the dustbins live in the open list
         Answerer answerer(kDeleteOk);
         clickDelete(*selector, deleted);
         QVERIFY(answerer.answered());
+        QVERIFY(!selector->view()->isVisible());
         QCOMPARE(answerer.itemName(), QString("\" %1 \"").arg(deleted));
         QCOMPARE(take(spy), expected);
         QCOMPARE(selector->currentText(), currentAfter);
