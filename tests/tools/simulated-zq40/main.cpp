@@ -2,13 +2,15 @@
 // link and fixture sysfs and procfs trees behind the host-audio layers.
 //
 //   zq-simulated [--units N] [--mode 1|2|3] [--silent] [--no-link] [--language English|Chinese]
-//                [--shots DIR]
+//                [--check-updates] [--shots DIR]
 //
 // --units N    units attached at start (0 shows "No device connected", 2 shows
 //              "Multiple devices detected")
 // --mode M     the mode the unit answers the authentication with
 // --silent     the unit never answers the authentication ("Connection failed")
 // --no-link    the HID link never opens (the console runs without link)
+// --check-updates  runs the update check of the start (off by default, so
+//              the discovery starts at once)
 // --shots DIR  renders every page of the connection window in English and
 //              Chinese into DIR and exits
 //
@@ -86,7 +88,9 @@ int main(int argc, char* argv[])
                                       QStringLiteral("language"));
     const QCommandLineOption shots(QStringLiteral("shots"), QStringLiteral("Render every page into a folder."),
                                    QStringLiteral("folder"));
-    parser.addOptions({units, mode, silent, noLink, language, shots});
+    const QCommandLineOption checkUpdates(QStringLiteral("check-updates"),
+                                          QStringLiteral("Check for updates before the discovery."));
+    parser.addOptions({units, mode, silent, noLink, language, checkUpdates, shots});
     parser.process(app);
 
     if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
@@ -96,6 +100,7 @@ int main(int argc, char* argv[])
     if (parser.isSet(language)) {
         AppSettingsSubject::writeSetting("Language", parser.value(language));
     }
+    AppSettingsSubject::writeSetting("AutoCheckForUpdates", parser.isSet(checkUpdates));
 
     // The simulated hardware: a fixture tree for the host layers, a ZQ40 behind the HID link.
     QTemporaryDir root;
@@ -113,6 +118,7 @@ int main(int argc, char* argv[])
         ConnectionTimings::current().openTries = 20;
     }
 
+    USBAudioAPI::instance().loadDfuLibrary();
     USBAudioManager::instance();
     USBHidDevice::instance().init();
     int result = 0;
