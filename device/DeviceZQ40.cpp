@@ -326,7 +326,7 @@ void DeviceZQ40::in_fieldEffect_attributeChanged(QString objectName, QString att
     }
 }
 
-bool DeviceZQ40::sendLoopback(bool fixedGain, const QString& objectName, const QString& attribute, const QString& value)
+void DeviceZQ40::sendLoopback(bool fixedGain, const QString& objectName, const QString& attribute, const QString& value)
 {
     const auto build = [](Convert gain) {
         const std::pair<const char*, int> pairs[] = {{"Loopback_LB12", Lc_ch_1},
@@ -348,10 +348,9 @@ bool DeviceZQ40::sendLoopback(bool fixedGain, const QString& objectName, const Q
     };
     static const RouteTable fixedRoutes = build(FrameValue::toFixedGain);
     static const RouteTable intRoutes = build(FrameValue::toInt);
-    if (isWorkspaceBookkeeping(attribute)) {
-        return false;
+    if (!isWorkspaceBookkeeping(attribute)) {
+        sendFromTable(fixedGain ? fixedRoutes : intRoutes, objectName, attribute, value);
     }
-    return sendFromTable(fixedGain ? fixedRoutes : intRoutes, objectName, attribute, value);
 }
 
 void DeviceZQ40::in_fieldLoopback_attributeChanged(QString objectName, QString attribute, QString value)

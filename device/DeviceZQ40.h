@@ -62,7 +62,7 @@ private:
     void sendRoute(const Route& route, const QString& value);
     bool sendFromTable(const RouteTable& table, const QString& objectName, const QString& attribute,
                        const QString& value);
-    bool sendLoopback(bool fixedGain, const QString& objectName, const QString& attribute, const QString& value);
+    void sendLoopback(bool fixedGain, const QString& objectName, const QString& attribute, const QString& value);
     // Sends the configuration-select frame when the configuration changes; gives its value.
     bool selectOutputConfig(const QString& configText, qint32* selectValue);
     void sendOutputChannel(const QString& configText, const QString& attribute, const QString& value);
