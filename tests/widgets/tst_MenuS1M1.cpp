@@ -111,10 +111,15 @@ private slots:
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(popup);
             popupPos = popup->pos();
+            // A click on a row's text chooses it, as the user does it.
             const QList<QAction*> rows = popup->actions();
-            rows[1]->trigger(); // disabled: cannot be chosen
-            disabledRowRefused = spy.isEmpty();
-            rows[0]->trigger();
+            const auto clickRow = [](QAction* row) {
+                QWidget* text = static_cast<QWidgetAction*>(row)->defaultWidget()->findChild<QLabel*>();
+                QTest::mouseClick(text, Qt::LeftButton);
+            };
+            clickRow(rows[1]); // disabled: cannot be chosen
+            disabledRowRefused = spy.isEmpty() && popup->isVisible();
+            clickRow(rows[0]);
             popup->close();
         });
         save->click();
