@@ -83,8 +83,12 @@ void AppSettingsSubject::setMainWindow(QWidget* window)
 bool AppSettingsSubject::initSettings()
 {
     {
+        // Written only when it changed: a write costs a synced file replace.
         QSettings location(QSettings::NativeFormat, QSettings::UserScope, kOrganizationName, kLocationApplication);
-        location.setValue(kLocationKey, QCoreApplication::applicationFilePath());
+        const QString programPath = QCoreApplication::applicationFilePath();
+        if (location.value(kLocationKey).toString() != programPath) {
+            location.setValue(kLocationKey, programPath);
+        }
     }
 
     QSettings settings;

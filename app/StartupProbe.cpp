@@ -8,6 +8,12 @@
 #include <chrono>
 #include <cstdio>
 
+namespace {
+
+constexpr int kExitRetryMs = 10;
+
+} // namespace
+
 void StartupProbe::installFromEnvironment()
 {
     if (!qEnvironmentVariableIsSet("ZQ_STARTUP_PROBE") || !QCoreApplication::instance()) {
@@ -28,7 +34,11 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
             std::printf("first-window-shown %lld\n",
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
             std::fflush(stdout);
-            QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+            // The window may be exposed while start-up still runs a nested
+            // loop, before the main loop exists; ask again until it has ended.
+            auto* timer = new QTimer(this);
+            connect(timer, &QTimer::timeout, this, [] { QCoreApplication::exit(0); });
+            timer->start(kExitRetryMs);
         }
     }
     return QObject::eventFilter(watched, event);

@@ -82,6 +82,16 @@ private slots:
         QCOMPARE(AppSettingsSubject::instance().invalidThemeIndex(), 1);
     }
 
+    void movedProgramUpdatesItsLocation()
+    {
+        QSettings location(QSettings::NativeFormat, QSettings::UserScope, "QUORLAN", "SoftwareLocation");
+        location.setValue("SeriesZQ", "/old/place/zq-control-center");
+        location.sync();
+        AppSettingsSubject::instance().initSettings();
+        location.sync();
+        QCOMPARE(location.value("SeriesZQ").toString(), QCoreApplication::applicationFilePath());
+    }
+
     void outdatedMarkerWipesEveryKeyOnce()
     {
         {

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -32,6 +34,8 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kLaunchTimeoutSeconds = 30;
 
 struct Launch
 {
@@ -140,10 +144,22 @@ std::optional<Launch> launch(const std::string& program, const PrivateHome& home
         return std::nullopt;
     }
 
+    // Read until the program closes its output; one that hangs is killed.
     std::string output;
     char buffer[256];
-    ssize_t n = 0;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+    const auto deadline = started + std::chrono::seconds(kLaunchTimeoutSeconds);
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{pipeFds[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
         output.append(buffer, static_cast<size_t>(n));
     }
     close(pipeFds[0]);
