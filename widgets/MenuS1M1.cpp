@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -91,8 +92,12 @@ void MenuS1M1::in_mButtonAll_clicked(QToolButton* button, const Item& item, bool
     const QPoint origin = button->mapToGlobal(QPoint(0, 0));
     const int x = mMenuSide == 1 ? origin.x() + button->width() + 10 : origin.x() - menu->width() - 10;
     menu->move(x, origin.y());
+    const QPointer<QToolButton> guard(button);
     menu->exec();
-    button->setChecked(false);
+    // The panel may have gone while the pop-up ran its own event loop.
+    if (guard) {
+        guard->setChecked(false);
+    }
 }
 
 MenuS1M1& MenuS1M1::setTitle(const QString& text)
