@@ -1,4 +1,5 @@
 #include "device/DeviceType1.h"
+#include "device/DeviceZQ40.h"
 #include "device/USBHidDevice.h"
 #include "support/SimulatedZQ40.h"
 
@@ -251,6 +252,28 @@ private slots:
         QTRY_VERIFY(!sim.isOpen());
         QCOMPARE(sim.writtenReports(), QList<QByteArray>{SimulatedZQ40::outputReport(0x110D, 1)});
         QCOMPARE(sim.callsOnClosedHandle(), 0);
+    }
+
+    // The simulated ZQ40 answers the connection's requests over the real frames.
+    void simulatedDeviceAnswersTheConnection()
+    {
+        SimulatedZQ40 sim;
+        sim.setDeviceMode(3);
+        DeviceZQ40 device;
+        FrameLog log(&device);
+        QVERIFY(startLink(device));
+        const QString main = QStringLiteral("MainWindow");
+        device.in_fieldSystem_attributeChanged(main, QStringLiteral("Auth"), QStringLiteral("1"));
+        device.in_fieldSystem_attributeChanged(main, QStringLiteral("HeartBeat"), QStringLiteral("1"));
+        device.in_fieldSystem_attributeChanged(main, QStringLiteral("NeedSync"), QStringLiteral("1"));
+        QTRY_COMPARE(log.frames, (QList<FrameInfo>{frame(0x1101, 3), frame(0x110B, 1), frame(0x110A, 1)}));
+        sim.setAnswersAuthentication(false);
+        sim.setResponder([](const FrameInfo& written) {
+            return written.command == 0x1101 ? QList<FrameInfo>{frame(0x1201, 42)} : QList<FrameInfo>{};
+        });
+        device.in_fieldSystem_attributeChanged(main, QStringLiteral("Auth"), QStringLiteral("1"));
+        QTRY_COMPARE(log.frames.size(), 4);
+        QCOMPARE(log.frames.last(), frame(0x1201, 42));
     }
 
     void stopWithoutStartReturnsAtOnce()
