@@ -9,6 +9,9 @@
 FramelessWindow2::FramelessWindow2(QWidget* parent)
     : FramelessWindowBase(0, 5, parent), mClosePixmap(":/Icon/close.svg"), mMinimizePixmap(":/Icon/min.svg")
 {
+    // Only the tinted icons show: no button panel over the painted frame.
+    for (QPushButton* button : {mPushButtonMinimize, mPushButtonClose})
+        button->setStyleSheet("QPushButton { border: none; background: transparent; }");
     applyStyle();
 }
 

@@ -1,3 +1,5 @@
+#include "app/GlobalFont.h"
+#include "resources/ResourceBundle.h"
 #include "widgets/FramelessGeometry.h"
 #include "widgets/FramelessWindow.h"
 #include "widgets/FramelessWindow2.h"
@@ -39,6 +41,47 @@ class tst_FramelessWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
+
+    // Both bases with a title in each language: the title fits the label and
+    // sits clear of the buttons. ZQ_SHOTS_DIR receives the pictures.
+    void rendersTitleBars_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "Settings";
+        QTest::newRow("Chinese") << "设置";
+    }
+    void rendersTitleBars()
+    {
+        QFETCH(QString, title);
+        FramelessWindow first;
+        FramelessWindow2 second;
+        second.setThemeColor(QColor("#fff1a2"));
+        int index = 0;
+        for (FramelessWindowBase* window : std::initializer_list<FramelessWindowBase*>{&first, &second}) {
+            auto* body = new QLabel(title);
+            body->setAlignment(Qt::AlignCenter);
+            body->setStyleSheet("color: rgb(216, 216, 216);");
+            window->setContentWidget(body);
+            window->setTitle(title);
+            window->setTitleFont(GlobalFont::font());
+            window->setButtons(3);
+            window->setGeometry(100, 100, 480, 320);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            auto* label = window->titleBar()->findChild<QLabel*>();
+            QVERIFY(label->fontMetrics().horizontalAdvance(title) <= label->width());
+            QVERIFY(label->fontMetrics().height() <= label->height());
+            for (QPushButton* button : window->titleBar()->findChildren<QPushButton*>())
+                QVERIFY(!button->geometry().intersects(label->geometry()) || label->alignment() & Qt::AlignHCenter);
+            const QString dir = qEnvironmentVariable("ZQ_SHOTS_DIR");
+            if (!dir.isEmpty())
+                QVERIFY(window->grab().save(
+                    QString("%1/FramelessWindow%2_%3.png").arg(dir, index ? "2" : "", QTest::currentDataTag())));
+            ++index;
+        }
+    }
+
     void edgeHitTest_data()
     {
         QTest::addColumn<QPointF>("pos");
