@@ -342,6 +342,9 @@ void TestDeviceConnectorUpdates::renderUpdatePages()
     mConnector->connectView()->setPage(View::PageProgress);
     report("in_Updater_UpdatingSoftware", "UpdateSaved", "/tmp/zq-update-Ab12Cd");
     QVERIFY(mConnector->grab().save(folder + "/page8-saved-Chinese.png"));
+    AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
+    report("in_Updater_UpdatingSoftware", "UpdateSaved", "/tmp/zq-update-Ab12Cd");
+    QVERIFY(mConnector->grab().save(folder + "/page8-saved-English.png"));
 }
 
 QTEST_MAIN(TestDeviceConnectorUpdates)
