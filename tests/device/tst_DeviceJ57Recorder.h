@@ -66,6 +66,15 @@ public:
         written.removeLast();
         return written;
     }
+    // The command ids of output reports.
+    static QList<quint16> commandsOf(const QList<QByteArray>& reports)
+    {
+        QList<quint16> commands;
+        for (const QByteArray& report : reports)
+            commands.append(quint16(quint8(report.at(6)) << 8 | quint8(report.at(7))));
+        return commands;
+    }
+
     // A table of triples and the frames each writes: the slot's name, the triple
     // and the frames as "2304=61 2504=-1" (command id in hexadecimal, value in
     // decimal, in order; empty for none).

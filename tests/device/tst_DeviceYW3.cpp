@@ -1,3 +1,4 @@
+#include "device/CommandId.h"
 #include "device/DeviceYW3.h"
 #include "tst_DeviceJ57Recorder.h"
 
@@ -300,6 +301,52 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, "DeviceYW3::in_Rever_attributeChanged \"ReverbType\" data error: 0");
             mDevice->in_Rever_attributeChanged("Rever_FX", "ReverbType", type);
             QVERIFY(mRecorder->framesAfter().isEmpty());
+        }
+    }
+
+    // The equalizer and the mixer compose command ids from names: whatever the
+    // names and values, a frame only ever reaches a band register of the panel
+    // or a point of a mix.
+    void composedCommandsStayInPlace()
+    {
+        const QStringList bands = {"0", "1", "10", "11", "-1", "+1", " 1", "01", "A", "", "3@4", "@3", "99999999999"};
+        const QStringList attributes = {"Switch", "Type", "Gain", "Freq", "Q", "LGain", "RQ", "Save_Gain", "", "gain"};
+        const QStringList values = {"1", "-4.5", "nan", "-1e40", "1e40", "x"};
+        for (const auto& [panel, commandClass] :
+             {std::pair{QStringLiteral("EQ_FX"), 0x9}, std::pair{QStringLiteral("EQ_HP"), 0xA}}) {
+            for (const QString& band : bands) {
+                for (const QString& attribute : attributes) {
+                    for (const QString& value : values)
+                        mDevice->in_Equalizer_attributeChanged(panel + "@" + band, attribute, value);
+                }
+            }
+            const QList<quint16> commands = ModelFrameRecorder::commandsOf(mRecorder->framesAfter());
+            QVERIFY(!commands.isEmpty());
+            for (quint16 command : commands) {
+                QCOMPARE(CommandId::classOf(command), commandClass);
+                QVERIFY2(CommandId::groupOf(command) >= 1 && CommandId::groupOf(command) <= 10,
+                         qPrintable(QString::number(command, 16)));
+                QVERIFY2(CommandId::registerOf(command) >= 1 && CommandId::registerOf(command) <= 10,
+                         qPrintable(QString::number(command, 16)));
+            }
+        }
+
+        const QStringList strips = {"Mixer_FX", "Mixer_FXL", "Mixer_", "", "Mixer_AUX", "Mixer_IN12", "Mixer_PB78"};
+        const QStringList points = {"MixA_GainMLCL",   "MixC_GainMRCR",      "MixD_GainMLCL",
+                                    "MixAMixC_GainMR", "GainMLCL",           "MixB_GainMLCLCR",
+                                    "MixB_GainM",      "Save_MixA_GainMLCL", "MixB"};
+        for (const QString& strip : strips) {
+            for (const QString& point : points)
+                mDevice->in_fieldMixer_attributeChanged(strip, point, "-1e40");
+        }
+        const QList<quint16> commands = ModelFrameRecorder::commandsOf(mRecorder->framesAfter());
+        QVERIFY(!commands.isEmpty());
+        for (quint16 command : commands) {
+            QCOMPARE(CommandId::classOf(command), 6);
+            QVERIFY2(CommandId::groupOf(command) >= 1 && CommandId::groupOf(command) <= 6,
+                     qPrintable(QString::number(command, 16)));
+            QVERIFY2(CommandId::registerOf(command) >= 1 && CommandId::registerOf(command) <= 14,
+                     qPrintable(QString::number(command, 16)));
         }
     }
 
