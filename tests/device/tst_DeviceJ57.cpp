@@ -1,4 +1,3 @@
-#include "device/CommandId.h"
 #include "device/DeviceJ57.h"
 #include "tst_DeviceJ57Recorder.h"
 
@@ -362,35 +361,13 @@ private slots:
     // or a point of a mix.
     void composedCommandsStayInPlace()
     {
-        const QStringList bands = {"0", "1", "10", "11", "-1", "+1", " 1", "01", "A", "", "3@4", "@3", "99999999999"};
-        const QStringList attributes = {"Switch", "Type", "Gain", "Freq", "Q", "LGain", "RQ", "Save_Gain", "", "gain"};
-        const QStringList values = {"1", "-4.5", "nan", "-1e40", "1e40", "x"};
-        struct Panel
-        {
-            QString name;
-            int commandClass;
-            int firstRegister;
-            int lastRegister;
-        };
-        for (const Panel& panel :
-             {Panel{"EQ_HP", 0xA, 1, 10}, Panel{"EQ_IN1", 0x9, 1, 5}, Panel{"EQ_IN2", 0x9, 6, 10}}) {
-            for (const QString& band : bands) {
-                for (const QString& attribute : attributes) {
-                    for (const QString& value : values)
-                        mDevice->in_Equalizer_attributeChanged(panel.name + "@" + band, attribute, value);
-                }
-            }
-            const QList<quint16> commands = ModelFrameRecorder::commandsOf(mRecorder->framesAfter());
-            QVERIFY(!commands.isEmpty());
-            for (quint16 command : commands) {
-                QCOMPARE(CommandId::classOf(command), panel.commandClass);
-                QVERIFY2(CommandId::groupOf(command) >= 1 && CommandId::groupOf(command) <= 10,
-                         qPrintable(QString::number(command, 16)));
-                QVERIFY2(CommandId::registerOf(command) >= panel.firstRegister &&
-                             CommandId::registerOf(command) <= panel.lastRegister,
-                         qPrintable(QString::number(command, 16)));
-            }
-        }
+        const QList<int> bands = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        mRecorder->sweepEqualizerBands("EQ_HP");
+        mRecorder->verifyCommandsWithin(0xA, bands, 1, 10);
+        mRecorder->sweepEqualizerBands("EQ_IN1");
+        mRecorder->verifyCommandsWithin(0x9, bands, 1, 5);
+        mRecorder->sweepEqualizerBands("EQ_IN2");
+        mRecorder->verifyCommandsWithin(0x9, bands, 6, 10);
 
         const QStringList strips = {"Mixer_FX", "Mixer_FXL", "Mixer_", "", "Mixer_AUX", "Mixer_IN1", "Mixer_BTR"};
         const QStringList points = {"MixA_GainMLCL",   "MixE_GainMRCR",      "MixF_GainMLCL",
@@ -400,15 +377,7 @@ private slots:
             for (const QString& point : points)
                 mDevice->in_fieldMixer_attributeChanged(strip, point, "-1e40");
         }
-        const QList<quint16> commands = ModelFrameRecorder::commandsOf(mRecorder->framesAfter());
-        QVERIFY(!commands.isEmpty());
-        const QList<int> buses = {1, 2, 3, 4, 5, 6, 7, 8, 0xB, 0xC};
-        for (quint16 command : commands) {
-            QCOMPARE(CommandId::classOf(command), 3);
-            QVERIFY2(buses.contains(CommandId::groupOf(command)), qPrintable(QString::number(command, 16)));
-            QVERIFY2(CommandId::registerOf(command) >= 1 && CommandId::registerOf(command) <= 20,
-                     qPrintable(QString::number(command, 16)));
-        }
+        mRecorder->verifyCommandsWithin(3, {1, 2, 3, 4, 5, 6, 7, 8, 0xB, 0xC}, 1, 20);
     }
 
 private:

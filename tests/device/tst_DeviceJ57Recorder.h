@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/CommandId.h"
 #include "device/DeviceType1.h"
 #include "device/USBHidDevice.h"
 #include "support/SimulatedZQ40.h"
@@ -66,13 +67,37 @@ public:
         written.removeLast();
         return written;
     }
-    // The command ids of output reports.
-    static QList<quint16> commandsOf(const QList<QByteArray>& reports)
+    // Calls the equalizer slot with band names, attributes and values inside and
+    // outside the band layout of the panel.
+    void sweepEqualizerBands(const QString& panel)
     {
-        QList<quint16> commands;
-        for (const QByteArray& report : reports)
-            commands.append(quint16(quint8(report.at(6)) << 8 | quint8(report.at(7))));
-        return commands;
+        const QStringList bands = {"0", "1", "10", "11", "-1", "+1", " 1", "01", "A", "", "3@4", "@3", "99999999999"};
+        const QStringList attributes = {"Switch", "Type", "Gain", "Freq", "Q", "LGain", "RQ", "Save_Gain", "", "gain"};
+        const QStringList values = {"1", "-4.5", "nan", "-1e40", "1e40", "x"};
+        for (const QString& band : bands) {
+            for (const QString& attribute : attributes) {
+                for (const QString& value : values) {
+                    QMetaObject::invokeMethod(mDevice.get(), "in_Equalizer_attributeChanged", Qt::DirectConnection,
+                                              Q_ARG(QString, panel + "@" + band), Q_ARG(QString, attribute),
+                                              Q_ARG(QString, value));
+                }
+            }
+        }
+    }
+
+    // Some frames were written since the last call, and each went to the class,
+    // one of the groups and a register in the range.
+    void verifyCommandsWithin(int commandClass, const QList<int>& groups, int firstRegister, int lastRegister)
+    {
+        const QList<QByteArray> written = framesAfter();
+        QVERIFY(!written.isEmpty());
+        for (const QByteArray& report : written) {
+            const auto command = quint16(quint8(report.at(6)) << 8 | quint8(report.at(7)));
+            const int reg = CommandId::registerOf(command);
+            QVERIFY2(CommandId::classOf(command) == commandClass && groups.contains(CommandId::groupOf(command)) &&
+                         reg >= firstRegister && reg <= lastRegister,
+                     qPrintable(QString::number(command, 16)));
+        }
     }
 
     // A table of triples and the frames each writes: the slot's name, the triple

@@ -1,4 +1,3 @@
-#include "device/CommandId.h"
 #include "device/DeviceYW3.h"
 #include "tst_DeviceJ57Recorder.h"
 
@@ -309,27 +308,11 @@ private slots:
     // or a point of a mix.
     void composedCommandsStayInPlace()
     {
-        const QStringList bands = {"0", "1", "10", "11", "-1", "+1", " 1", "01", "A", "", "3@4", "@3", "99999999999"};
-        const QStringList attributes = {"Switch", "Type", "Gain", "Freq", "Q", "LGain", "RQ", "Save_Gain", "", "gain"};
-        const QStringList values = {"1", "-4.5", "nan", "-1e40", "1e40", "x"};
-        for (const auto& [panel, commandClass] :
-             {std::pair{QStringLiteral("EQ_FX"), 0x9}, std::pair{QStringLiteral("EQ_HP"), 0xA}}) {
-            for (const QString& band : bands) {
-                for (const QString& attribute : attributes) {
-                    for (const QString& value : values)
-                        mDevice->in_Equalizer_attributeChanged(panel + "@" + band, attribute, value);
-                }
-            }
-            const QList<quint16> commands = ModelFrameRecorder::commandsOf(mRecorder->framesAfter());
-            QVERIFY(!commands.isEmpty());
-            for (quint16 command : commands) {
-                QCOMPARE(CommandId::classOf(command), commandClass);
-                QVERIFY2(CommandId::groupOf(command) >= 1 && CommandId::groupOf(command) <= 10,
-                         qPrintable(QString::number(command, 16)));
-                QVERIFY2(CommandId::registerOf(command) >= 1 && CommandId::registerOf(command) <= 10,
-                         qPrintable(QString::number(command, 16)));
-            }
-        }
+        const QList<int> bands = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        mRecorder->sweepEqualizerBands("EQ_FX");
+        mRecorder->verifyCommandsWithin(0x9, bands, 1, 10);
+        mRecorder->sweepEqualizerBands("EQ_HP");
+        mRecorder->verifyCommandsWithin(0xA, bands, 1, 10);
 
         const QStringList strips = {"Mixer_FX", "Mixer_FXL", "Mixer_", "", "Mixer_AUX", "Mixer_IN12", "Mixer_PB78"};
         const QStringList points = {"MixA_GainMLCL",   "MixC_GainMRCR",      "MixD_GainMLCL",
@@ -339,15 +322,7 @@ private slots:
             for (const QString& point : points)
                 mDevice->in_fieldMixer_attributeChanged(strip, point, "-1e40");
         }
-        const QList<quint16> commands = ModelFrameRecorder::commandsOf(mRecorder->framesAfter());
-        QVERIFY(!commands.isEmpty());
-        for (quint16 command : commands) {
-            QCOMPARE(CommandId::classOf(command), 6);
-            QVERIFY2(CommandId::groupOf(command) >= 1 && CommandId::groupOf(command) <= 6,
-                     qPrintable(QString::number(command, 16)));
-            QVERIFY2(CommandId::registerOf(command) >= 1 && CommandId::registerOf(command) <= 14,
-                     qPrintable(QString::number(command, 16)));
-        }
+        mRecorder->verifyCommandsWithin(6, {1, 2, 3, 4, 5, 6}, 1, 14);
     }
 
 private:
