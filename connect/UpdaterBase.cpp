@@ -1,5 +1,6 @@
 #include "connect/UpdaterBase.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -35,6 +36,7 @@ struct SharedState
     QMutex mutex;
     QJsonObject updateData;
     QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    QList<UpdaterBase*> updaters;
 };
 
 SharedState& shared()
@@ -96,6 +98,12 @@ int gFirmwareUpdaterType = 1;
 
 UpdaterBase::UpdaterBase(QObject* parent) : QObject(parent)
 {
+    static const bool releaseAtExit = (qAddPostRoutine(&UpdaterBase::releaseNetwork), true);
+    Q_UNUSED(releaseAtExit);
+    {
+        QMutexLocker lock(&shared().mutex);
+        shared().updaters.append(this);
+    }
     mNetworkManager = new QNetworkAccessManager(this);
     mNetworkManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     if (!workerThread().isRunning()) {
@@ -107,9 +115,29 @@ UpdaterBase::UpdaterBase(QObject* parent) : QObject(parent)
 
 UpdaterBase::~UpdaterBase()
 {
+    {
+        QMutexLocker lock(&shared().mutex);
+        shared().updaters.removeOne(this);
+    }
     if (workerThread().isRunning()) {
         workerThread().quit();
         workerThread().wait();
+    }
+}
+
+void UpdaterBase::releaseNetwork()
+{
+    // The application is going away: stop the worker and close the connections
+    // while the network stack still stands (the updaters themselves live on
+    // until the program's static objects are destroyed).
+    if (workerThread().isRunning()) {
+        workerThread().quit();
+        workerThread().wait();
+    }
+    QMutexLocker lock(&shared().mutex);
+    for (UpdaterBase* updater : std::as_const(shared().updaters)) {
+        delete updater->mNetworkManager;
+        updater->mNetworkManager = nullptr;
     }
 }
 

@@ -82,6 +82,7 @@ protected:
     QString mVersion;
 
 private:
+    static void releaseNetwork();
     void runFetch(const std::function<void(bool)>& done);
     void runDownload(const QString& url, const QString& sha256);
     void finishDownload(QNetworkReply* reply, const QString& sha256);
