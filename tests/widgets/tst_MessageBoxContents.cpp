@@ -1,3 +1,4 @@
+#include "WindowTextCheck.h"
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
 #include "widgets/MessageBoxS3M1.h"
@@ -69,40 +70,26 @@ int selectorCode(const QString& attribute, const QString&)
     return codes.value(attribute, -1);
 }
 
-// Texts that do not fit their widget, as "name: text" lines.
-QStringList clippedTexts(QWidget* root)
+// A two-frame animated picture (red, blue) of 8 x 6 pixels, written into dir.
+QString writeAnimation(const QTemporaryDir& dir)
 {
-    QStringList clipped;
-    auto check = [&](QWidget* widget, const QString& text, int room) {
-        if (!text.isEmpty() && widget->isVisible() && widget->fontMetrics().horizontalAdvance(text) > room)
-            clipped << widget->objectName() + ": " + text;
-    };
-    for (QLabel* label : root->findChildren<QLabel*>())
-        check(label, label->text(), label->contentsRect().width());
-    for (QPushButton* button : root->findChildren<QPushButton*>())
-        check(button, button->text(), button->width() - 4);
-    for (QCheckBox* box : root->findChildren<QCheckBox*>())
-        if (box->isVisible() && box->sizeHint().width() > box->width())
-            clipped << box->objectName() + ": " + box->text();
-    return clipped;
+    QFile file(dir.filePath("busy.gif"));
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the animation");
+    file.write(QByteArray::fromBase64("R0lGODlhCAAGAIEAAP8AAAAAAAAAAAAAACH/"
+                                      "C05FVFNDQVBFMi4wAwEAAAAh+QQABQAAACwAAAAACAAGAAAIDgABCBxIsKDBgwgTDgwIACH5"
+                                      "BAAFAAAALAAAAAAIAAYAgQAA/wAAAAAAAAAAAAgOAAEIHEiwoMGDCBMODAgAOw=="));
+    return file.fileName();
 }
 
 // Shows the content in a host of the size the callers give it (53 % by 40 %
-// of a 800-pixel main window), checks that no text is clipped and, when
-// ZQ_SHOTS_DIR is set, saves the picture there.
+// of a 800-pixel main window) and checks its texts.
 void render(MessageBoxContent* content, const QString& shot)
 {
     MessageBoxS3M1 host(content);
     host.setFont(GlobalFont::font());
     host.setGeometry(100, 100, int(800 * 0.53), int(800 * 0.4));
-    host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QCoreApplication::processEvents();
-    const QStringList clipped = clippedTexts(&host);
-    const QString dir = qEnvironmentVariable("ZQ_SHOTS_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(host.grab().save(dir + "/" + shot + ".png"));
-    QVERIFY2(clipped.isEmpty(), qPrintable(shot + ": " + clipped.join(" | ")));
+    showAndCheckTexts(host, shot);
 }
 
 } // namespace
@@ -238,6 +225,10 @@ private slots:
         auto* w8 = new MessageBoxWidget8;
         w8->setFont(GlobalFont::font()).setLanguage(language);
         render(w8, "Widget8_" + language);
+        QTemporaryDir dir;
+        auto* w6 = new MessageBoxWidget6;
+        w6->setLanguage(language).setMovieFile(writeAnimation(dir)).setMoviePlaying(true);
+        render(w6, "Widget6_" + language);
     }
 
     // The download choice of the header bars: Cancel 2, Ok with Item1..3 -> 3..5.
@@ -379,13 +370,7 @@ private slots:
     void animationFollowsContentSize()
     {
         QTemporaryDir dir;
-        const QString gif = dir.filePath("busy.gif");
-        QFile file(gif);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromBase64("R0lGODlhCAAGAIEAAP8AAAAAAAAAAAAAACH/"
-                                          "C05FVFNDQVBFMi4wAwEAAAAh+QQABQAAACwAAAAACAAGAAAIDgABCBxIsKDBgwgTDgwIACH5"
-                                          "BAAFAAAALAAAAAAIAAYAgQAA/wAAAAAAAAAAAAgOAAEIHEiwoMGDCBMODAgAOw=="));
-        file.close();
+        const QString gif = writeAnimation(dir);
 
         auto* content = new MessageBoxWidget6;
         QSignalSpy spy(content, &MessageBoxContent::attributeChanged);

@@ -1,3 +1,4 @@
+#include "WindowTextCheck.h"
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
 #include "widgets/MessageBoxS1M1.h"
@@ -39,26 +40,6 @@ void clickText(QWidget* root, const QString& text)
 QPushButton* titleClose(FramelessWindow& window)
 {
     return window.titleBar()->findChildren<QPushButton*>().at(1);
-}
-
-// Shows the window at a size the callers give such boxes, checks that no text
-// is cut and, when ZQ_SHOTS_DIR is set, saves its picture.
-void render(QWidget& window, const QString& shot)
-{
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
-    QStringList clipped;
-    for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->isVisible() && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
-            clipped << label->text();
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        if (button->isVisible() && !button->text().isEmpty() && button->sizeHint().width() > button->width() + 8)
-            clipped << button->text();
-    const QString dir = qEnvironmentVariable("ZQ_SHOTS_DIR");
-    if (!dir.isEmpty())
-        QVERIFY(window.grab().save(dir + "/" + shot + ".png"));
-    QVERIFY2(clipped.isEmpty(), qPrintable(shot + ": " + clipped.join(" | ")));
 }
 
 } // namespace
@@ -256,7 +237,7 @@ private slots:
         yesNo.setNoText(english ? "Cancel" : "取消");
         yesNo.setGeometry(100, 100, 464, 300);
         yesNo.setFont(GlobalFont::font());
-        render(yesNo, "MessageBoxS1M1_" + language);
+        showAndCheckTexts(yesNo, "MessageBoxS1M1_" + language);
 
         MessageBoxS2M1 choice;
         choice.setChoiceText1(english ? "Save current workspace and download to device" : "保存当前工作区并下载到设备");
@@ -266,14 +247,14 @@ private slots:
         choice.setCancelText(english ? "Cancel" : "取消");
         choice.setGeometry(100, 100, 464, 300);
         choice.setFont(GlobalFont::font());
-        render(choice, "MessageBoxS2M1_" + language);
+        showAndCheckTexts(choice, "MessageBoxS2M1_" + language);
 
         for (int page : {0, 1}) {
             MessageBoxS4M1 prompt(page);
             prompt.setLanguage(language).setDetailText(english ? "Version 1.4.0" : "版本 1.4.0");
             prompt.setGeometry(100, 100, 424, 260);
             prompt.setFont(GlobalFont::font());
-            render(prompt, QString("MessageBoxS4M1_page%1_").arg(page) + language);
+            showAndCheckTexts(prompt, QString("MessageBoxS4M1_page%1_").arg(page) + language);
         }
     }
 };
