@@ -30,6 +30,9 @@ public:
     };
     Q_ENUM(WindowButtonType)
 
+    using QDialog::setParent;
+    // Re-parenting resets the window flags; this puts the frameless tool
+    // window flags back.
     void setParent(QWidget* parent);
     void setContentWidget(QWidget* widget);
     void setTitle(const QString& title);

@@ -297,6 +297,17 @@ private slots:
         QVERIFY(first.isNull());
     }
 
+    void reparentingKeepsFramelessFlags()
+    {
+        QWidget owner;
+        FramelessWindow window;
+        window.setParent(&owner);
+        QCOMPARE(window.parentWidget(), &owner);
+        QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(window.windowType(), Qt::Tool);
+        window.setParent(nullptr);
+    }
+
     void restoreAfterMinimize()
     {
         FramelessWindow window;
