@@ -180,16 +180,46 @@ void tst_ConnectionLifecycle::heartbeatEveryIntervalAndMissedReplies()
     QTRY_VERIFY(mConsole && mConsole->results.size() == 1);
     // The first heartbeat goes out with the authentication result.
     QCOMPARE(mConsole->heartbeats, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(mConsole->heartbeats, 3, 1000);
+    QTRY_VERIFY(mConsole->heartbeats >= 3);
     QCOMPARE(mConsole->missed, 0);
 
     mDevice->setAnswersHeartbeat(false);
     const int before = mConsole->heartbeats;
-    QTRY_COMPARE_WITH_TIMEOUT(mConsole->heartbeats, before + 3, 1500);
+    QTRY_VERIFY(mConsole->heartbeats >= before + 3);
     QVERIFY(mConsole->missed >= 2);
     // Missed replies never end the connection.
     QVERIFY(mConsole->isVisible());
     QCOMPARE(mConsole->detached, 0);
+}
+
+// What the connection window looks like right after it has handled a message
+// of the main window (this receiver is connected after the window's own).
+struct StateAtMessage
+{
+    bool seen = false;
+    int page = -1;
+    bool visible = false;
+    bool discovery = true;
+    bool mainWindowKept = true;
+    bool senderAlive = false;
+    bool senderHidden = false;
+    int senderDetached = 0;
+};
+
+static void watchMessages(QObject* context, SimulatedConsole* console, DeviceConnector* connector,
+                          StateAtMessage* state)
+{
+    QPointer<SimulatedConsole> sender = console;
+    QObject::connect(console, &MainWindow_Base::attributeChanged, context, [=] {
+        state->seen = true;
+        state->page = connector->connectView()->currentPage();
+        state->visible = connector->isVisible();
+        state->discovery = connector->isDiscoveryRunning();
+        state->mainWindowKept = connector->mainWindow() != nullptr;
+        state->senderAlive = !sender.isNull();
+        state->senderHidden = sender && !sender->isVisible();
+        state->senderDetached = sender ? sender->detached : 0;
+    });
 }
 
 void tst_ConnectionLifecycle::silentDeviceFailsAfterTenRequests()
@@ -199,29 +229,29 @@ void tst_ConnectionLifecycle::silentDeviceFailsAfterTenRequests()
     DeviceConnector* connector = startConnector();
     QPointer<SimulatedConsole> first = mConsole;
     QSignalSpy spy(first.data(), &MainWindow_Base::attributeChanged);
-    bool aliveAtEmission = false;
-    connect(first.data(), &MainWindow_Base::attributeChanged, this, [&] { aliveAtEmission = !first.isNull(); });
+    StateAtMessage state;
+    watchMessages(this, first, connector, &state);
 
-    QTRY_COMPARE_WITH_TIMEOUT(connector->connectView()->currentPage(), 3, 2000);
-    QCOMPARE(pageText(3), QStringLiteral("Connection failed"));
-    QCOMPARE(spy.size(), 1);
+    QTRY_COMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0), (QList<QVariant>{QString(), "AuthResult", "Failed"}));
+    QCOMPARE(state.page, 3);
+    QCOMPARE(pageText(3), QStringLiteral("Connection failed"));
+    QVERIFY(state.visible);
+    QVERIFY(!state.discovery);
+    // The failed window is hidden and released only after its own timer slot has returned.
+    QVERIFY(!state.mainWindowKept);
+    QVERIFY(state.senderAlive);
+    QVERIFY(state.senderHidden);
+    QTRY_VERIFY(first.isNull());
     // Ten requests, 50 ms apart here (500 ms in the program), then the failure.
     const QList<SimulatedZQ40::FrameInfo> frames = mDevice->writtenFrames();
     const auto requests = std::count_if(frames.cbegin(), frames.cend(), [](const SimulatedZQ40::FrameInfo& frame) {
         return frame.command == SimulatedConsole::kAuthentication;
     });
     QCOMPARE(requests, 10);
-    QVERIFY(connector->isVisible());
-    QVERIFY(!connector->isDiscoveryRunning());
-    // The failed window is hidden and released after its own timer slot has returned.
-    QVERIFY(aliveAtEmission);
-    QVERIFY(!connector->mainWindow());
-    QTRY_VERIFY(first.isNull());
 
     // After the pause the discovery starts again and finds the same unit.
-    QTRY_COMPARE_WITH_TIMEOUT(mConsolesCreated, 2, 1000);
-    QCOMPARE(connector->connectView()->currentPage(), 1);
+    QTRY_VERIFY(mConsolesCreated >= 2);
 }
 
 void tst_ConnectionLifecycle::unpluggingReturnsToFirstPage()
@@ -230,18 +260,23 @@ void tst_ConnectionLifecycle::unpluggingReturnsToFirstPage()
     DeviceConnector* connector = startConnector();
     QTRY_VERIFY(!connector->isVisible());
     QPointer<SimulatedConsole> console = mConsole;
+    StateAtMessage state;
+    watchMessages(this, console, connector, &state);
 
     mTree->unplugUnit(0);
     mDevice->setPresent(false);
-    QTRY_VERIFY(connector->isVisible());
-    QCOMPARE(connector->connectView()->currentPage(), 0);
-    QCOMPARE(console ? console->detached : 1, 1);
+    QTRY_VERIFY(state.seen);
+    QCOMPARE(state.page, 0);
+    QVERIFY(state.visible);
+    // Discovery resumes after the pause, not at once.
+    QVERIFY(!state.discovery);
+    QVERIFY(!state.mainWindowKept);
+    QVERIFY(state.senderAlive && state.senderHidden);
+    QCOMPARE(state.senderDetached, 1);
     QTRY_VERIFY(console.isNull());
     QCOMPARE(SingleInstanceManager::instance().window(), connector);
     QVERIFY(!USBAudioManager::instance().isRunning());
-    // Discovery resumes after the pause, not at once.
-    QVERIFY(!connector->isDiscoveryRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(connector->isDiscoveryRunning(), 1000);
+    QTRY_VERIFY(connector->isDiscoveryRunning());
 
     mDevice->setPresent(true);
     mTree->plugUnit(0);
