@@ -266,7 +266,11 @@ DeviceJ57::DeviceJ57(QObject* parent) : DeviceType1(parent)
     setFirmwareThreshold(QStringLiteral("7402333622"));
 }
 
-DeviceJ57::~DeviceJ57() = default;
+DeviceJ57::~DeviceJ57()
+{
+    // The threads stop before any part of the object goes away.
+    stop();
+}
 
 qint32 DeviceJ57::sourceNumber(const QString& name)
 {

@@ -7,18 +7,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-float singlePrecision(const QString& text)
-{
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    return ok && std::isfinite(value) ? value : 0.0f;
-}
-
-} // namespace
 
 DeviceJ57Map::Route DeviceJ57Map::route(std::initializer_list<quint16> commands, Convert convert)
 {
@@ -95,19 +83,12 @@ qint32 DeviceJ57Map::constantOne(const QString&)
 
 qint32 DeviceJ57Map::curveA(const QString& text)
 {
-    return DeviceJ57GainCurve::stepA(singlePrecision(text));
+    return DeviceJ57GainCurve::stepA(FrameValue::toSingle(text));
 }
 
 qint32 DeviceJ57Map::curveB(const QString& text)
 {
-    return DeviceJ57GainCurve::stepB(singlePrecision(text));
-}
-
-int DeviceJ57Map::bandNumber(const QString& text)
-{
-    static const QHash<QString, int> bands = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5},
-                                              {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}, {"10", 10}};
-    return bands.value(text, 0);
+    return DeviceJ57GainCurve::stepB(FrameValue::toSingle(text));
 }
 
 int DeviceJ57Map::bandRegister(const QString& sideAndAttribute)
@@ -117,22 +98,13 @@ int DeviceJ57Map::bandRegister(const QString& sideAndAttribute)
     return registers.value(sideAndAttribute, 0);
 }
 
-DeviceJ57Map::Convert DeviceJ57Map::bandConversion(const QString& attribute)
-{
-    static const QHash<QString, Convert> conversions = {{"Type", &FrameValue::toIntPlus1},
-                                                        {"Gain", &FrameValue::times10},
-                                                        {"Freq", &FrameValue::toFloat},
-                                                        {"Q", &FrameValue::times10000}};
-    return conversions.value(attribute, &FrameValue::toInt);
-}
-
 void DeviceJ57Map::sendBand(DeviceType1& device, int commandClass, const QString& band, const QString& attribute,
                             const QString& value, int sides)
 {
-    const int group = bandNumber(band);
+    const int group = FrameValue::toBand(band);
     if (group == 0)
         return;
-    const qint32 converted = bandConversion(attribute)(value);
+    const qint32 converted = FrameValue::bandConversion(attribute)(value);
     for (const auto& [side, prefix] : {std::pair{LeftBand, QLatin1Char('L')}, std::pair{RightBand, QLatin1Char('R')}}) {
         if (!(sides & side))
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/DeviceType1.h"
+#include "device/FrameValue.h"
 
 #include <QHash>
 #include <QPair>
@@ -17,7 +18,7 @@
 class DeviceJ57Map
 {
 public:
-    using Convert = qint32 (*)(const QString& text);
+    using Convert = FrameValue::Convert;
 
     // One frame of a route: its command id and how the value text becomes its value.
     struct Target
@@ -64,14 +65,11 @@ public:
     static qint32 curveB(const QString& text);
 
     // Equalizer bands: command id = class x 4096 + band x 256 + register. The
-    // band is the text "1" to "10"; the register comes from "L" or "R" and the
-    // attribute ("LSwitch" 1 to "LQ" 5, "RSwitch" 6 to "RQ" 10). Both give 0
-    // for a text outside their table.
-    static int bandNumber(const QString& text);
+    // band is the text "1" to "10" (FrameValue::toBand); the register comes from
+    // "L" or "R" and the attribute ("LSwitch" 1 to "LQ" 5, "RSwitch" 6 to "RQ"
+    // 10), 0 for a text outside the table. Values convert by
+    // FrameValue::bandConversion.
     static int bandRegister(const QString& sideAndAttribute);
-    // The conversion of a band attribute: "Type" int+1, "Gain" x10, "Freq"
-    // number, "Q" x10000, anything else int.
-    static Convert bandConversion(const QString& attribute);
 
     enum BandSide
     {

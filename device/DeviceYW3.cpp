@@ -199,7 +199,11 @@ DeviceYW3::DeviceYW3(QObject* parent) : DeviceType1(parent)
     setFirmwareThreshold(QStringLiteral("0000000000"));
 }
 
-DeviceYW3::~DeviceYW3() = default;
+DeviceYW3::~DeviceYW3()
+{
+    // The threads stop before any part of the object goes away.
+    stop();
+}
 
 qint32 DeviceYW3::sourceNumber(const QString& name)
 {

@@ -12,7 +12,7 @@ using namespace ZQ40;
 
 namespace {
 
-using Convert = qint32 (*)(const QString&);
+using Convert = FrameValue::Convert;
 
 constexpr quint16 cmd(int commandClass, int group, int reg)
 {
@@ -41,17 +41,6 @@ int mixerChannel(const QString& name)
     return channels.value(name, 0);
 }
 
-// EQ band of the output and input equalizers: "1" to "10", else group 0.
-int bandGroup(const QString& band)
-{
-    static const QHash<QString, int> groups = {
-        {QStringLiteral("1"), Ec_segment_1},  {QStringLiteral("2"), Ec_segment_2}, {QStringLiteral("3"), Ec_segment_3},
-        {QStringLiteral("4"), Ec_segment_4},  {QStringLiteral("5"), Ec_segment_5}, {QStringLiteral("6"), Ec_segment_6},
-        {QStringLiteral("7"), Ec_segment_7},  {QStringLiteral("8"), Ec_segment_8}, {QStringLiteral("9"), Ec_segment_9},
-        {QStringLiteral("10"), Ec_segment_10}};
-    return groups.value(band, 0);
-}
-
 // Channel letter "L" or "R" followed by the band attribute; register 0 when unknown.
 int bandRegister(QChar channel, const QString& attribute)
 {
@@ -72,15 +61,6 @@ int bandRegister(QChar channel, const QString& attribute)
         return right.value(attribute, 0);
     }
     return 0;
-}
-
-qint32 bandValue(const QString& attribute, const QString& value)
-{
-    static const QHash<QString, Convert> conversions = {{QStringLiteral("Type"), FrameValue::toIntPlus1},
-                                                        {QStringLiteral("Gain"), FrameValue::times10},
-                                                        {QStringLiteral("Freq"), FrameValue::toFloat},
-                                                        {QStringLiteral("Q"), FrameValue::times10000}};
-    return conversions.value(attribute, FrameValue::toInt)(value);
 }
 
 qint32 micValue(const QString& text)
@@ -405,8 +385,8 @@ void DeviceZQ40::sendOutputEqBand(const QStringList& parts, const QString& attri
 {
     qint32 selectValue = 0;
     selectOutputConfig(parts.at(2), &selectValue);
-    const int group = bandGroup(parts.at(3));
-    const qint32 converted = bandValue(attribute, value);
+    const int group = FrameValue::toBand(parts.at(3));
+    const qint32 converted = FrameValue::bandConversion(attribute)(value);
     send(cmd(cmdOEQ, group, bandRegister(QLatin1Char('L'), attribute)), converted);
     send(cmd(cmdOEQ, group, bandRegister(QLatin1Char('R'), attribute)), converted);
 }
@@ -506,7 +486,8 @@ void DeviceZQ40::in_Equalizer_attributeChanged(QString objectName, QString attri
     } else {
         return;
     }
-    send(cmd(cmdIEQ, bandGroup(parts.at(1)), bandRegister(channel, attribute)), bandValue(attribute, value));
+    send(cmd(cmdIEQ, FrameValue::toBand(parts.at(1)), bandRegister(channel, attribute)),
+         FrameValue::bandConversion(attribute)(value));
 }
 
 DeviceZQ40::RouteTable DeviceZQ40::dynamicsRoutes(const char* channel1, int group1, const char* channel2, int group2)

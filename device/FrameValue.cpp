@@ -40,14 +40,14 @@ double toDouble(const QString& text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
+} // namespace
+
 float toSingle(const QString& text)
 {
     bool ok = false;
     const float value = text.toFloat(&ok);
     return ok && std::isfinite(value) ? value : 0.0f;
 }
-
-} // namespace
 
 qint32 toInt(const QString& text)
 {
@@ -115,6 +115,20 @@ qint32 toSource(const QString& text)
         {QStringLiteral("Playback 1/2"), 9},  {QStringLiteral("Playback 3/4"), 10},
         {QStringLiteral("Playback 5/6"), 11}, {QStringLiteral("Playback 7/8"), 12}};
     return sources.value(text, -1);
+}
+
+int toBand(const QString& text)
+{
+    static const QHash<QString, int> bands = {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5},
+                                              {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}, {"10", 10}};
+    return bands.value(text, 0);
+}
+
+Convert bandConversion(const QString& attribute)
+{
+    static const QHash<QString, Convert> conversions = {
+        {"Type", &toIntPlus1}, {"Gain", &times10}, {"Freq", &toFloat}, {"Q", &times10000}};
+    return conversions.value(attribute, &toInt);
 }
 
 } // namespace FrameValue

@@ -9,6 +9,12 @@
 // range; integer offsets wrap like the frame's two's complement value.
 namespace FrameValue {
 
+// A conversion of the text value into the frame's value.
+using Convert = qint32 (*)(const QString& text);
+
+// The text read in single precision; 0 when not a finite number.
+float toSingle(const QString& text);
+
 qint32 toInt(const QString& text);
 qint32 toIntMinus1(const QString& text);
 qint32 toIntPlus1(const QString& text);
@@ -27,5 +33,11 @@ qint32 times10(const QString& text);
 qint32 times10000(const QString& text);
 // Audio source name of loopbacks and outputs ("Mix A" 1 ... "Playback 7/8" 12); -1 when unknown.
 qint32 toSource(const QString& text);
+
+// Equalizer band "1" to "10" as its number, the group of its frames; 0 for any other text.
+int toBand(const QString& text);
+// The conversion of an equalizer band attribute: "Type" int+1, "Gain" x10,
+// "Freq" number, "Q" x10000, anything else int.
+Convert bandConversion(const QString& attribute);
 
 } // namespace FrameValue

@@ -373,10 +373,7 @@ private slots:
         const QStringList points = {"MixA_GainMLCL",   "MixE_GainMRCR",      "MixF_GainMLCL",
                                     "MixAMixE_GainMR", "GainMLCL",           "MixC_GainMLCLCR",
                                     "MixD_GainML",     "Save_MixA_GainMLCL", "MixB"};
-        for (const QString& strip : strips) {
-            for (const QString& point : points)
-                mDevice->in_fieldMixer_attributeChanged(strip, point, "-1e40");
-        }
+        mRecorder->sweepMixerPoints(strips, points);
         mRecorder->verifyCommandsWithin(3, {1, 2, 3, 4, 5, 6, 7, 8, 0xB, 0xC}, 1, 20);
     }
 

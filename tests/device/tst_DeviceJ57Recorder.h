@@ -55,18 +55,7 @@ public:
     }
 
     // The reports written since the last call, up to the mark that this call queues.
-    QList<QByteArray> framesAfter()
-    {
-        DeviceType1::FrameInfo mark;
-        mark.command = kMarkCommand;
-        mDevice->sendFrame(mark);
-        if (!mSim->waitForFrame(kMarkCommand))
-            return {QByteArray("mark not written")};
-        QList<QByteArray> written = mSim->writtenReports();
-        mSim->clearWritten();
-        written.removeLast();
-        return written;
-    }
+    QList<QByteArray> framesAfter() { return mSim->reportsBeforeMark(*mDevice); }
     // Calls the equalizer slot with band names, attributes and values inside and
     // outside the band layout of the panel.
     void sweepEqualizerBands(const QString& panel)
@@ -81,6 +70,18 @@ public:
                                               Q_ARG(QString, panel + "@" + band), Q_ARG(QString, attribute),
                                               Q_ARG(QString, value));
                 }
+            }
+        }
+    }
+
+    // Calls the mixer slot with every strip and point name, at a value far
+    // outside any gain range.
+    void sweepMixerPoints(const QStringList& strips, const QStringList& points)
+    {
+        for (const QString& strip : strips) {
+            for (const QString& point : points) {
+                QMetaObject::invokeMethod(mDevice.get(), "in_fieldMixer_attributeChanged", Qt::DirectConnection,
+                                          Q_ARG(QString, strip), Q_ARG(QString, point), Q_ARG(QString, "-1e40"));
             }
         }
     }
@@ -146,9 +147,6 @@ public:
     }
 
 private:
-    // A command id no map sends.
-    static constexpr quint16 kMarkCommand = 0xFFFF;
-
     std::unique_ptr<SimulatedZQ40> mSim;
     std::unique_ptr<DeviceType1> mDevice;
 };

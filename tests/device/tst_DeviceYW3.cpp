@@ -318,10 +318,7 @@ private slots:
         const QStringList points = {"MixA_GainMLCL",   "MixC_GainMRCR",      "MixD_GainMLCL",
                                     "MixAMixC_GainMR", "GainMLCL",           "MixB_GainMLCLCR",
                                     "MixB_GainM",      "Save_MixA_GainMLCL", "MixB"};
-        for (const QString& strip : strips) {
-            for (const QString& point : points)
-                mDevice->in_fieldMixer_attributeChanged(strip, point, "-1e40");
-        }
+        mRecorder->sweepMixerPoints(strips, points);
         mRecorder->verifyCommandsWithin(6, {1, 2, 3, 4, 5, 6}, 1, 14);
     }
 

@@ -15,9 +15,6 @@ const char* const kSlots[] = {
     "in_Denoise_attributeChanged",        "in_Ducking_attributeChanged",     "in_AudioBoost_Custom_attributeChanged",
     "in_HIFIMenu_attributeChanged"};
 
-// A frame the map never sends; written behind each triple to mark the end of its frames.
-constexpr quint16 kMarker = 0xFFFF;
-
 // The gain of the loopbacks in fixed point: 10^(dB/20) x 2^25, truncated.
 constexpr int kUnity = 33554432;
 constexpr int kMinus6dB = 16817052;
@@ -510,15 +507,7 @@ private:
         if (!invoked) {
             return {QByteArray("slot not found")};
         }
-        DeviceType1::FrameInfo marker;
-        marker.command = kMarker;
-        mDevice->sendFrame(marker);
-        if (!mSim->waitForFrame(kMarker)) {
-            return {QByteArray("marker not written")};
-        }
-        QList<QByteArray> written = mSim->writtenReports();
-        written.removeLast();
-        return written;
+        return mSim->reportsBeforeMark(*mDevice);
     }
     QList<QByteArray> framesOf(int slot, const char* objectName, const char* attribute, const char* value)
     {

@@ -163,6 +163,22 @@ void SimulatedZQ40::clearWritten()
     mWritten.clear();
 }
 
+QList<QByteArray> SimulatedZQ40::reportsBeforeMark(DeviceType1& device)
+{
+    FrameInfo mark;
+    mark.command = kMarkCommand;
+    device.sendFrame(mark);
+    if (!waitForFrame(kMarkCommand))
+        return {QByteArray("mark not written")};
+    std::lock_guard<std::mutex> lock(mMutex);
+    const auto markAt = std::find_if(mWritten.cbegin(), mWritten.cend(), [](const QByteArray& report) {
+        return decodeOutput(report).command == kMarkCommand;
+    });
+    const QList<QByteArray> before(mWritten.cbegin(), markAt);
+    mWritten.clear();
+    return before;
+}
+
 void SimulatedZQ40::failNextRead()
 {
     std::lock_guard<std::mutex> lock(mMutex);

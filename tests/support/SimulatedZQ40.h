@@ -31,6 +31,8 @@ public:
 
     static constexpr unsigned short kVendorId = 0x152A;
     static constexpr unsigned short kProductId = 0x875E;
+    // A command id no device map sends, used to mark the end of a test's frames.
+    static constexpr quint16 kMarkCommand = 0xFFFF;
 
     SimulatedZQ40();
     ~SimulatedZQ40() override;
@@ -65,6 +67,9 @@ public:
     // Waits until a report with this command id was written.
     bool waitForFrame(quint16 command, int timeoutMs = 2000) const;
     void clearWritten();
+    // Writes a mark frame through the device object and waits for it: returns the
+    // reports written before the mark since the last clear, in order, and clears.
+    QList<QByteArray> reportsBeforeMark(DeviceType1& device);
 
     // --- Faults
     void failNextRead();
