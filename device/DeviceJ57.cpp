@@ -302,7 +302,7 @@ void DeviceJ57::in_fieldInput_attributeChanged(QString objectName, QString attri
 // left side of the strip's source.
 void DeviceJ57::in_fieldMixer_attributeChanged(QString objectName, QString attribute, QString value)
 {
-    if (Map::isBookkeeping(attribute))
+    if (isWorkspaceBookkeeping(attribute))
         return;
     static const std::array<Map::Mix, 5> mixes = {
         Map::Mix{"MixA", 0x31, 0x32}, Map::Mix{"MixB", 0x33, 0x34}, Map::Mix{"MixC", 0x35, 0x36},

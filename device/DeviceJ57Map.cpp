@@ -59,15 +59,10 @@ void DeviceJ57Map::sendFrame(DeviceType1& device, quint16 command, qint32 value)
     device.sendFrame(frame);
 }
 
-bool DeviceJ57Map::isBookkeeping(const QString& attribute)
-{
-    return attribute.startsWith(QLatin1String("Save_"));
-}
-
 void DeviceJ57Map::sendUnlessBookkeeping(DeviceType1& device, const Table& table, const QString& objectName,
                                          const QString& attribute, const QString& value)
 {
-    if (!isBookkeeping(attribute))
+    if (!DeviceType1::isWorkspaceBookkeeping(attribute))
         send(device, table, objectName, attribute, value);
 }
 

@@ -52,8 +52,6 @@ public:
     // One frame of the model: op 0x20, aux bytes 0x01 0x01.
     static void sendFrame(DeviceType1& device, quint16 command, qint32 value);
 
-    // Workspace bookkeeping of the strips, never sent to the device.
-    static bool isBookkeeping(const QString& attribute);
     // send() for the strips' slots, which drop their workspace bookkeeping first.
     static void sendUnlessBookkeeping(DeviceType1& device, const Table& table, const QString& objectName,
                                       const QString& attribute, const QString& value);

@@ -54,6 +54,11 @@ bool DeviceType1::parseReport(const unsigned char* data, int length, FrameInfo* 
     return true;
 }
 
+bool DeviceType1::isWorkspaceBookkeeping(const QString& attribute)
+{
+    return attribute.startsWith(QLatin1String("Save_"));
+}
+
 DeviceType1::DeviceType1(QObject* parent) : DeviceBase(parent)
 {
     qRegisterMetaType<DeviceType1::FrameInfo>();

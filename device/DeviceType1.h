@@ -40,6 +40,9 @@ public:
     // Accepts exactly 16 bytes with header, trailer and a non-zero command id.
     static bool parseReport(const unsigned char* data, int length, FrameInfo* frame);
 
+    // Workspace bookkeeping of the panels and strips ("Save_..."), never sent to the device.
+    static bool isWorkspaceBookkeeping(const QString& attribute);
+
     explicit DeviceType1(QObject* parent = nullptr);
     ~DeviceType1() override;
 

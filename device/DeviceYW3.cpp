@@ -260,7 +260,7 @@ void DeviceYW3::in_Ducking_attributeChanged(QString objectName, QString attribut
 
 void DeviceYW3::in_Echo_attributeChanged(QString objectName, QString attribute, QString value)
 {
-    if (attribute == QLatin1String("Show") || Map::isBookkeeping(attribute))
+    if (attribute == QLatin1String("Show") || isWorkspaceBookkeeping(attribute))
         return;
     Map::send(*this, echoTable(), objectName, attribute, value);
 }
@@ -303,7 +303,7 @@ void DeviceYW3::in_Rever_attributeChanged(QString objectName, QString attribute,
 // right side of the strip's source.
 void DeviceYW3::in_fieldMixer_attributeChanged(QString objectName, QString attribute, QString value)
 {
-    if (Map::isBookkeeping(attribute))
+    if (isWorkspaceBookkeeping(attribute))
         return;
     static const std::array<Map::Mix, 3> mixes = {Map::Mix{"MixA", 0x61, 0x62}, Map::Mix{"MixB", 0x63, 0x64},
                                                   Map::Mix{"MixC", 0x65, 0x66}};
@@ -336,7 +336,7 @@ void DeviceYW3::in_fieldLoopback_attributeChanged(QString objectName, QString at
 
 void DeviceYW3::in_fieldOutput_attributeChanged(QString objectName, QString attribute, QString value)
 {
-    if (Map::isBookkeeping(attribute))
+    if (isWorkspaceBookkeeping(attribute))
         return;
     if (objectName == QLatin1String("Output_HP") && attribute == QLatin1String("EQ")) {
         // The headphone equalizer's switch, the register of the panel's "Switch";

@@ -19,11 +19,6 @@ constexpr quint16 cmd(int commandClass, int group, int reg)
     return CommandId::make(commandClass, group, reg);
 }
 
-bool isWorkspaceBookkeeping(const QString& attribute)
-{
-    return attribute.startsWith(QLatin1String("Save_"));
-}
-
 // The output EQ configuration last selected on the device, for the whole
 // program; none until the first selection after a device started.
 std::optional<qint32> gOutputEqConfig;

@@ -29,6 +29,14 @@ public:
         mSim->setAnswersHeartbeat(false);
     }
 
+    // A recorder of a new device object of the model; the pointer stays valid while the recorder lives.
+    template <typename Model> static std::unique_ptr<ModelFrameRecorder> create(Model** device)
+    {
+        auto owned = std::make_unique<Model>();
+        *device = owned.get();
+        return std::make_unique<ModelFrameRecorder>(std::move(owned));
+    }
+
     ~ModelFrameRecorder()
     {
         // The device object stops its threads and closes the link while the unit is still there.

@@ -13,9 +13,7 @@ class tst_DeviceYW3 : public QObject
 private slots:
     void initTestCase()
     {
-        auto device = std::make_unique<DeviceYW3>();
-        mDevice = device.get();
-        mRecorder = std::make_unique<ModelFrameRecorder>(std::move(device));
+        mRecorder = ModelFrameRecorder::create(&mDevice);
         QVERIFY(mRecorder->start());
     }
 
