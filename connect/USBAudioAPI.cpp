@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 namespace {
 constexpr double kUnity = 33554432.0;                       // 2^25
@@ -110,10 +111,17 @@ void USBAudioAPI::setPlatform(std::unique_ptr<UsbRegistry> registry, std::unique
 
 qint64 USBAudioAPI::decibelToFixed(double dB, double floor)
 {
-    if (floor >= dB) {
+    // Not above the floor is silence; so is a value that is not a number.
+    if (!(dB > floor)) {
         return 0;
     }
-    return static_cast<qint64>(std::pow(10.0, dB / kDecibelFactor) * kUnity);
+    // Beyond what 64 bits hold the value saturates rather than overflowing.
+    const double fixed = std::pow(10.0, dB / kDecibelFactor) * kUnity;
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+    if (!(fixed < static_cast<double>(kLargest))) {
+        return kLargest;
+    }
+    return static_cast<qint64>(fixed);
 }
 
 double USBAudioAPI::fixedToDecibel(qint64 value)

@@ -2,6 +2,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 class tst_GainConverters : public QObject
 {
     Q_OBJECT
@@ -34,6 +37,10 @@ void tst_GainConverters::decibelToFixed_data()
     QTest::newRow("other floor") << -40.0 << -40.0 << qint64(0);
     // +36 dB still fits a signed 32-bit frame field.
     QTest::newRow("+36 dB") << 36.0 << -90.0 << qint64(2117141531);
+    QTest::newRow("not a number") << std::nan("") << -90.0 << qint64(0);
+    QTest::newRow("beyond 64 bits saturates") << 400.0 << -90.0 << std::numeric_limits<qint64>::max();
+    QTest::newRow("infinity saturates") << std::numeric_limits<double>::infinity() << -90.0
+                                        << std::numeric_limits<qint64>::max();
 }
 
 void tst_GainConverters::decibelToFixed()
