@@ -10,6 +10,7 @@
 namespace {
 
 int gSignalFds[2] = {-1, -1};
+bool gRequested = false;
 
 void onTerminationSignal(int)
 {
@@ -50,5 +51,11 @@ void TerminationSignals::in_mSocketNotifier_activated()
     char buffer[16];
     while (::read(mReadFd, buffer, sizeof buffer) > 0) {
     }
+    gRequested = true;
     QCoreApplication::exit(0);
+}
+
+bool TerminationSignals::requested()
+{
+    return gRequested;
 }

@@ -14,6 +14,9 @@ class TerminationSignals : public QObject
 {
 public:
     static void install();
+    // Whether a signal asked the program to end. One that arrives before the
+    // main event loop runs (during start-up's own waits) must still end it.
+    static bool requested();
 
 private:
     explicit TerminationSignals(int readFd, QObject* parent);

@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
         const QHash<QString, QPair<QString, QString>> devices = {
             {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
         connector.showSeries(QStringLiteral("SeriesZQ"), devices);
-        result = QApplication::exec();
+        result = TerminationSignals::requested() ? 0 : QApplication::exec();
         // The connection window goes first: it deletes the main window,
         // which stops the device threads and closes the device handle while
         // the HID library is still initialised.

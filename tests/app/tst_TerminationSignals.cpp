@@ -32,6 +32,19 @@ private slots:
         QTimer::singleShot(0, this, [&stillRunning] { stillRunning = true; });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(stillRunning);
+        QVERIFY(TerminationSignals::requested());
+    }
+
+    // A signal taken in by a wait of start-up's own, before the main loop
+    // runs, is remembered: the main loop must not start after it.
+    void signalDuringAStartUpWaitIsRemembered()
+    {
+        TerminationSignals::install();
+        QEventLoop startUpWait;
+        QTimer::singleShot(0, this, [] { ::raise(SIGTERM); });
+        QTimer::singleShot(5000, &startUpWait, [&startUpWait] { startUpWait.exit(7); });
+        QCOMPARE(startUpWait.exec(), 0);
+        QVERIFY(TerminationSignals::requested());
     }
 };
 
