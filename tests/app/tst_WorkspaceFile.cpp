@@ -15,7 +15,7 @@ class tst_WorkspaceFile : public QObject
 private:
     QString mFolder;
 
-    // The spec's example file plus the cases the check text must leave out.
+    // The documented example file plus the cases the check text must leave out.
     QString writeSample()
     {
         const QString path = mFolder + QStringLiteral("/sample.ini");
