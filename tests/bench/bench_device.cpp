@@ -1,5 +1,6 @@
 // Device link throughput and latency against the simulated ZQ40:
 // - triples mapped per second by the ZQ40 map (slot call up to the queued frame),
+//   with the sender thread idle (each frame wakes it) and busy,
 // - frames written per second through the sender thread,
 // - latency from attributeChanged to the HID write, median and 99th percentile.
 #include "device/DeviceZQ40.h"
@@ -97,6 +98,34 @@ void BM_TriplesMapped(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TriplesMapped);
+
+// The same mapping while the sender is busy with a write, as when changes come
+// faster than the device takes them: queueing a frame then needs no wake-up of
+// a waiting sender thread, so this is what the map itself costs.
+void BM_TriplesMappedSenderBusy(benchmark::State& state)
+{
+    Link link;
+    const std::vector<Triple> triples = everydayTriples();
+    std::size_t next = 0;
+    int sinceDrain = 0;
+    link.sim.blockWrites();
+    for (auto _ : state) {
+        const Triple& triple = triples[next];
+        (link.device.*triple.slot)(triple.objectName, triple.attribute, triple.value);
+        next = next + 1 == triples.size() ? 0 : next + 1;
+        if (++sinceDrain == 100000) {
+            state.PauseTiming();
+            link.sim.releaseWrites();
+            link.sim.reportsBeforeMark(link.device);
+            link.sim.blockWrites();
+            sinceDrain = 0;
+            state.ResumeTiming();
+        }
+    }
+    link.sim.releaseWrites();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TriplesMappedSenderBusy);
 
 void BM_FramesWrittenThroughSender(benchmark::State& state)
 {
