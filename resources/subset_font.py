@@ -10,6 +10,10 @@ from fontTools import subset
 from fontTools.ttLib import TTCollection
 
 FACE_NAME = "Noto Sans CJK SC Bold"
+# The subset is a modified font: it gets a name of its own (as the font licence
+# asks), which also keeps the system's full collection of the same family from
+# being chosen in its place.
+RENAMES = (("Noto Sans CJK SC", "ZQ Sans CJK"), ("NotoSansCJKsc", "ZQSansCJK"))
 SOURCE_SUFFIXES = {".cpp", ".h", ".ui", ".json"}
 
 
@@ -57,6 +61,11 @@ def main():
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in collect_characters(args.roots)])
     subsetter.subset(face)
+    for record in face["name"].names:
+        text = record.toUnicode()
+        for old, new in RENAMES:
+            text = text.replace(old, new)
+        record.string = text
     face.save(args.output)
 
 
