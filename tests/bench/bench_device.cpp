@@ -78,52 +78,50 @@ struct Link
     DeviceZQ40 device;
 };
 
-void BM_TriplesMapped(benchmark::State& state)
+// Maps the everyday triples round and round; every 100,000 the recorded
+// reports are let go (and held writes released), outside the timing.
+void mapTriples(benchmark::State& state, bool senderBusy)
 {
     Link link;
     const std::vector<Triple> triples = everydayTriples();
     std::size_t next = 0;
     int sinceDrain = 0;
-    for (auto _ : state) {
-        const Triple& triple = triples[next];
-        (link.device.*triple.slot)(triple.objectName, triple.attribute, triple.value);
-        next = next + 1 == triples.size() ? 0 : next + 1;
-        if (++sinceDrain == 100000) {
-            state.PauseTiming();
-            link.sim.clearWritten();
-            sinceDrain = 0;
-            state.ResumeTiming();
-        }
+    if (senderBusy) {
+        link.sim.blockWrites();
     }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_TriplesMapped);
-
-// The same mapping while the sender is busy with a write, as when changes come
-// faster than the device takes them: queueing a frame then needs no wake-up of
-// a waiting sender thread, so this is what the map itself costs.
-void BM_TriplesMappedSenderBusy(benchmark::State& state)
-{
-    Link link;
-    const std::vector<Triple> triples = everydayTriples();
-    std::size_t next = 0;
-    int sinceDrain = 0;
-    link.sim.blockWrites();
     for (auto _ : state) {
         const Triple& triple = triples[next];
         (link.device.*triple.slot)(triple.objectName, triple.attribute, triple.value);
         next = next + 1 == triples.size() ? 0 : next + 1;
         if (++sinceDrain == 100000) {
             state.PauseTiming();
-            link.sim.releaseWrites();
-            link.sim.reportsBeforeMark(link.device);
-            link.sim.blockWrites();
+            if (senderBusy) {
+                link.sim.releaseWrites();
+                link.sim.reportsBeforeMark(link.device);
+                link.sim.blockWrites();
+            } else {
+                link.sim.clearWritten();
+            }
             sinceDrain = 0;
             state.ResumeTiming();
         }
     }
     link.sim.releaseWrites();
     state.SetItemsProcessed(state.iterations());
+}
+
+// The sender waits on an empty queue, so every frame wakes it.
+void BM_TriplesMapped(benchmark::State& state)
+{
+    mapTriples(state, false);
+}
+BENCHMARK(BM_TriplesMapped);
+
+// The sender is busy with a write, as when changes come faster than the device
+// takes them: queueing a frame needs no wake-up, so this is what the map costs.
+void BM_TriplesMappedSenderBusy(benchmark::State& state)
+{
+    mapTriples(state, true);
 }
 BENCHMARK(BM_TriplesMappedSenderBusy);
 
