@@ -3,6 +3,7 @@
 cut down to Latin, digits, punctuation and every CJK character that appears in
 the program's sources."""
 import argparse
+import io
 import pathlib
 import sys
 
@@ -66,7 +67,14 @@ def main():
         for old, new in RENAMES:
             text = text.replace(old, new)
         record.string = text
-    face.save(args.output)
+    # Rewrite the file only when the subset changed, so that editing a source
+    # without new characters does not rebuild the bundle and relink every program.
+    face.recalcTimestamp = False
+    data = io.BytesIO()
+    face.save(data)
+    output = pathlib.Path(args.output)
+    if not output.exists() or output.read_bytes() != data.getvalue():
+        output.write_bytes(data.getvalue())
 
 
 if __name__ == "__main__":
