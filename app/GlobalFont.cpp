@@ -4,7 +4,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,21 +28,57 @@ void setSize(QFont& font, Unit unit, int size)
     }
 }
 
-// Raises the size from the minimum while the text fits; returns the stop
-// size (the first size that did not fit, or kMaxSize + 1) and leaves the
-// font at it.
-template <typename Fits> int searchStopSize(QFont& font, Unit unit, Fits fits)
+// How much of its room a measure takes: at most 1 when it fits.
+double fill(int measured, int room)
 {
-    int size = GlobalFont::kMinSize;
-    setSize(font, unit, size);
-    while (fits(QFontMetrics(font))) {
-        ++size;
-        setSize(font, unit, size);
-        if (size > GlobalFont::kMaxSize) {
-            break;
-        }
+    if (room > 0) {
+        return double(measured) / room;
     }
-    return size;
+    return measured <= room ? 0.0 : std::numeric_limits<double>::infinity();
+}
+
+int currentSize(const QFont& font, Unit unit)
+{
+    return unit == Unit::Pixel ? font.pixelSize() : font.pointSize();
+}
+
+// Finds the stop size: the first size from the minimum that does not fit, or
+// kMaxSize + 1 when every size fits; leaves the font at it. Each size measured
+// is a font engine of its own, so the search measures few: text grows in
+// proportion to the size, so one measurement (at the font's own size, whose
+// engine is usually loaded already) predicts the stop size, and steps from
+// there confirm it. A larger size never fits where a smaller one does not.
+template <typename Fill> int searchStopSize(QFont& font, Unit unit, Fill measure)
+{
+    constexpr int kFirst = GlobalFont::kMinSize;
+    constexpr int kLast = GlobalFont::kMaxSize;
+    std::array<double, kLast + 1> known;
+    known.fill(-1);
+    const auto fillAt = [&](int size) {
+        if (known[size] < 0) {
+            setSize(font, unit, size);
+            known[size] = measure(QFontMetrics(font));
+        }
+        return known[size];
+    };
+
+    int probe = currentSize(font, unit);
+    if (probe < kFirst || probe > kLast) {
+        probe = (kFirst + kLast) / 2;
+    }
+    const double probeFill = fillAt(probe);
+    int stop = kLast + 1;
+    if (probeFill > 0) {
+        stop = int(std::clamp(std::floor(probe / probeFill) + 1, double(kFirst), double(kLast + 1)));
+    }
+    while (stop > kFirst && fillAt(stop - 1) > 1) {
+        --stop;
+    }
+    while (stop <= kLast && fillAt(stop) <= 1) {
+        ++stop;
+    }
+    setSize(font, unit, stop);
+    return stop;
 }
 
 int pointResult(int stopSize)
@@ -47,21 +86,21 @@ int pointResult(int stopSize)
     return static_cast<int>(std::ceil((stopSize - 1) * 1.2));
 }
 
-auto fitsRect(const QString& text, const QRect& rect)
+auto fillOfRect(const QString& text, const QRect& rect)
 {
     return [&text, &rect](const QFontMetrics& metrics) {
-        return metrics.horizontalAdvance(text) <= rect.width() && metrics.height() <= rect.height();
+        return std::max(fill(metrics.horizontalAdvance(text), rect.width()), fill(metrics.height(), rect.height()));
     };
 }
 
-auto fitsWidth(const QString& text, int width)
+auto fillOfWidth(const QString& text, int width)
 {
-    return [&text, width](const QFontMetrics& metrics) { return metrics.horizontalAdvance(text) <= width; };
+    return [&text, width](const QFontMetrics& metrics) { return fill(metrics.horizontalAdvance(text), width); };
 }
 
-auto fitsHeight(int height)
+auto fillOfHeight(int height)
 {
-    return [height](const QFontMetrics& metrics) { return metrics.height() <= height; };
+    return [height](const QFontMetrics& metrics) { return fill(metrics.height(), height); };
 }
 
 int advanceAtMinSize(QFont& font, Unit unit, const QString& text)
@@ -181,7 +220,7 @@ GlobalFont& GlobalFont::showSupported()
 
 int GlobalFont::fitPixelSize(QFont& font, const QString& text, const QRect& rect)
 {
-    return searchStopSize(font, Unit::Pixel, fitsRect(text, rect)) - 1;
+    return searchStopSize(font, Unit::Pixel, fillOfRect(text, rect)) - 1;
 }
 
 int GlobalFont::fitPixelSize(const QFont& font, const QString& text, const QRect& rect)
@@ -192,7 +231,7 @@ int GlobalFont::fitPixelSize(const QFont& font, const QString& text, const QRect
 
 int GlobalFont::fitPixelSizeToWidth(QFont& font, const QString& text, int width)
 {
-    return searchStopSize(font, Unit::Pixel, fitsWidth(text, width)) - 1;
+    return searchStopSize(font, Unit::Pixel, fillOfWidth(text, width)) - 1;
 }
 
 int GlobalFont::fitPixelSizeToWidth(const QFont& font, const QString& text, int width)
@@ -203,7 +242,7 @@ int GlobalFont::fitPixelSizeToWidth(const QFont& font, const QString& text, int 
 
 int GlobalFont::fitPixelSizeToHeight(QFont& font, int height)
 {
-    return searchStopSize(font, Unit::Pixel, fitsHeight(height)) - 1;
+    return searchStopSize(font, Unit::Pixel, fillOfHeight(height)) - 1;
 }
 
 int GlobalFont::fitPixelSizeToHeight(const QFont& font, int height)
@@ -214,7 +253,7 @@ int GlobalFont::fitPixelSizeToHeight(const QFont& font, int height)
 
 int GlobalFont::fitPointSize(QFont& font, const QString& text, const QRect& rect)
 {
-    return pointResult(searchStopSize(font, Unit::Point, fitsRect(text, rect)));
+    return pointResult(searchStopSize(font, Unit::Point, fillOfRect(text, rect)));
 }
 
 int GlobalFont::fitPointSize(const QFont& font, const QString& text, const QRect& rect)
@@ -225,7 +264,7 @@ int GlobalFont::fitPointSize(const QFont& font, const QString& text, const QRect
 
 int GlobalFont::fitPointSizeToWidth(QFont& font, const QString& text, int width)
 {
-    return pointResult(searchStopSize(font, Unit::Point, fitsWidth(text, width)));
+    return pointResult(searchStopSize(font, Unit::Point, fillOfWidth(text, width)));
 }
 
 int GlobalFont::fitPointSizeToWidth(const QFont& font, const QString& text, int width)
@@ -236,7 +275,7 @@ int GlobalFont::fitPointSizeToWidth(const QFont& font, const QString& text, int 
 
 int GlobalFont::fitPointSizeToHeight(QFont& font, int height)
 {
-    return pointResult(searchStopSize(font, Unit::Point, fitsHeight(height)));
+    return pointResult(searchStopSize(font, Unit::Point, fillOfHeight(height)));
 }
 
 int GlobalFont::fitPointSizeToHeight(const QFont& font, int height)
@@ -247,7 +286,7 @@ int GlobalFont::fitPointSizeToHeight(const QFont& font, int height)
 
 int GlobalFont::textWidthAtHeight(QFont& font, const QString& text, int height)
 {
-    searchStopSize(font, Unit::Point, fitsHeight(height));
+    searchStopSize(font, Unit::Point, fillOfHeight(height));
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
@@ -313,15 +352,15 @@ QString GlobalFont::narrowerTextPixel(const QFont& font, const QString& first, c
 
 bool GlobalFont::textFitsRect(const QFont& font, const QString& text, const QRect& rect)
 {
-    return fitsRect(text, rect)(QFontMetrics(font));
+    return fillOfRect(text, rect)(QFontMetrics(font)) <= 1;
 }
 
 bool GlobalFont::textFitsWidth(const QFont& font, const QString& text, int width)
 {
-    return fitsWidth(text, width)(QFontMetrics(font));
+    return fillOfWidth(text, width)(QFontMetrics(font)) <= 1;
 }
 
 bool GlobalFont::textFitsHeight(const QFont& font, int height)
 {
-    return fitsHeight(height)(QFontMetrics(font));
+    return fillOfHeight(height)(QFontMetrics(font)) <= 1;
 }

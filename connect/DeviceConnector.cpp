@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QSet>
+#include <QWindow>
 
 namespace {
 const QString kSeriesZQ = QStringLiteral("SeriesZQ");
@@ -76,10 +77,16 @@ void DeviceConnector::showSeries(QString series, QHash<QString, QPair<QString, Q
             &DeviceConnector::in_AppSettingsSubject_attributeChanged, Qt::UniqueConnection);
 
     resizeToScaledSize();
-    show();
     startUpdateCheck();
-    if (widgetConnectView->currentPage() == DeviceConnectorViewS1M1::PageNoDevice) {
-        restartDiscovery();
+    show();
+    // The update check brings up the network and TLS, and the discovery
+    // reads the USB tree: both wait until the window is on screen, so the
+    // first thing a start shows is the window.
+    mStartPending = true;
+    if (windowHandle()->isExposed()) {
+        QMetaObject::invokeMethod(this, &DeviceConnector::startAfterExpose, Qt::QueuedConnection);
+    } else {
+        windowHandle()->installEventFilter(this);
     }
 }
 
@@ -222,6 +229,13 @@ void DeviceConnector::in_AppSettingsSubject_attributeChanged(QString, QString at
 
 bool DeviceConnector::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (windowHandle()->isExposed()) {
+            windowHandle()->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &DeviceConnector::startAfterExpose, Qt::QueuedConnection);
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyRelease) {
         return FramelessWindow::eventFilter(watched, event);
     }

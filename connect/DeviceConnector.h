@@ -32,7 +32,8 @@ public:
     ~DeviceConnector() override;
 
     // Registers the models (name to vendor and product ID as hexadecimal
-    // texts), shows the series' view and starts the discovery.
+    // texts) and shows the series' view. Once the window is on screen the
+    // update check runs, and the discovery starts after it.
     void showSeries(QString series, QHash<QString, QPair<QString, QString>> devices);
 
     // Adds or replaces the factory of a model's main window.
@@ -71,7 +72,14 @@ private:
         QString size = QStringLiteral("0B");
         QString speed = QStringLiteral("0B/s");
     };
+    // Connects the updaters and shows the page the check starts on.
     void startUpdateCheck();
+    // The rest of the start, once the window is on screen: the manifest
+    // fetch, and the discovery unless an offer may come first.
+    void startAfterExpose();
+    // Fetches the manifest without blocking, then makes the offer or shows
+    // the network error.
+    void fetchThenOffer();
     // Offers the manifest's application version when it is newer or the DFU
     // driver is missing; otherwise page 0 (and the discovery when asked).
     bool showSoftwareOffer(bool restartWhenNone);
@@ -95,6 +103,8 @@ private:
     QStringList mDeviceList;
     QString mUpdateDeviceName;
     QSize mWindowSize{-1, -1};
+    bool mStartPending = false;
+    bool mOfferAfterFetch = false;
     ProgressTexts mSoftwareProgress;
     ProgressTexts mFirmwareProgress;
 };

@@ -14,6 +14,8 @@
 
 #include <QJsonObject>
 
+#include <utility>
+
 namespace {
 
 constexpr int kFirmwareSuccessDelayMs = 3000;
@@ -75,19 +77,39 @@ void DeviceConnector::startUpdateCheck()
             &DeviceConnector::in_Updater_UpdatingFirmware, Qt::UniqueConnection);
     gFirmwareUpdaterType = 1;
 
-    const bool driverReady = USBAudioAPI::instance().isDfuLibraryReady();
-    if (!AppSettingsSubject::readSetting("AutoCheckForUpdates").toBool() && driverReady) {
-        widgetConnectView->setPage(View::PageNoDevice);
-        // Only refreshes the manifest for the main window and the about pages.
-        QTimer::singleShot(1, Qt::PreciseTimer, this, [] { UpdaterSoftware::instance()->fetchUpdateDataAsync(); });
+    mOfferAfterFetch =
+        AppSettingsSubject::readSetting("AutoCheckForUpdates").toBool() || !USBAudioAPI::instance().isDfuLibraryReady();
+    widgetConnectView->setPage(mOfferAfterFetch ? View::PageCheckingUpdates : View::PageNoDevice);
+}
+
+void DeviceConnector::startAfterExpose()
+{
+    if (!std::exchange(mStartPending, false)) {
         return;
     }
+    if (mOfferAfterFetch) {
+        fetchThenOffer();
+        return;
+    }
+    restartDiscovery();
+    // Only refreshes the manifest for the main window and the about pages.
+    UpdaterSoftware::instance()->fetchUpdateDataAsync();
+}
+
+void DeviceConnector::fetchThenOffer()
+{
     widgetConnectView->setPage(View::PageCheckingUpdates);
-    if (!UpdaterSoftware::instance()->fetchUpdateData()) {
-        widgetConnectView->setPage(View::PageNetworkError);
-        return;
-    }
-    showSoftwareOffer(false);
+    connect(
+        UpdaterSoftware::instance(), &UpdaterBase::sigFetchUpdateDataFinish, this,
+        [this](bool success) {
+            if (!success) {
+                widgetConnectView->setPage(View::PageNetworkError);
+                return;
+            }
+            showSoftwareOffer(true);
+        },
+        Qt::SingleShotConnection);
+    UpdaterSoftware::instance()->fetchUpdateDataAsync();
 }
 
 bool DeviceConnector::showSoftwareOffer(bool restartWhenNone)
@@ -116,18 +138,7 @@ void DeviceConnector::handleUpdateAction(const QString& value)
             widgetConnectView->setPage(View::PageDriverMissing);
         }
     } else if (value == QLatin1String("RetryFetch")) {
-        widgetConnectView->setPage(View::PageCheckingUpdates);
-        connect(
-            UpdaterSoftware::instance(), &UpdaterBase::sigFetchUpdateDataFinish, this,
-            [this](bool success) {
-                if (!success) {
-                    widgetConnectView->setPage(View::PageNetworkError);
-                    return;
-                }
-                showSoftwareOffer(true);
-            },
-            Qt::SingleShotConnection);
-        UpdaterSoftware::instance()->fetchUpdateDataAsync();
+        fetchThenOffer();
     } else if (value == QLatin1String("UpdateSoftware") || value == QLatin1String("RetryDownloadSoftware")) {
         startSoftwareDownload();
     } else if (value == QLatin1String("RetryDownloadFirmware")) {

@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QVersionNumber>
 
+#include <optional>
+
 namespace {
 
 // Why the program itself ended a reply (a refused redirect, a size cap); empty for network errors.
@@ -35,7 +37,9 @@ struct SharedState
 {
     QMutex mutex;
     QJsonObject updateData;
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+    // Set by setSslConfiguration; otherwise the system's, looked up at the
+    // first request so that start-up does not bring up TLS.
+    std::optional<QSslConfiguration> ssl;
     QList<UpdaterBase*> updaters;
 };
 
@@ -104,8 +108,6 @@ UpdaterBase::UpdaterBase(QObject* parent) : QObject(parent)
         QMutexLocker lock(&shared().mutex);
         shared().updaters.append(this);
     }
-    mNetworkManager = new QNetworkAccessManager(this);
-    mNetworkManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     if (!workerThread().isRunning()) {
         workerThread().setObjectName(QStringLiteral("UpdaterWorker"));
         workerThread().start();
@@ -217,7 +219,16 @@ QNetworkReply* UpdaterBase::startGet(const QUrl& url, int timeoutMs, qint64 limi
     QSslConfiguration ssl;
     {
         QMutexLocker lock(&shared().mutex);
-        ssl = shared().ssl;
+        if (!shared().ssl) {
+            shared().ssl = QSslConfiguration::defaultConfiguration();
+        }
+        ssl = *shared().ssl;
+    }
+    // Made on the worker thread at the first request: its set-up loads
+    // the TLS and network plugins.
+    if (!mNetworkManager) {
+        mNetworkManager = new QNetworkAccessManager(this);
+        mNetworkManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     }
     // Open connections keep the TLS settings they were made with.
     if (ssl != mSslInUse) {

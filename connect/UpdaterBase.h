@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 // Which updater installs firmware: 0 UpdaterFirmwareM1 (DFU), 1 UpdaterFirmwareM2
 // (mass-storage volume). The model's main window sets it.
@@ -94,5 +95,6 @@ private:
     QElapsedTimer mSpeedTimer;
     qint64 mSpeedSampleSize = 0;
     QString mDownloadFolder;
-    QSslConfiguration mSslInUse;
+    // Empty until the first request: even an empty configuration brings up TLS.
+    std::optional<QSslConfiguration> mSslInUse;
 };

@@ -1,10 +1,10 @@
 #include "widgets/FramelessWindowBase.h"
 
 #include "platform/NativeWindow.h"
+#include "widgets/FrameShadowEffect.h"
 #include "widgets/FramelessGeometry.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QHoverEvent>
 #include <QLabel>
@@ -38,7 +38,7 @@ void FramelessWindowBase::buildWidgetTree()
     mContentFrame->setObjectName("contentWidget");
     mContentFrame->installEventFilter(this);
     mOuterLayout->addWidget(mContentFrame);
-    mShadow = new QGraphicsDropShadowEffect(this);
+    mShadow = new FrameShadowEffect(this);
     mContentFrame->setGraphicsEffect(mShadow);
 
     mContentLayout = new QVBoxLayout(mContentFrame);

@@ -18,6 +18,21 @@ int lineHeightAtPoints(QFont font, int size)
     return QFontMetrics(font).height();
 }
 
+// The largest pixel size from the minimum whose text still fits, found by
+// stepping up one size at a time.
+int steppedPixelSize(QFont font, const QString& text, int width, int height)
+{
+    int size = GlobalFont::kMinSize;
+    for (; size <= GlobalFont::kMaxSize; ++size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) > width || metrics.height() > height) {
+            break;
+        }
+    }
+    return size - 1;
+}
+
 } // namespace
 
 class tst_GlobalFont : public QObject
@@ -120,6 +135,30 @@ private slots:
         QCOMPARE(GlobalFont::textWidthAtHeight(working, "Input 1", pointHeight),
                  QFontMetrics(at11).horizontalAdvance("Input 1"));
         QCOMPARE(working.pointSize(), 11);
+    }
+
+    // The search measures only a few sizes, starting from the font's own
+    // size; it must still find what stepping up from the minimum finds, from
+    // any starting size and for rooms near every size's edge.
+    void searchFindsWhatSteppingUpFinds()
+    {
+        const QString text = QStringLiteral("Output 1 / 输出");
+        for (const int startSize : {-1, 5, 12, 33, 60}) {
+            QFont font = GlobalFont::font();
+            if (startSize > 0) {
+                font.setPixelSize(startSize);
+            }
+            for (int height = 0; height <= 90; height += 3) {
+                QCOMPARE(GlobalFont::fitPixelSizeToHeight(std::as_const(font), height),
+                         steppedPixelSize(font, text, 100000, height));
+            }
+            for (int width = 0; width <= 900; width += 37) {
+                QCOMPARE(GlobalFont::fitPixelSizeToWidth(std::as_const(font), text, width),
+                         steppedPixelSize(font, text, width, 100000));
+                QCOMPARE(GlobalFont::fitPixelSize(std::as_const(font), text, QRect(0, 0, width, width / 8)),
+                         steppedPixelSize(font, text, width, width / 8));
+            }
+        }
     }
 
     void comparisons()

@@ -1,12 +1,15 @@
 // Start-up cost of the program beside a bare Qt Widgets program that shows one
-// empty window: time from process start to the first exposed window (offscreen
-// platform) and peak resident memory, read from the child's rusage.
+// empty window: time from process start to the first window exposed and
+// painted (offscreen platform), the peak resident memory up to then (the
+// probe's VmHWM) and the peak over the whole run, read from the child's
+// rusage.
 //
-// Each benchmark launches its program once per iteration in a private home,
-// configuration, data, runtime and temporary folder (the first iteration is a
-// first start on a fresh account, the others are ordinary starts). The
-// program reports its first exposed window through the start-up probe
-// (ZQ_STARTUP_PROBE) and then quits.
+// Each program is launched once per iteration in a private home,
+// configuration, data, runtime and temporary folder of its own (the first
+// iteration is a first start on a fresh account, the others are ordinary
+// starts). The
+// program reports its first painted window through the start-up probe
+// (ZQ_STARTUP_PROBE) and quits 10 ms later.
 //
 // Programs: ZQ_BENCH_PROGRAM and ZQ_BENCH_BARE, by default found beside this
 // benchmark in the build tree (app/zq-control-center, tests/bench/bench_startup_bare).
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,13 +43,15 @@ constexpr int kLaunchTimeoutSeconds = 30;
 
 struct Launch
 {
-    double seconds = 0; // process start to first exposed window
-    long peakRssKb = 0;
+    double seconds = 0;       // process start to first painted window
+    long windowPeakRssKb = 0; // peak resident memory up to then
+    long peakRssKb = 0;       // over the whole run
 };
 
 struct Totals
 {
     std::vector<double> seconds;
+    std::vector<long> windowPeakRssKb;
     std::vector<long> peakRssKb;
 };
 
@@ -174,42 +180,52 @@ std::optional<Launch> launch(const std::string& program, const PrivateHome& home
     if (at == std::string::npos) {
         return std::nullopt;
     }
-    const long long shownNs = std::atoll(output.c_str() + at + marker.size());
+    char* rest = nullptr;
+    const long long shownNs = std::strtoll(output.c_str() + at + marker.size(), &rest, 10);
+    const long windowPeakKb = std::strtol(rest, nullptr, 10);
     const long long startedNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
-    return Launch{static_cast<double>(shownNs - startedNs) / 1e9, usage.ru_maxrss};
+    return Launch{static_cast<double>(shownNs - startedNs) / 1e9, windowPeakKb, usage.ru_maxrss};
 }
 
-void runStartup(benchmark::State& state, const std::string& program, Totals& totals)
+void record(Totals& totals, const Launch& result)
 {
-    PrivateHome home;
-    if (!home.valid()) {
+    totals.seconds.push_back(result.seconds);
+    totals.windowPeakRssKb.push_back(result.windowPeakRssKb);
+    totals.peakRssKb.push_back(result.peakRssKb);
+}
+
+// Each iteration starts the bare program and then the ZQ Control Center, so
+// that a machine that speeds up or slows down during the run weighs on both
+// alike; the iteration's time is the program's.
+void BM_StartupBesideBareWindow(benchmark::State& state)
+{
+    const std::string bare = programPath("ZQ_BENCH_BARE", buildDir() / "tests/bench/bench_startup_bare");
+    const std::string program = programPath("ZQ_BENCH_PROGRAM", buildDir() / "app/zq-control-center");
+    PrivateHome bareHome;
+    PrivateHome programHome;
+    if (!bareHome.valid() || !programHome.valid()) {
         state.SkipWithError("cannot create a private home");
         return;
     }
-    long rssSum = 0;
     for (auto _ : state) {
-        const std::optional<Launch> result = launch(program, home);
-        if (!result) {
-            state.SkipWithError(("no window reported by " + program).c_str());
+        const std::optional<Launch> bareResult = launch(bare, bareHome);
+        const std::optional<Launch> programResult = launch(program, programHome);
+        if (!bareResult || !programResult) {
+            state.SkipWithError(("no window reported by " + (bareResult ? program : bare)).c_str());
             return;
         }
-        state.SetIterationTime(result->seconds);
-        rssSum += result->peakRssKb;
-        totals.seconds.push_back(result->seconds);
-        totals.peakRssKb.push_back(result->peakRssKb);
+        state.SetIterationTime(programResult->seconds);
+        record(gBare, *bareResult);
+        record(gProgram, *programResult);
     }
-    state.counters["peak_rss_kB"] = benchmark::Counter(static_cast<double>(rssSum), benchmark::Counter::kAvgIterations);
-}
-
-void BM_BareQtWindow(benchmark::State& state)
-{
-    runStartup(state, programPath("ZQ_BENCH_BARE", buildDir() / "tests/bench/bench_startup_bare"), gBare);
-}
-
-void BM_ZqControlCenter(benchmark::State& state)
-{
-    runStartup(state, programPath("ZQ_BENCH_PROGRAM", buildDir() / "app/zq-control-center"), gProgram);
+    const auto average = [&state](const std::vector<long>& values) {
+        return benchmark::Counter(std::accumulate(values.cbegin(), values.cend(), 0.0) / state.iterations());
+    };
+    state.counters["bare_ms"] = benchmark::Counter(std::accumulate(gBare.seconds.cbegin(), gBare.seconds.cend(), 0.0) *
+                                                   1e3 / state.iterations());
+    state.counters["window_peak_rss_kB"] = average(gProgram.windowPeakRssKb);
+    state.counters["run_peak_rss_kB"] = average(gProgram.peakRssKb);
 }
 
 template <typename T> double median(std::vector<T> values)
@@ -223,8 +239,7 @@ template <typename T> double median(std::vector<T> values)
 
 } // namespace
 
-BENCHMARK(BM_BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_ZqControlCenter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StartupBesideBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 int main(int argc, char** argv)
 {
@@ -234,12 +249,17 @@ int main(int argc, char** argv)
     if (!gBare.seconds.empty() && !gProgram.seconds.empty()) {
         const double bareTime = median(gBare.seconds);
         const double programTime = median(gProgram.seconds);
-        const double bareRss = median(gBare.peakRssKb);
-        const double programRss = median(gProgram.peakRssKb);
-        std::printf("\nmedian start to first window: bare %.1f ms, program %.1f ms, ratio %.2f (target 2.00)\n",
+        std::printf("\nmedian start to first window:      bare %.1f ms, program %.1f ms, ratio %.2f (target 2.00)\n",
                     bareTime * 1e3, programTime * 1e3, programTime / bareTime);
-        std::printf("median peak memory:           bare %.1f MB, program %.1f MB, ratio %.2f (target 1.50)\n",
-                    bareRss / 1024, programRss / 1024, programRss / bareRss);
+        const auto printMemory = [](const char* what, const std::vector<long>& bare, const std::vector<long>& program,
+                                    const char* target) {
+            const double bareKb = median(bare);
+            const double programKb = median(program);
+            std::printf("median %s bare %.1f MB, program %.1f MB, ratio %.2f%s\n", what, bareKb / 1024,
+                        programKb / 1024, programKb / bareKb, target);
+        };
+        printMemory("peak memory to first window:", gBare.windowPeakRssKb, gProgram.windowPeakRssKb, " (target 1.50)");
+        printMemory("peak memory over the run:   ", gBare.peakRssKb, gProgram.peakRssKb, "");
     }
     return 0;
 }

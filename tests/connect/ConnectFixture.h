@@ -4,6 +4,7 @@
 // sysfs and a procfs tree on disk for the real Linux layers, and in-memory
 // stand-ins for the sound server and the mounted volumes.
 
+#include "connect/DeviceConnector.h"
 #include "connect/USBAudioAPI.h"
 #include "platform/AlsaHostAudio.h"
 #include "platform/SoundServer.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QMap>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -213,3 +215,16 @@ private:
     QString mRoot;
     QMap<int, Card> mCards;
 };
+
+// Shows the ZQ series and lets the rest of the start run: the update check
+// and the discovery wait until the window is on screen.
+inline bool showZqSeries(DeviceConnector& connector)
+{
+    connector.showSeries(QStringLiteral("SeriesZQ"),
+                         {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
+    if (!QTest::qWaitForWindowExposed(&connector)) {
+        return false;
+    }
+    QCoreApplication::sendPostedEvents(&connector, QEvent::MetaCall);
+    return true;
+}

@@ -101,9 +101,7 @@ DeviceConnector* tst_ConnectionLifecycle::startConnector(int mode)
         mConsole = new SimulatedConsole(parent);
         return mConsole.data();
     });
-    mConnector->showSeries(QStringLiteral("SeriesZQ"),
-                           {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
-    return mConnector.get();
+    return showZqSeries(*mConnector) ? mConnector.get() : nullptr;
 }
 
 QString tst_ConnectionLifecycle::pageText(int page) const
@@ -116,6 +114,7 @@ void tst_ConnectionLifecycle::connectsToTheOneAttachedUnit()
 {
     mTree->plugUnit(0);
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     // Opening and the first request happen at once; the page shows while the reply is on its way.
     QVERIFY(mConsole);
     QCOMPARE(connector->connectView()->currentPage(), 1);
@@ -140,6 +139,7 @@ void tst_ConnectionLifecycle::connectsToTheOneAttachedUnit()
 void tst_ConnectionLifecycle::discoveryFindsAUnitPluggedInLater()
 {
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     QCOMPARE(connector->connectView()->currentPage(), 0);
     QCOMPARE(pageText(0), QStringLiteral("No device connected"));
     QVERIFY(connector->isDiscoveryRunning());
@@ -169,6 +169,7 @@ void tst_ConnectionLifecycle::modeOfTheReplySelectsThePage()
     QFETCH(int, mode);
     mTree->plugUnit(0);
     DeviceConnector* connector = startConnector(mode);
+    QVERIFY(connector);
     QTRY_VERIFY(!connector->isVisible());
     QCOMPARE(mConsole->results, QList<int>{mode});
 }
@@ -176,7 +177,7 @@ void tst_ConnectionLifecycle::modeOfTheReplySelectsThePage()
 void tst_ConnectionLifecycle::heartbeatEveryIntervalAndMissedReplies()
 {
     mTree->plugUnit(0);
-    startConnector();
+    QVERIFY(startConnector());
     QTRY_VERIFY(mConsole && mConsole->results.size() == 1);
     // The first heartbeat goes out with the authentication result.
     QCOMPARE(mConsole->heartbeats, 1);
@@ -227,6 +228,7 @@ void tst_ConnectionLifecycle::silentDeviceFailsAfterTenRequests()
     mTree->plugUnit(0);
     mDevice->setAnswersAuthentication(false);
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     QPointer<SimulatedConsole> first = mConsole;
     QSignalSpy spy(first.data(), &MainWindow_Base::attributeChanged);
     StateAtMessage state;
@@ -258,6 +260,7 @@ void tst_ConnectionLifecycle::unpluggingReturnsToFirstPage()
 {
     mTree->plugUnit(0);
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     QTRY_VERIFY(!connector->isVisible());
     QPointer<SimulatedConsole> console = mConsole;
     StateAtMessage state;
@@ -289,6 +292,7 @@ void tst_ConnectionLifecycle::twoUnitsAreRefused()
     mTree->plugUnit(0, QStringLiteral("A"));
     mTree->plugUnit(1, QStringLiteral("B"));
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     QCOMPARE(connector->connectView()->currentPage(), 4);
     QCOMPARE(pageText(4), QStringLiteral("Multiple devices detected. Please disconnect extra devices."));
     QTest::qWait(150);
@@ -310,6 +314,7 @@ void tst_ConnectionLifecycle::linkThatNeverOpensRunsOnlineCheck()
     mTree->plugUnit(0);
     mDevice->setPresent(false);
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     // 201 failed tries, then the window runs without HID link.
     QCOMPARE(mDevice->openCount(), 0);
     QVERIFY(mConsole);
@@ -333,8 +338,7 @@ void tst_ConnectionLifecycle::modelWithoutMainWindowStopsDiscovery()
     mConnector = std::make_unique<DeviceConnector>();
     QTest::ignoreMessage(QtWarningMsg, "DeviceConnector::in_widgetConnectView_attributeChanged // device \"ZQ40\" is "
                                        "not registered in mMainWindowCreators");
-    mConnector->showSeries(QStringLiteral("SeriesZQ"),
-                           {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
+    QVERIFY(showZqSeries(*mConnector));
     QVERIFY(!mConnector->isDiscoveryRunning());
     QCOMPARE(mConnector->connectView()->currentPage(), 0);
 }
@@ -359,6 +363,7 @@ void tst_ConnectionLifecycle::unregisteredDevicesAreIgnored()
                                                 {QStringLiteral("product"), QStringLiteral("J57")}});
     mTree->addCard(7, {QStringLiteral("J57"), QString(), QString()});
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     QTest::qWait(120);
     QCOMPARE(connector->connectView()->currentPage(), 0);
     mTree->plugUnit(0);
@@ -377,6 +382,7 @@ void tst_ConnectionLifecycle::volumeEntryWithAtInPathCounts()
     mVolumes->append(volume);
     mDevice->setPresent(false);
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     QCOMPARE(mConsolesCreated, 1);
     QCOMPARE(mConsole->results, QList<int>{-1});
     QCOMPARE(USBAudioAPI::instance().activeDeviceName(), QStringLiteral("ZQ40@") + root);
@@ -390,6 +396,7 @@ void tst_ConnectionLifecycle::mainWindowMessages()
 {
     mTree->plugUnit(0);
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     QTRY_VERIFY(!connector->isVisible());
     struct Case
     {
@@ -420,6 +427,7 @@ void tst_ConnectionLifecycle::mainWindowMessages()
 void tst_ConnectionLifecycle::closeButtonHides()
 {
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     QVERIFY(connector->isVisible());
     connector->done(connector->closeResult() + 1);
     QVERIFY(connector->isVisible());
@@ -432,6 +440,7 @@ void tst_ConnectionLifecycle::closeButtonHides()
 void tst_ConnectionLifecycle::keyReleasesAreConsumed()
 {
     DeviceConnector* connector = startConnector();
+    QVERIFY(connector);
     QKeyEvent letter(QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
     QKeyEvent digit(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));

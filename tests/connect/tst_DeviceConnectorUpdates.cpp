@@ -41,7 +41,7 @@ private slots:
     void renderUpdatePages();
 
 private:
-    DeviceConnector* startConnector();
+    bool startConnector();
     void setManifest(const QByteArray& json);
     void report(const char* slot, const QString& key, const QString& value);
     int page() const { return mConnector->connectView()->currentPage(); }
@@ -83,12 +83,11 @@ void TestDeviceConnectorUpdates::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-DeviceConnector* TestDeviceConnectorUpdates::startConnector()
+// Starts the connection window and waits for the end of the check at start.
+bool TestDeviceConnectorUpdates::startConnector()
 {
     mConnector = std::make_unique<DeviceConnector>();
-    mConnector->showSeries(QStringLiteral("SeriesZQ"),
-                           {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
-    return mConnector.get();
+    return showZqSeries(*mConnector) && QTest::qWaitFor([this] { return page() != View::PageCheckingUpdates; });
 }
 
 void TestDeviceConnectorUpdates::setManifest(const QByteArray& json)
@@ -125,7 +124,16 @@ void TestDeviceConnectorUpdates::startCheckDecides()
     if (!manifest.isEmpty()) {
         setManifest(manifest);
     }
-    startConnector();
+    // The window comes first, on the checking page; the check starts once it is on screen.
+    mConnector = std::make_unique<DeviceConnector>();
+    mConnector->showSeries(QStringLiteral("SeriesZQ"),
+                           {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
+    QCOMPARE(page(), int(View::PageCheckingUpdates));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(mServer.requested.isEmpty());
+    QVERIFY(!mConnector->isDiscoveryRunning());
+    QVERIFY(QTest::qWaitForWindowExposed(mConnector.get()));
+    QTRY_VERIFY(page() != View::PageCheckingUpdates);
     QCOMPARE(mServer.requested, QStringList({UpdaterBase::kManifestPath}));
     QCOMPARE(page(), expected);
     QCOMPARE(mConnector->isDiscoveryRunning(), expected == View::PageNoDevice);
@@ -139,7 +147,7 @@ void TestDeviceConnectorUpdates::noCheckWhenSwitchedOff()
 {
     AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
     setManifest(R"({"Software":{"Linux":{"Version":"9.0.0"}}})");
-    startConnector();
+    QVERIFY(startConnector());
     QCOMPARE(page(), int(View::PageNoDevice));
     QVERIFY(mConnector->isDiscoveryRunning());
     // The background fetch refreshes the manifest and changes no page.
@@ -152,7 +160,7 @@ void TestDeviceConnectorUpdates::retryAfterNetworkErrors()
 {
     setManifest("");
     mServer.routes[UpdaterBase::kManifestPath].status = 503;
-    startConnector();
+    QVERIFY(startConnector());
     QCOMPARE(page(), int(View::PageNetworkError));
     QVERIFY(!mConnector->isDiscoveryRunning());
     for (int i = 0; i < 3; ++i) {
@@ -179,7 +187,7 @@ void TestDeviceConnectorUpdates::missingDriverAlwaysOffers()
     TLDfuApi::Instance().Unload();
     AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
     setManifest(R"({"Software":{"Linux":{"Version":"1.3.0"}}})");
-    startConnector();
+    QVERIFY(startConnector());
     QCOMPARE(page(), int(View::PageSoftwareOffer));
     click("Page6PushButton1");
     QCOMPARE(page(), int(View::PageDriverMissing));
@@ -190,7 +198,7 @@ void TestDeviceConnectorUpdates::missingDriverAlwaysOffers()
 void TestDeviceConnectorUpdates::progressTexts()
 {
     AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
-    startConnector();
+    QVERIFY(startConnector());
     auto* bar = mConnector->findChild<QProgressBar*>("Page8ProgressBar");
     const char* firmware = "in_Updater_UpdatingFirmware";
     const char* software = "in_Updater_UpdatingSoftware";
@@ -258,7 +266,7 @@ void TestDeviceConnectorUpdates::progressTexts()
 void TestDeviceConnectorUpdates::firmwareFileOntoTheVolume()
 {
     AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
-    startConnector();
+    QVERIFY(startConnector());
     QTemporaryDir volume;
     USBAudioAPI::instance().setDeviceToActiveByName("ZQ40@" + volume.path());
     QTemporaryDir files;
@@ -284,7 +292,7 @@ void TestDeviceConnectorUpdates::softwareDownloadKeptForTheUser()
     const QByteArray hash = QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex();
     setManifest(R"({"Software":{"Linux":{"Version":"1.4.0","URL":")" +
                 mServer.url("/app/zq-control-center_1.4.0_amd64.deb").toUtf8() + R"(","SHA256":")" + hash + R"("}}})");
-    startConnector();
+    QVERIFY(startConnector());
     QCOMPARE(page(), int(View::PageSoftwareOffer));
     click("Page6PushButton2");
     QCOMPARE(page(), int(View::PageProgress));
@@ -302,7 +310,7 @@ void TestDeviceConnectorUpdates::softwareDownloadWithWrongHash()
     mServer.routes["/app/zq.deb"].body = "tampered";
     setManifest(R"({"Software":{"Linux":{"Version":"1.4.0","URL":")" + mServer.url("/app/zq.deb").toUtf8() +
                 R"(","SHA256":")" + QByteArray(64, 'a') + R"("}}})");
-    startConnector();
+    QVERIFY(startConnector());
     click("Page6PushButton2");
     QTRY_COMPARE(page(), int(View::PageSoftwareDownloadFailed));
     // Retry downloads again.
@@ -320,7 +328,7 @@ void TestDeviceConnectorUpdates::renderUpdatePages()
     }
     AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
     AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("1.5"));
-    startConnector();
+    QVERIFY(startConnector());
     QDir().mkpath(folder);
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
         AppSettingsSubject::writeSetting("Language", language);
