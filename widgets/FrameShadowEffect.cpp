@@ -48,26 +48,6 @@ int divide255(int x)
     return (x + (x >> 8) + 0x80) >> 8;
 }
 
-// Where an output pixel samples a map reduced `step` times: the two cells
-// either side and the weight of the second, in 1/256.
-struct Sample
-{
-    int first;
-    int second;
-    int weight;
-};
-
-std::vector<Sample> samples(int outputLength, int step, int mapLength)
-{
-    std::vector<Sample> result(static_cast<size_t>(outputLength));
-    for (int i = 0; i < outputLength; ++i) {
-        const double at = std::max(0.0, (i + 0.5) / step - 0.5);
-        const int first = std::min(int(at), mapLength - 1);
-        result[size_t(i)] = {first, std::min(first + 1, mapLength - 1), int((at - int(at)) * 256)};
-    }
-    return result;
-}
-
 } // namespace
 
 bool FrameShadowEffect::Key::operator==(const Key& other) const
@@ -115,29 +95,22 @@ QImage FrameShadowEffect::makeShadow(const QImage& source, int radius, const QCo
         }
     }
 
-    // Back to full size, bilinear, in the colour.
+    // In the colour; drawn `step` times larger, smoothly.
     const QRgb colour = qPremultiply(color.rgba());
     std::array<QRgb, 256> tinted;
     for (int alpha = 0; alpha < 256; ++alpha) {
         tinted[size_t(alpha)] = qRgba(divide255(qRed(colour) * alpha), divide255(qGreen(colour) * alpha),
                                       divide255(qBlue(colour) * alpha), divide255(qAlpha(colour) * alpha));
     }
-    const std::vector<Sample> columns = samples(size.width(), step, mapWidth);
-    const std::vector<Sample> rows = samples(size.height(), step, mapHeight);
-    QImage shadow(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) {
-        const Sample& row = rows[size_t(y)];
-        const uchar* upper = map.data() + size_t(row.first) * size_t(mapWidth);
-        const uchar* lower = map.data() + size_t(row.second) * size_t(mapWidth);
+    QImage shadow(mapWidth, mapHeight, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < mapHeight; ++y) {
+        const uchar* alphas = map.data() + size_t(y) * size_t(mapWidth);
         auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const Sample& column = columns[size_t(x)];
-            const int top = upper[column.first] * (256 - column.weight) + upper[column.second] * column.weight;
-            const int bottom = lower[column.first] * (256 - column.weight) + lower[column.second] * column.weight;
-            const int alpha = (top * (256 - row.weight) + bottom * row.weight + (1 << 15)) >> 16;
-            line[x] = tinted[size_t(alpha)];
+        for (int x = 0; x < mapWidth; ++x) {
+            line[x] = tinted[alphas[x]];
         }
     }
+    shadow.setDevicePixelRatio(1.0 / step);
     return shadow;
 }
 
@@ -162,20 +135,32 @@ void FrameShadowEffect::draw(QPainter* painter)
         frame.setDevicePixelRatio(1);
         const int radius = int(std::lround(blurRadius() * frameRatio));
         mShadow = makeShadow(frame.toImage(), radius, color());
-        mShadow.setDevicePixelRatio(frameRatio);
+        mShadow.setDevicePixelRatio(mShadow.devicePixelRatio() * frameRatio);
         mShadowShift = position - device.topLeft() - QPoint(radius, radius) / frameRatio;
         mKey = key;
         frame.setDevicePixelRatio(frameRatio);
+        drawShadow(painter, device.topLeft());
         painter->setWorldTransform(QTransform());
-        painter->drawImage(device.topLeft() + mShadowShift + offset(), mShadow);
         painter->drawPixmap(position, frame);
         painter->setWorldTransform(world);
         return;
     }
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(device.topLeft() + mShadowShift + offset(), mShadow);
-    painter->setWorldTransform(world);
+    drawShadow(painter, device.topLeft());
     drawSource(painter);
+}
+
+void FrameShadowEffect::drawShadow(QPainter* painter, QPoint frameTopLeft) const
+{
+    const QTransform world = painter->worldTransform();
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setWorldTransform(QTransform());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // Drawn to its size in device-independent pixels; QPainter enlarges an
+    // image by its pixel ratio only for a target rectangle.
+    const QSizeF size = QSizeF(mShadow.size()) / mShadow.devicePixelRatio();
+    painter->drawImage(QRectF(frameTopLeft + mShadowShift + offset(), size), mShadow);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter->setWorldTransform(world);
 }
 
 void FrameShadowEffect::sourceChanged(ChangeFlags flags)

@@ -21,6 +21,18 @@ QImage roundedOutline(QSize size)
     return image;
 }
 
+// The shadow as the effect paints it: enlarged by its pixel ratio, smoothly.
+QImage drawn(const QImage& shadow)
+{
+    const QSize size = (QSizeF(shadow.size()) / shadow.devicePixelRatio()).toSize();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), shadow);
+    return image;
+}
+
 int alphaAt(const QImage& image, int x, int y)
 {
     return qAlpha(image.pixel(x, y));
@@ -50,8 +62,16 @@ private slots:
     {
         QFETCH(int, radius);
         const QColor colour(40, 80, 120, 200);
-        const QImage shadow = FrameShadowEffect::makeShadow(roundedOutline(QSize(200, 120)), radius, colour);
-        QCOMPARE(shadow.size(), QSize(200 + 2 * radius, 120 + 2 * radius));
+        const QImage kept = FrameShadowEffect::makeShadow(roundedOutline(QSize(200, 120)), radius, colour);
+        // A wide shadow is kept reduced.
+        if (radius >= 20) {
+            QVERIFY(kept.width() * kept.height() * 4 <= (200 + 2 * radius) * (120 + 2 * radius));
+        }
+        const QImage shadow = drawn(kept);
+        // Covering the radius around the outline, and at most one reduced pixel more.
+        const int step = qRound(1 / kept.devicePixelRatio());
+        QVERIFY(shadow.width() >= 200 + 2 * radius && shadow.width() < 200 + 2 * radius + step);
+        QVERIFY(shadow.height() >= 120 + 2 * radius && shadow.height() < 120 + 2 * radius + step);
 
         // Inside the outline: the colour (pixel() gives this format's stored, premultiplied value).
         QCOMPARE(shadow.pixel(shadow.width() / 2, shadow.height() / 2), qPremultiply(colour.rgba()));
