@@ -72,10 +72,11 @@ private:
         QString size = QStringLiteral("0B");
         QString speed = QStringLiteral("0B/s");
     };
-    // Connects the updaters and shows the page the check starts on.
+    // Shows the page the check starts on.
     void startUpdateCheck();
-    // The rest of the start, once the window is on screen: the manifest
-    // fetch, and the discovery unless an offer may come first.
+    // The rest of the start, once the window is on screen: the updaters'
+    // reports, the manifest fetch, and the discovery unless an offer may
+    // come first.
     void startAfterExpose();
     // Fetches the manifest without blocking, then makes the offer or shows
     // the network error.

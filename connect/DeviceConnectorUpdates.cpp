@@ -69,14 +69,7 @@ UpdaterBase* DeviceConnector::getUpdater(int kind)
 
 void DeviceConnector::startUpdateCheck()
 {
-    connect(UpdaterSoftware::instance(), &UpdaterBase::sigProgress, this, &DeviceConnector::in_Updater_UpdatingSoftware,
-            Qt::UniqueConnection);
-    connect(UpdaterFirmwareM1::instance(), &UpdaterBase::sigProgress, this,
-            &DeviceConnector::in_Updater_UpdatingFirmware, Qt::UniqueConnection);
-    connect(UpdaterFirmwareM2::instance(), &UpdaterBase::sigProgress, this,
-            &DeviceConnector::in_Updater_UpdatingFirmware, Qt::UniqueConnection);
     gFirmwareUpdaterType = 1;
-
     mOfferAfterFetch =
         AppSettingsSubject::readSetting("AutoCheckForUpdates").toBool() || !USBAudioAPI::instance().isDfuLibraryReady();
     widgetConnectView->setPage(mOfferAfterFetch ? View::PageCheckingUpdates : View::PageNoDevice);
@@ -87,6 +80,13 @@ void DeviceConnector::startAfterExpose()
     if (!std::exchange(mStartPending, false)) {
         return;
     }
+    // The updaters start their worker thread when first used.
+    connect(UpdaterSoftware::instance(), &UpdaterBase::sigProgress, this, &DeviceConnector::in_Updater_UpdatingSoftware,
+            Qt::UniqueConnection);
+    connect(UpdaterFirmwareM1::instance(), &UpdaterBase::sigProgress, this,
+            &DeviceConnector::in_Updater_UpdatingFirmware, Qt::UniqueConnection);
+    connect(UpdaterFirmwareM2::instance(), &UpdaterBase::sigProgress, this,
+            &DeviceConnector::in_Updater_UpdatingFirmware, Qt::UniqueConnection);
     if (mOfferAfterFetch) {
         fetchThenOffer();
         return;
