@@ -24,6 +24,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <csignal>
@@ -40,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLaunchTimeoutSeconds = 30;
+constexpr std::chrono::milliseconds kSettle{150};
 
 struct Launch
 {
@@ -209,7 +211,12 @@ void BM_StartupBesideBareWindow(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        // A pause before each start lets the system finish with the last
+        // process (freeing its memory, closing its files), which otherwise
+        // lands on the next start's time.
+        std::this_thread::sleep_for(kSettle);
         const std::optional<Launch> bareResult = launch(bare, bareHome);
+        std::this_thread::sleep_for(kSettle);
         const std::optional<Launch> programResult = launch(program, programHome);
         if (!bareResult || !programResult) {
             state.SkipWithError(("no window reported by " + (bareResult ? program : bare)).c_str());
@@ -239,7 +246,7 @@ template <typename T> double median(std::vector<T> values)
 
 } // namespace
 
-BENCHMARK(BM_StartupBesideBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
+BENCHMARK(BM_StartupBesideBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31);
 
 int main(int argc, char** argv)
 {
@@ -249,8 +256,13 @@ int main(int argc, char** argv)
     if (!gBare.seconds.empty() && !gProgram.seconds.empty()) {
         const double bareTime = median(gBare.seconds);
         const double programTime = median(gProgram.seconds);
+        std::vector<double> pairRatios;
+        for (size_t i = 0; i < gProgram.seconds.size() && i < gBare.seconds.size(); ++i) {
+            pairRatios.push_back(gProgram.seconds[i] / gBare.seconds[i]);
+        }
         std::printf("\nmedian start to first window:      bare %.1f ms, program %.1f ms, ratio %.2f (target 2.00)\n",
                     bareTime * 1e3, programTime * 1e3, programTime / bareTime);
+        std::printf("median ratio of the paired starts: %.2f\n", median(pairRatios));
         const auto printMemory = [](const char* what, const std::vector<long>& bare, const std::vector<long>& program,
                                     const char* target) {
             const double bareKb = median(bare);
