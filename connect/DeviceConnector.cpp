@@ -18,6 +18,7 @@ namespace {
 const QString kSeriesZQ = QStringLiteral("SeriesZQ");
 const QString kSeriesIcon = QStringLiteral(":/Icon/AppIcon.svg");
 constexpr int kMaxTypedLetters = 31;
+constexpr int kStartWithoutExposeMs = 1000;
 const QString kTypedWord = QStringLiteral("vorniltax");
 } // namespace
 
@@ -87,6 +88,9 @@ void DeviceConnector::showSeries(QString series, QHash<QString, QPair<QString, Q
         QMetaObject::invokeMethod(this, &DeviceConnector::startAfterExpose, Qt::QueuedConnection);
     } else {
         windowHandle()->installEventFilter(this);
+        // A window that is hidden again, or never exposed, must not hold
+        // the start back for good.
+        QTimer::singleShot(kStartWithoutExposeMs, this, &DeviceConnector::startAfterExpose);
     }
 }
 

@@ -37,6 +37,7 @@ private slots:
     void linkThatNeverOpensRunsOnlineCheck();
     void modelWithoutMainWindowStopsDiscovery();
     void unknownSeriesShowsNothing();
+    void startRunsWithoutAnExposedWindow();
     void unregisteredDevicesAreIgnored();
     void volumeEntryWithAtInPathCounts();
     void mainWindowMessages();
@@ -352,6 +353,24 @@ void tst_ConnectionLifecycle::unknownSeriesShowsNothing()
     QVERIFY(!mConnector->isVisible());
     QVERIFY(!mConnector->connectView());
     QVERIFY(!mConnector->isDiscoveryRunning());
+}
+
+void tst_ConnectionLifecycle::startRunsWithoutAnExposedWindow()
+{
+    // A window that never gets on screen (another workspace, a locked
+    // session): its expose events never come, and the discovery still starts.
+    struct SwallowExpose : QObject
+    {
+        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Expose; }
+    } swallow;
+    qApp->installEventFilter(&swallow);
+    mConnector = std::make_unique<DeviceConnector>();
+    mConnector->showSeries(QStringLiteral("SeriesZQ"),
+                           {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
+    QTest::qWait(200);
+    QVERIFY(!mConnector->isDiscoveryRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(mConnector->isDiscoveryRunning(), 3000);
+    qApp->removeEventFilter(&swallow);
 }
 
 void tst_ConnectionLifecycle::unregisteredDevicesAreIgnored()
