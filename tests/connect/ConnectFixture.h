@@ -216,12 +216,18 @@ private:
     QMap<int, Card> mCards;
 };
 
+// Shows the ZQ series with its one model, as the program does.
+inline void showZqSeriesWindow(DeviceConnector& connector)
+{
+    connector.showSeries(QStringLiteral("SeriesZQ"),
+                         {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
+}
+
 // Shows the ZQ series and lets the rest of the start run: the update check
 // and the discovery wait until the window is on screen.
 inline bool showZqSeries(DeviceConnector& connector)
 {
-    connector.showSeries(QStringLiteral("SeriesZQ"),
-                         {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
+    showZqSeriesWindow(connector);
     if (!QTest::qWaitForWindowExposed(&connector)) {
         return false;
     }

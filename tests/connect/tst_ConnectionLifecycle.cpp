@@ -365,8 +365,7 @@ void tst_ConnectionLifecycle::startRunsWithoutAnExposedWindow()
     } swallow;
     qApp->installEventFilter(&swallow);
     mConnector = std::make_unique<DeviceConnector>();
-    mConnector->showSeries(QStringLiteral("SeriesZQ"),
-                           {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
+    showZqSeriesWindow(*mConnector);
     QTest::qWait(200);
     QVERIFY(!mConnector->isDiscoveryRunning());
     QTRY_VERIFY_WITH_TIMEOUT(mConnector->isDiscoveryRunning(), 3000);

@@ -126,8 +126,7 @@ void TestDeviceConnectorUpdates::startCheckDecides()
     }
     // The window comes first, on the checking page; the check starts once it is on screen.
     mConnector = std::make_unique<DeviceConnector>();
-    mConnector->showSeries(QStringLiteral("SeriesZQ"),
-                           {{QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}});
+    showZqSeriesWindow(*mConnector);
     QCOMPARE(page(), int(View::PageCheckingUpdates));
     QCoreApplication::sendPostedEvents();
     QVERIFY(mServer.requested.isEmpty());
