@@ -90,8 +90,8 @@ QFont resized(QFont font, int pointDelta)
 DeviceConnectorViewS1M1::DeviceConnectorViewS1M1(QWidget* parent) : DeviceConnectorViewBase(parent)
 {
     buildForm();
-    applyStyleSheets();
     setLanguage(kEnglish);
+    setPage(PageNoDevice);
 }
 
 DeviceConnectorViewS1M1::~DeviceConnectorViewS1M1() = default;
@@ -113,92 +113,102 @@ void DeviceConnectorViewS1M1::buildForm()
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     stackedWidget->setLineWidth(0);
     gridLayout->addWidget(stackedWidget, 0, 0);
-
-    // Pages 0 to 5: one line of text between two spacers.
-    for (int page = PageNoDevice; page <= PageCheckingUpdates; ++page) {
-        const QString name = QStringLiteral("Page%1").arg(page);
-        auto* layout = static_cast<QGridLayout*>(addPage(name, {9, 3, 12})->layout());
-        addSpacer(layout, 0);
-        mMainLabels.append(addLabel(layout, 1, name + QStringLiteral("Label1")));
-        addSpacer(layout, 2);
+    // Empty pages hold the places; page() fills one in when it is first needed.
+    for (int index = 0; index < PageCount; ++index) {
+        auto* page = new QWidget(stackedWidget);
+        page->setObjectName(QStringLiteral("Page") + QString::number(index, 16).toUpper());
+        stackedWidget->addWidget(page);
     }
-
-    auto* page6 = static_cast<QGridLayout*>(addPage(QStringLiteral("Page6"), {13, 5, 1, 5, 5, 7, 12, 5, 10})->layout());
-    mMainLabels.append(addLabel(page6, 0, QStringLiteral("Page6LabelTitle")));
-    mPage6Label1 = addLabel(page6, 1, QStringLiteral("Page6Label1"));
-    mMainLabels.append(mPage6Label1);
-    addSpacer(page6, 2);
-    mPage6Label2 = addLabel(page6, 3, QStringLiteral("Page6Label2"));
-    addSpacer(page6, 4);
-    const QList<QPushButton*> page6Buttons = addButtonRow(
-        page6, 5, QStringLiteral("Page6"), {QStringLiteral("Page6PushButton1"), QStringLiteral("Page6PushButton2")});
-    addSpacer(page6, 6);
-    QCheckBox* page6CheckBox = addCheckBoxRow(page6, 7, QStringLiteral("Page6"));
-    addSpacer(page6, 8);
-
-    QList<QPushButton*> page7Buttons;
-    QCheckBox* page7CheckBox = addRetryPage(QStringLiteral("Page7"), page7Buttons);
-    addProgressPage();
-    QList<QPushButton*> page9Buttons;
-    QCheckBox* page9CheckBox = addRetryPage(QStringLiteral("Page9"), page9Buttons);
-
-    auto* pageA = static_cast<QGridLayout*>(addPage(QStringLiteral("PageA"), {19, 5, 5, 7, 27})->layout());
-    addSpacer(pageA, 0);
-    mMainLabels.append(addLabel(pageA, 1, QStringLiteral("PageALabel1")));
-    addSpacer(pageA, 2);
-    const QList<QPushButton*> pageAButtons = addButtonRow(
-        pageA, 3, QStringLiteral("PageA"), {QStringLiteral("PageAPushButton1"), QStringLiteral("PageAPushButton2")});
-    addSpacer(pageA, 4);
-
-    QPushButton* okButtons[2] = {};
-    const QString okPages[2] = {QStringLiteral("PageB"), QStringLiteral("PageC")};
-    for (int i = 0; i < 2; ++i) {
-        auto* layout = static_cast<QGridLayout*>(addPage(okPages[i], {19, 5, 5, 7, 27})->layout());
-        addSpacer(layout, 0);
-        mMainLabels.append(addLabel(layout, 1, okPages[i] + QStringLiteral("Label")));
-        addSpacer(layout, 2);
-        okButtons[i] = addButtonRow(layout, 3, okPages[i], {okPages[i] + QStringLiteral("PushButton")}).constFirst();
-        addSpacer(layout, 4);
-    }
-    stackedWidget->setCurrentIndex(PageNoDevice);
-
-    connect(page6Buttons.at(0), &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_Page6PushButton1_clicked);
-    connect(page6Buttons.at(1), &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_Page6PushButton2_clicked);
-    connect(page6CheckBox, &QCheckBox::stateChanged, this, &DeviceConnectorViewS1M1::on_Page6CheckBox_stateChanged);
-    connect(page7Buttons.at(0), &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_Page7PushButton1_clicked);
-    connect(page7Buttons.at(1), &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_Page7PushButton2_clicked);
-    connect(page7CheckBox, &QCheckBox::stateChanged, this, &DeviceConnectorViewS1M1::on_Page7CheckBox_stateChanged);
-    connect(page9Buttons.at(0), &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_Page9PushButton1_clicked);
-    connect(page9Buttons.at(1), &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_Page9PushButton2_clicked);
-    connect(page9CheckBox, &QCheckBox::stateChanged, this, &DeviceConnectorViewS1M1::on_Page9CheckBox_stateChanged);
-    connect(pageAButtons.at(0), &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_PageAPushButton1_clicked);
-    connect(pageAButtons.at(1), &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_PageAPushButton2_clicked);
-    connect(okButtons[0], &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_PageBPushButton_clicked);
-    connect(okButtons[1], &QPushButton::clicked, this, &DeviceConnectorViewS1M1::on_PageCPushButton_clicked);
 }
 
-QCheckBox* DeviceConnectorViewS1M1::addRetryPage(const QString& name, QList<QPushButton*>& buttons)
+QWidget* DeviceConnectorViewS1M1::page(int index)
 {
-    // A message, Cancel and Retry, and the check box.
-    auto* layout = static_cast<QGridLayout*>(addPage(name, {19, 5, 5, 7, 12, 5, 10})->layout());
+    QWidget* page = stackedWidget->widget(index);
+    if (!mBuiltPages.contains(page)) {
+        buildPage(page, index);
+        connectButtons(page);
+        translatePage(page);
+        dressPage(page);
+        mBuiltPages.append(page);
+    }
+    return page;
+}
+
+void DeviceConnectorViewS1M1::buildPage(QWidget* page, int index)
+{
+    const QString name = page->objectName();
+    switch (index) {
+    case PageSoftwareOffer:
+        buildOfferPage(page);
+        break;
+    case PageNetworkError:
+    case PageSoftwareDownloadFailed:
+        buildButtonPage(page, name + QStringLiteral("Label1"),
+                        {name + QStringLiteral("PushButton1"), name + QStringLiteral("PushButton2")}, true);
+        break;
+    case PageProgress:
+        buildProgressPage(page);
+        break;
+    case PageFirmwareDownloadFailed:
+        buildButtonPage(page, name + QStringLiteral("Label1"),
+                        {name + QStringLiteral("PushButton1"), name + QStringLiteral("PushButton2")}, false);
+        break;
+    case PageFirmwareFailed:
+    case PageFirmwareSucceeded:
+        buildButtonPage(page, name + QStringLiteral("Label"), {name + QStringLiteral("PushButton")}, false);
+        break;
+    default:
+        buildMessagePage(page);
+        break;
+    }
+}
+
+void DeviceConnectorViewS1M1::buildMessagePage(QWidget* page)
+{
+    // One line of text between two spacers.
+    QGridLayout* layout = addPageLayout(page, {9, 3, 12});
     addSpacer(layout, 0);
-    mMainLabels.append(addLabel(layout, 1, name + QStringLiteral("Label1")));
+    addLabel(layout, 1, page->objectName() + QStringLiteral("Label1"), kWhiteLabelStyle);
     addSpacer(layout, 2);
-    buttons =
-        addButtonRow(layout, 3, name, {name + QStringLiteral("PushButton1"), name + QStringLiteral("PushButton2")});
-    addSpacer(layout, 4);
-    QCheckBox* checkBox = addCheckBoxRow(layout, 5, name);
-    addSpacer(layout, 6);
-    return checkBox;
 }
 
-void DeviceConnectorViewS1M1::addProgressPage()
+void DeviceConnectorViewS1M1::buildOfferPage(QWidget* page)
 {
-    QWidget* page = addPage(QStringLiteral("Page8"), {25, 10, 6, 1, 4, 10, 40});
-    auto* layout = static_cast<QGridLayout*>(page->layout());
+    QGridLayout* layout = addPageLayout(page, {13, 5, 1, 5, 5, 7, 12, 5, 10});
+    addLabel(layout, 0, QStringLiteral("Page6LabelTitle"), kWhiteLabelStyle);
+    mPage6Label1 = addLabel(layout, 1, QStringLiteral("Page6Label1"), kWhiteLabelStyle);
+    addSpacer(layout, 2);
+    mPage6Label2 = addLabel(layout, 3, QStringLiteral("Page6Label2"), kGreyLabelStyle);
+    addSpacer(layout, 4);
+    addButtonRow(layout, 5, {QStringLiteral("Page6PushButton1"), QStringLiteral("Page6PushButton2")});
+    addSpacer(layout, 6);
+    addCheckBoxRow(layout, 7);
+    addSpacer(layout, 8);
+}
+
+void DeviceConnectorViewS1M1::buildButtonPage(QWidget* page, const QString& labelName, const QStringList& buttonNames,
+                                              bool withCheckBox)
+{
+    // A message and a row of buttons, and on the pages of the update check
+    // the check box that turns it off.
+    QGridLayout* layout =
+        addPageLayout(page, withCheckBox ? QList<int>{19, 5, 5, 7, 12, 5, 10} : QList<int>{19, 5, 5, 7, 27});
     addSpacer(layout, 0);
-    mPage8Label1 = addLabel(layout, 1, QStringLiteral("Page8Label1"));
-    mMainLabels.append(mPage8Label1);
+    addLabel(layout, 1, labelName, kWhiteLabelStyle);
+    addSpacer(layout, 2);
+    addButtonRow(layout, 3, buttonNames);
+    addSpacer(layout, 4);
+    if (withCheckBox) {
+        addCheckBoxRow(layout, 5);
+        addSpacer(layout, 6);
+    }
+}
+
+void DeviceConnectorViewS1M1::buildProgressPage(QWidget* page)
+{
+    QGridLayout* layout = addPageLayout(page, {25, 10, 6, 1, 4, 10, 40});
+    addSpacer(layout, 0);
+    mPage8Label1 = addLabel(layout, 1, QStringLiteral("Page8Label1"), kWhiteLabelStyle);
     addSpacer(layout, 2);
     auto* progressRow = new QGridLayout;
     progressRow->setContentsMargins(0, 0, 0, 0);
@@ -210,6 +220,7 @@ void DeviceConnectorViewS1M1::addProgressPage()
     mPage8ProgressBar->setValue(0);
     mPage8ProgressBar->setAlignment(Qt::AlignCenter);
     mPage8ProgressBar->setTextVisible(false);
+    mPage8ProgressBar->setStyleSheet(QString::fromLatin1(kProgressBarStyle));
     progressRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
     progressRow->addWidget(mPage8ProgressBar, 0, 1);
     progressRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
@@ -218,26 +229,23 @@ void DeviceConnectorViewS1M1::addProgressPage()
     progressRow->setColumnStretch(2, 10);
     layout->addLayout(progressRow, 3, 0);
     addSpacer(layout, 4);
-    mPage8Label2 = addLabel(layout, 5, QStringLiteral("Page8Label2"));
+    mPage8Label2 = addLabel(layout, 5, QStringLiteral("Page8Label2"), kGreyLabelStyle);
     addSpacer(layout, 6);
 }
 
-QWidget* DeviceConnectorViewS1M1::addPage(const QString& name, const QList<int>& rowStretches)
+QGridLayout* DeviceConnectorViewS1M1::addPageLayout(QWidget* page, const QList<int>& rowStretches)
 {
-    auto* page = new QWidget(stackedWidget);
-    page->setObjectName(name);
     auto* layout = new QGridLayout(page);
-    layout->setObjectName(name + QStringLiteral("Layout"));
+    layout->setObjectName(page->objectName() + QStringLiteral("Layout"));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (int row = 0; row < rowStretches.size(); ++row) {
         layout->setRowStretch(row, rowStretches.at(row));
     }
-    stackedWidget->addWidget(page);
-    return page;
+    return layout;
 }
 
-QLabel* DeviceConnectorViewS1M1::addLabel(QGridLayout* layout, int row, const QString& name)
+QLabel* DeviceConnectorViewS1M1::addLabel(QGridLayout* layout, int row, const QString& name, const char* styleSheet)
 {
     auto* label = new QLabel(layout->parentWidget());
     label->setObjectName(name);
@@ -246,6 +254,7 @@ QLabel* DeviceConnectorViewS1M1::addLabel(QGridLayout* layout, int row, const QS
     // Long messages wrap rather than run out of the window; the row grows for them.
     label->setWordWrap(true);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setStyleSheet(QString::fromLatin1(styleSheet));
     layout->addWidget(label, row, 0);
     return label;
 }
@@ -255,42 +264,42 @@ void DeviceConnectorViewS1M1::addSpacer(QGridLayout* layout, int row)
     layout->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
 }
 
-QList<QPushButton*> DeviceConnectorViewS1M1::addButtonRow(QGridLayout* layout, int row, const QString& page,
-                                                          const QStringList& names)
+void DeviceConnectorViewS1M1::addButtonRow(QGridLayout* layout, int row, const QStringList& names)
 {
     // Two buttons: columns 13, 8, 1, 8, 13; one button: 100, 40, 100.
     const QList<int> stretches = names.size() == 2 ? QList<int>{13, 8, 1, 8, 13} : QList<int>{100, 40, 100};
+    QWidget* page = layout->parentWidget();
     auto* buttonRow = new QGridLayout;
-    buttonRow->setObjectName(page + QStringLiteral("ButtonLayout"));
+    buttonRow->setObjectName(page->objectName() + QStringLiteral("ButtonLayout"));
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->setSpacing(0);
-    QList<QPushButton*> buttons;
     for (int column = 0; column < stretches.size(); ++column) {
         buttonRow->setColumnStretch(column, stretches.at(column));
         if (column % 2 == 0) {
             buttonRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, column);
             continue;
         }
-        auto* button = new QPushButton(layout->parentWidget());
+        auto* button = new QPushButton(page);
         button->setObjectName(names.at(column / 2));
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         button->setFocusPolicy(Qt::NoFocus);
+        // Cancel is the quiet button; the others are green.
+        const bool primary = !button->objectName().endsWith(QLatin1String("PushButton1"));
+        button->setStyleSheet(QString::fromLatin1(primary ? kPrimaryButtonStyle : kSecondaryButtonStyle));
         buttonRow->addWidget(button, 0, column);
-        buttons.append(button);
-        mPushButtons.append(button);
     }
     layout->addLayout(buttonRow, row, 0);
-    return buttons;
 }
 
-QCheckBox* DeviceConnectorViewS1M1::addCheckBoxRow(QGridLayout* layout, int row, const QString& page)
+void DeviceConnectorViewS1M1::addCheckBoxRow(QGridLayout* layout, int row)
 {
+    QWidget* page = layout->parentWidget();
     auto* checkRow = new QGridLayout;
-    checkRow->setObjectName(page + QStringLiteral("CheckBoxLayout"));
+    checkRow->setObjectName(page->objectName() + QStringLiteral("CheckBoxLayout"));
     checkRow->setContentsMargins(0, 0, 0, 0);
     checkRow->setSpacing(0);
-    auto* checkBox = new QCheckBox(layout->parentWidget());
-    checkBox->setObjectName(page + QStringLiteral("CheckBox"));
+    auto* checkBox = new QCheckBox(page);
+    checkBox->setObjectName(page->objectName() + QStringLiteral("CheckBox"));
     checkBox->setFocusPolicy(Qt::NoFocus);
     checkRow->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
     checkRow->addWidget(checkBox, 0, 1);
@@ -299,51 +308,88 @@ QCheckBox* DeviceConnectorViewS1M1::addCheckBoxRow(QGridLayout* layout, int row,
     checkRow->setColumnStretch(1, 5);
     checkRow->setColumnStretch(2, 10);
     layout->addLayout(checkRow, row, 0);
-    mCheckBoxes.append(checkBox);
-    return checkBox;
 }
 
-void DeviceConnectorViewS1M1::applyStyleSheets()
+void DeviceConnectorViewS1M1::connectButtons(QWidget* page)
 {
-    for (QLabel* label : std::as_const(mMainLabels)) {
-        label->setStyleSheet(QString::fromLatin1(kWhiteLabelStyle));
+    using View = DeviceConnectorViewS1M1;
+    static const struct
+    {
+        const char* name;
+        void (View::*slot)();
+    } buttonSlots[] = {
+        {"Page6PushButton1", &View::on_Page6PushButton1_clicked},
+        {"Page6PushButton2", &View::on_Page6PushButton2_clicked},
+        {"Page7PushButton1", &View::on_Page7PushButton1_clicked},
+        {"Page7PushButton2", &View::on_Page7PushButton2_clicked},
+        {"Page9PushButton1", &View::on_Page9PushButton1_clicked},
+        {"Page9PushButton2", &View::on_Page9PushButton2_clicked},
+        {"PageAPushButton1", &View::on_PageAPushButton1_clicked},
+        {"PageAPushButton2", &View::on_PageAPushButton2_clicked},
+        {"PageBPushButton", &View::on_PageBPushButton_clicked},
+        {"PageCPushButton", &View::on_PageCPushButton_clicked},
+    };
+    static const struct
+    {
+        const char* name;
+        void (View::*slot)(int);
+    } checkBoxSlots[] = {
+        {"Page6CheckBox", &View::on_Page6CheckBox_stateChanged},
+        {"Page7CheckBox", &View::on_Page7CheckBox_stateChanged},
+        {"Page9CheckBox", &View::on_Page9CheckBox_stateChanged},
+    };
+    for (const auto& entry : buttonSlots) {
+        if (auto* button = page->findChild<QPushButton*>(QLatin1String(entry.name))) {
+            connect(button, &QPushButton::clicked, this, entry.slot);
+        }
     }
-    mPage6Label2->setStyleSheet(QString::fromLatin1(kGreyLabelStyle));
-    mPage8Label2->setStyleSheet(QString::fromLatin1(kGreyLabelStyle));
-    for (QPushButton* button : std::as_const(mPushButtons)) {
-        const bool primary = !button->objectName().endsWith(QLatin1String("PushButton1"));
-        button->setStyleSheet(QString::fromLatin1(primary ? kPrimaryButtonStyle : kSecondaryButtonStyle));
+    for (const auto& entry : checkBoxSlots) {
+        if (auto* checkBox = page->findChild<QCheckBox*>(QLatin1String(entry.name))) {
+            connect(checkBox, &QCheckBox::stateChanged, this, entry.slot);
+        }
     }
-    for (QCheckBox* checkBox : std::as_const(mCheckBoxes)) {
-        checkBox->setStyleSheet(
-            QString::fromLatin1(kCheckBoxStyle)
-                .arg(QStringLiteral("rgb(102, 102, 102)"), QStringLiteral("6px"), QStringLiteral("20px")));
+}
+
+void DeviceConnectorViewS1M1::dressPage(QWidget* page)
+{
+    // Main texts take the view's font; the version installed and the check
+    // boxes are two points smaller, the progress message four.
+    const QFont smaller = resized(mFont, -2);
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        label->setFont(label == mPage6Label2 ? smaller : label == mPage8Label2 ? resized(mFont, -4) : mFont);
     }
-    mPage8ProgressBar->setStyleSheet(QString::fromLatin1(kProgressBarStyle));
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        button->setFont(mFont);
+    }
+    const int h = height();
+    const QString checkBoxStyle =
+        QString::fromLatin1(kCheckBoxStyle)
+            .arg(QStringLiteral("rgb(255, 255, 255)"), QString::number(h * 0.02) + QStringLiteral("px"),
+                 QString::number(h * 0.05) + QStringLiteral("px"));
+    for (QCheckBox* checkBox : page->findChildren<QCheckBox*>()) {
+        checkBox->setFont(smaller);
+        if (checkBox->styleSheet() != checkBoxStyle) {
+            checkBox->setStyleSheet(checkBoxStyle);
+        }
+    }
+}
+
+void DeviceConnectorViewS1M1::translatePage(QWidget* page)
+{
+    for (const PageText& text : kTexts) {
+        if (auto* widget = page->findChild<QWidget*>(QLatin1String(text.widget))) {
+            setWidgetText(widget, QString::fromUtf8(mEnglish ? text.english : text.chinese));
+        }
+    }
 }
 
 void DeviceConnectorViewS1M1::resizeEvent(QResizeEvent* event)
 {
     DeviceConnectorViewBase::resizeEvent(event);
-    const int h = height();
-    mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), h / 12));
-    for (QLabel* label : std::as_const(mMainLabels)) {
-        label->setFont(mFont);
+    mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), height() / 12));
+    for (QWidget* page : std::as_const(mBuiltPages)) {
+        dressPage(page);
     }
-    for (QPushButton* button : std::as_const(mPushButtons)) {
-        button->setFont(mFont);
-    }
-    const QFont smaller = resized(mFont, -2);
-    mPage6Label2->setFont(smaller);
-    const QString checkBoxStyle =
-        QString::fromLatin1(kCheckBoxStyle)
-            .arg(QStringLiteral("rgb(255, 255, 255)"), QString::number(h * 0.02) + QStringLiteral("px"),
-                 QString::number(h * 0.05) + QStringLiteral("px"));
-    for (QCheckBox* checkBox : std::as_const(mCheckBoxes)) {
-        checkBox->setFont(smaller);
-        checkBox->setStyleSheet(checkBoxStyle);
-    }
-    mPage8Label2->setFont(resized(mFont, -4));
 }
 
 void DeviceConnectorViewS1M1::setFont(QFont font)
@@ -361,9 +407,9 @@ void DeviceConnectorViewS1M1::setLanguage(QString language)
     if (!english && language != kChinese) {
         return;
     }
-    for (const PageText& text : kTexts) {
-        setWidgetText(findChild<QWidget*>(QLatin1String(text.widget)),
-                      QString::fromUtf8(english ? text.english : text.chinese));
+    mEnglish = english;
+    for (QWidget* page : std::as_const(mBuiltPages)) {
+        translatePage(page);
     }
 }
 
@@ -385,22 +431,26 @@ void DeviceConnectorViewS1M1::setVersion(QString current, QString latest)
     } else {
         return;
     }
+    page(PageSoftwareOffer);
     mPage6Label1->setText(available + latest + versionSuffix(latest));
     mPage6Label2->setText(installed + current + versionSuffix(current));
 }
 
 void DeviceConnectorViewS1M1::setProgressText(QString text)
 {
+    page(PageProgress);
     mPage8Label1->setText(text);
 }
 
 void DeviceConnectorViewS1M1::setProgressMessage(QString text)
 {
+    page(PageProgress);
     mPage8Label2->setText(text);
 }
 
 void DeviceConnectorViewS1M1::setProgressValue(int value)
 {
+    page(PageProgress);
     mPage8ProgressBar->setValue(value);
 }
 
@@ -415,6 +465,8 @@ void DeviceConnectorViewS1M1::setPage(int index)
         qWarning() << "DeviceConnectorViewS1M1::setPage // no page" << index;
         return;
     }
+    // Fill the page in while it is still hidden, so that its widgets show with it.
+    page(index);
     stackedWidget->setCurrentIndex(index);
 }
 

@@ -11,7 +11,8 @@ class QStackedWidget;
 
 // The connection view of the ZQ series: thirteen pages in a stack, white
 // texts that follow the view's height, and the buttons and check boxes of the
-// update pages.
+// update pages. A page's widgets are made the first time the page is shown or
+// filled in; most starts only ever show one or two of them.
 class DeviceConnectorViewS1M1 : public DeviceConnectorViewBase
 {
     Q_OBJECT
@@ -67,22 +68,26 @@ private slots:
 
 private:
     void buildForm();
-    QCheckBox* addRetryPage(const QString& name, QList<QPushButton*>& buttons);
-    void addProgressPage();
-    QWidget* addPage(const QString& name, const QList<int>& rowStretches);
-    QLabel* addLabel(QGridLayout* layout, int row, const QString& name);
+    QWidget* page(int index);
+    void buildPage(QWidget* page, int index);
+    void buildMessagePage(QWidget* page);
+    void buildOfferPage(QWidget* page);
+    void buildProgressPage(QWidget* page);
+    void buildButtonPage(QWidget* page, const QString& labelName, const QStringList& buttonNames, bool withCheckBox);
+    QGridLayout* addPageLayout(QWidget* page, const QList<int>& rowStretches);
+    QLabel* addLabel(QGridLayout* layout, int row, const QString& name, const char* styleSheet);
     void addSpacer(QGridLayout* layout, int row);
-    QList<QPushButton*> addButtonRow(QGridLayout* layout, int row, const QString& page, const QStringList& names);
-    QCheckBox* addCheckBoxRow(QGridLayout* layout, int row, const QString& page);
-    void applyStyleSheets();
+    void addButtonRow(QGridLayout* layout, int row, const QStringList& names);
+    void addCheckBoxRow(QGridLayout* layout, int row);
+    void connectButtons(QWidget* page);
+    void dressPage(QWidget* page);
+    void translatePage(QWidget* page);
     void reportUpdate(const QString& page, const QString& value);
     static QString checkBoxValue(int state);
     static QString versionSuffix(const QString& version);
 
     QStackedWidget* stackedWidget = nullptr;
-    QList<QLabel*> mMainLabels;
-    QList<QPushButton*> mPushButtons;
-    QList<QCheckBox*> mCheckBoxes;
+    QList<QWidget*> mBuiltPages;
     QLabel* mPage6Label1 = nullptr;
     QLabel* mPage6Label2 = nullptr;
     QLabel* mPage8Label1 = nullptr;
@@ -90,4 +95,5 @@ private:
     QProgressBar* mPage8ProgressBar = nullptr;
     QFont mFont;
     QString mLanguage;
+    bool mEnglish = true;
 };

@@ -198,10 +198,11 @@ void TestDeviceConnectorUpdates::progressTexts()
 {
     AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
     QVERIFY(startConnector());
-    auto* bar = mConnector->findChild<QProgressBar*>("Page8ProgressBar");
     const char* firmware = "in_Updater_UpdatingFirmware";
     const char* software = "in_Updater_UpdatingSoftware";
     mConnector->connectView()->setPage(View::PageProgress);
+    auto* bar = mConnector->findChild<QProgressBar*>("Page8ProgressBar");
+    QVERIFY(bar);
 
     report(firmware, "DownloadState", "Start");
     QCOMPARE(text("Page8Label1"), QStringLiteral("Downloading  0%"));

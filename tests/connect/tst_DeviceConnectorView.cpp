@@ -26,12 +26,21 @@ private slots:
     void fontsFollowHeight();
 
 private:
-    static QString text(const QWidget& view, const char* name);
+    template <typename T = QWidget> static T* shown(DeviceConnectorViewS1M1& view, const QString& name);
+    static QString text(DeviceConnectorViewS1M1& view, const char* name);
 };
 
-QString tst_DeviceConnectorView::text(const QWidget& view, const char* name)
+// Shows the page of a widget ("Page6Label1" is on page 6, "PageB..." on 11)
+// and returns the widget.
+template <typename T> T* tst_DeviceConnectorView::shown(DeviceConnectorViewS1M1& view, const QString& name)
 {
-    const QWidget* widget = view.findChild<QWidget*>(QLatin1String(name));
+    view.setPage(name.mid(4, 1).toInt(nullptr, 16));
+    return view.findChild<T*>(name);
+}
+
+QString tst_DeviceConnectorView::text(DeviceConnectorViewS1M1& view, const char* name)
+{
+    const QWidget* widget = shown(view, QLatin1String(name));
     if (auto* label = qobject_cast<const QLabel*>(widget)) {
         return label->text();
     }
@@ -54,6 +63,9 @@ void tst_DeviceConnectorView::pagesInOrder()
     QCOMPARE(names, (QStringList{"Page0", "Page1", "Page2", "Page3", "Page4", "Page5", "Page6", "Page7", "Page8",
                                  "Page9", "PageA", "PageB", "PageC"}));
     QCOMPARE(view.currentPage(), 0);
+    // Only the page on show has its widgets.
+    QVERIFY(view.findChild<QLabel*>(QStringLiteral("Page0Label1")));
+    QCOMPARE(view.findChildren<QLabel*>().size(), 1);
     view.setPage(4);
     QCOMPARE(view.currentPage(), 4);
     QTest::ignoreMessage(QtWarningMsg, "DeviceConnectorViewS1M1::setPage // no page 13");
@@ -216,7 +228,7 @@ void tst_DeviceConnectorView::clicks()
     QFETCH(QString, value);
     DeviceConnectorViewS1M1 view;
     QSignalSpy spy(&view, &DeviceConnectorViewBase::attributeChanged);
-    view.findChild<QPushButton*>(button)->click();
+    shown<QPushButton>(view, button)->click();
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0), (QList<QVariant>{page, QStringLiteral("Update"), value}));
 }
@@ -226,7 +238,7 @@ void tst_DeviceConnectorView::checkBoxesReportEveryState()
     DeviceConnectorViewS1M1 view;
     QSignalSpy spy(&view, &DeviceConnectorViewBase::attributeChanged);
     for (const char* page : {"Page6", "Page7", "Page9"}) {
-        auto* box = view.findChild<QCheckBox*>(QLatin1String(page) + QStringLiteral("CheckBox"));
+        auto* box = shown<QCheckBox>(view, QLatin1String(page) + QStringLiteral("CheckBox"));
         box->click();
         box->click();
         box->setChecked(true); // a change from code is reported as well
@@ -239,25 +251,29 @@ void tst_DeviceConnectorView::checkBoxesReportEveryState()
 
 void tst_DeviceConnectorView::fontsFollowHeight()
 {
+    // Pages made before the font is set follow it, as do pages made after.
     DeviceConnectorViewS1M1 view;
+    view.setPage(DeviceConnectorViewS1M1::PageNetworkError);
     view.resize(340, 260);
     view.setFont(QFont());
-    const QFont main = view.findChild<QLabel*>(QStringLiteral("Page1Label1"))->font();
+    const QFont main = shown<QLabel>(view, QStringLiteral("Page1Label1"))->font();
     QVERIFY(main.pointSize() >= 5);
-    QCOMPARE(view.findChild<QPushButton*>(QStringLiteral("Page7PushButton2"))->font().pointSize(), main.pointSize());
-    QCOMPARE(view.findChild<QLabel*>(QStringLiteral("Page6Label2"))->font().pointSize(), main.pointSize() - 2);
-    QCOMPARE(view.findChild<QCheckBox*>(QStringLiteral("Page6CheckBox"))->font().pointSize(), main.pointSize() - 2);
-    QCOMPARE(view.findChild<QLabel*>(QStringLiteral("Page8Label2"))->font().pointSize(), main.pointSize() - 4);
-    const QString style = view.findChild<QCheckBox*>(QStringLiteral("Page7CheckBox"))->styleSheet();
-    QVERIFY2(style.contains(QLatin1String("spacing: 5.2px")) && style.contains(QLatin1String("width: 13px")),
-             qPrintable(style));
-    QVERIFY(style.contains(QLatin1String("color: rgb(255, 255, 255)")));
+    QCOMPARE(shown<QPushButton>(view, QStringLiteral("Page7PushButton2"))->font().pointSize(), main.pointSize());
+    QCOMPARE(shown<QLabel>(view, QStringLiteral("Page6Label2"))->font().pointSize(), main.pointSize() - 2);
+    QCOMPARE(shown<QCheckBox>(view, QStringLiteral("Page6CheckBox"))->font().pointSize(), main.pointSize() - 2);
+    QCOMPARE(shown<QLabel>(view, QStringLiteral("Page8Label2"))->font().pointSize(), main.pointSize() - 4);
+    for (const char* name : {"Page7CheckBox", "Page9CheckBox"}) {
+        const QString style = shown<QCheckBox>(view, QLatin1String(name))->styleSheet();
+        QVERIFY2(style.contains(QLatin1String("spacing: 5.2px")) && style.contains(QLatin1String("width: 13px")),
+                 qPrintable(style));
+        QVERIFY(style.contains(QLatin1String("color: rgb(255, 255, 255)")));
+    }
 
     // A taller view gets larger texts.
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.resize(340 * 2, 260 * 2);
-    QVERIFY(view.findChild<QLabel*>(QStringLiteral("Page1Label1"))->font().pointSize() > main.pointSize());
+    QVERIFY(shown<QLabel>(view, QStringLiteral("Page1Label1"))->font().pointSize() > main.pointSize());
 }
 
 QTEST_MAIN(tst_DeviceConnectorView)
