@@ -223,7 +223,14 @@ void SingleInstanceManager::createTrayMenu()
     mTrayMenu->setWindowFlags(mTrayMenu->windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     mTrayMenu->setAttribute(Qt::WA_TranslucentBackground);
     mTrayMenu->setFont(GlobalFont::font());
-    mTrayMenu->setStyleSheet(QString::fromLatin1(kTrayMenuStyle));
+    // A style sheet polishes the menu at once; it waits for the first time
+    // the menu opens, which most runs never see.
+    QMenu* menu = mTrayMenu.get();
+    connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        if (menu->styleSheet().isEmpty()) {
+            menu->setStyleSheet(QString::fromLatin1(kTrayMenuStyle));
+        }
+    });
 
     mActionShow = new QAction(QStringLiteral("显示"), this);
     connect(mActionShow, &QAction::triggered, this, &SingleInstanceManager::bringWindowToFront);

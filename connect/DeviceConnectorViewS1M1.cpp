@@ -386,6 +386,21 @@ void DeviceConnectorViewS1M1::translatePage(QWidget* page)
 void DeviceConnectorViewS1M1::resizeEvent(QResizeEvent* event)
 {
     DeviceConnectorViewBase::resizeEvent(event);
+    // Hidden, the view may pass through sizes it never shows at; each size
+    // tried in a fit is a font engine of its own, so fitting waits for the show.
+    if (isVisible()) {
+        fitToHeight();
+    }
+}
+
+void DeviceConnectorViewS1M1::showEvent(QShowEvent* event)
+{
+    DeviceConnectorViewBase::showEvent(event);
+    fitToHeight();
+}
+
+void DeviceConnectorViewS1M1::fitToHeight()
+{
     mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), height() / 12));
     for (QWidget* page : std::as_const(mBuiltPages)) {
         dressPage(page);
@@ -395,9 +410,10 @@ void DeviceConnectorViewS1M1::resizeEvent(QResizeEvent* event)
 void DeviceConnectorViewS1M1::setFont(QFont font)
 {
     mFont = font;
-    QResizeEvent event(size(), size());
-    resizeEvent(&event);
-    update();
+    if (isVisible()) {
+        fitToHeight();
+        update();
+    }
 }
 
 void DeviceConnectorViewS1M1::setLanguage(QString language)

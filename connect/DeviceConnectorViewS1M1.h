@@ -50,6 +50,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_Page6PushButton1_clicked();
@@ -80,6 +81,7 @@ private:
     void addButtonRow(QGridLayout* layout, int row, const QStringList& names);
     void addCheckBoxRow(QGridLayout* layout, int row);
     void connectButtons(QWidget* page);
+    void fitToHeight();
     void dressPage(QWidget* page);
     void translatePage(QWidget* page);
     void reportUpdate(const QString& page, const QString& value);

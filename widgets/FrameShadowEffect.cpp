@@ -1,7 +1,7 @@
 #include "widgets/FrameShadowEffect.h"
 
 #include <QPainter>
-#include <QPixmap>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -48,50 +48,31 @@ int divide255(int x)
     return (x + (x >> 8) + 0x80) >> 8;
 }
 
-} // namespace
-
-bool FrameShadowEffect::Key::operator==(const Key& other) const
+int reductionStep(int radius)
 {
-    return size == other.size && blurRadius == other.blurRadius && color == other.color &&
-           devicePixelRatio == other.devicePixelRatio;
+    return std::max(1, radius / kPixelsPerStep);
 }
 
-FrameShadowEffect::FrameShadowEffect(QObject* parent) : QGraphicsDropShadowEffect(parent) {}
-
-QImage FrameShadowEffect::makeShadow(const QImage& source, int radius, const QColor& color)
+// The reduced outline: the frame and the radius around it, one pixel a step.
+QSize reducedSize(QSize frame, int radius, int step)
 {
-    radius = std::max(radius, 0);
-    const QImage frame = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QSize size = frame.size() + QSize(2 * radius, 2 * radius);
-    const int step = std::max(1, radius / kPixelsPerStep);
-    const int mapWidth = (size.width() + step - 1) / step;
-    const int mapHeight = (size.height() + step - 1) / step;
+    return QSize((frame.width() + 2 * radius + step - 1) / step, (frame.height() + 2 * radius + step - 1) / step);
+}
 
-    // The outline: the frame's alpha, averaged over step x step blocks.
-    std::vector<int> sums(size_t(mapWidth) * size_t(mapHeight), 0);
-    std::vector<int> cells(size_t(frame.width()));
-    for (int x = 0; x < frame.width(); ++x) {
-        cells[size_t(x)] = (x + radius) / step;
-    }
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        int* row = sums.data() + size_t((y + radius) / step) * size_t(mapWidth);
-        for (int x = 0; x < frame.width(); ++x) {
-            row[cells[size_t(x)]] += qAlpha(line[x]);
-        }
-    }
-    std::vector<uchar> map(sums.size());
-    const int area = step * step;
-    std::transform(sums.cbegin(), sums.cend(), map.begin(), [area](int sum) { return uchar(sum / area); });
-
+// Blurs a reduced outline (alpha, one pixel a step) and tints it.
+QImage shadowOfOutline(QImage outline, int radius, int step, const QColor& color)
+{
     // Blurring the whole radius with three boxes: their spread adds up.
     const double sigma = radius / (4.0 * step);
     const int half = int(std::lround((std::sqrt(1.0 + 4.0 * sigma * sigma) - 1.0) / 2.0));
+    const int width = outline.width();
+    const int height = outline.height();
+    const int stride = int(outline.bytesPerLine());
     if (half > 0) {
         std::vector<int> scratch;
         for (int pass = 0; pass < kBoxPasses; ++pass) {
-            boxBlur(map.data(), mapHeight, mapWidth, mapWidth, 1, half, scratch);
-            boxBlur(map.data(), mapWidth, mapHeight, 1, mapWidth, half, scratch);
+            boxBlur(outline.bits(), height, width, stride, 1, half, scratch);
+            boxBlur(outline.bits(), width, height, 1, stride, half, scratch);
         }
     }
 
@@ -102,11 +83,11 @@ QImage FrameShadowEffect::makeShadow(const QImage& source, int radius, const QCo
         tinted[size_t(alpha)] = qRgba(divide255(qRed(colour) * alpha), divide255(qGreen(colour) * alpha),
                                       divide255(qBlue(colour) * alpha), divide255(qAlpha(colour) * alpha));
     }
-    QImage shadow(mapWidth, mapHeight, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < mapHeight; ++y) {
-        const uchar* alphas = map.data() + size_t(y) * size_t(mapWidth);
+    QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const uchar* alphas = outline.constScanLine(y);
         auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < mapWidth; ++x) {
+        for (int x = 0; x < width; ++x) {
             line[x] = tinted[alphas[x]];
         }
     }
@@ -114,9 +95,67 @@ QImage FrameShadowEffect::makeShadow(const QImage& source, int radius, const QCo
     return shadow;
 }
 
+} // namespace
+
+bool FrameShadowEffect::Key::operator==(const Key& other) const
+{
+    return size == other.size && blurRadius == other.blurRadius && color == other.color &&
+           devicePixelRatio == other.devicePixelRatio;
+}
+
+FrameShadowEffect::FrameShadowEffect(QWidget* frame) : QGraphicsDropShadowEffect(frame), mFrame(frame)
+{
+    frame->setGraphicsEffect(this);
+}
+
+QImage FrameShadowEffect::makeShadow(const QImage& source, int radius, const QColor& color)
+{
+    radius = std::max(radius, 0);
+    const QImage frame = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int step = reductionStep(radius);
+    QImage outline(reducedSize(frame.size(), radius, step), QImage::Format_Alpha8);
+    outline.fill(0);
+
+    // The outline: the frame's alpha, averaged over step x step blocks.
+    std::vector<int> sums(size_t(outline.width()) * size_t(outline.height()), 0);
+    std::vector<int> cells(size_t(frame.width()));
+    for (int x = 0; x < frame.width(); ++x) {
+        cells[size_t(x)] = (x + radius) / step;
+    }
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        int* row = sums.data() + size_t((y + radius) / step) * size_t(outline.width());
+        for (int x = 0; x < frame.width(); ++x) {
+            row[cells[size_t(x)]] += qAlpha(line[x]);
+        }
+    }
+    const int area = step * step;
+    for (int y = 0; y < outline.height(); ++y) {
+        const int* row = sums.data() + size_t(y) * size_t(outline.width());
+        std::transform(row, row + outline.width(), outline.scanLine(y), [area](int sum) { return uchar(sum / area); });
+    }
+    return shadowOfOutline(outline, radius, step, color);
+}
+
+QImage FrameShadowEffect::frameOutline(qreal devicePixelRatio, int radius, int step) const
+{
+    // The frame paints itself reduced; antialiasing averages each block.
+    const QSize frameSize = (QSizeF(mFrame->size()) * devicePixelRatio).toSize();
+    QImage outline(reducedSize(frameSize, radius, step), QImage::Format_ARGB32_Premultiplied);
+    outline.fill(Qt::transparent);
+    QPainter painter(&outline);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(1.0 / step, 1.0 / step);
+    painter.translate(radius, radius);
+    painter.scale(devicePixelRatio, devicePixelRatio);
+    mFrame->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    painter.end();
+    return outline.convertToFormat(QImage::Format_Alpha8);
+}
+
 void FrameShadowEffect::draw(QPainter* painter)
 {
-    if (blurRadius() <= 0 && offset().isNull()) {
+    if ((blurRadius() <= 0 && offset().isNull()) || !mFrame) {
         drawSource(painter);
         return;
     }
@@ -124,26 +163,13 @@ void FrameShadowEffect::draw(QPainter* painter)
     const QRect device = painter->worldTransform().mapRect(sourceBoundingRect(Qt::LogicalCoordinates)).toAlignedRect();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const Key key{device.size(), blurRadius(), color().rgba(), ratio};
-    const QTransform world = painter->worldTransform();
     if (mShadow.isNull() || !(key == mKey)) {
-        QPoint position;
-        QPixmap frame = sourcePixmap(Qt::DeviceCoordinates, &position, QGraphicsEffect::NoPad);
-        if (frame.isNull()) {
-            return;
-        }
-        const qreal frameRatio = frame.devicePixelRatio();
-        frame.setDevicePixelRatio(1);
-        const int radius = int(std::lround(blurRadius() * frameRatio));
-        mShadow = makeShadow(frame.toImage(), radius, color());
-        mShadow.setDevicePixelRatio(mShadow.devicePixelRatio() * frameRatio);
-        mShadowShift = position - device.topLeft() - QPoint(radius, radius) / frameRatio;
+        const int radius = int(std::lround(blurRadius() * ratio));
+        const int step = reductionStep(radius);
+        mShadow = shadowOfOutline(frameOutline(ratio, radius, step), radius, step, color());
+        mShadow.setDevicePixelRatio(mShadow.devicePixelRatio() * ratio);
+        mShadowShift = -QPoint(radius, radius) / ratio;
         mKey = key;
-        frame.setDevicePixelRatio(frameRatio);
-        drawShadow(painter, device.topLeft());
-        painter->setWorldTransform(QTransform());
-        painter->drawPixmap(position, frame);
-        painter->setWorldTransform(world);
-        return;
     }
     drawShadow(painter, device.topLeft());
     drawSource(painter);

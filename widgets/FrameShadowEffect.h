@@ -3,22 +3,25 @@
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 
 // The drop shadow of a frameless window's content frame. It has the blur
 // radius, colour and offset of QGraphicsDropShadowEffect, but makes the
-// shadow once per frame size: the frame's outline is blurred at a fraction
-// of its resolution and kept at that resolution (the shadow is smooth, so
-// drawing it enlarged loses nothing), and every later paint draws the kept
-// shadow and then the frame itself, with no offscreen copy of the frame and
-// no blur. A frame keeps its outline while its contents change; a new size or
-// new shadow settings make a new shadow.
+// shadow once per frame size, and small: the frame paints its own background
+// and border (its outline; its children lie inside it) straight into an image
+// a few times smaller than the frame, that image is blurred and kept at that
+// resolution (the shadow is smooth, so drawing it enlarged loses nothing),
+// and every paint draws the kept shadow and then the frame as usual, with no
+// offscreen copy of the frame. A frame keeps its outline while its contents
+// change; a new size or new shadow settings make a new shadow.
 class FrameShadowEffect : public QGraphicsDropShadowEffect
 {
     Q_OBJECT
 
 public:
-    explicit FrameShadowEffect(QObject* parent = nullptr);
+    // Shadows `frame`: becomes its graphics effect, owned by it.
+    explicit FrameShadowEffect(QWidget* frame);
 
     // The shadow of an outline (the alpha of `source`, device pixels) for a
     // blur radius in device pixels, in `color`: drawn at its device pixel
@@ -32,6 +35,7 @@ protected:
     void sourceChanged(ChangeFlags flags) override;
 
 private:
+    QImage frameOutline(qreal devicePixelRatio, int radius, int step) const;
     void drawShadow(QPainter* painter, QPoint frameTopLeft) const;
 
     struct Key
@@ -43,6 +47,7 @@ private:
         bool operator==(const Key& other) const;
     };
 
+    QPointer<QWidget> mFrame;
     Key mKey;
     QImage mShadow;
     QPoint mShadowShift; // from the frame's device position to the shadow's

@@ -47,7 +47,10 @@ void FramelessWindow::layoutTitleBar()
     if (!mTitleBar || !mTitleLabel)
         return;
     placeTitleBarItems();
-    if (mTitleLabel->height() > 0) {
+    // Each size tried is a font engine of its own: fit the title once the
+    // window shows at its real size, not at every size it passes through
+    // while it is being set up.
+    if (isVisible() && mTitleLabel->height() > 0) {
         QFont font = mTitleLabel->font();
         const int fitted = GlobalFont::fitPixelSizeToHeight(std::as_const(font), mTitleLabel->height());
         font.setPixelSize(std::max(1, fitted * 90 / 100));

@@ -38,8 +38,7 @@ void FramelessWindowBase::buildWidgetTree()
     mContentFrame->setObjectName("contentWidget");
     mContentFrame->installEventFilter(this);
     mOuterLayout->addWidget(mContentFrame);
-    mShadow = new FrameShadowEffect(this);
-    mContentFrame->setGraphicsEffect(mShadow);
+    mShadow = new FrameShadowEffect(mContentFrame);
 
     mContentLayout = new QVBoxLayout(mContentFrame);
     mContentLayout->setSpacing(0);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QMenu>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
@@ -139,7 +140,13 @@ private slots:
         // Offscreen has no system tray: no icon, but the menu is there.
         QCOMPARE(guard.trayIcon(), nullptr);
         guard.setTrayIcon(":/Icon/AppIcon.svg");
-        QVERIFY(guard.trayMenu());
+        QMenu* menu = guard.trayMenu();
+        QVERIFY(menu);
+        // The menu takes its dark look when it opens.
+        menu->popup(QPoint(10, 10));
+        QVERIFY(menu->styleSheet().contains(QLatin1String("background-color: #1e1e1e")));
+        QCOMPARE(menu->palette().color(QPalette::Window), QColor(0x1e, 0x1e, 0x1e));
+        menu->hide();
     }
 
     void secondStartHandsOver_data()

@@ -1,5 +1,7 @@
 #include "connect/DeviceConnectorViewS1M1.h"
 
+#include "app/GlobalFont.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -251,13 +253,16 @@ void tst_DeviceConnectorView::checkBoxesReportEveryState()
 
 void tst_DeviceConnectorView::fontsFollowHeight()
 {
-    // Pages made before the font is set follow it, as do pages made after.
+    // Pages made before the view shows follow its height, as do pages made after.
     DeviceConnectorViewS1M1 view;
     view.setPage(DeviceConnectorViewS1M1::PageNetworkError);
-    view.resize(340, 260);
     view.setFont(QFont());
+    view.resize(340, 260);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QFont main = shown<QLabel>(view, QStringLiteral("Page1Label1"))->font();
     QVERIFY(main.pointSize() >= 5);
+    QCOMPARE(main.pointSize(), GlobalFont::fitPointSizeToHeight(QFont(), 260 / 12));
     QCOMPARE(shown<QPushButton>(view, QStringLiteral("Page7PushButton2"))->font().pointSize(), main.pointSize());
     QCOMPARE(shown<QLabel>(view, QStringLiteral("Page6Label2"))->font().pointSize(), main.pointSize() - 2);
     QCOMPARE(shown<QCheckBox>(view, QStringLiteral("Page6CheckBox"))->font().pointSize(), main.pointSize() - 2);
@@ -269,11 +274,16 @@ void tst_DeviceConnectorView::fontsFollowHeight()
         QVERIFY(style.contains(QLatin1String("color: rgb(255, 255, 255)")));
     }
 
-    // A taller view gets larger texts.
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // A taller view gets larger texts, and a new font is fitted at once.
     view.resize(340 * 2, 260 * 2);
-    QVERIFY(shown<QLabel>(view, QStringLiteral("Page1Label1"))->font().pointSize() > main.pointSize());
+    const int taller = shown<QLabel>(view, QStringLiteral("Page1Label1"))->font().pointSize();
+    QVERIFY(taller > main.pointSize());
+    QFont light;
+    light.setWeight(QFont::Light);
+    view.setFont(light);
+    const QFont refitted = shown<QLabel>(view, QStringLiteral("Page1Label1"))->font();
+    QCOMPARE(refitted.weight(), QFont::Light);
+    QCOMPARE(refitted.pointSize(), GlobalFont::fitPointSizeToHeight(light, 260 * 2 / 12));
 }
 
 QTEST_MAIN(tst_DeviceConnectorView)
