@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -42,12 +44,25 @@ int currentSize(const QFont& font, Unit unit)
     return unit == Unit::Pixel ? font.pixelSize() : font.pointSize();
 }
 
+// The font's size in the other unit, as a size in `unit`: the screen's
+// logical resolution relates points and pixels. 0 when the font has none.
+double equivalentSize(const QFont& font, Unit unit)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    if (unit == Unit::Pixel) {
+        return font.pointSizeF() > 0 ? font.pointSizeF() * dpi / 72.0 : 0.0;
+    }
+    return font.pixelSize() > 0 ? font.pixelSize() * 72.0 / dpi : 0.0;
+}
+
 // Finds the stop size: the first size from the minimum that does not fit, or
 // kMaxSize + 1 when every size fits; leaves the font at it. Each size measured
 // is a font engine of its own, so the search measures few: text grows in
-// proportion to the size, so one measurement (at the font's own size, whose
-// engine is usually loaded already) predicts the stop size, and steps from
-// there confirm it. A larger size never fits where a smaller one does not.
+// proportion to the size, so one measurement at the font's own size (in
+// either unit; its engine is usually loaded already) predicts the stop size,
+// and steps from the prediction confirm it, usually two. A larger size never
+// fits where a smaller one does not.
 template <typename Fill> int searchStopSize(QFont& font, Unit unit, Fill measure)
 {
     constexpr int kFirst = GlobalFont::kMinSize;
@@ -62,20 +77,30 @@ template <typename Fill> int searchStopSize(QFont& font, Unit unit, Fill measure
         return known[size];
     };
 
-    int probe = currentSize(font, unit);
-    if (probe < kFirst || probe > kLast) {
+    double probe = currentSize(font, unit);
+    double probeFill = 0;
+    if (probe >= kFirst && probe <= kLast) {
+        probeFill = fillAt(int(probe));
+    } else if (const double other = equivalentSize(font, unit); other > 0) {
+        probe = other;
+        probeFill = measure(QFontMetrics(font));
+    } else {
         probe = (kFirst + kLast) / 2;
+        probeFill = fillAt(int(probe));
     }
-    const double probeFill = fillAt(probe);
     int stop = kLast + 1;
     if (probeFill > 0) {
         stop = int(std::clamp(std::floor(probe / probeFill) + 1, double(kFirst), double(kLast + 1)));
     }
-    while (stop > kFirst && fillAt(stop - 1) > 1) {
-        --stop;
-    }
-    while (stop <= kLast && fillAt(stop) <= 1) {
-        ++stop;
+    if (stop <= kLast && fillAt(stop) <= 1) {
+        // The predicted stop size fits: the real one lies above.
+        do {
+            ++stop;
+        } while (stop <= kLast && fillAt(stop) <= 1);
+    } else {
+        while (stop > kFirst && fillAt(stop - 1) > 1) {
+            --stop;
+        }
     }
     setSize(font, unit, stop);
     return stop;

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 int lineHeightAtPixels(QFont font, int size)
@@ -18,13 +20,17 @@ int lineHeightAtPoints(QFont font, int size)
     return QFontMetrics(font).height();
 }
 
-// The largest pixel size from the minimum whose text still fits, found by
-// stepping up one size at a time.
-int steppedPixelSize(QFont font, const QString& text, int width, int height)
+// The largest pixel (or point) size from the minimum whose text still fits,
+// found by stepping up one size at a time.
+int steppedSize(QFont font, const QString& text, int width, int height, bool points = false)
 {
     int size = GlobalFont::kMinSize;
     for (; size <= GlobalFont::kMaxSize; ++size) {
-        font.setPixelSize(size);
+        if (points) {
+            font.setPointSize(size);
+        } else {
+            font.setPixelSize(size);
+        }
         const QFontMetrics metrics(font);
         if (metrics.horizontalAdvance(text) > width || metrics.height() > height) {
             break;
@@ -150,13 +156,20 @@ private slots:
             }
             for (int height = 0; height <= 90; height += 3) {
                 QCOMPARE(GlobalFont::fitPixelSizeToHeight(std::as_const(font), height),
-                         steppedPixelSize(font, text, 100000, height));
+                         steppedSize(font, text, 100000, height));
+                // Points from a font sized in pixels, and the other way round.
+                const int points = steppedSize(font, text, 100000, height, true);
+                QCOMPARE(GlobalFont::fitPointSizeToHeight(std::as_const(font), height), int(std::ceil(points * 1.2)));
+                QFont inPoints = font;
+                inPoints.setPointSize(startSize > 0 ? startSize : 9);
+                QCOMPARE(GlobalFont::fitPixelSizeToHeight(std::as_const(inPoints), height),
+                         steppedSize(font, text, 100000, height));
             }
             for (int width = 0; width <= 900; width += 37) {
                 QCOMPARE(GlobalFont::fitPixelSizeToWidth(std::as_const(font), text, width),
-                         steppedPixelSize(font, text, width, 100000));
+                         steppedSize(font, text, width, 100000));
                 QCOMPARE(GlobalFont::fitPixelSize(std::as_const(font), text, QRect(0, 0, width, width / 8)),
-                         steppedPixelSize(font, text, width, width / 8));
+                         steppedSize(font, text, width, width / 8));
             }
         }
     }
