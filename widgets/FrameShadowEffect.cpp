@@ -14,6 +14,8 @@ namespace {
 constexpr int kBoxPasses = 3;
 // Device pixels of blur per pixel of the reduced outline.
 constexpr int kPixelsPerStep = 5;
+// Device lines the shadow is drawn in at a time.
+constexpr int kBandLines = 64;
 
 // One box blur of half-width `half` along the rows (step 1) or the columns
 // (step = the row length) of an alpha map; outside it counts as 0.
@@ -177,16 +179,25 @@ void FrameShadowEffect::draw(QPainter* painter)
 
 void FrameShadowEffect::drawShadow(QPainter* painter, QPoint frameTopLeft) const
 {
-    const QTransform world = painter->worldTransform();
-    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->save();
     painter->setWorldTransform(QTransform());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     // Drawn to its size in device-independent pixels; QPainter enlarges an
-    // image by its pixel ratio only for a target rectangle.
+    // image by its pixel ratio only for a target rectangle. Drawn in bands
+    // whole device lines high: Qt spreads a smooth fill of more lines over a
+    // pool of threads, which the first paint would have to start and wait for.
     const QSizeF size = QSizeF(mShadow.size()) / mShadow.devicePixelRatio();
-    painter->drawImage(QRectF(frameTopLeft + mShadowShift + offset(), size), mShadow);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter->setWorldTransform(world);
+    const QRectF target(frameTopLeft + mShadowShift + offset(), size);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const qreal firstLine = std::floor(target.top() * ratio);
+    for (qreal line = firstLine; line < target.bottom() * ratio; line += kBandLines) {
+        painter->save();
+        painter->setClipRect(QRectF(target.left(), line / ratio, target.width(), kBandLines / ratio),
+                             Qt::IntersectClip);
+        painter->drawImage(target, mShadow);
+        painter->restore();
+    }
+    painter->restore();
 }
 
 void FrameShadowEffect::sourceChanged(ChangeFlags flags)
