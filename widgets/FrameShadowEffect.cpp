@@ -142,6 +142,7 @@ QImage FrameShadowEffect::makeShadow(const QImage& source, int radius, const QCo
 QImage FrameShadowEffect::frameOutline(qreal devicePixelRatio, int radius, int step) const
 {
     // The frame paints itself reduced; antialiasing averages each block.
+    // Its children count: an opaque title bar widens a translucent frame's shadow.
     const QSize frameSize = (QSizeF(mFrame->size()) * devicePixelRatio).toSize();
     QImage outline(reducedSize(frameSize, radius, step), QImage::Format_ARGB32_Premultiplied);
     outline.fill(Qt::transparent);
@@ -150,7 +151,7 @@ QImage FrameShadowEffect::frameOutline(qreal devicePixelRatio, int radius, int s
     painter.scale(1.0 / step, 1.0 / step);
     painter.translate(radius, radius);
     painter.scale(devicePixelRatio, devicePixelRatio);
-    mFrame->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    mFrame->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.end();
     return outline.convertToFormat(QImage::Format_Alpha8);
 }

@@ -8,9 +8,9 @@
 
 // The drop shadow of a frameless window's content frame. It has the blur
 // radius, colour and offset of QGraphicsDropShadowEffect, but makes the
-// shadow once per frame size, and small: the frame paints its own background
-// and border (its outline; its children lie inside it) straight into an image
-// a few times smaller than the frame, that image is blurred and kept at that
+// shadow once per frame size, and small: the frame and its children paint
+// themselves (their alpha is the outline) straight into an image a few
+// times smaller than the frame, that image is blurred and kept at that
 // resolution (the shadow is smooth, so drawing it enlarged loses nothing),
 // and every paint draws the kept shadow and then the frame as usual, with no
 // offscreen copy of the frame. A frame keeps its outline while its contents

@@ -91,13 +91,27 @@ private slots:
     }
 
     // Beside QGraphicsDropShadowEffect on the same frame, no pixel differs by
-    // more than a tenth of full alpha.
+    // more than a tenth of full alpha; a translucent frame shows the shadow
+    // through itself.
+    void looksLikeQtsDropShadow_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("opaque") << QColor(31, 31, 31);
+        QTest::newRow("translucent") << QColor(31, 31, 31, 100);
+    }
+
     void looksLikeQtsDropShadow()
     {
+        QFETCH(QColor, background);
         FramelessWindow window;
+        auto* frame = window.findChild<QFrame*>(QStringLiteral("contentWidget"));
+        frame->setStyleSheet(QStringLiteral("QFrame#contentWidget { background: rgba(%1, %2, %3, %4); }")
+                                 .arg(background.red())
+                                 .arg(background.green())
+                                 .arg(background.blue())
+                                 .arg(background.alpha()));
         window.resize(380, 300);
         window.show();
-        auto* frame = window.findChild<QFrame*>(QStringLiteral("contentWidget"));
         QVERIFY(qobject_cast<FrameShadowEffect*>(frame->graphicsEffect()));
         const QImage ours = window.grab().toImage();
 
