@@ -110,50 +110,21 @@ FrameShadowEffect::FrameShadowEffect(QWidget* frame) : QGraphicsDropShadowEffect
     frame->setGraphicsEffect(this);
 }
 
-QImage FrameShadowEffect::makeShadow(const QImage& source, int radius, const QColor& color)
+QImage FrameShadowEffect::makeShadow(QSize size, int radius, const QColor& color,
+                                     const std::function<void(QPainter&)>& paintOutline)
 {
     radius = std::max(radius, 0);
-    const QImage frame = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int step = reductionStep(radius);
-    QImage outline(reducedSize(frame.size(), radius, step), QImage::Format_Alpha8);
-    outline.fill(0);
-
-    // The outline: the frame's alpha, averaged over step x step blocks.
-    std::vector<int> sums(size_t(outline.width()) * size_t(outline.height()), 0);
-    std::vector<int> cells(size_t(frame.width()));
-    for (int x = 0; x < frame.width(); ++x) {
-        cells[size_t(x)] = (x + radius) / step;
-    }
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        int* row = sums.data() + size_t((y + radius) / step) * size_t(outline.width());
-        for (int x = 0; x < frame.width(); ++x) {
-            row[cells[size_t(x)]] += qAlpha(line[x]);
-        }
-    }
-    const int area = step * step;
-    for (int y = 0; y < outline.height(); ++y) {
-        const int* row = sums.data() + size_t(y) * size_t(outline.width());
-        std::transform(row, row + outline.width(), outline.scanLine(y), [area](int sum) { return uchar(sum / area); });
-    }
-    return shadowOfOutline(outline, radius, step, color);
-}
-
-QImage FrameShadowEffect::frameOutline(qreal devicePixelRatio, int radius, int step) const
-{
-    // The frame paints itself reduced; antialiasing averages each block.
-    // Its children count: an opaque title bar widens a translucent frame's shadow.
-    const QSize frameSize = (QSizeF(mFrame->size()) * devicePixelRatio).toSize();
-    QImage outline(reducedSize(frameSize, radius, step), QImage::Format_ARGB32_Premultiplied);
+    // The outline paints itself reduced; antialiasing averages each block.
+    QImage outline(reducedSize(size, radius, step), QImage::Format_ARGB32_Premultiplied);
     outline.fill(Qt::transparent);
     QPainter painter(&outline);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(1.0 / step, 1.0 / step);
     painter.translate(radius, radius);
-    painter.scale(devicePixelRatio, devicePixelRatio);
-    mFrame->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    paintOutline(painter);
     painter.end();
-    return outline.convertToFormat(QImage::Format_Alpha8);
+    return shadowOfOutline(outline.convertToFormat(QImage::Format_Alpha8), radius, step, color);
 }
 
 void FrameShadowEffect::draw(QPainter* painter)
@@ -168,8 +139,13 @@ void FrameShadowEffect::draw(QPainter* painter)
     const Key key{device.size(), blurRadius(), color().rgba(), ratio};
     if (mShadow.isNull() || !(key == mKey)) {
         const int radius = int(std::lround(blurRadius() * ratio));
-        const int step = reductionStep(radius);
-        mShadow = shadowOfOutline(frameOutline(ratio, radius, step), radius, step, color());
+        // The frame's children count: an opaque title bar widens a
+        // translucent frame's shadow.
+        QWidget* frame = mFrame;
+        mShadow = makeShadow((QSizeF(frame->size()) * ratio).toSize(), radius, color(), [frame, ratio](QPainter& p) {
+            p.scale(ratio, ratio);
+            frame->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+        });
         mShadow.setDevicePixelRatio(mShadow.devicePixelRatio() * ratio);
         mShadowShift = -QPoint(radius, radius) / ratio;
         mKey = key;

@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QSize>
 
+#include <functional>
+
+class QPainter;
+
 // The drop shadow of a frameless window's content frame. It has the blur
 // radius, colour and offset of QGraphicsDropShadowEffect, but makes the
 // shadow once per frame size, and small: the frame and its children paint
@@ -23,19 +27,20 @@ public:
     // Shadows `frame`: becomes its graphics effect, owned by it.
     explicit FrameShadowEffect(QWidget* frame);
 
-    // The shadow of an outline (the alpha of `source`, device pixels) for a
-    // blur radius in device pixels, in `color`: drawn at its device pixel
-    // ratio (below 1: it is stored reduced), it covers `2 * radius` more than
-    // the outline in each direction, and a little more to the right and
-    // below where the reduction rounds up.
-    static QImage makeShadow(const QImage& source, int radius, const QColor& color);
+    // The shadow of an outline of `size` device pixels, painted by
+    // `paintOutline` in device pixels from its top left (its alpha counts),
+    // for a blur radius in device pixels, in `color`: drawn at its device
+    // pixel ratio (below 1: it is stored reduced), it covers `2 * radius`
+    // more than the outline in each direction, and a little more to the right
+    // and below where the reduction rounds up.
+    static QImage makeShadow(QSize size, int radius, const QColor& color,
+                             const std::function<void(QPainter&)>& paintOutline);
 
 protected:
     void draw(QPainter* painter) override;
     void sourceChanged(ChangeFlags flags) override;
 
 private:
-    QImage frameOutline(qreal devicePixelRatio, int radius, int step) const;
     void drawShadow(QPainter* painter, QPoint frameTopLeft) const;
 
     struct Key

@@ -9,16 +9,11 @@
 
 namespace {
 
-QImage roundedOutline(QSize size)
+void paintRoundedOutline(QPainter& painter, QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 8, 8);
-    return image;
 }
 
 // The shadow as the effect paints it: enlarged by its pixel ratio, smoothly.
@@ -62,7 +57,8 @@ private slots:
     {
         QFETCH(int, radius);
         const QColor colour(40, 80, 120, 200);
-        const QImage kept = FrameShadowEffect::makeShadow(roundedOutline(QSize(200, 120)), radius, colour);
+        const QImage kept = FrameShadowEffect::makeShadow(
+            QSize(200, 120), radius, colour, [](QPainter& painter) { paintRoundedOutline(painter, QSize(200, 120)); });
         // A wide shadow is kept reduced.
         if (radius >= 20) {
             QVERIFY(kept.width() * kept.height() * 4 <= (200 + 2 * radius) * (120 + 2 * radius));
