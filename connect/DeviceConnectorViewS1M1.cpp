@@ -128,7 +128,10 @@ QWidget* DeviceConnectorViewS1M1::page(int index)
         buildPage(page, index);
         connectButtons(page);
         translatePage(page);
-        dressPage(page);
+        // Hidden, the fonts are not fitted yet: the show fits and dresses every page.
+        if (isVisible()) {
+            dressPage(page);
+        }
         mBuiltPages.append(page);
     }
     return page;
