@@ -3,7 +3,7 @@
 #include "connect/DeviceConnectorViewBase.h"
 #include "connect/MainWindow_Base.h"
 #include "connect/UpdaterBase.h"
-#include "widgets/FramelessWindow.h"
+#include "widgets/windows/FramelessWindow.h"
 
 #include <QHash>
 #include <QPair>

@@ -1,5 +1,5 @@
-#include "widgets/ComboBoxS2M1.h"
-#include "widgets/MenuTransparent.h"
+#include "widgets/selectors/ComboBoxS2M1.h"
+#include "widgets/selectors/MenuTransparent.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "widgets/CustomTabBar.h"
+#include "widgets/windows/CustomTabBar.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
-#include "widgets/FrameShadowEffect.h"
-#include "widgets/FramelessWindow.h"
+#include "widgets/windows/FrameShadowEffect.h"
+#include "widgets/windows/FramelessWindow.h"
 
 #include <QFrame>
 #include <QPainter>

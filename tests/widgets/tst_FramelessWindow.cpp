@@ -1,9 +1,9 @@
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
-#include "widgets/FramelessGeometry.h"
-#include "widgets/FramelessWindow.h"
-#include "widgets/FramelessWindow2.h"
-#include "widgets/MessageBoxS3M1.h"
+#include "widgets/messageboxes/MessageBoxS3M1.h"
+#include "widgets/windows/FramelessGeometry.h"
+#include "widgets/windows/FramelessWindow.h"
+#include "widgets/windows/FramelessWindow2.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

@@ -1,4 +1,4 @@
-#include "widgets/MenuS1M1.h"
+#include "widgets/selectors/MenuS1M1.h"
 
 #include <QApplication>
 #include <QMenu>

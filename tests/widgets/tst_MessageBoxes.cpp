@@ -1,11 +1,11 @@
 #include "WindowTextCheck.h"
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
-#include "widgets/MessageBoxS1M1.h"
-#include "widgets/MessageBoxS1M1_WidgetS1M1.h"
-#include "widgets/MessageBoxS2M1.h"
-#include "widgets/MessageBoxS2M1_WidgetS2M1.h"
-#include "widgets/MessageBoxS4M1.h"
+#include "widgets/messageboxes/MessageBoxS1M1.h"
+#include "widgets/messageboxes/MessageBoxS1M1_WidgetS1M1.h"
+#include "widgets/messageboxes/MessageBoxS2M1.h"
+#include "widgets/messageboxes/MessageBoxS2M1_WidgetS2M1.h"
+#include "widgets/messageboxes/MessageBoxS4M1.h"
 
 #include <QLabel>
 #include <QPushButton>

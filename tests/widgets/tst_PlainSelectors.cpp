@@ -1,7 +1,7 @@
-#include "widgets/ComboBoxS1M2.h"
-#include "widgets/ComboBoxS1M3.h"
-#include "widgets/MacComboBoxStyle.h"
-#include "widgets/RightAlignDelegate.h"
+#include "widgets/selectors/ComboBoxS1M2.h"
+#include "widgets/selectors/ComboBoxS1M3.h"
+#include "widgets/selectors/MacComboBoxStyle.h"
+#include "widgets/selectors/RightAlignDelegate.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "app/AppSettingsSubject.h"
-#include "widgets/ComboBoxS1M1.h"
-#include "widgets/ComboBoxS2M2.h"
-#include "widgets/ComboBoxS2M2_ItemS2M2.h"
-#include "widgets/ComboBoxS2M3.h"
-#include "widgets/ListWidgetS2M2.h"
-#include "widgets/MessageBoxS3M1.h"
-#include "widgets/MessageBoxWidget1.h"
-#include "widgets/MessageBoxWidget2.h"
+#include "widgets/messageboxes/MessageBoxS3M1.h"
+#include "widgets/messageboxes/MessageBoxWidget1.h"
+#include "widgets/messageboxes/MessageBoxWidget2.h"
+#include "widgets/selectors/ComboBoxS1M1.h"
+#include "widgets/selectors/ComboBoxS2M2.h"
+#include "widgets/selectors/ComboBoxS2M2_ItemS2M2.h"
+#include "widgets/selectors/ComboBoxS2M3.h"
+#include "widgets/selectors/ListWidgetS2M2.h"
 
 #include <QApplication>
 #include <QLabel>

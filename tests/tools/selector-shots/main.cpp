@@ -4,15 +4,15 @@
 
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
-#include "widgets/ComboBoxS1M1.h"
-#include "widgets/ComboBoxS1M2.h"
-#include "widgets/ComboBoxS1M3.h"
-#include "widgets/ComboBoxS2M1.h"
-#include "widgets/ComboBoxS2M2.h"
-#include "widgets/ComboBoxS2M3.h"
-#include "widgets/CustomTabBar.h"
-#include "widgets/MenuS1M1.h"
-#include "widgets/MenuTransparent.h"
+#include "widgets/selectors/ComboBoxS1M1.h"
+#include "widgets/selectors/ComboBoxS1M2.h"
+#include "widgets/selectors/ComboBoxS1M3.h"
+#include "widgets/selectors/ComboBoxS2M1.h"
+#include "widgets/selectors/ComboBoxS2M2.h"
+#include "widgets/selectors/ComboBoxS2M3.h"
+#include "widgets/selectors/MenuS1M1.h"
+#include "widgets/selectors/MenuTransparent.h"
+#include "widgets/windows/CustomTabBar.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,9 +1,0 @@
-#include "widgets/ComboBoxS2M3_ItemS2M3.h"
-
-ComboBoxS2M3_ItemS2M3::ComboBoxS2M3_ItemS2M3(QWidget* parent) : ComboBoxWorkspaceItem(parent)
-{
-    mButtonDelete->setStyleSheet(
-        "QPushButton {   background-color: rgba(0, 0, 0, 0);   border: none;   image: url(:/Icon/Dustbin.svg);}"
-        "QPushButton:hover {   border: 2px solid gray;   border-radius: 5px;}"
-        "QPushButton:pressed {   border: none;   border-radius: 5px;}");
-}

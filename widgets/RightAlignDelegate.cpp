@@ -1,7 +1,0 @@
-#include "widgets/RightAlignDelegate.h"
-
-void RightAlignDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
-}

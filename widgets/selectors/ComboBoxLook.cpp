@@ -1,0 +1,57 @@
+#include "widgets/selectors/ComboBoxLook.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+
+namespace ComboBoxLook {
+
+QString closedStyle(int height)
+{
+    return QString("QComboBox {   border: none;   color: rgb(216,216,216);   background-color: transparent;}"
+                   "QComboBox:hover {   color: rgb(216,216,216);   border: 2px solid rgb(172,172,172);"
+                   "   border-radius: 5px;}"
+                   "QComboBox::drop-down {   border: none;}"
+                   "QComboBox::down-arrow {   image: url(:/Icon/ArrowDown.svg);   width: %1px;   height: %1px;"
+                   "   padding-right: %2px;}"
+                   "QComboBox QAbstractItemView {   outline: 0px;   color: rgb(216,216,216);"
+                   "   background-color: #2e2e2e;}"
+                   "QComboBox QAbstractItemView::item {   height: %3px;}"
+                   "QComboBox QAbstractItemView::item:hover {   color: rgb(216,216,216);"
+                   "   background-color: rgb(66,66,66);}"
+                   "QComboBox QAbstractItemView::item:selected {   color: rgb(216,216,216);"
+                   "   background-color: rgb(66,66,66);}"
+                   "QComboBox QScrollBar:vertical {   background-color: #2e2e2e;   border-radius: 0px;"
+                   "   padding-top: 3px;   padding-bottom: 3px;   width: %4px;}"
+                   "QComboBox QScrollBar::handle:vertical {   width: %4px;   border-radius: 3px;"
+                   "   background-color: rgb(112,112,112);}"
+                   "QComboBox QScrollBar::handle:vertical:hover {   background-color: rgb(112,112,112);}"
+                   "QComboBox QScrollBar::add-line:vertical {   border: none;}"
+                   "QComboBox QScrollBar::sub-line:vertical {   border: none;}"
+                   "QComboBox QScrollBar::add-page:vertical {   background: none;}"
+                   "QComboBox QScrollBar::sub-page:vertical {   background: none;}")
+        .arg(height / 2)
+        .arg(height / 3)
+        .arg(height)
+        .arg(height / 3);
+}
+
+QString editingStyle(int height)
+{
+    return QString("QComboBox {   color: rgb(216,216,216);   border: 2px solid rgb(172,172,172);"
+                   "   border-radius: 5px;   background-color: transparent;}"
+                   "QComboBox::drop-down {   border: none;}"
+                   "QComboBox::down-arrow {   image: url(:/Icon/ArrowDown.svg);   width: %1px;   height: %1px;"
+                   "   padding-right: %2px;}")
+        .arg(height / 2)
+        .arg(height / 3);
+}
+
+void placePopupBelow(QComboBox* comboBox)
+{
+    comboBox->setAttribute(Qt::WA_UnderMouse, true);
+    QWidget* popup = comboBox->view()->window();
+    popup->setFixedWidth(comboBox->width());
+    popup->move(comboBox->mapToGlobal(QPoint(0, comboBox->height())));
+}
+
+} // namespace ComboBoxLook

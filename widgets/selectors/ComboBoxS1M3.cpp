@@ -1,0 +1,116 @@
+#include "widgets/selectors/ComboBoxS1M3.h"
+
+#include "widgets/selectors/RightAlignDelegate.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox(parent)
+{
+    setItemDelegate(new RightAlignDelegate(this));
+    setEditable(true);
+    QLineEdit* edit = lineEdit();
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    edit->setStyleSheet("background: transparent; border: none; color: white;");
+    edit->setAlignment(alignment);
+    edit->installEventFilter(this);
+    mPopupFrame = view()->parent();
+    mPopupFrame->installEventFilter(this);
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_NoMousePropagation);
+}
+
+ComboBoxS1M3& ComboBoxS1M3::setFont(const QFont& font)
+{
+    QComboBox::setFont(font);
+    if (lineEdit()) {
+        lineEdit()->setFont(font);
+    }
+    return *this;
+}
+
+ComboBoxS1M3& ComboBoxS1M3::setIndicatorScale(double scale)
+{
+    mIndicatorScale = scale;
+    applyLook();
+    return *this;
+}
+
+ComboBoxS1M3& ComboBoxS1M3::setTextColor(const QColor& color)
+{
+    mTextColor = color;
+    return *this;
+}
+
+bool ComboBoxS1M3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress) {
+        showPopup();
+        return true;
+    }
+    if (watched == mPopupFrame) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            // The press that closes the list must not reopen it at once.
+            static_cast<QWidget*>(mPopupFrame)->setAttribute(Qt::WA_NoMouseReplay);
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBoxS1M3::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    showPopup();
+}
+
+void ComboBoxS1M3::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void ComboBoxS1M3::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    applyLook();
+}
+
+void ComboBoxS1M3::applyLook()
+{
+    const int h = height();
+    const double arrow = h * mIndicatorScale;
+    const auto shortest = [](double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); };
+    const QString sheetA =
+        QString("QComboBox{border:none;background:transparent;color:rgb(%3,%4,%5);}"
+                "QComboBox::drop-down{border:none;subcontrol-origin:padding;subcontrol-position:top right;width:%1px;}"
+                "QComboBox::down-arrow{image:url(:/Icon/down.svg);width:%1px;height:%1px;}"
+                "QComboBox::down-arrow:hover{image:url(:/Icon/downHover.svg);}"
+                "QComboBox QScrollBar:vertical{background:#2e2e2e;border-radius:0px;padding-top:3px;"
+                "padding-bottom:3px;width:%2px;}"
+                "QComboBox QScrollBar::handle:vertical{width:%2px;border-radius:3px;background:rgb(112,112,112);}"
+                "QComboBox QScrollBar::handle:vertical:hover{background:rgb(112,112,112);}"
+                "QComboBox QScrollBar::add-line:vertical{border:none;}"
+                "QComboBox QScrollBar::sub-line:vertical{border:none;}"
+                "QComboBox QScrollBar::add-page:vertical{background:none;}"
+                "QComboBox QScrollBar::sub-page:vertical{background:none;}")
+            .arg(shortest(arrow), shortest(arrow / 3))
+            .arg(mTextColor.red())
+            .arg(mTextColor.green())
+            .arg(mTextColor.blue());
+    const QString sheetB = QString("QComboBox QAbstractItemView{background:#2e2e2e;color:rgb(%1,%2,%3);"
+                                   "border:1px solid #555;border-radius:5px;"
+                                   "selection-background-color:rgb(66,66,66);outline:0;}")
+                               .arg(mTextColor.red())
+                               .arg(mTextColor.green())
+                               .arg(mTextColor.blue());
+    setStyleSheet(sheetA + sheetB);
+    if (lineEdit()) {
+        lineEdit()->setFixedWidth(int(width() - 0.8 * arrow));
+    }
+}
