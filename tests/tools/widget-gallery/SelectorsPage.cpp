@@ -1,9 +1,9 @@
-// Renders the selectors of the widget kit, closed and open, in both languages, on
-// the console's dark page colour. Usage: selector-shots <output folder>
-// (run with QT_QPA_PLATFORM=offscreen).
+// Gallery page of the selectors: the workspace, plain and painted combo
+// boxes, the button menu and the tab bar, closed and open, in both languages.
+
+#include "Gallery.h"
 
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
 #include "widgets/selectors/ComboBoxS1M1.h"
 #include "widgets/selectors/ComboBoxS1M2.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
@@ -27,8 +27,6 @@
 
 namespace {
 
-QString gOutput;
-
 struct Texts
 {
     QString language;
@@ -49,47 +47,10 @@ const Texts kChinese{
     "Chinese",          {"默认", "直播", "播客"},         {"麦克风", "线路", "手机"}, "配置", "保存", "加载",
     {"用户1", "用户2"}, {"系统", "设备", "音频", "关于"}, {"关闭", "低", "高"}};
 
-void settle()
+template <typename Selector>
+void workspaceSelector(Gallery::Shooter& shooter, const QString& name, const Texts& texts, bool themed)
 {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(10);
-    }
-}
-
-// Draws the pieces onto the page colour and saves the picture.
-void save(const QString& name, const QWidget* host, const QList<const QWidget*>& popups = {})
-{
-    QRect area(host->mapToGlobal(QPoint(0, 0)), host->size());
-    for (const QWidget* popup : popups) {
-        area |= popup->geometry();
-    }
-    area.adjust(-12, -12, 12, 12);
-    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(22, 22, 22));
-    QPainter painter(&image);
-    painter.drawPixmap(host->mapToGlobal(QPoint(0, 0)) - area.topLeft(), const_cast<QWidget*>(host)->grab());
-    for (const QWidget* popup : popups) {
-        painter.drawPixmap(popup->pos() - area.topLeft(), const_cast<QWidget*>(popup)->grab());
-    }
-    painter.end();
-    const QString path = QDir(gOutput).filePath(name + ".png");
-    if (!image.save(path)) {
-        qCritical("selector-shots // cannot write %s", qPrintable(path));
-    }
-}
-
-QWidget* page(int width, int height)
-{
-    auto* host = new QWidget;
-    host->setStyleSheet("background: rgb(22,22,22);");
-    host->setGeometry(100, 100, width, height);
-    return host;
-}
-
-template <typename Selector> void workspaceSelector(const QString& name, const Texts& texts, bool themed)
-{
-    QWidget* host = page(240, 40);
+    QWidget* host = Gallery::Shooter::page(240, 40);
     auto* selector = new Selector(host);
     selector->setObjectName("Workspace");
     selector->setGeometry(10, 5, 220, 30);
@@ -105,22 +66,22 @@ template <typename Selector> void workspaceSelector(const QString& name, const T
         selector->hideNewItemRow();
     }
     host->show();
-    settle();
-    save(name + "-closed-" + texts.language, host);
+    Gallery::Shooter::settle();
+    shooter.shoot(name + "-closed-" + texts.language, host);
     selector->showPopup();
-    settle();
-    save(name + "-open-" + texts.language, host, {selector->view()->window()});
+    Gallery::Shooter::settle();
+    shooter.shoot(name + "-open-" + texts.language, host, {selector->view()->window()});
     selector->hidePopup();
     selector->saveItemAs();
     selector->lineEdit()->insert(texts.workspaces[2] + " 2");
-    settle();
-    save(name + "-typing-" + texts.language, host);
+    Gallery::Shooter::settle();
+    shooter.shoot(name + "-typing-" + texts.language, host);
     delete host;
 }
 
-void plainSelectors(const Texts& texts)
+void plainSelectors(Gallery::Shooter& shooter, const Texts& texts)
 {
-    QWidget* host = page(300, 40);
+    QWidget* host = Gallery::Shooter::page(300, 40);
     auto* rate = new ComboBoxS1M2(host);
     rate->setGeometry(10, 5, 130, 30);
     rate->setFont(GlobalFont::font());
@@ -131,22 +92,22 @@ void plainSelectors(const Texts& texts)
     choice->addItems(texts.choices);
     choice->setIndicatorScale(0.5);
     host->show();
-    settle();
-    save("ComboBoxS1M2-S1M3-closed-" + texts.language, host);
+    Gallery::Shooter::settle();
+    shooter.shoot("ComboBoxS1M2-S1M3-closed-" + texts.language, host);
     rate->showPopup();
-    settle();
-    save("ComboBoxS1M2-open-" + texts.language, host, {rate->view()->window()});
+    Gallery::Shooter::settle();
+    shooter.shoot("ComboBoxS1M2-open-" + texts.language, host, {rate->view()->window()});
     rate->hidePopup();
     choice->showPopup();
-    settle();
-    save("ComboBoxS1M3-open-" + texts.language, host, {choice->view()->window()});
+    Gallery::Shooter::settle();
+    shooter.shoot("ComboBoxS1M3-open-" + texts.language, host, {choice->view()->window()});
     choice->hidePopup();
     delete host;
 }
 
-void paintedSelector(const Texts& texts)
+void paintedSelector(Gallery::Shooter& shooter, const Texts& texts)
 {
-    QWidget* host = page(200, 40);
+    QWidget* host = Gallery::Shooter::page(200, 40);
     auto* selector = new ComboBoxS2M1(host);
     selector->setGeometry(10, 5, 180, 30);
     selector->setFont(GlobalFont::font());
@@ -156,28 +117,28 @@ void paintedSelector(const Texts& texts)
     selector->setThemeColor(QColor("#fff1a2"));
     selector->setCurrentAction(texts.sources[0]);
     host->show();
-    settle();
+    Gallery::Shooter::settle();
     selector->resize(180, 30);
-    save("ComboBoxS2M1-closed-" + texts.language, host);
+    shooter.shoot("ComboBoxS2M1-closed-" + texts.language, host);
     MenuTransparent* menu = selector->menu();
     menu->setMinimumWidth(selector->width());
     menu->popup(selector->mapToGlobal(QPoint(0, selector->height() - 1)));
-    settle();
+    Gallery::Shooter::settle();
     MenuTransparent* sub = selector->subMenus().first();
     sub->popup(menu->pos() + QPoint(menu->width(), 0));
-    settle();
-    save("ComboBoxS2M1-open-" + texts.language, host, {menu, sub});
+    Gallery::Shooter::settle();
+    shooter.shoot("ComboBoxS2M1-open-" + texts.language, host, {menu, sub});
     sub->hide();
     menu->hide();
     selector->setCurrentMenuAction(texts.sources[2], texts.users[0]);
-    settle();
-    save("ComboBoxS2M1-icon-" + texts.language, host);
+    Gallery::Shooter::settle();
+    shooter.shoot("ComboBoxS2M1-icon-" + texts.language, host);
     delete host;
 }
 
-void buttonMenu(const Texts& texts)
+void buttonMenu(Gallery::Shooter& shooter, const Texts& texts)
 {
-    QWidget* host = page(140, 200);
+    QWidget* host = Gallery::Shooter::page(140, 200);
     auto* menu = new MenuS1M1(host, texts.config);
     menu->mMenuSide = 1;
     menu->setFont(GlobalFont::font());
@@ -188,21 +149,22 @@ void buttonMenu(const Texts& texts)
     menu->addItem({texts.sources[0], "Mic", true});
     menu->setGeometry(10, 10, 120, 180);
     host->show();
-    settle();
+    Gallery::Shooter::settle();
     menu->setItemChecked("Mic", true);
-    save("MenuS1M1-closed-" + texts.language, host);
+    shooter.shoot("MenuS1M1-closed-" + texts.language, host);
     auto* save = menu->findChild<QToolButton*>("Load");
     auto* popup = save->property("menu").value<QMenu*>();
     // What a click does, without the modal run.
     QTimer::singleShot(50, popup, [popup] { popup->close(); });
-    QTimer::singleShot(20, host, [=] { ::save("MenuS1M1-open-" + texts.language, host, {popup}); });
+    QTimer::singleShot(
+        20, host, [&shooter, host, popup, &texts] { shooter.shoot("MenuS1M1-open-" + texts.language, host, {popup}); });
     save->click();
     delete host;
 }
 
-void tabBar(const Texts& texts)
+void tabBar(Gallery::Shooter& shooter, const Texts& texts)
 {
-    QWidget* host = page(600, 50);
+    QWidget* host = Gallery::Shooter::page(600, 50);
     auto* bar = new CustomTabBar(host);
     bar->setFont(GlobalFont::font());
     bar->setStyleSheet("QWidget{border-radius:0px;border-bottom:1px solid #444444;}"
@@ -215,33 +177,34 @@ void tabBar(const Texts& texts)
     }
     bar->setGeometry(0, 5, 600, 40);
     host->show();
-    settle();
-    save("CustomTabBar-" + texts.language, host);
+    Gallery::Shooter::settle();
+    shooter.shoot("CustomTabBar-" + texts.language, host);
     bar->buttons()[2]->click();
-    settle();
-    save("CustomTabBar-third-" + texts.language, host);
+    Gallery::Shooter::settle();
+    shooter.shoot("CustomTabBar-third-" + texts.language, host);
     delete host;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+void render(Gallery::Shooter& shooter)
 {
-    QApplication app(argc, argv);
-    gOutput = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-    QDir().mkpath(gOutput);
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
-        return 1;
-    }
-    QApplication::setFont(GlobalFont::font());
     for (const Texts* texts : {&kEnglish, &kChinese}) {
-        workspaceSelector<ComboBoxS2M2>("ComboBoxS2M2", *texts, true);
-        workspaceSelector<ComboBoxS2M3>("ComboBoxS2M3", *texts, false);
-        workspaceSelector<ComboBoxS1M1>("ComboBoxS1M1", *texts, false);
-        plainSelectors(*texts);
-        paintedSelector(*texts);
-        buttonMenu(*texts);
-        tabBar(*texts);
+        workspaceSelector<ComboBoxS2M2>(shooter, "ComboBoxS2M2", *texts, true);
+        workspaceSelector<ComboBoxS2M3>(shooter, "ComboBoxS2M3", *texts, false);
+        workspaceSelector<ComboBoxS1M1>(shooter, "ComboBoxS1M1", *texts, false);
+        plainSelectors(shooter, *texts);
+        paintedSelector(shooter, *texts);
+        buttonMenu(shooter, *texts);
+        tabBar(shooter, *texts);
     }
-    return 0;
 }
+
+const bool kRegistered = Gallery::addPage(
+    {QStringLiteral("Selectors"),
+     Gallery::shotNames({"ComboBoxS2M2-closed", "ComboBoxS2M2-open", "ComboBoxS2M2-typing", "ComboBoxS2M3-closed",
+                         "ComboBoxS2M3-open", "ComboBoxS2M3-typing", "ComboBoxS1M1-closed", "ComboBoxS1M1-open",
+                         "ComboBoxS1M1-typing", "ComboBoxS1M2-S1M3-closed", "ComboBoxS1M2-open", "ComboBoxS1M3-open",
+                         "ComboBoxS2M1-closed", "ComboBoxS2M1-open", "ComboBoxS2M1-icon", "MenuS1M1-closed",
+                         "MenuS1M1-open", "CustomTabBar", "CustomTabBar-third"}),
+     &render});
+
+} // namespace

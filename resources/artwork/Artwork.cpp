@@ -1,0 +1,61 @@
+#include "Artwork.h"
+
+namespace {
+
+QList<Artwork::Family>& registry()
+{
+    static QList<Artwork::Family> families;
+    return families;
+}
+
+QString& applicationFontFamily()
+{
+    static QString family;
+    return family;
+}
+
+} // namespace
+
+void Artwork::Sink::add(const QString& name, const QImage& image)
+{
+    for (const Picture& picture : std::as_const(mPictures)) {
+        if (picture.name == name) {
+            mErrors << QStringLiteral("%1 drawn twice").arg(name);
+            return;
+        }
+    }
+    if (image.isNull() || name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('/')) ||
+        name.contains(QLatin1String(".."))) {
+        mErrors << QStringLiteral("%1 is not a picture under a resource name").arg(name);
+        return;
+    }
+    mPictures.append({name, image});
+}
+
+QImage Artwork::canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+bool Artwork::addFamily(Family family)
+{
+    registry().append(std::move(family));
+    return true;
+}
+
+const QList<Artwork::Family>& Artwork::families()
+{
+    return registry();
+}
+
+QString Artwork::fontFamily()
+{
+    return applicationFontFamily();
+}
+
+void Artwork::setFontFamily(const QString& family)
+{
+    applicationFontFamily() = family;
+}

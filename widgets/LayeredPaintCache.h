@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPixmap>
+
+#include <functional>
+
+class QPainter;
+class QTimer;
+class QWidget;
+
+// Two cached picture layers for widgets that repaint often (knobs, pickers):
+// a static layer (face, track, scale, gradients) and a dynamic layer (value,
+// pointer, level, markers) drawn over a copy of it. Each layer has a dirty
+// flag; a clean layer is reused as it is. A change of the device pixel ratio
+// dirties the static layer. Bursts of setter calls are coalesced by a 5 ms
+// single-shot timer (restarted by every call) whose timeout repaints the
+// widget once; user interaction repaints at once instead.
+class LayeredPaintCache
+{
+public:
+    using Layer = std::function<void(QPainter&)>;
+
+    // The timer is a child of the widget. With repaintAtOnce its timeout calls
+    // QWidget::repaint(), otherwise QWidget::update().
+    explicit LayeredPaintCache(QWidget* widget, bool repaintAtOnce = false);
+
+    void markStaticDirty() { mStaticDirty = true; }
+    void markDynamicDirty() { mDynamicDirty = true; }
+    void markAllDirty() { mStaticDirty = mDynamicDirty = true; }
+    bool staticDirty() const { return mStaticDirty; }
+    bool dynamicDirty() const { return mDynamicDirty; }
+
+    // Restarts the coalescing timer.
+    void scheduleRepaint();
+    QTimer* repaintTimer() const { return mTimer; }
+
+    // The composed picture of the given logical size at the ratio: the static
+    // layer is redrawn when dirty, empty, resized or at another ratio (and then
+    // the dynamic one too), the dynamic layer when dirty. Both are drawn in
+    // logical coordinates with antialiasing, text antialiasing and smooth
+    // pixmap transformation.
+    const QPixmap& frame(const QSize& size, qreal ratio, const Layer& drawStatic, const Layer& drawDynamic);
+
+    // How often each layer has been drawn (for benchmarks and tests).
+    int staticDraws() const { return mStaticDraws; }
+    int dynamicDraws() const { return mDynamicDraws; }
+
+private:
+    QTimer* mTimer;
+    QPixmap mStatic;
+    QPixmap mComposite;
+    qreal mRatio = 0;
+    bool mStaticDirty = true;
+    bool mDynamicDirty = true;
+    int mStaticDraws = 0;
+    int mDynamicDraws = 0;
+};
