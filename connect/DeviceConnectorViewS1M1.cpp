@@ -80,6 +80,11 @@ void setWidgetText(QWidget* widget, const QString& text)
     }
 }
 
+bool isProgressText(const char* widget)
+{
+    return qstrcmp(widget, "Page8Label1") == 0 || qstrcmp(widget, "Page8Label2") == 0;
+}
+
 QFont resized(QFont font, int pointDelta)
 {
     font.setPointSize(qMax(1, font.pointSize() + pointDelta));
@@ -127,9 +132,10 @@ QWidget* DeviceConnectorViewS1M1::page(int index)
     if (!mBuiltPages.contains(page)) {
         buildPage(page, index);
         connectButtons(page);
-        translatePage(page);
-        // Hidden, the fonts are not fitted yet: the show fits and dresses every page.
-        if (isVisible()) {
+        translatePage(page, true);
+        // Before the first show there is no fit yet: the show fits and dresses
+        // every page. After it, a page made while hidden takes the fit at once.
+        if (mFitted) {
             dressPage(page);
         }
         mBuiltPages.append(page);
@@ -377,9 +383,14 @@ void DeviceConnectorViewS1M1::dressPage(QWidget* page)
     }
 }
 
-void DeviceConnectorViewS1M1::translatePage(QWidget* page)
+void DeviceConnectorViewS1M1::translatePage(QWidget* page, bool building)
 {
     for (const PageText& text : kTexts) {
+        // The progress texts are the owner's (the placeholders only fill a new
+        // page): a change of language keeps them until the next report.
+        if (!building && isProgressText(text.widget)) {
+            continue;
+        }
         if (auto* widget = page->findChild<QWidget*>(QLatin1String(text.widget))) {
             setWidgetText(widget, QString::fromUtf8(mEnglish ? text.english : text.chinese));
         }
@@ -405,6 +416,7 @@ void DeviceConnectorViewS1M1::showEvent(QShowEvent* event)
 void DeviceConnectorViewS1M1::fitToHeight()
 {
     mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), height() / 12));
+    mFitted = true;
     for (QWidget* page : std::as_const(mBuiltPages)) {
         dressPage(page);
     }
@@ -413,7 +425,9 @@ void DeviceConnectorViewS1M1::fitToHeight()
 void DeviceConnectorViewS1M1::setFont(QFont font)
 {
     mFont = font;
-    if (isVisible()) {
+    // Once a fit exists it is kept while hidden too: a new font is fitted
+    // at once, to the view's present height.
+    if (isVisible() || mFitted) {
         fitToHeight();
         update();
     }
@@ -428,7 +442,10 @@ void DeviceConnectorViewS1M1::setLanguage(QString language)
     }
     mEnglish = english;
     for (QWidget* page : std::as_const(mBuiltPages)) {
-        translatePage(page);
+        translatePage(page, false);
+    }
+    if (mVersionsSet) {
+        showVersions();
     }
 }
 
@@ -438,6 +455,15 @@ QString DeviceConnectorViewS1M1::versionSuffix(const QString& version)
 }
 
 void DeviceConnectorViewS1M1::setVersion(QString current, QString latest)
+{
+    mCurrentVersion = current;
+    mLatestVersion = latest;
+    mVersionsSet = true;
+    page(PageSoftwareOffer);
+    showVersions();
+}
+
+void DeviceConnectorViewS1M1::showVersions()
 {
     QString available;
     QString installed;
@@ -450,9 +476,8 @@ void DeviceConnectorViewS1M1::setVersion(QString current, QString latest)
     } else {
         return;
     }
-    page(PageSoftwareOffer);
-    mPage6Label1->setText(available + latest + versionSuffix(latest));
-    mPage6Label2->setText(installed + current + versionSuffix(current));
+    mPage6Label1->setText(available + mLatestVersion + versionSuffix(mLatestVersion));
+    mPage6Label2->setText(installed + mCurrentVersion + versionSuffix(mCurrentVersion));
 }
 
 void DeviceConnectorViewS1M1::setProgressText(QString text)

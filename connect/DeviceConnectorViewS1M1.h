@@ -83,7 +83,10 @@ private:
     void connectButtons(QWidget* page);
     void fitToHeight();
     void dressPage(QWidget* page);
-    void translatePage(QWidget* page);
+    // Sets the texts of the language; building, also the placeholders of
+    // the texts that the owner sets later.
+    void translatePage(QWidget* page, bool building);
+    void showVersions();
     void reportUpdate(const QString& page, const QString& value);
     static QString checkBoxValue(int state);
     static QString versionSuffix(const QString& version);
@@ -96,6 +99,12 @@ private:
     QLabel* mPage8Label2 = nullptr;
     QProgressBar* mPage8ProgressBar = nullptr;
     QFont mFont;
+    // Whether mFont has been fitted to the view's height (from the first show on).
+    bool mFitted = false;
     QString mLanguage;
+    // The versions of the offer, written anew when the language changes.
+    QString mCurrentVersion;
+    QString mLatestVersion;
+    bool mVersionsSet = false;
     bool mEnglish = true;
 };

@@ -22,10 +22,12 @@ private slots:
     void versions_data();
     void versions();
     void progress();
+    void languageChangeKeepsTheOwnersTexts();
     void clicks_data();
     void clicks();
     void checkBoxesReportEveryState();
     void fontsFollowHeight();
+    void pageMadeWhileHiddenIsDressed();
 
 private:
     template <typename T = QWidget> static T* shown(DeviceConnectorViewS1M1& view, const QString& name);
@@ -186,6 +188,28 @@ void tst_DeviceConnectorView::progress()
     QCOMPARE(view.findChild<QProgressBar*>(QStringLiteral("Page8ProgressBar"))->value(), 42);
 }
 
+void tst_DeviceConnectorView::languageChangeKeepsTheOwnersTexts()
+{
+    // Every successful authentication repeats the language; the versions of the
+    // offer follow it, and the progress texts stay until the next report.
+    DeviceConnectorViewS1M1 view;
+    view.setVersion(QStringLiteral("1.3.0"), QStringLiteral("1.4.1"));
+    view.setProgressText(QStringLiteral("Downloading  42%"));
+    view.setProgressMessage(QStringLiteral("1.2MB / 3.4MB"));
+    for (const QString& language : {QStringLiteral("Chinese"), QStringLiteral("Chinese"), QStringLiteral("English")}) {
+        view.setLanguage(language);
+        const bool english = language == QLatin1String("English");
+        QCOMPARE(text(view, "Page6Label1"), english ? QStringLiteral("Available version : V1.4.1 Beta")
+                                                    : QStringLiteral("最新版本 : V1.4.1 Beta"));
+        QCOMPARE(text(view, "Page6Label2"),
+                 english ? QStringLiteral("Current version : V1.3.0") : QStringLiteral("当前版本 : V1.3.0"));
+        QCOMPARE(text(view, "Page8Label1"), QStringLiteral("Downloading  42%"));
+        QCOMPARE(text(view, "Page8Label2"), QStringLiteral("1.2MB / 3.4MB"));
+        QCOMPARE(text(view, "Page6LabelTitle"),
+                 english ? QStringLiteral("Software Update") : QStringLiteral("软件更新"));
+    }
+}
+
 void tst_DeviceConnectorView::clicks_data()
 {
     QTest::addColumn<QString>("button");
@@ -284,6 +308,41 @@ void tst_DeviceConnectorView::fontsFollowHeight()
     const QFont refitted = shown<QLabel>(view, QStringLiteral("Page1Label1"))->font();
     QCOMPARE(refitted.weight(), QFont::Light);
     QCOMPARE(refitted.pointSize(), GlobalFont::fitPointSizeToHeight(light, 260 * 2 / 12));
+}
+
+void tst_DeviceConnectorView::pageMadeWhileHiddenIsDressed()
+{
+    // The connection window hides once a unit is connected; the pages it makes
+    // after that (an update started from the console) must look as they would
+    // had they been made on screen.
+    DeviceConnectorViewS1M1 hidden;
+    DeviceConnectorViewS1M1 onScreen;
+    for (DeviceConnectorViewS1M1* view : {&hidden, &onScreen}) {
+        view->setFont(QFont());
+        view->resize(340, 260);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    hidden.hide();
+    for (int page = DeviceConnectorViewS1M1::PageDriverMissing; page < DeviceConnectorViewS1M1::PageCount; ++page) {
+        hidden.setPage(page);
+        onScreen.setPage(page);
+        QVERIFY2(hidden.grab().toImage() == onScreen.grab().toImage(), qPrintable(QString::number(page)));
+    }
+    const int fitted = GlobalFont::fitPointSizeToHeight(QFont(), 260 / 12);
+    QCOMPARE(hidden.findChild<QLabel*>(QStringLiteral("Page7Label1"))->font().pointSize(), fitted);
+    QVERIFY(hidden.findChild<QCheckBox*>(QStringLiteral("Page9CheckBox"))->styleSheet().contains("width: 13px"));
+
+    // A new font while hidden is fitted at once, for the pages made before and after.
+    QFont light;
+    light.setWeight(QFont::Light);
+    hidden.setFont(light);
+    hidden.setPage(DeviceConnectorViewS1M1::PageConnecting);
+    for (const char* name : {"Page1Label1", "Page7Label1"}) {
+        const QFont font = hidden.findChild<QLabel*>(QLatin1String(name))->font();
+        QCOMPARE(font.weight(), QFont::Light);
+        QCOMPARE(font.pointSize(), GlobalFont::fitPointSizeToHeight(light, 260 / 12));
+    }
 }
 
 QTEST_MAIN(tst_DeviceConnectorView)

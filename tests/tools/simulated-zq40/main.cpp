@@ -12,7 +12,9 @@
 // --check-updates  runs the update check of the start (off by default, so
 //              the discovery starts at once)
 // --shots DIR  renders every page of the connection window in English and
-//              Chinese into DIR and exits
+//              Chinese into DIR, checks that each page shows its texts in the
+//              application font fitted to the window and that no text is cut,
+//              and exits: 0 when every page passed, 1 after naming the faults
 //
 // While it runs, lines on the standard input change the simulated hardware:
 // "plug", "unplug" (the last unit), "quit".
@@ -27,12 +29,18 @@
 #include "connect/USBAudioManager.h"
 #include "device/USBHidDevice.h"
 #include "resources/ResourceBundle.h"
+#include "support/ClippedTexts.h"
 #include "support/SimulatedZQ40.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QSocketNotifier>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -42,7 +50,45 @@ namespace {
 const QHash<QString, QPair<QString, QString>> kDevices = {
     {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
 
-// Renders each page of the connection view in both languages.
+// What is wrong with the page on show: texts not in the application font or
+// not fitted to the view (main texts take the font fitted to a twelfth of its
+// height, smaller ones down to four points less), a check box without its
+// style, and texts that do not fit their widgets.
+QStringList pageFaults(const DeviceConnector& connector, const QWidget& view)
+{
+    const QWidget* page = view.findChild<QStackedWidget*>()->currentWidget();
+    const QFont font = GlobalFont::font();
+    const int fitted = GlobalFont::fitPointSizeToHeight(font, view.height() / 12);
+    QStringList faults;
+    int largest = 0;
+    for (const QWidget* widget : page->findChildren<QWidget*>()) {
+        const bool withText = qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
+        if (!withText || !widget->isVisibleTo(&connector)) {
+            continue;
+        }
+        const QFont shown = widget->font();
+        largest = qMax(largest, shown.pointSize());
+        if (shown.family() != font.family() || shown.pointSize() > fitted || shown.pointSize() < fitted - 4) {
+            faults << QStringLiteral("%1 in %2 %3 pt, not %4 %5 pt")
+                          .arg(widget->objectName(), shown.family())
+                          .arg(shown.pointSize())
+                          .arg(font.family())
+                          .arg(fitted);
+        }
+        if (qobject_cast<const QCheckBox*>(widget) && !widget->styleSheet().contains(QLatin1String("indicator"))) {
+            faults << widget->objectName() + QStringLiteral(" has no indicator style");
+        }
+    }
+    if (largest != fitted) {
+        faults << QStringLiteral("largest text %1 pt, not %2 pt").arg(largest).arg(fitted);
+    }
+    for (const QString& text : clippedTexts(connector)) {
+        faults << QStringLiteral("cut: ") + text;
+    }
+    return faults;
+}
+
+// Renders each page of the connection view in both languages and checks it.
 int renderPages(DeviceConnector& connector, const QString& folder)
 {
     if (!QDir().mkpath(folder)) {
@@ -50,6 +96,7 @@ int renderPages(DeviceConnector& connector, const QString& folder)
         return 1;
     }
     DeviceConnectorViewBase* view = connector.connectView();
+    int result = 0;
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
         AppSettingsSubject::instance().modifyLanguage(language);
         view->setVersion(QStringLiteral("1.3.0"), QStringLiteral("1.4.0"));
@@ -66,9 +113,13 @@ int renderPages(DeviceConnector& connector, const QString& folder)
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
             }
+            for (const QString& fault : pageFaults(connector, *view)) {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(fault));
+                result = 1;
+            }
         }
     }
-    return 0;
+    return result;
 }
 } // namespace
 
@@ -96,6 +147,8 @@ int main(int argc, char* argv[])
     if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
         return 1;
     }
+    // As the program does: widgets without a font of their own take the application font.
+    QApplication::setFont(GlobalFont::font());
     AppSettingsSubject::instance().initSettings();
     if (parser.isSet(language)) {
         AppSettingsSubject::writeSetting("Language", parser.value(language));
