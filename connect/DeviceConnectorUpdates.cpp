@@ -6,6 +6,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/SingleInstanceManager.h"
+#include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/USBAudioAPI.h"
 #include "connect/UpdaterFirmwareM1.h"
@@ -17,10 +18,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kFirmwareSuccessDelayMs = 3000;
-constexpr int kMassStorageRestartMs = 10000;
-constexpr int kSavedDownloadShownMs = 8000;
 
 using View = DeviceConnectorViewS1M1;
 
@@ -261,7 +258,7 @@ void DeviceConnector::in_Updater_UpdatingSoftware(QString key, QString value)
         setProgressText(QStringLiteral("Update downloaded, please install it"),
                         QStringLiteral("更新已下载，请手动安装"));
         widgetConnectView->setProgressMessage(value);
-        QTimer::singleShot(kSavedDownloadShownMs, Qt::CoarseTimer, this, [this] {
+        QTimer::singleShot(ConnectionTimings::current().savedDownloadShownMs, Qt::CoarseTimer, this, [this] {
             if (widgetConnectView->currentPage() == View::PageProgress) {
                 widgetConnectView->setPage(View::PageNoDevice);
                 restartDiscovery();
@@ -282,7 +279,7 @@ void DeviceConnector::in_Updater_UpdatingFirmware(QString key, QString value)
             startProgress(mFirmwareProgress, QStringLiteral("Updating  0%"), QStringLiteral("更新中  0%"));
         } else if (value == QLatin1String("Success")) {
             setProgressText(QStringLiteral("Complete update"), QStringLiteral("完成更新"));
-            QTimer::singleShot(kFirmwareSuccessDelayMs, Qt::CoarseTimer, this,
+            QTimer::singleShot(ConnectionTimings::current().firmwareSucceededMs, Qt::CoarseTimer, this,
                                [this] { widgetConnectView->setPage(View::PageFirmwareSucceeded); });
         } else if (value == QLatin1String("Failed")) {
             widgetConnectView->setPage(View::PageFirmwareFailed);
@@ -299,7 +296,8 @@ void DeviceConnector::in_Updater_UpdatingFirmware(QString key, QString value)
         widgetConnectView->setPage(View::PageNoDevice);
         resizeToScaledSize();
         show();
-        QTimer::singleShot(kMassStorageRestartMs, Qt::CoarseTimer, this, &DeviceConnector::restartDiscovery);
+        QTimer::singleShot(ConnectionTimings::current().volumeUpdateRestartMs, Qt::CoarseTimer, this,
+                           &DeviceConnector::restartDiscovery);
         SingleInstanceManager::instance().setWindow(this);
     }
 }

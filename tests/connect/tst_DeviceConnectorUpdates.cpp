@@ -1,11 +1,12 @@
 // The update flow of the connection window against a local HTTPS server: the
 // check at start and its version decisions, Retry and Cancel, the missing
-// driver, the progress texts, a firmware file onto an update volume and a
-// software download kept for the user.
+// driver, the progress texts and the pauses after them, a firmware file onto
+// an update volume and a software download kept for the user.
 #include "ConnectFixture.h"
 #include "UpdateTestServer.h"
 
 #include "app/AppSettingsSubject.h"
+#include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnector.h"
 #include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/TLDfuApi.h"
@@ -35,6 +36,8 @@ private slots:
     void retryAfterNetworkErrors();
     void missingDriverAlwaysOffers();
     void progressTexts();
+    void pausesBeforeTheNextStep_data();
+    void pausesBeforeTheNextStep();
     void firmwareFileOntoTheVolume();
     void softwareDownloadKeptForTheUser();
     void softwareDownloadWithWrongHash();
@@ -61,6 +64,12 @@ void TestDeviceConnectorUpdates::initTestCase()
     UpdaterBase::setSslConfiguration(mServer.clientConfiguration());
     AppSettingsSubject::writeSetting(UpdaterBase::kServerKey, mServer.base());
     AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("1"));
+    // The pauses of the update flow become posted calls, which the tests run
+    // with sendPostedEvents() where the pause would end.
+    ConnectionTimings& timings = ConnectionTimings::current();
+    timings.firmwareSucceededMs = 0;
+    timings.savedDownloadShownMs = 0;
+    timings.volumeUpdateRestartMs = 0;
     USBAudioAPI::instance().loadDfuLibrary();
     QVERIFY(USBAudioAPI::instance().isDfuLibraryReady());
 }
@@ -240,7 +249,8 @@ void TestDeviceConnectorUpdates::progressTexts()
     report(firmware, "UpdateState", "Success");
     QCOMPARE(text("Page8Label1"), QStringLiteral("更新中  7%"));
     QCOMPARE(page(), int(View::PageProgress));
-    QTRY_COMPARE_WITH_TIMEOUT(page(), int(View::PageFirmwareSucceeded), 5000);
+    QCoreApplication::sendPostedEvents(mConnector.get(), QEvent::MetaCall);
+    QCOMPARE(page(), int(View::PageFirmwareSucceeded));
 
     struct Case
     {
@@ -261,6 +271,59 @@ void TestDeviceConnectorUpdates::progressTexts()
         report(c.slot, c.key, c.value);
         QCOMPARE(page(), c.page);
     }
+}
+
+// What waits for the end of a pause: the success page after "Complete update",
+// page 0 and the discovery after a kept download is shown (unless the window
+// has moved on), and the discovery after a firmware copied onto the update
+// volume, which restarts the unit.
+void TestDeviceConnectorUpdates::pausesBeforeTheNextStep_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("movedOnTo");
+    QTest::addColumn<int>("during");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("discoveryAfter");
+    const QString software = "in_Updater_UpdatingSoftware";
+    const QString firmware = "in_Updater_UpdatingFirmware";
+    QTest::newRow("firmware succeeded") << firmware << "UpdateState"
+                                        << "Success" << -1 << int(View::PageProgress)
+                                        << int(View::PageFirmwareSucceeded) << false;
+    QTest::newRow("download kept") << software << "UpdateSaved"
+                                   << "/tmp/zq-update-Ab12Cd" << -1 << int(View::PageProgress)
+                                   << int(View::PageNoDevice) << true;
+    QTest::newRow("download kept, window moved on")
+        << software << "UpdateSaved"
+        << "/tmp/zq-update-Ab12Cd" << int(View::PageSoftwareDownloadFailed) << int(View::PageSoftwareDownloadFailed)
+        << int(View::PageSoftwareDownloadFailed) << false;
+    QTest::newRow("update volume") << firmware << "UDiskUpdateSuccess" << QString() << -1 << int(View::PageNoDevice)
+                                   << int(View::PageNoDevice) << true;
+}
+
+void TestDeviceConnectorUpdates::pausesBeforeTheNextStep()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(int, movedOnTo);
+    // An offer at start holds the discovery back.
+    setManifest(R"({"Software":{"Linux":{"Version":"9.0.0"}}})");
+    QVERIFY(startConnector());
+    QCOMPARE(page(), int(View::PageSoftwareOffer));
+    QVERIFY(!mConnector->isDiscoveryRunning());
+    mConnector->connectView()->setPage(View::PageProgress);
+    report(qPrintable(slot), key, value);
+    if (movedOnTo >= 0) {
+        mConnector->connectView()->setPage(movedOnTo);
+    }
+    QTEST(page(), "during");
+    QVERIFY(!mConnector->isDiscoveryRunning());
+    QVERIFY(mConnector->isVisible());
+    QCoreApplication::sendPostedEvents(mConnector.get(), QEvent::MetaCall);
+    QTEST(page(), "after");
+    QTEST(mConnector->isDiscoveryRunning(), "discoveryAfter");
 }
 
 void TestDeviceConnectorUpdates::firmwareFileOntoTheVolume()
