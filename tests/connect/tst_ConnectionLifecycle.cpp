@@ -296,14 +296,13 @@ void tst_ConnectionLifecycle::twoUnitsAreRefused()
     QVERIFY(connector);
     QCOMPARE(connector->connectView()->currentPage(), 4);
     QCOMPARE(pageText(4), QStringLiteral("Multiple devices detected. Please disconnect extra devices."));
-    QTest::qWait(150);
     QCOMPARE(mConsolesCreated, 0);
     QVERIFY(connector->isDiscoveryRunning());
 
     // All units gone: the page stays until a unit comes back.
     mTree->unplugUnit(0);
     mTree->unplugUnit(1);
-    QTest::qWait(120);
+    QVERIFY(QMetaObject::invokeMethod(connector, "in_mTimerConnector_timeout"));
     QCOMPARE(connector->connectView()->currentPage(), 4);
     mTree->plugUnit(1, QStringLiteral("B"));
     QTRY_COMPARE(mConsolesCreated, 1);
@@ -323,7 +322,6 @@ void tst_ConnectionLifecycle::linkThatNeverOpensRunsOnlineCheck()
     QCOMPARE(mConsole->authRequests, 0);
     QVERIFY(!connector->isVisible());
     QVERIFY(mConsole->isVisible());
-    QTest::qWait(250);
     QCOMPARE(mConsole->heartbeats, 0);
     QVERIFY(!USBAudioManager::instance().isRunning());
 

@@ -54,7 +54,8 @@ void tst_USBAudioManager::firstPollReportsAllThree()
     QSignalSpy spy(&USBAudioManager::instance(), &USBAudioManager::attributeChanged);
     USBAudioManager::instance().start();
     QCOMPARE(pairs(spy), (QList<QStringList>{{"SampleRate", "0"}, {"BufferSize", "0"}, {"SafeMode", "0"}}));
-    QTest::qWait(100);
+    // The next polls fail the same way and report nothing new.
+    QVERIFY(QMetaObject::invokeMethod(&USBAudioManager::instance(), "in_mTimer_timeout"));
     QCOMPARE(spy.size(), 3);
 }
 

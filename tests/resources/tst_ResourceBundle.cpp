@@ -1,9 +1,40 @@
 #include "resources/ResourceBundle.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QtTest>
+
+namespace {
+
+// The Chinese characters (and full-width punctuation) of the program's own
+// texts: every CJK character in the sources of the program's folders.
+QSet<char32_t> chineseOfTheSources()
+{
+    static const char* const folders[] = {"app",        "device", "widgets", "connect", "fields", "strips",
+                                          "mainwindow", "peq",    "hifi",    "effects", "panels", "settings"};
+    QSet<char32_t> characters;
+    for (const char* folder : folders) {
+        QDirIterator files(QStringLiteral(ZQ_SOURCE_DIR "/") + QLatin1String(folder),
+                           {"*.cpp", "*.h", "*.ui", "*.json"}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            for (char32_t c : QString::fromUtf8(file.readAll()).toUcs4()) {
+                if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+                    (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F)) {
+                    characters.insert(c);
+                }
+            }
+        }
+    }
+    return characters;
+}
+
+} // namespace
 
 // The bundle carries the subset application font: it loads, and it still has
 // the glyphs of the program's own texts, Latin and Chinese.
@@ -27,6 +58,18 @@ private slots:
         QVERIFY(raw.isValid());
         for (QChar c : QStringLiteral("AZaz09%.:"))
             QVERIFY2(raw.supportsCharacter(c), qPrintable(QString(c)));
+
+        // Every Chinese character of the program's texts has its glyph; the
+        // connection window's are surely among them.
+        const QSet<char32_t> chinese = chineseOfTheSources();
+        for (char32_t c : QStringLiteral("无设备连接检测到多个设备，请断开不必要的设备").toUcs4())
+            QVERIFY2(chinese.contains(c), "the sources hold the connection window's texts");
+        QString missing;
+        for (char32_t c : chinese) {
+            if (!raw.supportsCharacter(uint(c)))
+                missing += QString::fromUcs4(&c, 1);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable("no glyph for " + missing));
     }
 };
 
