@@ -23,7 +23,7 @@ WorkspaceConfigSession& WorkspaceConfigSession::instance()
     return session;
 }
 
-WorkspaceConfigSession::WorkspaceConfigSession() : mConfigName(timeStamp()) {}
+WorkspaceConfigSession::WorkspaceConfigSession() : mConfigName(WorkspaceFile::nameStamp()) {}
 
 WorkspaceConfigSession::~WorkspaceConfigSession()
 {
@@ -53,7 +53,7 @@ void WorkspaceConfigSession::closeConfig()
         mSettingsConfig.reset();
     }
     mConfigPath.clear();
-    mConfigName = timeStamp();
+    mConfigName = WorkspaceFile::nameStamp();
 }
 
 void WorkspaceConfigSession::reopenConfig()
@@ -278,12 +278,7 @@ void WorkspaceConfigSession::openCanonical(const QString& canonicalPath)
     mConfigName = workspaceNameOf(mConfigPath);
     mConfigMirrored = mConfigName.isEmpty();
     if (mConfigMirrored) {
-        mConfigName = timeStamp();
+        mConfigName = WorkspaceFile::nameStamp();
         WorkspaceSubject::instance().importWorkspace(mConfigPath, mConfigName);
     }
-}
-
-QString WorkspaceConfigSession::timeStamp()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MMdd-hhmm-ss"));
 }

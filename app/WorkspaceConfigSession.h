@@ -69,7 +69,6 @@ private:
     // Steps shared by opening and reopening: open the canonical path, find or
     // make the workspace that stands for it, and record it in the history.
     void openCanonical(const QString& canonicalPath);
-    static QString timeStamp();
 
     std::unique_ptr<QSettings> mSettingsConfig;
     QString mConfigPath;

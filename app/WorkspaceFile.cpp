@@ -21,6 +21,7 @@
 const QString WorkspaceFile::kHeaderGroup = QStringLiteral("ConfigFileHeader");
 const QString WorkspaceFile::kCheckSumGroup = QStringLiteral("ExportCheckSum");
 const QString WorkspaceFile::kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString WorkspaceFile::kNameStampFormat = QStringLiteral("yyyy-MMdd-hhmm-ss");
 
 namespace {
 
@@ -64,6 +65,11 @@ bool WorkspaceFile::isValidName(const QString& name)
     return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
         return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
     });
+}
+
+QString WorkspaceFile::nameStamp(const QDateTime& time)
+{
+    return time.toString(kNameStampFormat);
 }
 
 QString WorkspaceFile::createUser()

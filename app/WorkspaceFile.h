@@ -25,9 +25,10 @@ public:
     // one of ours and is never read whole.
     static constexpr qint64 kMaxFileSize = 8 * 1024 * 1024;
 
-    static const QString kHeaderGroup;   // "ConfigFileHeader"
-    static const QString kCheckSumGroup; // "ExportCheckSum"
-    static const QString kDateFormat;    // "yyyy-MM-dd HH:mm:ss"
+    static const QString kHeaderGroup;     // "ConfigFileHeader"
+    static const QString kCheckSumGroup;   // "ExportCheckSum"
+    static const QString kDateFormat;      // "yyyy-MM-dd HH:mm:ss"
+    static const QString kNameStampFormat; // "yyyy-MMdd-hhmm-ss"
 
     // The device name of a page: its prefix without the trailing underscore.
     static QString deviceNameOfPrefix(const QString& prefix);
@@ -35,6 +36,10 @@ public:
     // A workspace name may become part of a file name: it must be non-empty,
     // not "." or "..", and hold no "/", "\" or control characters.
     static bool isValidName(const QString& name);
+
+    // The name a workspace gets when the user gives it none: the local time
+    // it was made (now, by default), in kNameStampFormat.
+    static QString nameStamp(const QDateTime& time = QDateTime::currentDateTime());
 
     // The name of the user's home folder, written as CreateUser.
     static QString createUser();

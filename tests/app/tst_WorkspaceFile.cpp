@@ -218,6 +218,17 @@ private slots:
         QCOMPARE(WorkspaceFile::isValidName(name), valid);
     }
 
+    // A workspace made without a name is named by the local time, on a 24-hour
+    // clock; the name reads back as the same time.
+    void nameStampIsTheLocalTime()
+    {
+        const QDateTime evening(QDate(2024, 3, 5), QTime(21, 7, 9));
+        const QString stamp = WorkspaceFile::nameStamp(evening);
+        QCOMPARE(stamp, QStringLiteral("2024-0305-2107-09"));
+        QCOMPARE(QDateTime::fromString(stamp, WorkspaceFile::kNameStampFormat), evening);
+        QVERIFY(WorkspaceFile::isValidName(stamp));
+    }
+
     void failedCopyKeepsTheTarget_data()
     {
         QTest::addColumn<QByteArray>("source");

@@ -1,4 +1,5 @@
 #include "app/AppSettingsSubject.h"
+#include "app/WorkspaceFile.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/messageboxes/MessageBoxWidget1.h"
 #include "widgets/messageboxes/MessageBoxWidget2.h"
@@ -208,7 +209,7 @@ private slots:
         QCOMPARE(triples.size(), 2);
         const QString stamp = selector->currentName();
         QVERIFY2(kStamp.match(stamp).hasMatch(), qPrintable(stamp));
-        const QDateTime stamped = QDateTime::fromString(stamp, "yyyy-MMdd-hhmm-ss");
+        const QDateTime stamped = QDateTime::fromString(stamp, WorkspaceFile::kNameStampFormat);
         QVERIFY(qAbs(stamped.secsTo(before)) <= 2);
         QCOMPARE(triples, (QStringList{"NewItem(" + stamp + ")", "ItemChanged(" + stamp + ")"}));
         QCOMPARE(selector->workspaceNames(), names + QStringList{stamp});

@@ -2,6 +2,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "app/WorkspaceFile.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/messageboxes/MessageBoxWidget1.h"
 #include "widgets/messageboxes/MessageBoxWidget2.h"
@@ -87,11 +88,6 @@ ComboBoxWorkspaceBase::~ComboBoxWorkspaceBase()
 bool ComboBoxWorkspaceBase::isValidName(const QString& name)
 {
     return namePattern().match(name).hasMatch() && name != QLatin1String(".") && name != QLatin1String("..");
-}
-
-QString ComboBoxWorkspaceBase::stamp()
-{
-    return QDateTime::currentDateTime().toString("yyyy-MMdd-hhmm-ss");
 }
 
 QStringList ComboBoxWorkspaceBase::workspaceNames() const
@@ -399,10 +395,10 @@ QString ComboBoxWorkspaceBase::checkNewItemName(const QString& text) const
     }
     // A stamp of a workspace made within the same second must not name it twice.
     QDateTime time = QDateTime::currentDateTime();
-    QString name = time.toString("yyyy-MMdd-hhmm-ss");
+    QString name = WorkspaceFile::nameStamp(time);
     while (isListed(name)) {
         time = time.addSecs(1);
-        name = time.toString("yyyy-MMdd-hhmm-ss");
+        name = WorkspaceFile::nameStamp(time);
     }
     return name;
 }

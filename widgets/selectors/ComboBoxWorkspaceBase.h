@@ -64,11 +64,12 @@ public:
     // The workspace names of the list, in list order.
     QStringList workspaceNames() const;
 
-    // A name the user may give a workspace: at least one character, none of
-    // \ * ? " < > | / and no control character, and neither "." nor "..".
+    // A name the user may type for a workspace: at least one character, none
+    // of \ * ? " < > | / and no control character, and neither "." nor "..".
+    // Stricter than the file-name check of the workspace files
+    // (WorkspaceFile::isValidName), which must still take the workspaces that
+    // already exist under names typed elsewhere.
     static bool isValidName(const QString& name);
-    // The current local time as "yyyy-MMdd-hhmm-ss".
-    static QString stamp();
 
     static const QString kRestoreDefaultEnglish;
     static const QString kRestoreDefaultChinese;
