@@ -9,6 +9,7 @@
 #include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/USBAudioAPI.h"
+#include "connect/UpdateManifest.h"
 #include "connect/UpdaterFirmwareM1.h"
 #include "connect/UpdaterFirmwareM2.h"
 #include "connect/UpdaterSoftware.h"
@@ -34,18 +35,14 @@ QString byLanguage(const QString& english, const QString& chinese)
     return QString();
 }
 
-QJsonObject softwareEntry()
+UpdateManifest::Entry softwareEntry()
 {
-    return UpdaterBase::updateData()
-        .value(QStringLiteral("Software"))
-        .toObject()
-        .value(UpdaterSoftware::platformKey())
-        .toObject();
+    return UpdateManifest::entry(UpdaterBase::updateData(), QStringLiteral("Software"), UpdaterSoftware::platformKey());
 }
 
-QJsonObject deviceEntry(const QString& model)
+UpdateManifest::Entry deviceEntry(const QString& model)
 {
-    return UpdaterBase::updateData().value(QStringLiteral("Device")).toObject().value(model).toObject();
+    return UpdateManifest::entry(UpdaterBase::updateData(), QStringLiteral("Device"), model);
 }
 
 } // namespace
@@ -111,7 +108,7 @@ void DeviceConnector::fetchThenOffer()
 
 bool DeviceConnector::showSoftwareOffer(bool restartWhenNone)
 {
-    const QString latest = softwareEntry().value(QStringLiteral("Version")).toString();
+    const QString latest = softwareEntry().version;
     const QString current = UpdaterSoftware::applicationVersion();
     if (UpdaterBase::isNewerVersion(latest, current) || !USBAudioAPI::instance().isDfuLibraryReady()) {
         widgetConnectView->setVersion(current, latest);
@@ -158,18 +155,16 @@ void DeviceConnector::resetProgressPage()
 void DeviceConnector::startSoftwareDownload()
 {
     resetProgressPage();
-    const QJsonObject entry = softwareEntry();
-    UpdaterSoftware::instance()->downloadFile(entry.value(QStringLiteral("URL")).toString(),
-                                              entry.value(QStringLiteral("SHA256")).toString());
+    const UpdateManifest::Entry entry = softwareEntry();
+    UpdaterSoftware::instance()->downloadFile(entry.url, entry.sha256);
 }
 
 void DeviceConnector::startFirmwareDownload()
 {
     resetProgressPage();
-    const QJsonObject entry = deviceEntry(mUpdateDeviceName);
+    const UpdateManifest::Entry entry = deviceEntry(mUpdateDeviceName);
     if (UpdaterBase* updater = getUpdater(1)) {
-        updater->downloadFile(entry.value(QStringLiteral("URL")).toString(),
-                              entry.value(QStringLiteral("SHA256")).toString());
+        updater->downloadFile(entry.url, entry.sha256);
     }
 }
 

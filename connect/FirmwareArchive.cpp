@@ -1,42 +1,21 @@
 #include "connect/FirmwareArchive.h"
 
-#include "connect/UpdaterBase.h"
-
+#include <QByteArray>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
-constexpr quint32 kEndOfCentralDirectory = 0x06054b50;
-constexpr quint32 kCentralDirectoryEntry = 0x02014b50;
-constexpr int kEndRecordSize = 22;
-constexpr int kEntrySize = 46;
-constexpr quint16 kUnixHost = 3;
-constexpr quint32 kFileTypeMask = 0170000;
-constexpr quint32 kSymbolicLink = 0120000;
+constexpr qsizetype kBlockSize = 64 * 1024;
 
-quint16 le16(const QByteArray& data, qsizetype at)
-{
-    return quint16(quint8(data[at])) | quint16(quint8(data[at + 1])) << 8;
-}
-
-quint32 le32(const QByteArray& data, qsizetype at)
-{
-    return quint32(le16(data, at)) | quint32(le16(data, at + 2)) << 16;
-}
-
-bool unsafeName(const QString& name)
-{
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        (name.size() >= 2 && name.at(1) == QLatin1Char(':'))) {
-        return true;
-    }
-    const QStringList parts = name.split(QLatin1Char('/'));
-    return parts.contains(QStringLiteral(".."));
-}
+using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
 bool fail(QString* reason, const QString& text)
 {
@@ -46,122 +25,161 @@ bool fail(QString* reason, const QString& text)
     return false;
 }
 
-} // namespace
-
-bool FirmwareArchive::inspect(const QString& archivePath, QStringList* members, QString* reason)
+QString errorOf(archive* reader)
 {
-    QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return fail(reason, QStringLiteral("cannot read %1").arg(archivePath));
+    const char* text = archive_error_string(reader);
+    return text ? QString::fromLocal8Bit(text) : QStringLiteral("unknown error");
+}
+
+QString nameOf(archive_entry* entry)
+{
+    if (const char* utf8 = archive_entry_pathname_utf8(entry)) {
+        return QString::fromUtf8(utf8);
     }
-    // The end record sits in the last 22 bytes plus a comment of up to 64 KiB.
-    const qint64 tailSize = qMin<qint64>(file.size(), kEndRecordSize + 0xFFFF);
-    file.seek(file.size() - tailSize);
-    const QByteArray tail = file.read(tailSize);
-    qsizetype end = -1;
-    for (qsizetype at = tail.size() - kEndRecordSize; at >= 0; --at) {
-        if (le32(tail, at) == kEndOfCentralDirectory) {
-            end = at;
-            break;
+    const char* raw = archive_entry_pathname(entry);
+    return raw ? QString::fromLocal8Bit(raw) : QString();
+}
+
+bool unsafeName(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        (name.size() >= 2 && name.at(1) == QLatin1Char(':'))) {
+        return true;
+    }
+    return name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+// Copies the data of the current member into output, never more than the
+// member declares nor more than the limit.
+bool copyMember(archive* reader, archive_entry* entry, qint64 limit, QIODevice* output, QString* reason)
+{
+    const bool declared = archive_entry_size_is_set(entry) != 0;
+    const qint64 allowed = declared ? qMin<qint64>(archive_entry_size(entry), limit) : limit;
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    qint64 written = 0;
+    while (true) {
+        const la_ssize_t read = archive_read_data(reader, block.data(), size_t(block.size()));
+        if (read == 0) {
+            return true;
         }
-    }
-    if (end < 0) {
-        return fail(reason, QStringLiteral("not a zip archive"));
-    }
-    const quint16 count = le16(tail, end + 10);
-    const quint32 directorySize = le32(tail, end + 12);
-    const quint32 directoryOffset = le32(tail, end + 16);
-    if (count == 0xFFFF || directoryOffset == 0xFFFFFFFF || qint64(directoryOffset) + directorySize > file.size()) {
-        return fail(reason, QStringLiteral("unsupported or damaged zip directory"));
-    }
-    file.seek(directoryOffset);
-    const QByteArray directory = file.read(directorySize);
-    QStringList names;
-    qint64 unpacked = 0;
-    qsizetype at = 0;
-    for (int i = 0; i < count; ++i) {
-        if (at + kEntrySize > directory.size() || le32(directory, at) != kCentralDirectoryEntry) {
-            return fail(reason, QStringLiteral("damaged zip directory"));
+        if (read < 0) {
+            return fail(reason, QStringLiteral("damaged image: %1").arg(errorOf(reader)));
         }
-        const quint16 host = le16(directory, at + 4) >> 8;
-        const quint32 size = le32(directory, at + 24);
-        const quint16 nameLength = le16(directory, at + 28);
-        const quint16 extraLength = le16(directory, at + 30);
-        const quint16 commentLength = le16(directory, at + 32);
-        const quint32 attributes = le32(directory, at + 38);
-        if (at + kEntrySize + nameLength > directory.size()) {
-            return fail(reason, QStringLiteral("damaged zip directory"));
+        if (written + read > allowed) {
+            return fail(reason, written + read > limit
+                                    ? QStringLiteral("image larger than %1 bytes").arg(limit)
+                                    : QStringLiteral("image larger than the %1 bytes it declares").arg(allowed));
         }
-        const QString name = QString::fromUtf8(directory.mid(at + kEntrySize, nameLength));
+        if (output->write(block.constData(), read) != read) {
+            return fail(reason, QStringLiteral("cannot write the image: %1").arg(output->errorString()));
+        }
+        written += read;
+    }
+}
+
+bool readImage(archive* reader, const QString& member, QIODevice* output, QString* reason, qint64 limit)
+{
+    bool found = false;
+    archive_entry* entry = nullptr;
+    int result = ARCHIVE_OK;
+    // A warning (a name in an unexpected character set) still gives a usable entry.
+    while ((result = archive_read_next_header(reader, &entry)) == ARCHIVE_OK || result == ARCHIVE_WARN) {
+        const QString name = nameOf(entry);
+        const auto type = archive_entry_filetype(entry);
         if (unsafeName(name)) {
             return fail(reason, QStringLiteral("member with an unsafe name: %1").arg(name));
         }
-        if (host == kUnixHost && ((attributes >> 16) & kFileTypeMask) == kSymbolicLink) {
+        if (type == AE_IFLNK || archive_entry_symlink(entry) || archive_entry_hardlink(entry)) {
             return fail(reason, QStringLiteral("member is a link: %1").arg(name));
         }
-        unpacked += size;
-        if (size == 0xFFFFFFFF || unpacked > kUnpackedLimit) {
-            return fail(reason, QStringLiteral("members too large"));
+        if (type == AE_IFDIR) {
+            continue;
         }
-        names << name;
-        at += kEntrySize + nameLength + extraLength + commentLength;
+        if (type != AE_IFREG) {
+            return fail(reason, QStringLiteral("member is not a plain file: %1").arg(name));
+        }
+        if (name != member) {
+            continue;
+        }
+        if (found) {
+            return fail(reason, QStringLiteral("image stored twice: %1").arg(name));
+        }
+        found = true;
+        if (!copyMember(reader, entry, limit, output, reason)) {
+            return false;
+        }
     }
-    if (members) {
-        *members = names;
+    if (result != ARCHIVE_EOF) {
+        return fail(reason, QStringLiteral("damaged zip archive: %1").arg(errorOf(reader)));
     }
-    return true;
+    return found || fail(reason, QStringLiteral("no image %1 in the archive").arg(member));
 }
 
-bool FirmwareArchive::unpack(const QString& archivePath, const QString& folder, QString* reason)
+// Opens a zip reader with open, then reads the image from it.
+bool extractWith(const std::function<int(archive*)>& open, const QString& member, QIODevice* output, QString* reason,
+                 qint64 limit)
 {
-    if (!inspect(archivePath, nullptr, reason)) {
-        return false;
+    Reader reader(archive_read_new(), &archive_read_free);
+    if (!reader || archive_read_support_format_zip(reader.get()) != ARCHIVE_OK) {
+        return fail(reason, QStringLiteral("no zip reader"));
     }
-    QProcess unzip;
-    unzip.setProgram(QString::fromLatin1(kUnzipProgram));
-    unzip.setArguments({QStringLiteral("-o"), QStringLiteral("-qq"), QFileInfo(archivePath).absoluteFilePath(),
-                        QStringLiteral("-d"), folder});
-    unzip.start();
-    if (!unzip.waitForFinished(120000) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0) {
-        unzip.kill();
-        return fail(reason, QStringLiteral("unzip failed: %1 %2")
-                                .arg(unzip.errorString(), QString::fromLocal8Bit(unzip.readAllStandardError())));
+    if (open(reader.get()) != ARCHIVE_OK) {
+        return fail(reason, QStringLiteral("not a zip archive: %1").arg(errorOf(reader.get())));
     }
-    // Whatever the archive tool made of it: no link may have come out.
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (QFileInfo(it.next()).isSymLink()) {
-            return fail(reason, QStringLiteral("unpacked a link: %1").arg(it.filePath()));
-        }
-    }
-    return true;
+    return readImage(reader.get(), member, output, reason, limit);
 }
 
-QString FirmwareArchive::imageFrom(const QString& filePath, const QString& extension, QString* reason)
+} // namespace
+
+bool FirmwareArchive::extract(const QString& archivePath, const QString& member, QIODevice* output, QString* reason,
+                              qint64 limit)
+{
+    const QByteArray path = QFile::encodeName(archivePath);
+    return extractWith(
+        [&path](archive* reader) { return archive_read_open_filename(reader, path.constData(), kBlockSize); }, member,
+        output, reason, limit);
+}
+
+bool FirmwareArchive::extract(const QByteArray& archive, const QString& member, QIODevice* output, QString* reason,
+                              qint64 limit)
+{
+    return extractWith(
+        [&archive](struct archive* reader) {
+            return archive_read_open_memory(reader, archive.constData(), size_t(archive.size()));
+        },
+        member, output, reason, limit);
+}
+
+QString FirmwareArchive::imageFrom(const QString& filePath, const QString& extension, const QString& folder,
+                                   QString* reason)
 {
     const QFileInfo file(filePath);
     if (!file.exists()) {
         fail(reason, QStringLiteral("no file at %1").arg(filePath));
         return QString();
     }
-    QString image;
     if (filePath.endsWith(QLatin1String(".zip"))) {
-        const QString folder = UpdaterBase::makePrivateFolder();
-        if (folder.isEmpty() || !unpack(filePath, folder, reason)) {
+        const QString name = file.completeBaseName() + extension;
+        QFile image(QDir(folder).filePath(name));
+        // A new file only: nothing that stands in the folder is written through.
+        if (folder.isEmpty() || !image.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            fail(reason, QStringLiteral("cannot create %1 in %2").arg(name, folder));
             return QString();
         }
-        image = QDir(folder).filePath(file.completeBaseName() + extension);
-    } else if (filePath.endsWith(extension)) {
-        image = file.absoluteFilePath();
-    } else {
+        if (!extract(filePath, name, &image, reason) || !image.flush()) {
+            image.remove();
+            return QString();
+        }
+        image.close();
+        return image.fileName();
+    }
+    if (!filePath.endsWith(extension)) {
         fail(reason, QStringLiteral("neither a zip archive nor a %1 image: %2").arg(extension, filePath));
         return QString();
     }
-    const QFileInfo info(image);
-    if (info.isSymLink() || !info.isFile()) {
-        fail(reason, QStringLiteral("no image %1").arg(info.fileName()));
+    if (file.isSymLink() || !file.isFile()) {
+        fail(reason, QStringLiteral("no image %1").arg(file.fileName()));
         return QString();
     }
-    return image;
+    return file.absoluteFilePath();
 }

@@ -1,25 +1,34 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-// Firmware archives (".zip"): checked before anything is unpacked, then
-// unpacked by the system's unzip into a folder of the caller. An archive is
-// refused when a member is a link, has an absolute name, climbs out with "..",
-// uses backslashes, or when the members would unpack to more than a gigabyte.
+class QByteArray;
+class QIODevice;
+
+// Firmware archives (".zip"), read with libarchive. Only the one expected
+// image is taken out, and this program writes it itself: nothing else of the
+// archive reaches the disk, and no link or device is ever made. An archive is
+// refused when any member is a link, a device or anything else than a plain
+// file or a folder, has an absolute name, climbs out with "..", uses
+// backslashes, when the image is stored twice or fails its checksum, or when
+// the image unpacks to more than it declares or more than the cap: the bytes
+// actually written are counted, and writing stops at the cap.
 class FirmwareArchive
 {
 public:
-    static constexpr const char* kUnzipProgram = "/usr/bin/unzip";
-    static constexpr qint64 kUnpackedLimit = qint64(1) << 30;
+    // Far above any firmware image, far below what would fill a disk.
+    static constexpr qint64 kImageLimit = qint64(256) << 20;
 
-    // The member names, or false with the reason.
-    static bool inspect(const QString& archivePath, QStringList* members, QString* reason);
-    // Inspects, then unpacks into the folder (existing files overwritten); false with the reason.
-    static bool unpack(const QString& archivePath, const QString& folder, QString* reason);
+    // Writes the member named `member` of the zip archive into output; false
+    // with the reason (output may then hold a part of the member).
+    static bool extract(const QString& archivePath, const QString& member, QIODevice* output, QString* reason,
+                        qint64 limit = kImageLimit);
+    static bool extract(const QByteArray& archive, const QString& member, QIODevice* output, QString* reason,
+                        qint64 limit = kImageLimit);
     // The firmware image to install from a file the user or a download gave:
     // the file itself when it ends with the extension, or, for a ".zip", the
-    // member named after the archive with that extension, unpacked into a
-    // fresh private folder. Empty, with the reason, when there is none.
-    static QString imageFrom(const QString& filePath, const QString& extension, QString* reason);
+    // member named after the archive with that extension, written as a new
+    // file into folder (a private folder of the caller). Empty, with the
+    // reason, when there is none.
+    static QString imageFrom(const QString& filePath, const QString& extension, const QString& folder, QString* reason);
 };

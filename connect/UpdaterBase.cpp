@@ -1,12 +1,13 @@
 #include "connect/UpdaterBase.h"
 
+#include "connect/UpdateManifest.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -20,6 +21,7 @@
 #include <QThread>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -70,8 +72,61 @@ QString failureText(QNetworkReply* reply)
     if (reply->error() == QNetworkReply::NoError) {
         return QString();
     }
-    return reply->error() == QNetworkReply::OperationCanceledError ? QStringLiteral("Request timed out")
-                                                                   : reply->errorString();
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        return QStringLiteral("Request timed out");
+    }
+    // Qt's error texts name the address in full.
+    QString text = reply->errorString();
+    for (const QUrl& url : {reply->url(), reply->request().url()}) {
+        const QString loggable = UpdaterBase::loggableUrl(url);
+        for (const QString& written : {url.toString(), url.toDisplayString(), url.toString(QUrl::FullyEncoded)}) {
+            if (!written.isEmpty()) {
+                text.replace(written, loggable);
+            }
+        }
+    }
+    return text;
+}
+
+// The Content-Length of a reply into length (-1 when there is none); false
+// when there is one that is not a byte count (negative, not a number, several).
+bool readContentLength(QNetworkReply* reply, qint64* length)
+{
+    *length = -1;
+    if (!reply->hasRawHeader("Content-Length")) {
+        return true;
+    }
+    const QByteArray text = reply->rawHeader("Content-Length").trimmed();
+    bool ok = false;
+    *length = text.toLongLong(&ok);
+    return ok && !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Why a body that arrived without a network error cannot be taken as the
+// whole file, or empty when it can.
+QString bodyProblem(QNetworkReply* reply, qint64 received, bool checkedByDigest)
+{
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") {
+        return QStringLiteral("the body came encoded (%1) though it was asked for unencoded")
+            .arg(QString::fromLatin1(encoding));
+    }
+    qint64 length = -1;
+    if (!readContentLength(reply, &length)) {
+        return QStringLiteral("unreadable Content-Length: %1")
+            .arg(QString::fromLatin1(reply->rawHeader("Content-Length")));
+    }
+    if (length >= 0) {
+        return length == received ? QString() : QStringLiteral("received %1 of %2 bytes").arg(received).arg(length);
+    }
+    // Without a length, chunked framing (whose cut Qt reports as an error), an
+    // HTTP/2 stream or the digest shows whether the whole body came.
+    const bool framed = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked") ||
+                        reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+    if (!framed && !checkedByDigest) {
+        return QStringLiteral("no Content-Length, no chunked framing and no SHA256: the end of the body is unknown");
+    }
+    return QString();
 }
 
 bool isSecure(const QUrl& url)
@@ -182,16 +237,27 @@ bool UpdaterBase::isNewerVersion(const QString& latest, const QString& current)
     return !latestNumber.isNull() && latestNumber > QVersionNumber::fromString(current.trimmed());
 }
 
-QString UpdaterBase::makePrivateFolder()
+std::unique_ptr<QTemporaryDir> UpdaterBase::makePrivateFolder()
 {
     // mkdtemp underneath: a new folder of mode 0700 with an unpredictable name.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/zq-update-XXXXXX"));
-    if (!folder.isValid()) {
-        qWarning() << "UpdaterBase::makePrivateFolder // cannot create a private folder:" << folder.errorString();
-        return QString();
+    auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zq-update-XXXXXX"));
+    if (!folder->isValid()) {
+        qWarning() << "UpdaterBase::makePrivateFolder // cannot create a private folder:" << folder->errorString();
+        return nullptr;
     }
-    folder.setAutoRemove(false);
-    return folder.path();
+    return folder;
+}
+
+QString UpdaterBase::loggableUrl(const QUrl& url)
+{
+    return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+void UpdaterBase::keepDownloadFolder()
+{
+    if (mDownloadFolder) {
+        mDownloadFolder->setAutoRemove(false);
+    }
 }
 
 void UpdaterBase::fetchUpdateDataAsync()
@@ -201,16 +267,32 @@ void UpdaterBase::fetchUpdateDataAsync()
 
 bool UpdaterBase::fetchUpdateData()
 {
+    // The fetch may outlive this call (the loop ends early when the
+    // application quits): it writes only into this shared state, and reaches
+    // the loop only while the loop is still there.
+    struct Wait
+    {
+        QMutex mutex;
+        QEventLoop* loop = nullptr;
+        bool result = false;
+    };
+    const auto wait = std::make_shared<Wait>();
     QEventLoop loop;
-    bool result = false;
-    QMetaObject::invokeMethod(this, [this, &loop, &result] {
-        runFetch([&loop, &result](bool ok) {
-            result = ok;
-            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    wait->loop = &loop;
+    QMetaObject::invokeMethod(this, [this, wait] {
+        runFetch([wait](bool ok) {
+            QMutexLocker lock(&wait->mutex);
+            wait->result = ok;
+            if (wait->loop) {
+                // A quit still queued when the loop goes is dropped with it.
+                QMetaObject::invokeMethod(wait->loop, &QEventLoop::quit, Qt::QueuedConnection);
+            }
         });
     });
     loop.exec();
-    return result;
+    QMutexLocker lock(&wait->mutex);
+    wait->loop = nullptr;
+    return wait->result;
 }
 
 QNetworkReply* UpdaterBase::startGet(const QUrl& url, int timeoutMs, qint64 limit)
@@ -236,6 +318,8 @@ QNetworkReply* UpdaterBase::startGet(const QUrl& url, int timeoutMs, qint64 limi
         mSslInUse = ssl;
     }
     request.setSslConfiguration(ssl);
+    // The body as stored: its length and digest are those of the file.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setTransferTimeout(timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
@@ -247,7 +331,7 @@ QNetworkReply* UpdaterBase::startGet(const QUrl& url, int timeoutMs, qint64 limi
             next.port(443) == url.port(443)) {
             emit reply->redirectAllowed();
         } else {
-            abortWith(reply, QStringLiteral("redirect refused to %1").arg(next.toDisplayString()));
+            abortWith(reply, QStringLiteral("redirect refused to %1").arg(UpdaterBase::loggableUrl(next)));
         }
     });
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64 total) {
@@ -263,11 +347,11 @@ void UpdaterBase::runFetch(const std::function<void(bool)>& done)
     const QUrl url = manifestUrl();
     if (!isSecure(url)) {
         qWarning() << "Error occurred during get json:"
-                   << "not an HTTPS address:" << url.toDisplayString();
+                   << "not an HTTPS address:" << loggableUrl(url);
         done(false);
         return;
     }
-    QNetworkReply* reply = startGet(url, kManifestTimeoutMs, kManifestLimit);
+    QNetworkReply* reply = startGet(url, kManifestTimeoutMs, UpdateManifest::kSizeLimit);
     connect(reply, &QNetworkReply::finished, this, [reply, done] {
         reply->deleteLater();
         const QString failure = failureText(reply);
@@ -276,15 +360,16 @@ void UpdaterBase::runFetch(const std::function<void(bool)>& done)
             done(false);
             return;
         }
-        const QJsonDocument document = QJsonDocument::fromJson(reply->read(kManifestLimit + 1));
-        if (document.isNull() || !document.isObject()) {
-            qWarning() << "Invalid json data";
+        QJsonObject manifest;
+        QString reason;
+        if (!UpdateManifest::parse(reply->read(UpdateManifest::kSizeLimit + 1), &manifest, &reason)) {
+            qWarning() << "Invalid json data" << reason;
             done(false);
             return;
         }
         {
             QMutexLocker lock(&shared().mutex);
-            shared().updateData = document.object();
+            shared().updateData = manifest;
         }
         done(true);
     });
@@ -307,7 +392,14 @@ void UpdaterBase::runDownload(const QString& url, const QString& sha256)
     if (!isSecure(address)) {
         emit sigProgress(QStringLiteral("DownloadState"), QStringLiteral("Failed"));
         qWarning() << "Error occurred during download file:"
-                   << "not an HTTPS address:" << url;
+                   << "not an HTTPS address:" << loggableUrl(address);
+        return;
+    }
+    QByteArray digest;
+    if (!UpdateManifest::readSha256(sha256, &digest)) {
+        emit sigProgress(QStringLiteral("DownloadState"), QStringLiteral("Failed"));
+        qWarning() << "Error occurred during download file:"
+                   << "SHA256 is not a digest:" << sha256;
         return;
     }
     mDownloadBuffer.clear();
@@ -315,8 +407,11 @@ void UpdaterBase::runDownload(const QString& url, const QString& sha256)
     mSpeedTimer.restart();
 
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (length > kDownloadLimit) {
+        qint64 length = -1;
+        if (!readContentLength(reply, &length)) {
+            abortWith(reply, QStringLiteral("unreadable Content-Length: %1")
+                                 .arg(QString::fromLatin1(reply->rawHeader("Content-Length"))));
+        } else if (length > kDownloadLimit) {
             abortWith(reply, QStringLiteral("larger than %1 bytes").arg(kDownloadLimit));
         } else if (length <= 0) {
             qWarning() << "Content-Length not available";
@@ -354,10 +449,10 @@ void UpdaterBase::runDownload(const QString& url, const QString& sha256)
             emit sigProgress(QStringLiteral("DownloadSpeed"), formatSize(speed, true));
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, sha256] { finishDownload(reply, sha256); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, digest] { finishDownload(reply, digest); });
 }
 
-void UpdaterBase::finishDownload(QNetworkReply* reply, const QString& sha256)
+void UpdaterBase::finishDownload(QNetworkReply* reply, const QByteArray& digest)
 {
     reply->deleteLater();
     mSpeedSampleSize = 0;
@@ -365,17 +460,15 @@ void UpdaterBase::finishDownload(QNetworkReply* reply, const QString& sha256)
         mDownloadBuffer.append(reply->readAll());
     }
     QString failure = failureText(reply);
-    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    const bool encoded = reply->hasRawHeader("Content-Encoding");
-    if (failure.isEmpty() && !encoded && length > 0 && length != mDownloadBuffer.size()) {
-        failure = QStringLiteral("received %1 of %2 bytes").arg(mDownloadBuffer.size()).arg(length);
+    if (failure.isEmpty()) {
+        failure = bodyProblem(reply, mDownloadBuffer.size(), !digest.isEmpty());
     }
     QString localPath;
     bool ok = false;
     if (!failure.isEmpty()) {
         qWarning() << "Error occurred during download file:" << failure;
     } else {
-        ok = saveDownload(reply->url(), sha256.trimmed().toLatin1(), localPath);
+        ok = saveDownload(reply->url(), digest, localPath);
     }
     mDownloadBuffer.clear();
     mDownloadBuffer.squeeze();
@@ -383,9 +476,11 @@ void UpdaterBase::finishDownload(QNetworkReply* reply, const QString& sha256)
     if (ok) {
         startUpdate(localPath);
     }
+    // The installation has ended (or never started): its folder goes, unless it was kept.
+    mDownloadFolder.reset();
 }
 
-bool UpdaterBase::saveDownload(const QUrl& url, const QByteArray& expectedSha256, QString& localPath)
+bool UpdaterBase::saveDownload(const QUrl& url, const QByteArray& digest, QString& localPath)
 {
     if (url.path(QUrl::FullyDecoded).section(QLatin1Char('/'), -1).isEmpty()) {
         qWarning() << "Error occurred during download file:"
@@ -398,22 +493,19 @@ bool UpdaterBase::saveDownload(const QUrl& url, const QByteArray& expectedSha256
                    << "file name not accepted:" << url.path(QUrl::FullyDecoded);
         return false;
     }
-    if (!expectedSha256.isEmpty()) {
-        const QByteArray actual = QCryptographicHash::hash(mDownloadBuffer, QCryptographicHash::Sha256).toHex();
-        if (actual != expectedSha256.toLower()) {
+    if (!digest.isEmpty()) {
+        const QByteArray actual = QCryptographicHash::hash(mDownloadBuffer, QCryptographicHash::Sha256);
+        if (actual != digest) {
             qWarning() << "Error occurred during download file:"
-                       << "SHA256 mismatch, expected" << expectedSha256 << "got" << actual;
+                       << "SHA256 mismatch, expected" << digest.toHex() << "got" << actual.toHex();
             return false;
         }
     }
-    if (!mDownloadFolder.isEmpty()) {
-        QDir(mDownloadFolder).removeRecursively();
-    }
     mDownloadFolder = makePrivateFolder();
-    if (mDownloadFolder.isEmpty()) {
+    if (!mDownloadFolder) {
         return false;
     }
-    localPath = QDir(mDownloadFolder).filePath(fileName);
+    localPath = mDownloadFolder->filePath(fileName);
     QSaveFile file(localPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(mDownloadBuffer) != mDownloadBuffer.size() || !file.commit()) {
         qWarning() << "Failed to open file for writing:" << localPath;

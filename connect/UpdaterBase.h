@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Which updater installs firmware: 0 UpdaterFirmwareM1 (DFU), 1 UpdaterFirmwareM2
@@ -18,6 +19,7 @@ extern int gFirmwareUpdaterType;
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTemporaryDir;
 class QThread;
 
 // Base of the software and firmware updaters. All updaters live on one shared
@@ -26,8 +28,13 @@ class QThread;
 //
 // Everything travels over HTTPS with certificate checks; redirects are
 // followed only to HTTPS on the same host; the manifest and every download
-// have a size cap. Downloads land in a fresh private folder under a sanitised
-// name and are checked against the manifest's "SHA256" when it has one.
+// have a size cap. Bodies are asked for without content encoding, and a
+// download counts only when its end can be checked: its size matches the
+// Content-Length, or it came in chunked framing, or it matches the manifest's
+// "SHA256" (which is checked whenever the manifest gives one). Downloads land
+// in a fresh private folder under a sanitised name; the folder goes when the
+// installation of the download ends, unless the installer kept it. Addresses
+// are logged without user name, password and query.
 class UpdaterBase : public QObject
 {
     Q_OBJECT
@@ -37,7 +44,6 @@ public:
     static constexpr const char* kServerKey = "UpdateServer";
     static constexpr const char* kDefaultServer = "https://download.quorlan.com";
     static constexpr const char* kManifestPath = "/Jsons/UpdaterSeriesZQ.json";
-    static constexpr qint64 kManifestLimit = 1 << 20;
     static constexpr qint64 kDownloadLimit = qint64(512) << 20;
     static constexpr int kManifestTimeoutMs = 2000;
     static constexpr int kDownloadTimeoutMs = 5000;
@@ -47,12 +53,15 @@ public:
 
     // Fetches the manifest on the worker thread; the result comes as sigFetchUpdateDataFinish.
     void fetchUpdateDataAsync();
-    // Fetches the manifest and waits for it in a local event loop; emits nothing.
+    // Fetches the manifest and waits for it in a local event loop; emits
+    // nothing. False also when the loop is ended early (the application quits).
     bool fetchUpdateData();
     // Downloads the file on the worker thread, reports through sigProgress and, on
-    // success, installs it (startUpdate). A non-empty sha256 (hexadecimal) must match.
+    // success, installs it (startUpdate). A non-empty sha256 (64 hexadecimal
+    // digits) must match; any other non-empty text fails the download at once.
     void downloadFile(const QString& url, const QString& sha256 = QString());
-    // Installs a local file on the worker thread.
+    // Installs a local file on the worker thread. Called on the worker thread
+    // (at the end of a download) it installs at once, before it returns.
     virtual void startUpdate(const QString& filePath) = 0;
 
     // The installed version of what this updater updates.
@@ -69,8 +78,11 @@ public:
     static QString formatSize(qint64 bytes, bool perSecond);
     // Whether the version text latest is a newer version than current ("1.10.0" > "1.3.0").
     static bool isNewerVersion(const QString& latest, const QString& current);
-    // A fresh folder only this user may enter; empty on failure.
-    static QString makePrivateFolder();
+    // A fresh folder "zq-update-*" in the temporary folder that only this user
+    // may enter, removed with the object unless told otherwise; null on failure.
+    static std::unique_ptr<QTemporaryDir> makePrivateFolder();
+    // The address as the log shows it: without user name, password, query and fragment.
+    static QString loggableUrl(const QUrl& url);
 
 signals:
     void sigFetchUpdateDataFinish(bool success);
@@ -79,6 +91,9 @@ signals:
 protected:
     // The file name endings this updater accepts for a download (case-sensitive).
     virtual QStringList downloadSuffixes() const = 0;
+    // For an installation of a download that hands the file on to the user:
+    // the download's folder stays.
+    void keepDownloadFolder();
 
     QString mVersion;
 
@@ -86,15 +101,15 @@ private:
     static void releaseNetwork();
     void runFetch(const std::function<void(bool)>& done);
     void runDownload(const QString& url, const QString& sha256);
-    void finishDownload(QNetworkReply* reply, const QString& sha256);
-    bool saveDownload(const QUrl& url, const QByteArray& expectedSha256, QString& localPath);
+    void finishDownload(QNetworkReply* reply, const QByteArray& digest);
+    bool saveDownload(const QUrl& url, const QByteArray& digest, QString& localPath);
     QNetworkReply* startGet(const QUrl& url, int timeoutMs, qint64 limit);
 
     QNetworkAccessManager* mNetworkManager = nullptr;
     QByteArray mDownloadBuffer;
     QElapsedTimer mSpeedTimer;
     qint64 mSpeedSampleSize = 0;
-    QString mDownloadFolder;
+    std::unique_ptr<QTemporaryDir> mDownloadFolder;
     // Empty until the first request: even an empty configuration brings up TLS.
     std::optional<QSslConfiguration> mSslInUse;
 };

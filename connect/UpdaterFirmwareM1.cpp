@@ -4,6 +4,7 @@
 #include "connect/USBAudioAPI.h"
 
 #include <QDebug>
+#include <QTemporaryDir>
 #include <QThread>
 
 UpdaterFirmwareM1* UpdaterFirmwareM1::instance()
@@ -24,8 +25,11 @@ void UpdaterFirmwareM1::startUpdate(const QString& filePath)
 
 void UpdaterFirmwareM1::install(const QString& filePath)
 {
-    QString reason;
-    const QString image = FirmwareArchive::imageFrom(filePath, QStringLiteral(".bin"), &reason);
+    // The unpacked image goes with this folder when the installation ends.
+    const std::unique_ptr<QTemporaryDir> unpacked = makePrivateFolder();
+    QString reason = QStringLiteral("no private folder");
+    const QString image =
+        unpacked ? FirmwareArchive::imageFrom(filePath, QStringLiteral(".bin"), unpacked->path(), &reason) : QString();
     if (image.isEmpty()) {
         qWarning() << "UpdaterFirmwareM1::install //" << reason;
         emit sigProgress(QStringLiteral("UpdateState"), QStringLiteral("Failed"));

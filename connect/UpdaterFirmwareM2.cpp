@@ -4,6 +4,7 @@
 #include "connect/USBAudioAPI.h"
 
 #include <QDebug>
+#include <QTemporaryDir>
 
 UpdaterFirmwareM2* UpdaterFirmwareM2::instance()
 {
@@ -23,8 +24,12 @@ void UpdaterFirmwareM2::startUpdate(const QString& filePath)
 
 void UpdaterFirmwareM2::install(const QString& filePath)
 {
-    QString reason;
-    const QString image = FirmwareArchive::imageFrom(filePath, QStringLiteral(".Quorlan"), &reason);
+    // The unpacked image goes with this folder when the installation ends.
+    const std::unique_ptr<QTemporaryDir> unpacked = makePrivateFolder();
+    QString reason = QStringLiteral("no private folder");
+    const QString image =
+        unpacked ? FirmwareArchive::imageFrom(filePath, QStringLiteral(".Quorlan"), unpacked->path(), &reason)
+                 : QString();
     if (image.isEmpty()) {
         qWarning() << "UpdaterFirmwareM2::install //" << reason;
         emit sigProgress(QStringLiteral("UpdateState"), QStringLiteral("Failed"));

@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QUrl>
 
 UpdaterSoftware* UpdaterSoftware::instance()
@@ -44,13 +44,27 @@ QString UpdaterSoftware::installerScriptText()
 {
     return QStringLiteral(R"SCRIPT(#!/bin/bash
 # Installs ZQ Control Center from a downloaded disk image.
-# Arguments: the disk image, the log file.
+# Arguments: the disk image, the log file and, optionally, the work folder
+# that holds them, removed when the script ends (after a failure its log is
+# handed to the system log first).
 set -eu
 
 DMG_PATH="$1"
 LOG="$2"
+WORK_DIR="${3:-}"
 APP_NAME="ZQ Control Center.app"
 DEST_PATH="/Applications/$APP_NAME"
+
+finish() {
+    status=$?
+    if [ "$status" -ne 0 ] && [ -f "$LOG" ]; then
+        logger -t "ZQ Control Center" -f "$LOG" || true
+    fi
+    if [ -n "$WORK_DIR" ]; then
+        rm -rf -- "$WORK_DIR"
+    fi
+}
+trap finish EXIT
 
 echo "========== Script Started at $(date) ==========" > "$LOG"
 echo "Mounting DMG: $DMG_PATH" >> "$LOG"
@@ -130,13 +144,19 @@ void UpdaterSoftware::install(const QString& filePath)
 #ifdef Q_OS_MACOS
 bool UpdaterSoftware::runInstallerScript(const QString& filePath)
 {
-    const QString folder = makePrivateFolder();
-    if (folder.isEmpty()) {
+    // The script, its log and the disk image share one folder, which the script removes when it ends.
+    const std::unique_ptr<QTemporaryDir> folder = makePrivateFolder();
+    if (!folder) {
         qWarning() << "Failed to create temporary installation script:"
                    << "no private folder";
         return false;
     }
-    const QString scriptPath = QDir(folder).filePath(QStringLiteral("update.sh"));
+    const QString image = folder->filePath(QFileInfo(filePath).fileName());
+    if (!QFile::rename(filePath, image)) {
+        qWarning() << "Failed to move the disk image into" << folder->path();
+        return false;
+    }
+    const QString scriptPath = folder->filePath(QStringLiteral("update.sh"));
     QSaveFile script(scriptPath);
     if (!script.open(QIODevice::WriteOnly)) {
         qWarning() << "Failed to create temporary installation script:" << script.errorString();
@@ -152,20 +172,22 @@ bool UpdaterSoftware::runInstallerScript(const QString& filePath)
         QFile::remove(scriptPath);
         return false;
     }
-    const QString logPath = QDir(folder).filePath(QStringLiteral("update.log"));
+    const QString logPath = folder->filePath(QStringLiteral("update.log"));
     QProcess process;
     process.setProgram(QStringLiteral("/bin/bash"));
-    process.setArguments({scriptPath, QFileInfo(filePath).absoluteFilePath(), logPath});
+    process.setArguments({scriptPath, image, logPath, folder->path()});
     qint64 pid = 0;
     if (!process.startDetached(&pid)) {
         qWarning() << "Failed to start installation script:" << process.errorString();
         return false;
     }
+    folder->setAutoRemove(false);
     return true;
 }
 #else
 bool UpdaterSoftware::keepDownload(const QString& filePath)
 {
+    keepDownloadFolder();
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(filePath).absolutePath());
     // The desktop services belong to the GUI thread.
     QMetaObject::invokeMethod(qApp, [folder] {

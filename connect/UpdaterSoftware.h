@@ -3,10 +3,11 @@
 #include "connect/UpdaterBase.h"
 
 // Installs a new version of the application from a downloaded package. On
-// macOS it writes an installer script into a private folder and starts it
-// detached; the script mounts the disk image, replaces the application in
-// /Applications and starts it, and the program ends. Elsewhere there is no
-// installer: the verified download is kept and its folder opened for the user.
+// macOS it moves the disk image into a private folder, writes an installer
+// script beside it and starts it detached; the script mounts the disk image,
+// replaces the application in /Applications, starts it and removes the
+// folder, and the program ends. Elsewhere there is no installer: the verified
+// download is kept and its folder opened for the user.
 class UpdaterSoftware : public UpdaterBase
 {
     Q_OBJECT
@@ -18,8 +19,9 @@ public:
     static QString applicationVersion() { return QStringLiteral("1.3.0"); }
     // The manifest's "Software" entry of this platform: "Mac" or "Linux".
     static QString platformKey();
-    // The text of the installer script. It takes the disk image and the log
-    // file as arguments and embeds nothing that was downloaded.
+    // The text of the installer script. It takes the disk image, the log
+    // file and the folder to remove at its end as arguments and embeds
+    // nothing that was downloaded.
     static QString installerScriptText();
 
     void startUpdate(const QString& filePath) override;

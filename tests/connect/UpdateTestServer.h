@@ -23,8 +23,12 @@ public:
         QByteArray location;       // Location header of a redirect
         bool contentLength = true; // false: the body ends when the connection closes
         qint64 claimedLength = -1; // a Content-Length other than the body's
+        QByteArray lengthText;     // a Content-Length text of any kind
+        QByteArray encoding;       // a Content-Encoding
+        bool chunked = false;      // chunked framing, no Content-Length
         int chunks = 1;            // the body in this many pieces ...
         int chunkDelayMs = 0;      // ... this far apart
+        int piecesSent = -1;       // only this many pieces, then the connection closes
         bool stallAfterFirstChunk = false;
         bool silent = false; // reads the request and never answers
     };
@@ -65,7 +69,8 @@ public:
     }
 
     QHash<QString, Route> routes;
-    QStringList requested; // paths in the order they were asked for
+    QStringList requested;            // paths in the order they were asked for
+    QList<QByteArray> requestHeaders; // the header lines of each request, in the same order
 
 protected:
     void incomingConnection(qintptr descriptor) override
@@ -87,6 +92,7 @@ protected:
                 return;
             }
             const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+            requestHeaders << buffer.left(end).mid(buffer.indexOf("\r\n") + 2);
             mBuffers.remove(socket);
             answer(socket, requestLine.value(1));
         });
@@ -111,18 +117,31 @@ private:
         if (!route.location.isEmpty()) {
             head += "Location: " + route.location + "\r\n";
         }
-        if (route.contentLength) {
+        if (!route.encoding.isEmpty()) {
+            head += "Content-Encoding: " + route.encoding + "\r\n";
+        }
+        if (route.chunked) {
+            head += "Transfer-Encoding: chunked\r\n";
+        } else if (!route.lengthText.isEmpty()) {
+            head += "Content-Length: " + route.lengthText + "\r\n";
+        } else if (route.contentLength) {
             head += "Content-Length: " +
                     QByteArray::number(route.claimedLength >= 0 ? route.claimedLength : route.body.size()) + "\r\n";
         }
         socket->write(head + "\r\n");
         const int chunks = qMax(1, route.chunks);
+        const int sent = route.piecesSent >= 0 ? qMin(route.piecesSent, chunks) : chunks;
         const qsizetype piece = (route.body.size() + chunks - 1) / chunks;
         for (int i = 0; i < chunks; ++i) {
-            const QByteArray part = route.body.mid(i * piece, piece);
-            const bool last = i == chunks - 1;
-            QTimer::singleShot(i * route.chunkDelayMs, socket, [socket, part, last, route, i] {
-                if (route.stallAfterFirstChunk && i > 0) {
+            QByteArray part = route.body.mid(i * piece, piece);
+            if (route.chunked) {
+                const QByteArray framed =
+                    part.isEmpty() ? QByteArray() : QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+                part = framed + (i == chunks - 1 ? "0\r\n\r\n" : "");
+            }
+            const bool last = i == sent - 1;
+            QTimer::singleShot(i * route.chunkDelayMs, socket, [socket, part, last, route, i, sent] {
+                if ((route.stallAfterFirstChunk && i > 0) || i >= sent) {
                     return;
                 }
                 socket->write(part);

@@ -1,7 +1,10 @@
-// The firmware and software updaters: archive checks, the mass-storage path
-// against a temporary folder standing for the update volume, the DFU path
-// against the scriptable DFU library, and the software installer.
+// The firmware and software updaters: the archive reader against hostile
+// archives, the mass-storage path against a temporary folder standing for the
+// update volume, the DFU path against the scriptable DFU library, downloads
+// and their folders, and the software installer.
 #include "DfuSimulatorControl.h"
+#include "TestArchives.h"
+#include "UpdateTestServer.h"
 
 #include "connect/FirmwareArchive.h"
 #include "connect/USBAudioAPI.h"
@@ -9,6 +12,7 @@
 #include "connect/UpdaterFirmwareM2.h"
 #include "connect/UpdaterSoftware.h"
 
+#include <QBuffer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,80 +21,12 @@ namespace {
 
 using Report = QPair<QString, QString>;
 
-struct ZipMember
-{
-    QString name;
-    QByteArray data;
-    bool link = false;
-};
+using namespace TestArchives;
 
-// A zip archive of stored (uncompressed) members, written by hand so that a
-// test can put in what no archive tool would: links, absolute and climbing names.
-QByteArray makeZip(const QList<ZipMember>& members)
+// The folders of unpacked images and downloads still in the temporary folder.
+QStringList updateFolders()
 {
-    QByteArray out;
-    QByteArray directory;
-    auto le16 = [](QByteArray& b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
-    auto le32 = [&le16](QByteArray& b, quint32 v) {
-        le16(b, quint16(v & 0xFFFF));
-        le16(b, quint16(v >> 16));
-    };
-    for (const ZipMember& m : members) {
-        const QByteArray name = m.name.toUtf8();
-        const quint32 crc = [&m] {
-            quint32 c = 0xFFFFFFFF;
-            for (char ch : m.data) {
-                c ^= quint8(ch);
-                for (int k = 0; k < 8; ++k) {
-                    c = (c >> 1) ^ (0xEDB88320 & (0 - (c & 1)));
-                }
-            }
-            return ~c;
-        }();
-        const quint32 offset = quint32(out.size());
-        le32(out, 0x04034b50);
-        le16(out, 10);
-        le16(out, 0);
-        le16(out, 0);
-        le16(out, 0);
-        le16(out, 0);
-        le32(out, crc);
-        le32(out, quint32(m.data.size()));
-        le32(out, quint32(m.data.size()));
-        le16(out, quint16(name.size()));
-        le16(out, 0);
-        out += name + m.data;
-
-        le32(directory, 0x02014b50);
-        le16(directory, quint16(3 << 8 | 30)); // made on Unix
-        le16(directory, 10);
-        le16(directory, 0);
-        le16(directory, 0);
-        le16(directory, 0);
-        le16(directory, 0);
-        le32(directory, crc);
-        le32(directory, quint32(m.data.size()));
-        le32(directory, quint32(m.data.size()));
-        le16(directory, quint16(name.size()));
-        le16(directory, 0);
-        le16(directory, 0);
-        le16(directory, 0);
-        le16(directory, 0);
-        le32(directory, quint32(m.link ? 0120777 : 0100644) << 16);
-        le32(directory, offset);
-        directory += name;
-    }
-    const quint32 directoryOffset = quint32(out.size());
-    out += directory;
-    le32(out, 0x06054b50);
-    le16(out, 0);
-    le16(out, 0);
-    le16(out, quint16(members.size()));
-    le16(out, quint16(members.size()));
-    le32(out, quint32(directory.size()));
-    le32(out, directoryOffset);
-    le16(out, 0);
-    return out;
+    return QDir(QDir::tempPath()).entryList({"zq-update-*"}, QDir::Dirs | QDir::Hidden);
 }
 
 // Collects an updater's reports on the test thread.
@@ -125,7 +61,6 @@ public:
             for (const Report& r : list) {
                 if ((r.first == "UpdateState" && (r.second == "Success" || r.second == "Failed")) ||
                     r.first == "UDiskUpdateSuccess") {
-                    QTest::qWait(20);
                     return true;
                 }
             }
@@ -157,13 +92,16 @@ private slots:
     void init();
     void cleanupTestCase();
 
-    void archiveInspection_data();
-    void archiveInspection();
-    void hostileArchiveIsNotUnpacked();
+    void archiveReading_data();
+    void archiveReading();
+    void linksOfOtherHostsStayPlainFiles();
+    void writingStopsAtTheCap();
 
     void massStorageInstallsFromArchive();
     void massStorageFailures_data();
     void massStorageFailures();
+    void downloadedFirmwareLeavesNoFolder_data();
+    void downloadedFirmwareLeavesNoFolder();
 
     void dfuProgressIsReportedOnChange();
     void dfuFailures_data();
@@ -184,7 +122,6 @@ private:
 void TestFirmwareUpdaters::initTestCase()
 {
     QVERIFY(mFolder.isValid() && mVolume.isValid());
-    QVERIFY(QFile::exists(FirmwareArchive::kUnzipProgram));
 }
 
 void TestFirmwareUpdaters::init()
@@ -208,55 +145,126 @@ QString TestFirmwareUpdaters::write(const QString& name, const QByteArray& data)
     return path;
 }
 
-void TestFirmwareUpdaters::archiveInspection_data()
+void TestFirmwareUpdaters::archiveReading_data()
 {
-    QTest::addColumn<QList<ZipMember>>("members");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("plain members") << QList<ZipMember>{{"ZQ40_FW_V1.Quorlan", "image"}, {"docs/readme.txt", "x"}}
-                                   << true;
-    QTest::newRow("climbing member") << QList<ZipMember>{{"../evil.sh", "x"}} << false;
-    QTest::newRow("climbing inside") << QList<ZipMember>{{"a/../../evil.sh", "x"}} << false;
-    QTest::newRow("absolute member") << QList<ZipMember>{{"/etc/evil", "x"}} << false;
-    QTest::newRow("backslash member") << QList<ZipMember>{{"..\\evil", "x"}} << false;
-    QTest::newRow("link member") << QList<ZipMember>{{"ZQ40_FW_V1.Quorlan", "/etc/passwd", true}} << false;
+    QTest::addColumn<QList<Member>>("members");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("refusal"); // empty: the image comes out
+    const QByteArray image(70000, 'i');
+    const QString name = "ZQ40_FW_V1.bin";
+    const Member bomb{name, QByteArray(4 << 20, '\0'), kFile, 3, true, 1000};
+    QTest::newRow("image among other members")
+        << QList<Member>{{"docs/", "", 040755}, {"docs/readme.txt", "x"}, {name, image}, {"ZQ40_FW_V1.Quorlan", "o"}}
+        << -1 << "";
+    QTest::newRow("deflated image") << QList<Member>{{name, image, kFile, 3, true}} << -1 << "";
+    QTest::newRow("made on MS-DOS") << QList<Member>{{name, image, 0, 0}} << -1 << "";
+    QTest::newRow("entry count 0") << QList<Member>{{name, image}} << 0 << "";
+    QTest::newRow("entry count 0 hiding a link")
+        << QList<Member>{{name, image}, {"evil", "/etc", kLink}} << 0 << "member is a link: evil";
+    QTest::newRow("link as the image") << QList<Member>{{name, "/etc/passwd", kLink}} << -1 << "member is a link";
+    QTest::newRow("link beside the image")
+        << QList<Member>{{name, image}, {"lib", "/usr/lib", kLink}} << -1 << "member is a link: lib";
+    QTest::newRow("character device") << QList<Member>{{name, image}, {"tty", "", kCharacterDevice}} << -1
+                                      << "not a plain file: tty";
+    QTest::newRow("block device as the image") << QList<Member>{{name, "", kBlockDevice}} << -1 << "not a plain file";
+    QTest::newRow("socket") << QList<Member>{{"socket", "", kSocket}, {name, image}} << -1 << "not a plain file";
+    QTest::newRow("climbing member") << QList<Member>{{name, image}, {"../evil.sh", "x"}} << -1 << "unsafe name";
+    QTest::newRow("climbing inside") << QList<Member>{{"a/../../evil.sh", "x"}, {name, image}} << -1 << "unsafe name";
+    QTest::newRow("absolute name") << QList<Member>{{"/etc/evil", "x"}, {name, image}} << -1 << "unsafe name";
+    QTest::newRow("backslash name") << QList<Member>{{"..\\evil", "x"}, {name, image}} << -1 << "unsafe name";
+    QTest::newRow("drive name") << QList<Member>{{"C:/evil", "x"}, {name, image}} << -1 << "unsafe name";
+    QTest::newRow("image stored twice") << QList<Member>{{name, image}, {name, "other"}} << -1 << "stored twice";
+    QTest::newRow("image declares 1000 bytes, unpacks to 4 MiB")
+        << QList<Member>{bomb} << -1 << "larger than the 1000 bytes it declares";
+    QTest::newRow("bad checksum") << QList<Member>{{name, image, kFile, 3, true, -1, true}} << -1 << "damaged image";
+    QTest::newRow("image only in a folder") << QList<Member>{{"fw/" + name, image}} << -1 << "no image";
+    QTest::newRow("no members") << QList<Member>{} << -1 << "no image";
 }
 
-void TestFirmwareUpdaters::archiveInspection()
+void TestFirmwareUpdaters::archiveReading()
 {
-    QFETCH(QList<ZipMember>, members);
-    QFETCH(bool, accepted);
-    const QString archive = write("inspect.zip", makeZip(members));
-    QStringList names;
+    QFETCH(QList<Member>, members);
+    QFETCH(int, count);
+    QFETCH(QString, refusal);
+    QTemporaryDir beside;
+    QFile archive(beside.filePath("ZQ40_FW_V1.zip"));
+    QVERIFY(archive.open(QIODevice::WriteOnly));
+    archive.write(makeZip(members, count));
+    archive.close();
+    QTemporaryDir unpacked;
     QString reason;
-    QCOMPARE(FirmwareArchive::inspect(archive, &names, &reason), accepted);
-    if (accepted) {
-        QCOMPARE(names.size(), members.size());
+    const QString image = FirmwareArchive::imageFrom(archive.fileName(), ".bin", unpacked.path(), &reason);
+    if (refusal.isEmpty()) {
+        QVERIFY2(!image.isEmpty(), qPrintable(reason));
+        QCOMPARE(image, unpacked.filePath("ZQ40_FW_V1.bin"));
+        const auto stored =
+            std::find_if(members.begin(), members.end(), [](const Member& m) { return m.name == "ZQ40_FW_V1.bin"; });
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored->data);
+        // Only the image was taken out.
+        QCOMPARE(QDir(unpacked.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"ZQ40_FW_V1.bin"}));
     } else {
-        QVERIFY(!reason.isEmpty());
+        QVERIFY(image.isEmpty());
+        QVERIFY2(reason.contains(refusal), qPrintable(reason));
+        QVERIFY(QDir(unpacked.path()).isEmpty());
     }
-    QVERIFY(!FirmwareArchive::inspect(write("not.zip", "PK but not really"), nullptr, &reason));
+    // Nothing is ever unpacked beside the archive.
+    QCOMPARE(QDir(beside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList({"ZQ40_FW_V1.zip"}));
 }
 
-void TestFirmwareUpdaters::hostileArchiveIsNotUnpacked()
+void TestFirmwareUpdaters::linksOfOtherHostsStayPlainFiles()
 {
-    QTemporaryDir target;
-    const QString archive =
-        write("hostile.zip", makeZip({{"ZQ40_FW_V1.Quorlan", "image"}, {"../escaped.txt", "outside"}}));
-    QString reason;
-    QVERIFY(!FirmwareArchive::unpack(archive, target.path(), &reason));
-    QVERIFY(reason.contains("unsafe name"));
-    QVERIFY(QDir(target.path()).isEmpty());
-    QVERIFY(!QFile::exists(QFileInfo(target.path()).absolutePath() + "/escaped.txt"));
+    // Only Unix attributes say "link"; under other hosts' ids the same bits
+    // make no link: the image is the plain file of the bytes stored.
+    for (const int host : {0, 5, 16, 19, 30}) {
+        const QString archive =
+            write("ZQ40_FW_V2.zip", makeZip({{"ZQ40_FW_V2.bin", "/etc/passwd", kLink, quint8(host)}}));
+        QTemporaryDir unpacked;
+        QString reason;
+        const QString image = FirmwareArchive::imageFrom(archive, ".bin", unpacked.path(), &reason);
+        QVERIFY2(!image.isEmpty(), qPrintable(reason));
+        const QFileInfo info(image);
+        QVERIFY(!info.isSymLink() && info.isFile());
+        QCOMPARE(info.size(), qint64(11));
+    }
+}
 
-    // The image taken from an archive comes out of a private folder, not from beside the archive.
-    const QString image =
-        FirmwareArchive::imageFrom(write("ZQ40_FW_V7.zip", makeZip({{"ZQ40_FW_V7.bin", "dfu"}})), ".bin", &reason);
-    QVERIFY2(!image.isEmpty(), qPrintable(reason));
-    QVERIFY(QFileInfo(image).absolutePath() != mFolder.path());
-    QVERIFY(!QFile::exists(mFolder.filePath("ZQ40_FW_V7.bin")));
-    QFile file(image);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("dfu"));
+void TestFirmwareUpdaters::writingStopsAtTheCap()
+{
+    const QByteArray honest(1 << 20, 'h');
+    const Member bomb{"ZQ40_FW_V3.bin", QByteArray(4 << 20, '\0'), kFile, 3, true, 1000};
+    struct Case
+    {
+        QByteArray archive;
+        qint64 limit;
+        bool accepted;
+        qint64 mostWritten;
+    };
+    const Case cases[] = {
+        {makeZip({{"ZQ40_FW_V3.bin", honest, kFile, 3, true}}), honest.size(), true, honest.size()},
+        {makeZip({{"ZQ40_FW_V3.bin", honest, kFile, 3, true}}), 65536, false, 65536},
+        {makeZip({{"ZQ40_FW_V3.bin", honest}}), honest.size() - 1, false, honest.size() - 1},
+        {makeZip({bomb}), FirmwareArchive::kImageLimit, false, 1000},
+    };
+    for (const Case& c : cases) {
+        QBuffer output;
+        output.open(QIODevice::WriteOnly);
+        QString reason;
+        QCOMPARE(FirmwareArchive::extract(c.archive, "ZQ40_FW_V3.bin", &output, &reason, c.limit), c.accepted);
+        QVERIFY2(output.size() <= c.mostWritten, qPrintable(reason));
+        if (c.accepted) {
+            QCOMPARE(output.data(), honest);
+        }
+    }
+    // A file that is no zip archive at all.
+    QBuffer output;
+    output.open(QIODevice::WriteOnly);
+    QString reason;
+    QVERIFY(!FirmwareArchive::extract(QByteArray("PK but not really"), "x.bin", &output, &reason));
+    QVERIFY(reason.startsWith("not a zip archive"));
 }
 
 void TestFirmwareUpdaters::massStorageInstallsFromArchive()
@@ -272,6 +280,9 @@ void TestFirmwareUpdaters::massStorageInstallsFromArchive()
     QFile copied(mVolume.filePath("ZQ40_FW_V1.Quorlan"));
     QVERIFY(copied.open(QIODevice::ReadOnly));
     QCOMPARE(copied.readAll(), image);
+    // The unpacked image goes when the installation ends; the archive the user gave stays.
+    QTRY_COMPARE(updateFolders(), QStringList());
+    QVERIFY(QFile::exists(mFolder.filePath("ZQ40_FW_V1.zip")));
 
     // The bare image works as well.
     reports.list.clear();
@@ -304,7 +315,7 @@ void TestFirmwareUpdaters::massStorageFailures()
     } else if (kind == "noimage") {
         path = write("ZQ40_FW_V3.zip", makeZip({{"other.Quorlan", "image"}}));
     } else if (kind == "link") {
-        path = write("ZQ40_FW_V4.zip", makeZip({{"ZQ40_FW_V4.Quorlan", "/etc/passwd", true}}));
+        path = write("ZQ40_FW_V4.zip", makeZip({{"ZQ40_FW_V4.Quorlan", "/etc/passwd", kLink}}));
     } else if (kind == "existing") {
         path = write("ZQ40_FW_V5.Quorlan", "image");
         QFile existing(mVolume.filePath("ZQ40_FW_V5.Quorlan"));
@@ -319,6 +330,34 @@ void TestFirmwareUpdaters::massStorageFailures()
     }
     expected << Report("UpdateState", "Failed");
     QCOMPARE(reports.list, expected);
+    QTRY_COMPARE(updateFolders(), QStringList());
+}
+
+void TestFirmwareUpdaters::downloadedFirmwareLeavesNoFolder_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<QString>("last");
+    const QByteArray image(50000, 'q');
+    QTest::newRow("installed") << makeZip({{"ZQ40_FW_V6.Quorlan", image}}) << "UDiskUpdateSuccess";
+    QTest::newRow("hostile archive") << makeZip({{"ZQ40_FW_V6.Quorlan", image}, {"../x", "x"}}) << "UpdateState";
+    QTest::newRow("archive without the image") << makeZip({{"other.Quorlan", image}}) << "UpdateState";
+}
+
+void TestFirmwareUpdaters::downloadedFirmwareLeavesNoFolder()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QString, last);
+    UpdateTestServer server;
+    QVERIFY(server.start());
+    UpdaterBase::setSslConfiguration(server.clientConfiguration());
+    server.routes["/fw/ZQ40_FW_V6.zip"].body = archive;
+    USBAudioAPI::instance().setDeviceToActiveByName("ZQ40@" + mVolume.path());
+    Reports reports(UpdaterFirmwareM2::instance());
+    UpdaterFirmwareM2::instance()->downloadFile(server.url("/fw/ZQ40_FW_V6.zip"));
+    QVERIFY(reports.waitForEnd());
+    QCOMPARE(reports.list.last().first, last);
+    QVERIFY(reports.list.contains(Report("DownloadState", "Success")));
+    QTRY_COMPARE(updateFolders(), QStringList());
 }
 
 void TestFirmwareUpdaters::activateDfuUnit()
@@ -355,6 +394,7 @@ void TestFirmwareUpdaters::dfuProgressIsReportedOnChange()
     QCOMPARE(reports.list.last(), Report("UpdateState", "Success"));
     const QStringList calls2 = mSim.callLog();
     QVERIFY(calls2.contains("RebootDevice(2)") && calls2.contains("RebootDevice(1)"));
+    QTRY_COMPARE(updateFolders(), QStringList());
 }
 
 void TestFirmwareUpdaters::dfuFailures_data()
@@ -389,6 +429,7 @@ void TestFirmwareUpdaters::dfuFailures()
     QVERIFY(reports.waitForEnd());
     updater->setStallTimeout(UpdaterFirmwareM1::kStallTimeoutMs);
     QCOMPARE(reports.list.last(), Report("UpdateState", "Failed"));
+    QTRY_COMPARE(updateFolders(), QStringList());
     if (kind == "capitals") {
         QCOMPARE(reports.list.size(), 1);
         return;
@@ -422,6 +463,20 @@ void TestFirmwareUpdaters::softwareDownloadIsKeptForTheUser()
                                           {"UpdateSaved", mFolder.path()},
                                           {"UpdateState", "Success"}}));
     QVERIFY(QFile::exists(package));
+
+    // A downloaded package is kept in its folder for the user.
+    UpdateTestServer server;
+    QVERIFY(server.start());
+    UpdaterBase::setSslConfiguration(server.clientConfiguration());
+    server.routes["/app/zq-control-center_1.4.0_amd64.deb"].body = "package";
+    reports.list.clear();
+    updater->downloadFile(server.url("/app/zq-control-center_1.4.0_amd64.deb"));
+    QVERIFY(reports.waitForEnd());
+    const QStringList saved = reports.values("UpdateSaved");
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(saved.first().startsWith(QDir::tempPath() + "/zq-update-"));
+    QCOMPARE(updateFolders(), QStringList({QFileInfo(saved.first()).fileName()}));
+    QVERIFY(QFile::exists(saved.first() + "/zq-control-center_1.4.0_amd64.deb"));
 }
 
 void TestFirmwareUpdaters::installerScript()
@@ -452,11 +507,15 @@ void TestFirmwareUpdaters::installerScript()
     // With a disk-image tool that cannot mount, the script stops at once and says why in its log.
     const QString tools = folder.filePath("bin");
     QVERIFY(QDir().mkpath(tools));
-    QFile hdiutil(tools + "/hdiutil");
-    QVERIFY(hdiutil.open(QIODevice::WriteOnly));
-    hdiutil.write("#!/bin/sh\necho \"$@\" >> \"" + folder.filePath("hdiutil.args").toUtf8() + "\"\nexit 1\n");
-    hdiutil.close();
-    hdiutil.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    auto fakeTool = [&tools, &folder](const QString& name, const QByteArray& body) {
+        QFile tool(tools + "/" + name);
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\necho \"$@\" >> \"" + folder.filePath(name + ".args").toUtf8() + "\"\n" + body);
+        tool.close();
+        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    };
+    fakeTool("hdiutil", "exit 1\n");
+    fakeTool("logger", "exit 0\n");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", tools + ":/usr/bin:/bin");
     environment.insert("TMPDIR", folder.path());
@@ -474,6 +533,35 @@ void TestFirmwareUpdaters::installerScript()
     QVERIFY(args.readAll().startsWith("attach " + image.toUtf8() + " -nobrowse -readonly -mountpoint "));
     QVERIFY(!QFile::exists("pwned") && !QFile::exists(folder.filePath("pwned")));
     // The mount point it made is cleaned up again.
+    QCOMPARE(QDir(folder.path()).entryList({"zq-mount.*"}, QDir::Dirs), QStringList());
+
+    // Given its work folder, the script removes it when it ends, either way;
+    // a failure's log goes to the system log first.
+    for (const bool mounts : {false, true}) {
+        const QString work = folder.filePath(mounts ? "work-ok" : "work-failed");
+        QVERIFY(QDir().mkpath(work));
+        QFile dmg(work + "/ZQ.dmg");
+        QVERIFY(dmg.open(QIODevice::WriteOnly));
+        dmg.close();
+        if (mounts) {
+            fakeTool("hdiutil", "case \"$1\" in\n"
+                                "attach) mkdir -p \"$6/ZQ Control Center.app\" ;;\n"
+                                "detach) rm -rf -- \"$2/ZQ Control Center.app\" ;;\n"
+                                "esac\n");
+            fakeTool("ditto", "exit 0\n");
+            fakeTool("open", "exit 0\n");
+        }
+        QFile::remove(folder.filePath("logger.args"));
+        bash.start("/bin/bash", {script, work + "/ZQ.dmg", work + "/update.log", work});
+        QVERIFY(bash.waitForFinished());
+        QCOMPARE(bash.exitCode(), mounts ? 0 : 1);
+        QVERIFY(!QFileInfo::exists(work));
+        QFile logged(folder.filePath("logger.args"));
+        QCOMPARE(logged.open(QIODevice::ReadOnly), !mounts);
+        if (!mounts) {
+            QCOMPARE(logged.readAll(), "-t ZQ Control Center -f " + work.toUtf8() + "/update.log\n");
+        }
+    }
     QCOMPARE(QDir(folder.path()).entryList({"zq-mount.*"}, QDir::Dirs), QStringList());
 }
 

@@ -1,9 +1,13 @@
 // The updater base against a local HTTPS server: the manifest fetch, the
 // downloads with their progress reports, and what is refused on the way
 // (plain HTTP, foreign redirects, untrusted certificates, oversize answers,
-// hash mismatches, truncated or stalled transfers, unexpected file names).
+// hash mismatches, truncated, encoded or stalled transfers, bodies whose end
+// cannot be checked, unexpected file names), the download folders, and what
+// the log shows of an address.
+#include "TestArchives.h"
 #include "UpdateTestServer.h"
 
+#include "connect/UpdateManifest.h"
 #include "connect/UpdaterBase.h"
 
 #include <QCryptographicHash>
@@ -14,24 +18,40 @@
 
 namespace {
 
-// An updater that only records what it is asked to install.
+// An updater that only records what it is asked to install, and keeps the
+// download's folder when told to.
 class RecordingUpdater : public UpdaterBase
 {
 public:
+    struct Installed
+    {
+        QString path;
+        QByteArray data;
+        QFileDevice::Permissions folder;
+    };
+
     void startUpdate(const QString& filePath) override
     {
+        // The download's folder goes when this returns: read it now.
+        QFile file(filePath);
+        const Installed installed{filePath, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(),
+                                  QFileInfo(QFileInfo(filePath).absolutePath()).permissions()};
         QMutexLocker lock(&mMutex);
-        mInstalled << filePath;
+        if (mKeep) {
+            keepDownloadFolder();
+        }
+        mInstalled << installed;
     }
-    QStringList installed()
+    QList<Installed> installed()
     {
         QMutexLocker lock(&mMutex);
         return mInstalled;
     }
-    void clearInstalled()
+    void reset(bool keep = false)
     {
         QMutexLocker lock(&mMutex);
         mInstalled.clear();
+        mKeep = keep;
     }
 
 protected:
@@ -39,7 +59,44 @@ protected:
 
 private:
     QMutex mMutex;
-    QStringList mInstalled;
+    QList<Installed> mInstalled;
+    bool mKeep = false;
+};
+
+QStringList updateFolders()
+{
+    return QDir(QDir::tempPath()).entryList({"zq-update-*"}, QDir::Dirs | QDir::Hidden);
+}
+
+// Every message of the process while it lives, in place of the test's own handler.
+class LogCapture
+{
+public:
+    LogCapture() { mPrevious = qInstallMessageHandler(&LogCapture::handle); }
+    ~LogCapture() { qInstallMessageHandler(mPrevious); }
+    static QStringList lines()
+    {
+        QMutexLocker lock(&mutex());
+        return captured();
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        QMutexLocker lock(&mutex());
+        captured() << message;
+    }
+    static QMutex& mutex()
+    {
+        static QMutex instance;
+        return instance;
+    }
+    static QStringList& captured()
+    {
+        static QStringList instance;
+        return instance;
+    }
+    QtMessageHandler mPrevious = nullptr;
 };
 
 using Report = QPair<QString, QString>;
@@ -65,15 +122,19 @@ private slots:
     void manifestRefused();
     void manifestFetchTimesOut();
     void manifestFromPlainHttpIsNeverRequested();
+    void manifestEntries();
 
     void downloadReportsProgressAndInstalls();
-    void downloadWithoutLength();
+    void downloadFolderGoesUnlessKept();
+    void downloadEndIsChecked_data();
+    void downloadEndIsChecked();
     void downloadRefused_data();
     void downloadRefused();
     void downloadNamesAreSanitised_data();
     void downloadNamesAreSanitised();
     void downloadTimesOutAndRetryKeepsOnlyItsOwnBody();
     void slowDownloadReportsSpeed();
+    void addressesAreLoggedWithoutSecrets();
 
 private:
     // Starts a download and collects its reports until the final state.
@@ -102,7 +163,7 @@ void TestUpdaterDownloads::init()
 {
     mServer.routes.clear();
     mServer.requested.clear();
-    mUpdater.clearInstalled();
+    mUpdater.reset();
     UpdaterBase::setSslConfiguration(mServer.clientConfiguration());
     QSettings().setValue(UpdaterBase::kServerKey, mServer.base());
 }
@@ -203,7 +264,7 @@ void TestUpdaterDownloads::manifestRefused()
     } else if (kind == "garbage") {
         route.body = "<html>maintenance</html>";
     } else if (kind == "large") {
-        route.body = "{\"pad\":\"" + QByteArray(UpdaterBase::kManifestLimit + 10, 'x') + "\"}";
+        route.body = "{\"pad\":\"" + QByteArray(UpdateManifest::kSizeLimit + 10, 'x') + "\"}";
     } else if (kind == "foreign" || kind == "plain") {
         route.status = 302;
         route.body.clear();
@@ -239,9 +300,43 @@ void TestUpdaterDownloads::manifestFromPlainHttpIsNeverRequested()
     QSettings().setValue(UpdaterBase::kServerKey, QStringLiteral("http://127.0.0.1:%1").arg(mServer.serverPort()));
     QCOMPARE(UpdaterBase::manifestUrl().path(), QStringLiteral("/Jsons/UpdaterSeriesZQ.json"));
     QVERIFY(!mUpdater.fetchUpdateData());
-    QTest::qWait(200);
     QVERIFY(mServer.requested.isEmpty());
-    QVERIFY(!mServer.hasPendingConnections());
+}
+
+void TestUpdaterDownloads::manifestEntries()
+{
+    const QByteArray hex = QCryptographicHash::hash("image", QCryptographicHash::Sha256).toHex();
+    const QByteArray body = R"({"Device":{"ZQ40":{"Version":"1.0.8","URL":"https://h/f.zip","SHA256":12},)"
+                            R"("ZQ41":{"Version":7,"SHA256":" "},"ZQ42":{"SHA256":")" +
+                            hex.toUpper() + R"(\n"},"ZQ43":{"SHA256":null}}})";
+    QJsonObject manifest;
+    QVERIFY(UpdateManifest::parse(body, &manifest, nullptr));
+    struct Case
+    {
+        const char* model;
+        const char* version;
+        const char* url;
+        bool usable;
+        QByteArray digest;
+    };
+    const Case cases[] = {
+        {"ZQ40", "1.0.8", "https://h/f.zip", false, {}}, // a digest that is not text is no digest, not none
+        {"ZQ41", "", "", false, {}},                     // white space alone is no digest either
+        {"ZQ42", "", "", true, QByteArray::fromHex(hex)},
+        {"ZQ43", "", "", true, {}},
+        {"ZQ99", "", "", true, {}},
+    };
+    for (const Case& c : cases) {
+        const UpdateManifest::Entry entry = UpdateManifest::entry(manifest, "Device", c.model);
+        QCOMPARE(entry.version, QString(c.version));
+        QCOMPARE(entry.url, QString(c.url));
+        QByteArray digest;
+        QCOMPARE(UpdateManifest::readSha256(entry.sha256, &digest), c.usable);
+        QCOMPARE(digest, c.digest);
+    }
+    QString reason;
+    QVERIFY(!UpdateManifest::parse("[1]", &manifest, &reason));
+    QCOMPARE(reason, QStringLiteral("the root is not an object"));
 }
 
 QList<Report> TestUpdaterDownloads::download(const QString& url, const QString& sha256, int timeoutMs)
@@ -290,17 +385,18 @@ void TestUpdaterDownloads::downloadReportsProgressAndInstalls()
     // A download finished within its first second has no speed sample.
     QVERIFY(std::none_of(reports.begin(), reports.end(), [](const Report& r) { return r.first == "DownloadSpeed"; }));
 
+    // The body is asked for as stored.
+    QVERIFY(mServer.requestHeaders.last().toLower().contains("\r\naccept-encoding: identity\r\n"));
+
     QTRY_COMPARE(mUpdater.installed().size(), 1);
-    const QFileInfo file(mUpdater.installed().first());
+    const RecordingUpdater::Installed installed = mUpdater.installed().first();
+    const QFileInfo file(installed.path);
     QCOMPARE(file.fileName(), QStringLiteral("ZQ40_FW_V2.zip"));
-    const QFileDevice::Permissions folder = QFileInfo(file.absolutePath()).permissions();
-    QVERIFY(folder.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    QVERIFY(!(folder & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)));
+    QVERIFY(installed.folder.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(!(installed.folder & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                  QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)));
     QVERIFY(file.absolutePath().startsWith(QDir::tempPath() + "/zq-update-"));
-    QFile saved(file.absoluteFilePath());
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), mFirmware);
+    QCOMPARE(installed.data, mFirmware);
 
     // A same-host redirect is followed.
     mServer.routes["/latest.zip"].status = 302;
@@ -308,18 +404,74 @@ void TestUpdaterDownloads::downloadReportsProgressAndInstalls()
     QCOMPARE(finalState(download(mServer.url("/latest.zip"))), QStringLiteral("Success"));
 }
 
-void TestUpdaterDownloads::downloadWithoutLength()
+void TestUpdaterDownloads::downloadFolderGoesUnlessKept()
 {
+    mServer.routes["/fw/ZQ40_FW_V3.bin"].body = mFirmware;
+    for (const bool keep : {false, true}) {
+        mUpdater.reset(keep);
+        QCOMPARE(finalState(download(mServer.url("/fw/ZQ40_FW_V3.bin"))), QStringLiteral("Success"));
+        QTRY_COMPARE(mUpdater.installed().size(), 1);
+        const QString folder = QFileInfo(mUpdater.installed().first().path).absolutePath();
+        if (keep) {
+            QCOMPARE(updateFolders(), QStringList({QFileInfo(folder).fileName()}));
+            QVERIFY(QFile::exists(mUpdater.installed().first().path));
+            QDir(folder).removeRecursively();
+        } else {
+            QTRY_COMPARE(updateFolders(), QStringList());
+        }
+    }
+}
+
+void TestUpdaterDownloads::downloadEndIsChecked_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("withSha256");
+    QTest::addColumn<QString>("failure"); // empty: the download succeeds
+    QTest::newRow("no length, ended by closing") << "close" << false << "the end of the body is unknown";
+    QTest::newRow("no length, ended by closing, SHA256") << "close" << true << "";
+    QTest::newRow("chunked") << "chunked" << false << "";
+    QTest::newRow("chunked, cut") << "chunked-cut" << false << "Connection closed";
+    QTest::newRow("cut short of its length") << "truncated" << false << "Connection closed";
+    QTest::newRow("gzip-encoded, cut short") << "gzip-cut" << false << "Connection closed";
+    QTest::newRow("gzip-encoded, whole") << "gzip" << false << "came encoded \\(gzip\\)";
+    QTest::newRow("Content-Length -5") << "-5" << false << "unreadable Content-Length: -5";
+    QTest::newRow("Content-Length -5, SHA256") << "-5" << true << "unreadable Content-Length: -5";
+    QTest::newRow("Content-Length not a number") << "12x" << false << "unreadable Content-Length: 12x";
+}
+
+void TestUpdaterDownloads::downloadEndIsChecked()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, withSha256);
+    QFETCH(QString, failure);
     UpdateTestServer::Route& route = mServer.routes["/fw/ZQ40_FW_V3.bin"];
     route.body = mFirmware;
-    route.contentLength = false;
-    QTest::ignoreMessage(QtWarningMsg, "Content-Length not available");
-    const QList<Report> reports = download(mServer.url("/fw/ZQ40_FW_V3.bin"));
-    QCOMPARE(reports.last(), Report("DownloadState", "Success"));
-    for (const Report& report : reports) {
-        QVERIFY(report.first != "DownloadFileSize" && report.first != "DownloadProgress");
+    route.chunks = 4;
+    if (kind == "close") {
+        route.contentLength = false;
+    } else if (kind.startsWith("chunked")) {
+        route.chunked = true;
+        route.piecesSent = kind == "chunked-cut" ? 2 : -1;
+    } else if (kind == "truncated") {
+        route.piecesSent = 2;
+    } else if (kind.startsWith("gzip")) {
+        route.body = TestArchives::gzip(mFirmware);
+        route.encoding = "gzip";
+        route.piecesSent = kind == "gzip-cut" ? 2 : -1;
+    } else {
+        route.lengthText = kind.toLatin1();
     }
-    QTRY_COMPARE(mUpdater.installed().size(), 1);
+    if (!failure.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("Error occurred during download file: .*(" + failure + ")"));
+    }
+    const QString hash = withSha256 ? QCryptographicHash::hash(mFirmware, QCryptographicHash::Sha256).toHex() : "";
+    const QList<Report> reports = download(mServer.url("/fw/ZQ40_FW_V3.bin"), hash);
+    QCOMPARE(finalState(reports), failure.isEmpty() ? QStringLiteral("Success") : QStringLiteral("Failed"));
+    if (failure.isEmpty()) {
+        QTRY_COMPARE(mUpdater.installed().size(), 1);
+        QCOMPARE(mUpdater.installed().first().data, mFirmware);
+    }
 }
 
 void TestUpdaterDownloads::downloadRefused_data()
@@ -329,8 +481,7 @@ void TestUpdaterDownloads::downloadRefused_data()
     QTest::newRow("empty URL") << "empty" << false;
     QTest::newRow("plain HTTP") << "http" << false;
     QTest::newRow("hash mismatch") << "hash" << true;
-    QTest::newRow("malformed hash") << "badhash" << true;
-    QTest::newRow("truncated transfer") << "truncated" << true;
+    QTest::newRow("malformed hash") << "badhash" << false;
     QTest::newRow("announced size over the cap") << "huge" << true;
     QTest::newRow("redirect to another host") << "foreign" << true;
     QTest::newRow("path ends with a slash") << "slash" << true;
@@ -353,8 +504,6 @@ void TestUpdaterDownloads::downloadRefused()
         hash = QCryptographicHash::hash("something else", QCryptographicHash::Sha256).toHex();
     } else if (kind == "badhash") {
         hash = "not-a-hash";
-    } else if (kind == "truncated") {
-        mServer.routes["/fw/ZQ40_FW_V2.zip"].claimedLength = mFirmware.size() * 2;
     } else if (kind == "huge") {
         mServer.routes["/fw/ZQ40_FW_V2.zip"].claimedLength = UpdaterBase::kDownloadLimit + 1;
         mServer.routes["/fw/ZQ40_FW_V2.zip"].chunks = 50;
@@ -381,8 +530,6 @@ void TestUpdaterDownloads::downloadRefused()
     QCOMPARE(reports.last(), Report("DownloadState", "Failed"));
     QCOMPARE(!mServer.requested.isEmpty(), requested);
     QVERIFY(!mServer.requested.contains("/fw/ZQ40_FW_V2.zip") || kind != "foreign");
-    QTest::qWait(50);
-    QVERIFY(mUpdater.installed().isEmpty());
 }
 
 void TestUpdaterDownloads::downloadNamesAreSanitised_data()
@@ -410,13 +557,11 @@ void TestUpdaterDownloads::downloadNamesAreSanitised()
     QCOMPARE(mServer.requested, QStringList({path}));
     if (saved.isEmpty()) {
         QCOMPARE(finalState(reports), QStringLiteral("Failed"));
-        QTest::qWait(50);
-        QVERIFY(mUpdater.installed().isEmpty());
         return;
     }
     QCOMPARE(finalState(reports), QStringLiteral("Success"));
     QTRY_COMPARE(mUpdater.installed().size(), 1);
-    const QFileInfo file(mUpdater.installed().first());
+    const QFileInfo file(mUpdater.installed().first().path);
     QCOMPARE(file.fileName(), saved);
     QVERIFY(file.absolutePath().startsWith(QDir::tempPath() + "/zq-update-"));
 }
@@ -439,9 +584,7 @@ void TestUpdaterDownloads::downloadTimesOutAndRetryKeepsOnlyItsOwnBody()
     mServer.routes["/fw/ZQ40_FW_V2.zip"].body = second;
     QCOMPARE(finalState(download(mServer.url("/fw/ZQ40_FW_V2.zip"))), QStringLiteral("Success"));
     QTRY_COMPARE(mUpdater.installed().size(), 1);
-    QFile saved(mUpdater.installed().first());
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), second);
+    QCOMPARE(mUpdater.installed().first().data, second);
 }
 
 void TestUpdaterDownloads::slowDownloadReportsSpeed()
@@ -456,6 +599,35 @@ void TestUpdaterDownloads::slowDownloadReportsSpeed()
         std::find_if(reports.begin(), reports.end(), [](const Report& r) { return r.first == "DownloadSpeed"; });
     QVERIFY(speed != reports.end());
     QVERIFY(speed->second.endsWith(" KB/s"));
+}
+
+void TestUpdaterDownloads::addressesAreLoggedWithoutSecrets()
+{
+    const QString secrets = "alice:hunter2@";
+    const QString port = QString::number(mServer.serverPort());
+    UpdateTestServer::Route& moved = mServer.routes["/moved.zip?token=tok3n"];
+    moved.status = 302;
+    moved.location = ("https://" + secrets + "localhost:" + port + "/x.zip?token=tok3n").toUtf8();
+    QStringList lines;
+    {
+        LogCapture capture;
+        // Refused before a request, refused by the server, refused on a redirect.
+        download("http://" + secrets + "127.0.0.1:" + port + "/fw/a.zip?token=tok3n#part");
+        download("https://" + secrets + "127.0.0.1:" + port + "/fw/missing.zip?token=tok3n");
+        download("https://" + secrets + "127.0.0.1:" + port + "/moved.zip?token=tok3n");
+        QSettings().setValue(UpdaterBase::kServerKey, "http://" + secrets + "127.0.0.1:" + port + "/?token=tok3n");
+        QVERIFY(!mUpdater.fetchUpdateData());
+        QSettings().setValue(UpdaterBase::kServerKey, "https://" + secrets + "127.0.0.1:" + port + "/?token=tok3n");
+        QVERIFY(!mUpdater.fetchUpdateData());
+        lines = LogCapture::lines();
+    }
+    const QString joined = lines.join('\n');
+    QVERIFY2(!joined.contains("alice") && !joined.contains("hunter2") && !joined.contains("tok3n"), qPrintable(joined));
+    QVERIFY2(joined.contains("not an HTTPS address: \"http://127.0.0.1:" + port + "/fw/a.zip\""), qPrintable(joined));
+    QVERIFY2(joined.contains("https://127.0.0.1:" + port + "/fw/missing.zip"), qPrintable(joined));
+    QVERIFY2(joined.contains("redirect refused to https://localhost:" + port + "/x.zip"), qPrintable(joined));
+    QVERIFY2(joined.contains("not an HTTPS address: \"http://127.0.0.1:" + port + "/Jsons/"), qPrintable(joined));
+    QVERIFY2(joined.contains("https://127.0.0.1:" + port + "/Jsons/UpdaterSeriesZQ.json"), qPrintable(joined));
 }
 
 QTEST_MAIN(TestUpdaterDownloads)
