@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -84,13 +85,19 @@ QString LogFile::filePath() const
 
 QStringList LogFile::defaultFolders()
 {
+    return foldersFor(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString(),
+                      QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
+
+QStringList LogFile::foldersFor(const QString& programFolder, const QString& dataFolder)
+{
     QStringList folders;
-    if (QCoreApplication::instance()) {
-        folders << QCoreApplication::applicationDirPath() + QStringLiteral("/logs");
+    const QString portable = programFolder + QStringLiteral("/logs");
+    if (!programFolder.isEmpty() && QFileInfo(portable).isDir()) {
+        folders << portable;
     }
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!data.isEmpty()) {
-        folders << data + QStringLiteral("/logs");
+    if (!dataFolder.isEmpty()) {
+        folders << dataFolder + QStringLiteral("/logs");
     }
     return folders;
 }

@@ -12,11 +12,15 @@
 // are kept; the file is opened at the first of them, in the first usable
 // candidate folder, and every line is flushed at once. Opening is tried once
 // per run; a failed open or a short write drops the rest of the run.
+//
+// The log folder is the "logs" folder of the user's data folder. A portable
+// copy keeps its logs beside the program instead: a "logs" folder that
+// already exists there comes first. No folder is ever made beside the
+// program, which may be a system folder such as /usr/bin.
 class LogFile
 {
 public:
-    // Empty folders: the application directory's "logs" folder, then the
-    // application-local data folder's "logs" folder (resolved at first open).
+    // Empty folders: defaultFolders(), resolved at first open.
     explicit LogFile(const QStringList& folders = QStringList());
     ~LogFile();
 
@@ -37,6 +41,10 @@ public:
     QString filePath() const;
 
     static QStringList defaultFolders();
+    // The candidates for a program in programFolder and the data folder
+    // dataFolder: programFolder/logs when it exists as a folder, then
+    // dataFolder/logs. Empty arguments are left out.
+    static QStringList foldersFor(const QString& programFolder, const QString& dataFolder);
     static QString fileNameFor(const QDateTime& time, qint64 processId);
     static QString lineFor(const QDateTime& time, QtMsgType type, const QString& message);
 

@@ -2,11 +2,14 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "platform/UserAccess.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEvent>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -27,20 +30,32 @@ const char* const kTrayMenuStyle = "QMenu { background-color: #1e1e1e; color: #f
                                    "QMenu::item:selected { background-color: #3a3a3a; border-left: 2px solid #4CAF50; }"
                                    "QMenu::separator { height: 1px; background-color: #444; margin: 5px 0; }";
 
-// The local server's name. On Linux the socket lives in the user's private
-// runtime folder, so users sharing the machine never meet on one name.
-QString serverNameFor(const QString& key)
-{
-#ifndef Q_OS_MACOS
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists()) {
-        return QDir(runtime).filePath(key);
-    }
-#endif
-    return key;
-}
-
 } // namespace
+
+QString SingleInstanceManager::serverNameFor(const QString& key)
+{
+#ifdef Q_OS_MACOS
+    // The temporary folder is already the user's own.
+    return key;
+#else
+    QString reason;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        if (UserAccess::isPrivateFolder(runtime, &reason)) {
+            return QDir(runtime).filePath(key);
+        }
+        qWarning().noquote() << "SingleInstanceManager::serverNameFor // the runtime folder is not private:" << reason;
+    }
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString folder = cache + QStringLiteral("/Instance");
+    if (cache.isEmpty() || !UserAccess::makePrivateFolder(folder, &reason)) {
+        qWarning().noquote() << "SingleInstanceManager::serverNameFor // no private folder for the local server:"
+                             << reason;
+        return {};
+    }
+    return QDir(folder).filePath(key);
+#endif
+}
 
 SingleInstanceManager& SingleInstanceManager::instance()
 {
@@ -53,6 +68,8 @@ SingleInstanceManager::SingleInstanceManager()
       mServerName(serverNameFor(mKey))
 {
     mSharedMemory->setKey(mKey);
+    mTimerRelisten.setSingleShot(true);
+    connect(&mTimerRelisten, &QTimer::timeout, this, &SingleInstanceManager::in_mTimerRelisten_timeout);
 }
 
 SingleInstanceManager::~SingleInstanceManager()
@@ -89,6 +106,9 @@ bool SingleInstanceManager::isAnotherInstanceRunning()
 
 bool SingleInstanceManager::connectToRunningInstance(QLocalSocket& socket)
 {
+    if (mServerName.isEmpty()) {
+        return false;
+    }
     const bool marked = mSharedMemory->attach(QSharedMemory::ReadWrite);
     if (marked) {
         mSharedMemory->detach();
@@ -99,7 +119,17 @@ bool SingleInstanceManager::connectToRunningInstance(QLocalSocket& socket)
     do {
         socket.connectToServer(mServerName, QIODevice::ReadWrite);
         if (socket.waitForConnected(kConnectTimeoutMs)) {
-            return true;
+            // Only an instance of this user is told anything.
+            const std::optional<uint> peer = UserAccess::peerUserId(socket.socketDescriptor());
+            if (peer == UserAccess::currentUserId()) {
+                return true;
+            }
+            socket.abort();
+            qWarning().noquote() << "SingleInstanceManager::start // the listener on" << mServerName
+                                 << (peer ? QStringLiteral("runs as user %1").arg(*peer)
+                                          : QStringLiteral("has no known user"))
+                                 << "and is ignored";
+            return false;
         }
         socket.abort();
         if (!deadline.hasExpired()) {
@@ -142,29 +172,77 @@ void SingleInstanceManager::startLocalServer()
     if (!mLocalServer) {
         mLocalServer = new QLocalServer(this);
         mLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
+        mLocalServer->setMaxPendingConnections(kMaxClients);
+        // Qt closes the server when an accept fails (no descriptors left) and
+        // drops its notifier: that child's removal is the only sign of it.
+        mLocalServer->installEventFilter(this);
         connect(mLocalServer, &QLocalServer::newConnection, this, &SingleInstanceManager::handleNewConnection);
     }
     if (mLocalServer->isListening()) {
         mLocalServer->close();
     }
-    // Nobody answered on the name, so a socket file there is stale.
-    QLocalServer::removeServer(mServerName);
-    if (!mLocalServer->listen(mServerName)) {
+    if (!listen()) {
         qWarning().noquote() << "The local server cannot be started:" << mLocalServer->errorString();
     }
 }
 
-void SingleInstanceManager::handleNewConnection()
+bool SingleInstanceManager::listen()
 {
-    QLocalSocket* socket = mLocalServer->nextPendingConnection();
-    if (!socket) {
+    if (mServerName.isEmpty()) {
+        return false;
+    }
+    // Nobody answered on the name, so a socket file there is stale.
+    QLocalServer::removeServer(mServerName);
+    return mLocalServer->listen(mServerName);
+}
+
+bool SingleInstanceManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mLocalServer && event->type() == QEvent::ChildRemoved && !mLocalServer->isListening() &&
+        !mTimerRelisten.isActive() && !mServerName.isEmpty()) {
+        qWarning().noquote() << "SingleInstanceManager::eventFilter // the local server stopped:"
+                             << mLocalServer->errorString();
+        // Not from inside the server's own notification.
+        mTimerRelisten.start(0);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SingleInstanceManager::in_mTimerRelisten_timeout()
+{
+    if (!mLocalServer || mLocalServer->isListening()) {
         return;
     }
-    socket->setReadBufferSize(kMaxMessageSize);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { handleReadyRead(socket); });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    // A client that connects and stays silent is cut off.
-    QTimer::singleShot(kIdleTimeoutMs, socket, &QLocalSocket::abort);
+    if (listen()) {
+        qWarning().noquote() << "SingleInstanceManager::in_mTimerRelisten_timeout // listening again";
+        return;
+    }
+    // Said once; the later tries stay quiet.
+    if (mTimerRelisten.interval() == 0) {
+        qWarning().noquote() << "SingleInstanceManager::in_mTimerRelisten_timeout // cannot listen yet:"
+                             << mLocalServer->errorString();
+    }
+    mTimerRelisten.start(kRelistenRetryMs);
+}
+
+void SingleInstanceManager::handleNewConnection()
+{
+    while (QLocalSocket* socket = mLocalServer->nextPendingConnection()) {
+        // A new client pushes out the oldest one, so the connections held
+        // never grow with the number of clients.
+        if (mClients.size() >= kMaxClients) {
+            QLocalSocket* oldest = mClients.takeFirst();
+            oldest->abort();
+            oldest->deleteLater();
+        }
+        mClients.append(socket);
+        socket->setReadBufferSize(kMaxMessageSize);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { handleReadyRead(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this, [this, socket] { mClients.removeOne(socket); });
+        // A client that connects and stays silent is cut off.
+        QTimer::singleShot(kIdleTimeoutMs, socket, &QLocalSocket::abort);
+    }
 }
 
 void SingleInstanceManager::handleReadyRead(QLocalSocket* socket)
@@ -187,8 +265,8 @@ void SingleInstanceManager::bringWindowToFront()
     if (!mWindow) {
         return;
     }
-    mWindow->setWindowState(mWindow->windowState() & ~Qt::WindowMinimized);
-    mWindow->show();
+    // Shown normal, as a second start asks: out of minimised, maximised or full screen.
+    mWindow->showNormal();
     mWindow->raise();
     mWindow->activateWindow();
 }

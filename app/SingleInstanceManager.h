@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAction>
+#include <QList>
 #include <QLocalServer>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QSharedMemory>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -21,9 +23,22 @@ class QLocalSocket;
 //
 // A marker left behind by a crashed instance does not lock the user out: when
 // the instance it names cannot be reached, this process takes over.
+//
+// The socket lives in a folder only this user can reach: the runtime folder
+// (XDG_RUNTIME_DIR) when it is private, otherwise a private folder in the
+// user's cache. A second start trusts a listener only when it runs as the same
+// user. The running instance keeps a few client connections at a time (a new
+// one pushes out the oldest), so a flood of connections cannot use up its
+// descriptors, and it listens again when the server stops by itself (Qt closes
+// it when an accept fails).
 class SingleInstanceManager : public QObject
 {
 public:
+    // Client connections served at once.
+    static constexpr int kMaxClients = 8;
+    // Delay before another try when listening again fails.
+    static constexpr int kRelistenRetryMs = 500;
+
     static SingleInstanceManager& instance();
     ~SingleInstanceManager() override;
 
@@ -49,6 +64,17 @@ public:
 
     static constexpr const char* kActivateMessage = "ACTIVATE";
 
+    // The local server's full name for a key: in the private runtime folder,
+    // else in the private folder of the cache; empty when neither is private.
+    static QString serverNameFor(const QString& key);
+
+    // Listens again when the server has stopped; on failure, tries again after
+    // kRelistenRetryMs.
+    void in_mTimerRelisten_timeout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     SingleInstanceManager();
 
@@ -60,6 +86,7 @@ private:
     void startLocalServer();
     void handleNewConnection();
     void handleReadyRead(QLocalSocket* socket);
+    bool listen();
     void bringWindowToFront();
     void createTrayIcon();
     void createTrayMenu();
@@ -71,6 +98,9 @@ private:
     QString mKey;
     QString mServerName;
     QLocalServer* mLocalServer = nullptr;
+    // Connections being served, oldest first.
+    QList<QLocalSocket*> mClients;
+    QTimer mTimerRelisten;
     bool mPrimary = false;
     QSystemTrayIcon* mTrayIcon = nullptr;
     std::unique_ptr<QMenu> mTrayMenu;

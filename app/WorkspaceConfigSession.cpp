@@ -74,8 +74,7 @@ void WorkspaceConfigSession::reopenConfig()
     }
     QString reason;
     if (!WorkspaceFile::validate(stored, &reason)) {
-        WorkspaceFile::warn("WorkspaceConfigSession::reopenConfig",
-                            QStringLiteral("file refused, %1: %2").arg(reason, stored));
+        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::reopenConfig", stored, reason);
         return;
     }
     openCanonical(info.canonicalFilePath());
@@ -92,8 +91,7 @@ void WorkspaceConfigSession::openConfig(const QString& path)
     // configuration as it is.
     QString reason;
     if (!WorkspaceFile::validate(path, &reason)) {
-        WorkspaceFile::warn("WorkspaceConfigSession::openConfig",
-                            QStringLiteral("file refused, %1: %2").arg(reason, path));
+        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::openConfig", path, reason);
         return;
     }
     closeConfig();
@@ -131,7 +129,11 @@ void WorkspaceConfigSession::restoreConfig(const QString& source)
         return;
     }
     QString reason;
-    if (!WorkspaceFile::validate(source, &reason) || !WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
+    if (!WorkspaceFile::validate(source, &reason)) {
+        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::restoreConfig", source, reason);
+        return;
+    }
+    if (!WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
         WorkspaceFile::warn("WorkspaceConfigSession::restoreConfig", QStringLiteral("%1: %2").arg(reason, source));
         return;
     }
@@ -146,8 +148,7 @@ bool WorkspaceConfigSession::importConfig(const QString& source, const QString& 
     QString reason;
     QByteArray bytes;
     if (!WorkspaceFile::validate(source, &reason) || !WorkspaceFile::readAll(source, &bytes, &reason)) {
-        WorkspaceFile::warn("WorkspaceConfigSession::importConfig",
-                            QStringLiteral("file refused, %1: %2").arg(reason, source));
+        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::importConfig", source, reason);
         return false;
     }
     const QString canonicalSource = QFileInfo(source).canonicalFilePath();

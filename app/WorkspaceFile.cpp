@@ -1,5 +1,7 @@
 #include "app/WorkspaceFile.h"
 
+#include "platform/UserAccess.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
@@ -8,15 +10,11 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include <vector>
 
 const QString WorkspaceFile::kHeaderGroup = QStringLiteral("ConfigFileHeader");
 const QString WorkspaceFile::kCheckSumGroup = QStringLiteral("ExportCheckSum");
@@ -28,29 +26,24 @@ namespace {
 const QString kCheckSumKey = QStringLiteral("ExportCheckSum/ExportCheckSum");
 const QString kDeviceNameKey = QStringLiteral("ConfigFileHeader/DeviceName");
 
-// Settings objects on files this class touches are written and checked at once.
-bool syncOk(QSettings& settings)
+// Bytes that plain text never holds: NUL and the control characters other
+// than tab and the line and page breaks. The settings class escapes all of
+// them when it writes a value, so they mark a file that is not an INI file.
+bool isBinary(const QByteArray& bytes)
 {
-    settings.sync();
-    return settings.status() == QSettings::NoError;
-}
-
-// The line rules of the settings class's INI reader: blank lines, ";"
-// comments, "[group]" lines and lines that hold "="; anything else is a
-// format error that the reader skips silently.
-bool isIniLine(const QByteArray& line)
-{
-    const QByteArray trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(';')) {
-        return true;
-    }
-    if (trimmed.startsWith('[')) {
-        return trimmed.endsWith(']');
-    }
-    return trimmed.contains('=');
+    return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\v' && byte != '\f' && byte != '\r';
+    });
 }
 
 } // namespace
+
+bool WorkspaceFile::sync(QSettings& settings)
+{
+    settings.sync();
+    return settings.status() != QSettings::AccessError;
+}
 
 QString WorkspaceFile::deviceNameOfPrefix(const QString& prefix)
 {
@@ -120,28 +113,49 @@ QFileInfoList WorkspaceFile::listByCreateDate(const QString& folder, const QStri
 
 QByteArray WorkspaceFile::checkText(const QString& path)
 {
-    QSettings settings(path, QSettings::IniFormat);
-    QStringList groups = settings.childGroups();
-    std::sort(groups.begin(), groups.end());
-    QByteArray text;
-    for (const QString& group : std::as_const(groups)) {
-        settings.beginGroup(group);
-        QStringList keys = settings.childKeys();
-        std::sort(keys.begin(), keys.end());
-        for (const QString& key : std::as_const(keys)) {
-            if (key == kCheckSumGroup) {
-                continue;
-            }
-            text += group.toUtf8() + '/' + key.toUtf8() + '=' + settings.value(key).toString().toUtf8() + '\n';
+    const QSettings settings(path, QSettings::IniFormat);
+    return checkText(settings);
+}
+
+QByteArray WorkspaceFile::checkText(const QSettings& settings)
+{
+    // One pass over every key: "group/key" names a key directly in a group;
+    // keys outside the groups and in nested groups have no or more slashes.
+    struct Entry
+    {
+        QStringView group;
+        QStringView key;
+        const QString* name;
+    };
+    const QStringList names = settings.allKeys();
+    std::vector<Entry> entries;
+    entries.reserve(std::size_t(names.size()));
+    for (const QString& name : names) {
+        const qsizetype slash = name.indexOf(QLatin1Char('/'));
+        if (slash <= 0 || name.indexOf(QLatin1Char('/'), slash + 1) >= 0) {
+            continue;
         }
-        settings.endGroup();
+        const QStringView key = QStringView(name).mid(slash + 1);
+        if (key != kCheckSumGroup) {
+            entries.push_back({QStringView(name).left(slash), key, &name});
+        }
+    }
+    // Groups in code-unit order, then the keys of each group.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int byGroup = a.group.compare(b.group);
+        return byGroup != 0 ? byGroup < 0 : a.key.compare(b.key) < 0;
+    });
+    QByteArray text;
+    for (const Entry& entry : entries) {
+        text += entry.group.toUtf8() + '/' + entry.key.toUtf8() + '=' +
+                settings.value(*entry.name).toString().toUtf8() + '\n';
     }
     return text;
 }
 
 QString WorkspaceFile::checkDigest(const QString& path)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(checkText(path), QCryptographicHash::Sha256).toHex());
+    return digestOf(checkText(path));
 }
 
 bool WorkspaceFile::writeCheckRecord(const QString& path, QString* reason)
@@ -149,14 +163,23 @@ bool WorkspaceFile::writeCheckRecord(const QString& path, QString* reason)
     if (!validate(path, reason)) {
         return false;
     }
-    const QString digest = checkDigest(path);
     QSettings settings(path, QSettings::IniFormat);
-    settings.setValue(kCheckSumKey, digest);
-    if (!syncOk(settings)) {
+    addCheckRecord(settings);
+    if (!sync(settings)) {
         setReason(reason, QStringLiteral("cannot write the check record"));
         return false;
     }
     return true;
+}
+
+void WorkspaceFile::addCheckRecord(QSettings& settings)
+{
+    settings.setValue(kCheckSumKey, digestOf(checkText(settings)));
+}
+
+QString WorkspaceFile::digestOf(const QByteArray& checkText)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(checkText, QCryptographicHash::Sha256).toHex());
 }
 
 bool WorkspaceFile::verify(const QString& path, const QString& deviceName, QString* reason)
@@ -174,7 +197,7 @@ bool WorkspaceFile::verify(const QString& path, const QString& deviceName, QStri
         setReason(reason, QStringLiteral("file has no check record"));
         return false;
     }
-    if (stored != checkDigest(path)) {
+    if (stored != digestOf(checkText(settings))) {
         setReason(reason, QStringLiteral("check record does not match the content"));
         return false;
     }
@@ -185,7 +208,7 @@ bool WorkspaceFile::removeCheckRecord(const QString& path, QString* reason)
 {
     QSettings settings(path, QSettings::IniFormat);
     settings.remove(kCheckSumGroup);
-    if (!syncOk(settings)) {
+    if (!sync(settings)) {
         setReason(reason, QStringLiteral("cannot remove the check record"));
         return false;
     }
@@ -198,33 +221,8 @@ bool WorkspaceFile::validate(const QString& path, QString* reason)
     if (!readAll(path, &bytes, reason)) {
         return false;
     }
-    if (bytes.contains('\0')) {
+    if (isBinary(bytes)) {
         setReason(reason, QStringLiteral("file holds binary data"));
-        return false;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    [[maybe_unused]] const QString decoded = decoder(bytes);
-    if (decoder.hasError()) {
-        setReason(reason, QStringLiteral("file is not UTF-8 text"));
-        return false;
-    }
-    // Checked here rather than through the settings class's status, which
-    // reports an error only to the object that first parsed the file.
-    bool continued = false;
-    int number = 0;
-    for (const QByteArray& line : bytes.split('\n')) {
-        ++number;
-        const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
-        if (!continued && !isIniLine(content)) {
-            setReason(reason, QStringLiteral("line %1 is not an INI line").arg(number));
-            return false;
-        }
-        continued = content.endsWith('\\');
-    }
-    const QSettings settings(path, QSettings::IniFormat);
-    settings.allKeys();
-    if (settings.status() != QSettings::NoError) {
-        setReason(reason, QStringLiteral("file is not a valid INI file"));
         return false;
     }
     return true;
@@ -245,13 +243,19 @@ bool WorkspaceFile::readAll(const QString& path, QByteArray* bytes, QString* rea
         setReason(reason, QStringLiteral("file is larger than %1 bytes").arg(kMaxFileSize));
         return false;
     }
-    // Read one byte past the cap: sizes of special files can be reported as 0.
-    *bytes = file.read(kMaxFileSize + 1);
+    // Read in pieces up to one byte past the cap: sizes of special files can
+    // be reported as 0, and a small file needs no buffer of the cap's size.
+    bytes->clear();
+    char piece[64 * 1024];
+    qint64 size = 0;
+    while (bytes->size() <= kMaxFileSize && (size = file.read(piece, sizeof(piece))) > 0) {
+        bytes->append(piece, qsizetype(size));
+    }
     if (bytes->size() > kMaxFileSize) {
         setReason(reason, QStringLiteral("file is larger than %1 bytes").arg(kMaxFileSize));
         return false;
     }
-    if (file.error() != QFileDevice::NoError) {
+    if (size < 0) {
         setReason(reason, QStringLiteral("cannot read file: %1").arg(file.errorString()));
         return false;
     }
@@ -296,7 +300,7 @@ bool WorkspaceFile::replaceWith(const QString& target, const std::function<void(
     {
         QSettings settings(temporary.fileName(), QSettings::IniFormat);
         fill(settings);
-        if (!syncOk(settings)) {
+        if (!sync(settings)) {
             setReason(reason, QStringLiteral("cannot write file"));
             return false;
         }
@@ -316,25 +320,7 @@ QString WorkspaceFile::workingCopyFolder()
         return {};
     }
     const QString folder = base + QStringLiteral("/WorkingCopies");
-    if (!QDir().mkpath(folder)) {
-        return {};
-    }
-    const QFileDevice::Permissions privateMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner | QFileDevice::ReadUser |
-                                                 QFileDevice::WriteUser | QFileDevice::ExeUser;
-    const QFileInfo info(folder);
-    if (info.isSymLink() || !info.isDir()) {
-        return {};
-    }
-#ifdef Q_OS_UNIX
-    if (info.ownerId() != ::geteuid()) {
-        return {};
-    }
-#endif
-    if (info.permissions() != privateMode && !QFile::setPermissions(folder, privateMode)) {
-        return {};
-    }
-    return folder;
+    return UserAccess::makePrivateFolder(folder) ? folder : QString();
 }
 
 QString WorkspaceFile::createWorkingCopy(const QString& source, QString* reason)

@@ -21,9 +21,9 @@ class QSettings;
 class WorkspaceFile
 {
 public:
-    // Workspace files are a few kilobytes; anything larger than this is not
-    // one of ours and is never read whole.
-    static constexpr qint64 kMaxFileSize = 8 * 1024 * 1024;
+    // Workspace files are a few tens of kilobytes; anything larger than this
+    // is not one of ours and is never read whole.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
     static const QString kHeaderGroup;     // "ConfigFileHeader"
     static const QString kCheckSumGroup;   // "ExportCheckSum"
@@ -44,6 +44,11 @@ public:
     // The name of the user's home folder, written as CreateUser.
     static QString createUser();
 
+    // Writes an open file's pending values and tells whether that worked. A
+    // format error is no failure: the settings class reports it for lines it
+    // skipped when it read the file.
+    static bool sync(QSettings& settings);
+
     // Writes a fresh CreateUser and CreateDate into an open file.
     static void writeCreateStamp(QSettings& settings);
 
@@ -58,11 +63,16 @@ public:
 
     // The check text (sorted groups, their direct keys except ExportCheckSum,
     // "group/key=value\n" in UTF-8) and its SHA-256 digest in lower-case hex.
+    // Every key is visited once: the work grows with the number of keys.
     static QByteArray checkText(const QString& path);
+    static QByteArray checkText(const QSettings& settings);
     static QString checkDigest(const QString& path);
+    static QString digestOf(const QByteArray& checkText);
 
     // Adds (or replaces) the check record of a complete file on disk.
     static bool writeCheckRecord(const QString& path, QString* reason = nullptr);
+    // The same on an open file, with its pending values; the caller writes it.
+    static void addCheckRecord(QSettings& settings);
 
     // Device name first, then the stored digest against the computed one.
     static bool verify(const QString& path, const QString& deviceName, QString* reason = nullptr);
@@ -70,10 +80,11 @@ public:
     // Removes the whole ExportCheckSum group from a file.
     static bool removeCheckRecord(const QString& path, QString* reason = nullptr);
 
-    // A file from outside is taken only when it is a plain file within the
-    // size cap, valid UTF-8 without NUL bytes, and the settings class reads
-    // it without a format error (it skips bad lines, and rewriting such a
-    // file would drop them).
+    // A file from outside is taken when the settings class can read it: a
+    // plain, readable file within the size cap that is text rather than
+    // binary data. Whatever else it holds (lines that are no key, group or
+    // comment, text in another encoding) the settings class reads as it
+    // always does: it skips such lines and replaces bytes that are not UTF-8.
     static bool validate(const QString& path, QString* reason = nullptr);
 
     // Reads a whole file, refusing files over the size cap.

@@ -22,11 +22,6 @@ void warn(const char* method, const QString& text)
     WorkspaceFile::warn(QByteArray("WorkspaceSubject::").append(method).constData(), text);
 }
 
-void warnRefused(const char* method, const QString& reason, const QString& path)
-{
-    warn(method, QStringLiteral("file refused, %1: %2").arg(reason, path));
-}
-
 } // namespace
 
 WorkspaceSubject& WorkspaceSubject::instance()
@@ -103,7 +98,7 @@ void WorkspaceSubject::modifyFile(const QString& path, int mode)
     }
     QString reason;
     if (!WorkspaceFile::validate(path, &reason)) {
-        warnRefused("modifyFile", reason, path);
+        refuseFile("WorkspaceSubject::modifyFile", path, reason);
         return;
     }
     const int editMode = mode == 0 ? 0 : 1;
@@ -168,12 +163,12 @@ void WorkspaceSubject::saveFile()
     if (!mSettingsWorking) {
         return;
     }
-    mSettingsWorking->sync();
+    const bool written = WorkspaceFile::sync(*mSettingsWorking);
     if (mEditMode == 1) {
         if (!WorkspaceFile::copyAtomic(mFileWorking, mFileCurrent)) {
             warn("saveFile", QStringLiteral("failed to copy file from temp folder"));
         }
-    } else if (mSettingsWorking->status() != QSettings::NoError) {
+    } else if (!written) {
         warn("saveFile", QStringLiteral("failed to write file: %1").arg(mFileWorking));
     }
 }
@@ -233,7 +228,7 @@ void WorkspaceSubject::removeFile(const QString& path)
 
 void WorkspaceSubject::fileSaveAs(const QString& path)
 {
-    saveAs(path);
+    saveAs(path, false);
 }
 
 void WorkspaceSubject::closeFile()
@@ -264,15 +259,14 @@ void WorkspaceSubject::modifyWorkspace(const QString& name, int mode)
     }
     QString reason;
     if (QFileInfo::exists(target) && !WorkspaceFile::validate(target, &reason)) {
-        warnRefused("modifyWorkspace", reason, target);
+        refuseFile("WorkspaceSubject::modifyWorkspace", target, reason);
         return;
     }
     AppSettingsSubject::writeSetting(workspaceSettingKey(), name);
     {
         QSettings file(target, QSettings::IniFormat);
         file.setValue(WorkspaceFile::kHeaderGroup + QStringLiteral("/DeviceName"), deviceName());
-        file.sync();
-        if (file.status() != QSettings::NoError) {
+        if (!WorkspaceFile::sync(file)) {
             warn("modifyWorkspace", QStringLiteral("failed to write file: %1").arg(target));
             return;
         }
@@ -349,7 +343,7 @@ void WorkspaceSubject::importWorkspace(const QString& file, const QString& name)
     }
     QString reason;
     if (!WorkspaceFile::validate(file, &reason)) {
-        warnRefused("importWorkspace", reason, file);
+        refuseFile("WorkspaceSubject::importWorkspace", file, reason);
         return;
     }
     if (!WorkspaceFile::copyAtomic(file, target, &reason)) {
@@ -371,25 +365,24 @@ void WorkspaceSubject::exportWorkspace(const QString& path, const QString& name)
         return;
     }
     if (name.isEmpty() || name == QFileInfo(mFileCurrent).completeBaseName()) {
-        if (!saveAs(path)) {
-            return;
-        }
-    } else {
-        const QString source = targetOf(name, "exportWorkspace");
-        if (source.isEmpty()) {
-            return;
-        }
-        if (!WorkspaceFile::copyAtomic(source, path)) {
-            warn("exportWorkspace", QStringLiteral("failed to copy file to target folder"));
-            return;
-        }
-        QSettings copy(path, QSettings::IniFormat);
-        WorkspaceFile::writeCreateStamp(copy);
+        saveAs(path, true);
+        return;
     }
-    QString reason;
-    if (!WorkspaceFile::writeCheckRecord(path, &reason)) {
-        warn("exportWorkspace", QStringLiteral("%1: %2").arg(reason, path));
+    const QString source = targetOf(name, "exportWorkspace");
+    if (source.isEmpty()) {
+        return;
     }
+    if (!WorkspaceFile::copyAtomic(source, path)) {
+        warn("exportWorkspace", QStringLiteral("failed to copy file to target folder"));
+        return;
+    }
+    stampCopy(path, true);
+}
+
+void WorkspaceSubject::refuseFile(const char* where, const QString& path, const QString& reason)
+{
+    WorkspaceFile::warn(where, QStringLiteral("file refused, %1: %2").arg(reason, path));
+    emit fileRefused(path, reason);
 }
 
 QStringList WorkspaceSubject::workspaceList() const
@@ -464,23 +457,37 @@ QString WorkspaceSubject::targetOf(const QString& name, const char* method) cons
     return target;
 }
 
-bool WorkspaceSubject::saveAs(const QString& path)
+bool WorkspaceSubject::saveAs(const QString& path, bool checkRecord)
 {
     if (!mSettingsWorking) {
         return false;
     }
     mSettingsWorking->sync();
+    const char* method = checkRecord ? "exportWorkspace" : "fileSaveAs";
     if (path.isEmpty()) {
-        warn("fileSaveAs", QStringLiteral("file is empty"));
+        warn(method, QStringLiteral("file is empty"));
         return false;
     }
     if (!WorkspaceFile::copyAtomic(mFileWorking, path)) {
-        warn("fileSaveAs", QStringLiteral("failed to copy file to target folder"));
+        warn(method, QStringLiteral("failed to copy file to target folder"));
         return false;
     }
+    return stampCopy(path, checkRecord);
+}
+
+bool WorkspaceSubject::stampCopy(const QString& path, bool checkRecord)
+{
+    // One read and one write of the copy: the stamp and the check record
+    // over the stamped content go in together.
     QSettings copy(path, QSettings::IniFormat);
     WorkspaceFile::writeCreateStamp(copy);
-    copy.sync();
+    if (checkRecord) {
+        WorkspaceFile::addCheckRecord(copy);
+    }
+    if (!WorkspaceFile::sync(copy)) {
+        warn(checkRecord ? "exportWorkspace" : "fileSaveAs", QStringLiteral("failed to write file: %1").arg(path));
+        return false;
+    }
     return true;
 }
 

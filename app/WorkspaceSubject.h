@@ -21,7 +21,8 @@ class WorkspaceObserver;
 // Edit mode 0 (auto-save) edits the workspace file itself; edit mode 1
 // (manual-save) edits a private working copy that only saveWorkspace() brings
 // back. Every replacement of a file is atomic, and an operation that fails
-// keeps the file that was open. Failures are logged as warnings.
+// keeps the file that was open. Failures are logged as warnings; a refused
+// file is also announced by fileRefused.
 class WorkspaceSubject : public QObject
 {
     Q_OBJECT
@@ -86,9 +87,15 @@ public:
     // A name that may become a workspace file name (see WorkspaceFile).
     static bool isValidWorkspaceName(const QString& name);
 
+    // A file from outside that is not taken (binary, over the size cap, not
+    // readable): logs "<where> //file refused, <reason>: <path>" and emits
+    // fileRefused, which the window that asked for the file shows the user.
+    void refuseFile(const char* where, const QString& path, const QString& reason);
+
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
     void valueChanged(QString observerName, QAnyStringView key, QVariant value);
+    void fileRefused(QString path, QString reason);
 
 private:
     WorkspaceSubject();
@@ -97,7 +104,10 @@ private:
     // The workspace file of a checked name whose canonical folder is the
     // workspace folder (created when missing); empty, after a log line, when not.
     QString targetOf(const QString& name, const char* method) const;
-    bool saveAs(const QString& path);
+    // Copies the working file to path with a fresh stamp and, for an
+    // export, the check record.
+    bool saveAs(const QString& path, bool checkRecord);
+    bool stampCopy(const QString& path, bool checkRecord);
     void releaseWorking();
     void openWorking();
 

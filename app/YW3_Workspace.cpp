@@ -53,7 +53,7 @@ void YW3_Workspace::openConfig(const QString& path)
     }
     QString reason;
     if (QFileInfo::exists(path) && !WorkspaceFile::validate(path, &reason)) {
-        WorkspaceFile::warn("YW3_Workspace::openConfig", QStringLiteral("file refused, %1: %2").arg(reason, path));
+        WorkspaceSubject::instance().refuseFile("YW3_Workspace::openConfig", path, reason);
         return;
     }
     releaseConfig();
@@ -85,7 +85,9 @@ void YW3_Workspace::restoreConfig(const QString& source)
     }
     releaseConfig();
     QString reason;
-    if (!WorkspaceFile::validate(source, &reason) || !WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
+    if (!WorkspaceFile::validate(source, &reason)) {
+        WorkspaceSubject::instance().refuseFile("YW3_Workspace::restoreConfig", source, reason);
+    } else if (!WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
         WorkspaceFile::warn("YW3_Workspace::restoreConfig", QStringLiteral("%1: %2").arg(reason, source));
     }
     mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);

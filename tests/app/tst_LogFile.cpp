@@ -131,30 +131,52 @@ private slots:
         }
     }
 
-    // The installed handler writes beside the program when it can, and into
-    // the application-data folder otherwise; both are the defaults in order.
-    void defaultFoldersAndInstalledHandler()
+    // A portable copy (a "logs" folder beside the program) logs there first;
+    // an installed program logs into the data folder only.
+    void foldersBesideTheProgramOnlyWhenTheyExist()
     {
-        const QStringList folders = LogFile::defaultFolders();
-        QCOMPARE(folders,
-                 QStringList({QCoreApplication::applicationDirPath() + "/logs",
-                              QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/logs"}));
-        QVERIFY(folders.last().startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+        QTemporaryDir dir;
+        const QString program = dir.filePath("bin");
+        const QString data = dir.filePath("data");
+        QVERIFY(QDir().mkpath(program));
+        QCOMPARE(LogFile::foldersFor(program, data), QStringList{data + "/logs"});
+        // A file named logs is no folder.
+        QFile file(program + "/logs");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(LogFile::foldersFor(program, data), QStringList{data + "/logs"});
+        QVERIFY(file.remove());
+        QVERIFY(QDir().mkpath(program + "/logs"));
+        QCOMPARE(LogFile::foldersFor(program, data), QStringList({program + "/logs", data + "/logs"}));
+        QCOMPARE(LogFile::foldersFor(QString(), data), QStringList{data + "/logs"});
 
-        const bool besideProgramExisted = QFileInfo::exists(folders.first());
+        LogFile portable(LogFile::foldersFor(program, data));
+        portable.handle(QtCriticalMsg, "portable", kFirst);
+        QCOMPARE(portable.filePath(), QDir(program + "/logs").filePath(expectedName()));
+        QVERIFY(!QFileInfo::exists(data + "/logs"));
+    }
+
+    // The installed handler of a program without a "logs" folder beside it
+    // writes into the data folder and makes nothing beside the program.
+    void installedHandlerWritesIntoTheDataFolder()
+    {
+        const QString besideProgram = QCoreApplication::applicationDirPath() + "/logs";
+        if (QFileInfo::exists(besideProgram)) {
+            QSKIP("a logs folder exists beside the test program");
+        }
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/logs";
+        QCOMPARE(LogFile::defaultFolders(), QStringList{data});
+        QVERIFY(data.startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+
         LogFile::global().install();
         qDebug() << "dropped";
         qCritical() << "LogFile // installed handler";
         qInstallMessageHandler(nullptr);
 
         const QString path = LogFile::global().filePath();
-        QVERIFY(!path.isEmpty());
-        QVERIFY(folders.contains(QFileInfo(path).absolutePath()));
+        QCOMPARE(QFileInfo(path).absolutePath(), data);
         QVERIFY(readAll(path).endsWith("[Critical] LogFile // installed handler\n"));
-        QFile::remove(path);
-        if (!besideProgramExisted) {
-            QDir().rmdir(folders.first());
-        }
+        QVERIFY(!QFileInfo::exists(besideProgram));
     }
 };
 

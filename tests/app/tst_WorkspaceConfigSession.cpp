@@ -234,7 +234,7 @@ private slots:
         // A missing or corrupt source changes nothing.
         subject().modifyWorkspace("Live", 0);
         const QByteArray before = readBytes(live);
-        writeBytes(mOutside + QStringLiteral("/corrupt.ini"), "[Strip]\nLevel=9\nbroken line\n");
+        writeBytes(mOutside + QStringLiteral("/corrupt.ini"), QByteArray("[Strip]\nLevel=9\n\0\x01\x02\n", 20));
         WarningRecorder warnings;
         QVERIFY(!session().importConfig(mOutside + QStringLiteral("/missing.ini"), live));
         QVERIFY(!session().importConfig(mOutside + QStringLiteral("/corrupt.ini"), live));
@@ -319,11 +319,14 @@ private slots:
         const QString good = makeConfig(QStringLiteral("good.ini"));
         session().openConfig(good);
         const QString bad = mOutside + QStringLiteral("/bad.ini");
-        const QByteArray corrupt("[Strip]\nLevel=1\n\xff\xfe\n");
+        const QByteArray corrupt("\xff\xfe[\0S\0t\0r\0i\0p\0]\0\n\0", 18);
         writeBytes(bad, corrupt);
         WarningRecorder warnings;
+        QSignalSpy refused(&subject(), &WorkspaceSubject::fileRefused);
         session().openConfig(bad);
-        QVERIFY(warnings.contains("WorkspaceConfigSession::openConfig //file refused"));
+        QVERIFY(warnings.contains("WorkspaceConfigSession::openConfig //file refused, file holds binary data"));
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.at(0).at(0).toString(), bad);
         QCOMPARE(session().configPath(), good);
         QCOMPARE(readBytes(bad), corrupt);
     }

@@ -167,17 +167,43 @@ private slots:
         QCOMPARE(iniValue(path, "ConfigFileHeader/DeviceName").toString(), QStringLiteral("ZQ40_Prof"));
     }
 
+    // Hand-edited files that the settings class reads: it skips what is no
+    // key, group or comment and decodes other text as well as it can.
+    void validateTakesWhatTheSettingsClassReads_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("line without =") << QByteArray("[A]\nk=1\nstray words\n");
+        QTest::newRow("open group line") << QByteArray("[B\n[A]\nk=1\n");
+        QTest::newRow("hash comment") << QByteArray("[A]\n# note\nk=1\n");
+        QTest::newRow("latin-1 text") << QByteArray("[A]\nk=1\nname=Gr\xfc\xdf\n");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[A]\nk=1\n");
+        QTest::newRow("old Mac line ends") << QByteArray("[A]\rk=1\r");
+        QTest::newRow("tabs and page break") << QByteArray("[A]\n\tk\t=\t1\n\f\n");
+        QTest::newRow("at the size cap") << QByteArray("[A]\nk=1\n") +
+                                                QByteArray("x").repeated(WorkspaceFile::kMaxFileSize - 9) + '\n';
+    }
+
+    void validateTakesWhatTheSettingsClassReads()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = mFolder + QStringLiteral("/hand-edited.ini");
+        writeBytes(path, bytes);
+        QString reason;
+        QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason));
+        QCOMPARE(iniValue(path, "A/k").toString(), QStringLiteral("1"));
+        QVERIFY(WorkspaceFile::checkText(path).contains("A/k=1\n"));
+    }
+
     void validateRefusesWhatIsNotAWorkspaceFile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("binary") << QByteArray("[A]\nk=\0\x01", 8) << QStringLiteral("binary");
-        QTest::newRow("latin-1 text") << QByteArray("[A]\nk=Gr\xfc\xdf\n") << QStringLiteral("UTF-8");
-        QTest::newRow("line without =") << QByteArray("[A]\nk=1\nstray words\n") << QStringLiteral("line 3");
-        QTest::newRow("open group line") << QByteArray("[A\nk=1\n") << QStringLiteral("line 1");
-        QTest::newRow("hash is no comment") << QByteArray("[A]\n# note\nk=1\n") << QStringLiteral("line 2");
-        QTest::newRow("too large") << QByteArray("[A]\n") + QByteArray("k=1\n").repeated(2 * 1024 * 1024 + 1)
-                                   << QStringLiteral("larger");
+        QTest::newRow("NUL byte") << QByteArray("[A]\nk=\0\x01", 8) << QStringLiteral("binary");
+        QTest::newRow("control character") << QByteArray("[A]\nk=\x02\n") << QStringLiteral("binary");
+        QTest::newRow("picture") << QByteArray("\x89PNG\r\n\x1a\n[A]\nk=1\n") << QStringLiteral("binary");
+        QTest::newRow("UTF-16 text") << QByteArray("\xff\xfe[\0A\0]\0\n\0", 10) << QStringLiteral("binary");
+        QTest::newRow("too large") << QByteArray("[A]\n") + QByteArray("k=1\n").repeated(256 * 1024)
+                                   << QStringLiteral("larger than 1048576 bytes");
     }
 
     void validateRefusesWhatIsNotAWorkspaceFile()
@@ -190,6 +216,17 @@ private slots:
         QVERIFY(!WorkspaceFile::validate(path, &why));
         QVERIFY2(why.contains(reason), qPrintable(why));
         QCOMPARE(readBytes(path), bytes);
+    }
+
+    void validateRefusesWhatCannotBeRead()
+    {
+        QString why;
+        QVERIFY(!WorkspaceFile::validate(mFolder + QStringLiteral("/missing.ini"), &why));
+        QVERIFY2(why.contains("does not exist"), qPrintable(why));
+        QVERIFY(!WorkspaceFile::validate(mFolder, &why));
+        QVERIFY2(why.contains("does not exist"), qPrintable(why));
+        // A device file reports no size and never ends: the cap still holds.
+        QVERIFY(!WorkspaceFile::validate(QStringLiteral("/dev/zero"), &why));
     }
 
     void validNames_data()

@@ -344,16 +344,39 @@ private slots:
         writeBytes(outside, corrupt);
 
         WarningRecorder warnings;
+        QSignalSpy refused(&subject(), &WorkspaceSubject::fileRefused);
         subject().modifyWorkspace("Broken", 0);
         subject().importWorkspace(outside, "Live");
         subject().modifyFile(outside, 1);
         QCOMPARE(warnings.mLines.size(), 3);
+        QCOMPARE(refused.size(), 3);
+        QCOMPARE(refused.at(0), (QVariantList{fileOf("Broken"), QStringLiteral("file holds binary data")}));
         QVERIFY(warnings.contains("WorkspaceSubject::modifyWorkspace //file refused"));
         QVERIFY(warnings.contains("WorkspaceSubject::importWorkspace //file refused"));
         QVERIFY(warnings.contains("WorkspaceSubject::modifyFile //file refused"));
         QCOMPARE(readBytes(fileOf("Broken")), corrupt);
         QCOMPARE(iniValue(fileOf("Live"), "ConfigFileHeader/DeviceName").toString(), QStringLiteral("ZQ40_Prof"));
         QCOMPARE(subject().currentFile(), fileOf("Live"));
+    }
+
+    // A workspace edited by hand opens with what the settings class reads in
+    // it; the lines it skips are no reason to refuse the file.
+    void handEditedFilesOpen()
+    {
+        const QByteArray edited("[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n# my notes\n[Strip]\nLevel=7\n"
+                                "louder for the stream\nLabel=Gr\xfc\xdf\n");
+        QVERIFY(QDir().mkpath(subject().folder()));
+        writeBytes(fileOf("Edited"), edited);
+        QStringList journal;
+        RecordingObserver strip("Strip", &journal);
+        subject().addObserver(&strip);
+        QSignalSpy refused(&subject(), &WorkspaceSubject::fileRefused);
+        subject().modifyWorkspace("Edited", 0);
+        QCOMPARE(refused.size(), 0);
+        QCOMPARE(subject().currentFile(), fileOf("Edited"));
+        QCOMPARE(strip.value("Level").toInt(), 7);
+        QCOMPARE(strip.value("Label").toString(), QStringLiteral("Gr\ufffd"));
+        QCOMPARE(subject().workspaceList(), QStringList{"Edited"});
     }
 
     void missingFileKeepsTheOpenOne()
@@ -390,8 +413,9 @@ private slots:
         warnings.mLines.clear();
         subject().fileSaveAs(data + QStringLiteral("/Workspace/ZQ40/Game/ZQ40_Game_Live.ini"));
         subject().exportWorkspace(data + QStringLiteral("/Workspace/ZQ40/Game/out.ZQ40_Prof"), QString());
-        QCOMPARE(warnings.mLines, (QStringList{"WorkspaceSubject::fileSaveAs //failed to copy file to target folder",
-                                               "WorkspaceSubject::fileSaveAs //failed to copy file to target folder"}));
+        QCOMPARE(warnings.mLines,
+                 (QStringList{"WorkspaceSubject::fileSaveAs //failed to copy file to target folder",
+                              "WorkspaceSubject::exportWorkspace //failed to copy file to target folder"}));
         QCOMPARE(strip.value("Level").toInt(), 4);
     }
 

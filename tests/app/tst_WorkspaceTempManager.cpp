@@ -86,7 +86,7 @@ private slots:
         // A bad source leaves the configuration as it was, and open.
         const QByteArray before = readBytes(config);
         const QString corrupt = mOutside + QStringLiteral("/corrupt.ini");
-        writeBytes(corrupt, "[Strip]\nLevel=9\nnot ini\n");
+        writeBytes(corrupt, QByteArray("[Strip]\nLevel=9\n\0\0\0\n", 20));
         WarningRecorder warnings;
         manager().restoreConfig(corrupt);
         QVERIFY(warnings.contains("YW3_Workspace::restoreConfig //"));
