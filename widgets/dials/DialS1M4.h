@@ -1,0 +1,18 @@
+#pragma once
+
+#include "widgets/dials/KnobDial.h"
+
+// The zoned gain knob in the track look of DialS1M3: the range is four whole
+// numbers (maximum, two thresholds, minimum) cutting it into zones with steps
+// of 0.5, 1 and 2; the arc always starts at the minimum end, and the text has
+// one decimal in the fine zone and none below it.
+class DialS1M4 : public PaintedKnobSetters<DialS1M4>
+{
+    Q_OBJECT
+
+public:
+    explicit DialS1M4(QWidget* parent = nullptr);
+
+    // Ignored unless maximum >= threshold1 >= threshold2 >= minimum.
+    using KnobSetters::setZonedRange;
+};
