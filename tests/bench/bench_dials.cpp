@@ -2,7 +2,8 @@
 // per class, at the sizes the console shows them, at device pixel ratio 1 and
 // 2 (the ratio-2 cases run in a child process whose screen has that ratio),
 // and for the knobs with cached layers also a burst of setters (one paint) and
-// a value change that redraws only the moving layer.
+// a value change that redraws only the moving layer; for the Game page's
+// volume knob also level updates, and ten of them fed levels at 30 Hz.
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
 #include "widgets/dials/DialS1M1.h"
@@ -10,7 +11,11 @@
 #include "widgets/dials/DialS1M2.h"
 #include "widgets/dials/DialS1M3.h"
 #include "widgets/dials/DialS1M4.h"
+#include "widgets/dials/DialS1M5.h"
+#include "widgets/dials/DialS1M6.h"
 #include "widgets/dials/DialS1M7.h"
+#include "widgets/dials/DialS1M8.h"
+#include "widgets/dials/DialS1M9.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +23,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -114,6 +120,81 @@ void mixFullRedraw(benchmark::State& state, int side)
     }
 }
 
+// One repaint after a value change of a knob whose setValue takes a signal flag.
+template <typename Dial> void layeredRepaint(benchmark::State& state, QSize size, double low, double high)
+{
+    auto dial = shown<Dial>(size.width(), size.height());
+    fire(dial->cache().repaintTimer());
+    bool flip = false;
+    for (auto _ : state) {
+        dial->setValue((flip = !flip) ? low : high, false);
+    }
+}
+
+// A rising level redraws the moving layer at once.
+void levelRise(benchmark::State& state)
+{
+    auto dial = shown<DialS1M8>(150, 150);
+    dial->setLevelRange(-600, 0).setValue(40);
+    fire(dial->cache().repaintTimer());
+    double level = -600;
+    for (auto _ : state) {
+        if (level >= 0) {
+            state.PauseTiming();
+            dial->setLevelRange(-600, 0);
+            level = -600;
+            state.ResumeTiming();
+        }
+        dial->setLevel(++level);
+    }
+}
+
+void levelDecayTick(benchmark::State& state)
+{
+    auto dial = shown<DialS1M8>(150, 150);
+    dial->setLevelRange(-600, 0).setLevelDecayStep(1).setValue(40);
+    fire(dial->cache().repaintTimer());
+    for (auto _ : state) {
+        state.PauseTiming();
+        dial->setLevel(0);
+        dial->setLevel(-600);
+        state.ResumeTiming();
+        dial->in_TimeUpdateLevel_Timeout();
+    }
+}
+
+// A Game page's worth of volume knobs fed levels at 30 Hz: one iteration is
+// one frame of level reports for all ten and the decay ticks that fall in it.
+// The share of one core is the CPU time of a second's 30 frames.
+void tenDialsAt30Hz(benchmark::State& state)
+{
+    QWidget page;
+    QList<DialS1M8*> dials;
+    for (int i = 0; i < 10; ++i) {
+        auto* dial = new DialS1M8(&page);
+        dial->setFont(GlobalFont::font());
+        dial->setGeometry((i % 5) * 150, (i / 5) * 150, 150, 150);
+        dial->setLevelRange(-600, 0).setLevelDecayStep(10).setRange(0, 90).setValue(30 + i);
+        dials << dial;
+    }
+    page.resize(750, 300);
+    page.show();
+    settle();
+    int frame = 0;
+    const std::clock_t start = std::clock();
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < dials.size(); ++i) {
+            // Speech-like levels: peaks every few frames, falls between them.
+            const double level = -600 + ((frame * 7 + i * 13) % 23) * 25;
+            dials[i]->setLevel(level);
+            dials[i]->in_TimeUpdateLevel_Timeout();
+        }
+    }
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    state.counters["core % at 30 Hz"] = frame > 0 ? seconds / frame * 30 * 100 : 0;
+}
+
 using Case = std::function<void(benchmark::State&, int)>;
 
 void registerCases()
@@ -137,6 +218,22 @@ void registerCases()
                 ->Repetitions(5)
                 ->ReportAggregatesOnly(true);
         }
+    }
+    const QList<QPair<std::string, std::function<void(benchmark::State&)>>> imageAndGame{
+        {"DialS1M5/repaint/60x60", [](benchmark::State& s) { knobRepaint<DialS1M5>(s, 60, 20, 30); }},
+        {"DialS1M6/repaint/60x60", [](benchmark::State& s) { knobRepaint<DialS1M6>(s, 60, -5, -6); }},
+        {"DialS1M8/repaint/150x150", [](benchmark::State& s) { layeredRepaint<DialS1M8>(s, QSize(150, 150), 20, 30); }},
+        {"DialS1M9/repaint/80x100", [](benchmark::State& s) { layeredRepaint<DialS1M9>(s, QSize(80, 100), 20, 30); }},
+        {"DialS1M8_levelRise/repaint/150x150", &levelRise},
+        {"DialS1M8_decayTick/repaint/150x150", &levelDecayTick},
+        {"DialS1M8_tenAt30Hz/frame/150x150", &tenDialsAt30Hz},
+    };
+    for (const auto& [name, run] : imageAndGame) {
+        const std::string label = name + "/ratio" + std::to_string(gRatio);
+        benchmark::RegisterBenchmark(label.c_str(), run)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
     }
 }
 

@@ -2,6 +2,8 @@
 // resource bundle at the size its widgets lay out by, whether it is drawn at
 // build time or an SVG file of the project.
 
+#include "resources/artwork/DialArtTable.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -19,6 +21,10 @@ const Expected kPictures[] = {
     {":/Icon/VerticalRoundedRectBlack.png", 8, 28},
     {":/Icon/VerticalRoundedRectGreen.png", 8, 28},
     {":/Icon/SliderHandle.png", 116, 56},
+    {DialArtTable::kFace, DialArtTable::kImageSide, DialArtTable::kImageSide},
+    {DialArtTable::kRing, DialArtTable::kImageSide, DialArtTable::kImageSide},
+    {DialArtTable::kRingDisabled, DialArtTable::kImageSide, DialArtTable::kImageSide},
+    {DialArtTable::kGameRing, DialArtTable::kGameRingSide, DialArtTable::kGameRingSide},
 };
 
 } // namespace

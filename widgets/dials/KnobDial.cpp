@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/dials/DialInput.h"
+#include "widgets/dials/ImageDialLook.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,6 +40,8 @@ QRectF KnobDial::textRect() const
         return QRect(k.left() + k.width() / 4, k.top() + k.height() / 4, k.width() / 2, k.height() / 2);
     case TextBox::Wide:
         return QRectF(k.left() + k.width() / 8.0, k.top() + k.height() / 4.0, 3.0 * k.width() / 4.0, k.height() / 2.0);
+    case TextBox::Image:
+        return ImageDialLook::textBox(k, 0.5);
     case TextBox::Track:
         break;
     }
@@ -74,6 +77,7 @@ QFont KnobDial::textFont()
         break;
     }
     case TextBox::Track:
+    case TextBox::Image:
         mFont.setPointSize(GlobalFont::fitPointSize(std::as_const(mFont), QStringLiteral("+88"), textRect().toRect()));
         break;
     }
@@ -153,6 +157,10 @@ void KnobDial::keyPressEvent(QKeyEvent* event)
 
 void KnobDial::resizeEvent(QResizeEvent*)
 {
+    if (mLook == Look::Image) {
+        mKnobRect = ImageDialLook::square(width(), height());
+        return;
+    }
     const int w = width();
     const int h = height();
     const int side = std::min(w, h);
@@ -173,10 +181,17 @@ void KnobDial::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    if (mLook == Look::Flat) {
+    switch (mLook) {
+    case Look::Flat:
         paintFlat(painter);
-    } else {
+        break;
+    case Look::Track:
         paintTrack(painter);
+        break;
+    case Look::Image:
+        ImageDialLook::paint(painter, {mKnobRect, angle(), false, ImageDialLook::Ring::Enabled, true, mPointerColor},
+                             devicePixelRatioF());
+        break;
     }
     if (mTextVisible) {
         painter.setFont(textFont());

@@ -17,7 +17,8 @@
 // value; every user change is announced with valueChanged, values set by the
 // owner are shown silently. The value rules are the model's; the knob adds
 // the look (flat: a filled knob with a thick arc; track: a grey track ring
-// under a slim arc around an inset knob body) and the text box.
+// under a slim arc around an inset knob body; image: the face and ring
+// pictures of the image dials) and the text box.
 class KnobDial : public QWidget
 {
     Q_OBJECT
@@ -26,7 +27,8 @@ public:
     enum class Look
     {
         Flat,
-        Track
+        Track,
+        Image
     };
     // Where the text goes and how its font is fitted: the middle half of the
     // knob (flat), a wider box for longer names (list knob), a box of 60 %
@@ -35,7 +37,8 @@ public:
     {
         Half,
         Wide,
-        Track
+        Track,
+        Image
     };
 
     // The text the knob draws now (the formatter's result when one is set).

@@ -4,7 +4,9 @@
 // delivers them (through QApplication, so unaccepted events reach the parent).
 
 #include <QApplication>
+#include <QList>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -63,6 +65,16 @@ inline bool wheel(QWidget* widget, int delta, QPointF position = QPointF(10, 10)
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
     return event.isAccepted();
+}
+
+// The first arguments of the signals a spy saw.
+template <typename Value> QList<Value> values(const QSignalSpy& spy)
+{
+    QList<Value> list;
+    for (const QList<QVariant>& arguments : spy) {
+        list << arguments.at(0).value<Value>();
+    }
+    return list;
 }
 
 } // namespace DialEvents

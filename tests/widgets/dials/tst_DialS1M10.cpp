@@ -11,15 +11,6 @@
 
 namespace {
 
-QList<float> emitted(const QSignalSpy& spy)
-{
-    QList<float> values;
-    for (const QList<QVariant>& arguments : spy) {
-        values << arguments.at(0).toFloat();
-    }
-    return values;
-}
-
 // A shown knob whose first paints have happened.
 struct Shown
 {
@@ -59,7 +50,7 @@ private slots:
         QCOMPARE(dial.arc(), qMakePair(-180.0, -120.0));
         QCOMPARE(spy.count(), 0);
         DialEvents::wheel(&dial, 120);
-        QCOMPARE(emitted(spy), QList<float>{41});
+        QCOMPARE(DialEvents::values<float>(spy), QList<float>{41});
         QCOMPARE(dial.text(), QStringLiteral("41"));
         QCOMPARE(dial.arc().first, -120.0);
         QCOMPARE(dial.arc().second, -123.0);
@@ -111,14 +102,14 @@ private slots:
         // Standing still over a band collapses it to the value.
         DialEvents::press(&dial, QPointF(40, 40));
         DialEvents::move(&dial, QPointF(40, 40));
-        QCOMPARE(emitted(spy), QList<float>{20});
+        QCOMPARE(DialEvents::values<float>(spy), QList<float>{20});
         // No travel: no change, and no step pushed on.
         DialEvents::move(&dial, QPointF(45, 40));
         QCOMPARE(spy.count(), 1);
         DialEvents::move(&dial, QPointF(40, 32));
         DialEvents::move(&dial, QPointF(40, 39));
         DialEvents::release(&dial, QPointF(40, 39));
-        QCOMPARE(emitted(spy), (QList<float>{20, 21.6f, 20.2f}));
+        QCOMPARE(DialEvents::values<float>(spy), (QList<float>{20, 21.6f, 20.2f}));
     }
 
     void wheelBelowANotchIsIgnoredWithoutRepaint()
@@ -132,7 +123,7 @@ private slots:
         QCOMPARE(shown.dial.cache().dynamicDraws(), before);
         DialEvents::wheel(&shown.dial, -120);
         DialEvents::wheel(&shown.dial, 120);
-        QCOMPARE(emitted(spy), QList<float>{1});
+        QCOMPARE(DialEvents::values<float>(spy), QList<float>{1});
         QCOMPARE(shown.dial.cache().dynamicDraws(), before + 1);
     }
 

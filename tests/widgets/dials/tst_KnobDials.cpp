@@ -24,15 +24,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
 };
 
-template <typename Dial> QList<float> emitted(const QSignalSpy& spy)
-{
-    QList<float> values;
-    for (const QList<QVariant>& arguments : spy) {
-        values << arguments.at(0).toFloat();
-    }
-    return values;
-}
-
 // The knob's centre, where presses start.
 QPointF centre(const KnobDial& dial)
 {
@@ -54,7 +45,7 @@ template <typename Dial> void checkContinuousRules()
         DialEvents::drag(&dial, centre(dial), -pixels);
         QCOMPARE(dial.text(), QString::number(expected));
     }
-    QCOMPARE(emitted<Dial>(spy), (QList<float>{26, 27}));
+    QCOMPARE(DialEvents::values<float>(spy), (QList<float>{26, 27}));
     spy.clear();
     // A drag that starts in the margin does nothing.
     DialEvents::drag(&dial, QPointF(5, 30), -50);
@@ -65,7 +56,7 @@ template <typename Dial> void checkContinuousRules()
     QVERIFY(DialEvents::wheel(&dial, 60));
     QCOMPARE(spy.count(), 0);
     DialEvents::wheel(&dial, -240);
-    QCOMPARE(emitted<Dial>(spy), QList<float>{23});
+    QCOMPARE(DialEvents::values<float>(spy), QList<float>{23});
     spy.clear();
 
     // Keys step by 1 whatever the steps; other keys stop at the knob.
@@ -76,7 +67,7 @@ template <typename Dial> void checkContinuousRules()
     QTest::keyClick(&dial, Qt::Key_Left);
     QTest::keyClick(&dial, Qt::Key_Left);
     QTest::keyClick(&dial, Qt::Key_Escape);
-    QCOMPARE(emitted<Dial>(spy), (QList<float>{24, 23, 22}));
+    QCOMPARE(DialEvents::values<float>(spy), (QList<float>{24, 23, 22}));
     QVERIFY(parent.keys.isEmpty());
     spy.clear();
 
@@ -86,7 +77,7 @@ template <typename Dial> void checkContinuousRules()
     QCOMPARE(spy.count(), 0);
     DialEvents::doubleClick(&dial, centre(dial));
     DialEvents::doubleClick(&dial, centre(dial));
-    QCOMPARE(emitted<Dial>(spy), QList<float>{25});
+    QCOMPARE(DialEvents::values<float>(spy), QList<float>{25});
     dial.setParent(nullptr);
 }
 
@@ -103,9 +94,9 @@ template <typename Dial> void checkRangeRules()
     QCOMPARE(dial.text(), QStringLiteral("25"));
     QVERIFY(dial.angle() > 270);
     DialEvents::wheel(&dial, 120);
-    QCOMPARE(emitted<Dial>(spy), QList<float>{20});
+    QCOMPARE(DialEvents::values<float>(spy), QList<float>{20});
     DialEvents::doubleClick(&dial, centre(dial));
-    QCOMPARE(emitted<Dial>(spy), (QList<float>{20, 10}));
+    QCOMPARE(DialEvents::values<float>(spy), (QList<float>{20, 10}));
 
     dial.setRange(30, 20);
     dial.setValue(15);
@@ -138,7 +129,7 @@ template <typename Dial> void checkZones()
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(&dial, Qt::Key_Down);
     }
-    QCOMPARE(emitted<Dial>(spy), (QList<float>{-0.5, -1.0, -1.5}));
+    QCOMPARE(DialEvents::values<float>(spy), (QList<float>{-0.5, -1.0, -1.5}));
 
     // Keys across the thresholds, and nothing below the minimum.
     const QList<std::tuple<float, Qt::Key, float>> keys{{-10, Qt::Key_Down, -11},
@@ -160,9 +151,9 @@ template <typename Dial> void checkZones()
     for (int pixels : {5, 10, 15}) {
         DialEvents::move(&dial, centre(dial) + QPointF(0, pixels));
     }
-    QCOMPARE(emitted<Dial>(spy), (QList<float>{-9.5, -10}));
+    QCOMPARE(DialEvents::values<float>(spy), (QList<float>{-9.5, -10}));
     DialEvents::move(&dial, centre(dial) + QPointF(0, 20));
-    QCOMPARE(emitted<Dial>(spy), (QList<float>{-9.5, -10, -11}));
+    QCOMPARE(DialEvents::values<float>(spy), (QList<float>{-9.5, -10, -11}));
     DialEvents::release(&dial, centre(dial));
     spy.clear();
     dial.setValue(-20);
@@ -170,12 +161,12 @@ template <typename Dial> void checkZones()
     for (int pixels : {5, 10, 15, 20}) {
         DialEvents::move(&dial, centre(dial) + QPointF(0, pixels));
     }
-    QCOMPARE(emitted<Dial>(spy), QList<float>{-22});
+    QCOMPARE(DialEvents::values<float>(spy), QList<float>{-22});
     spy.clear();
 
     DialEvents::wheel(&dial, 60);
     DialEvents::wheel(&dial, -120);
-    QCOMPARE(emitted<Dial>(spy), QList<float>{-24});
+    QCOMPARE(DialEvents::values<float>(spy), QList<float>{-24});
 
     // Texts by zone.
     const QList<QPair<float, QString>> texts{{-9.5f, "-9.5"}, {-10, "-10"}, {-12, "-12"}};
@@ -282,10 +273,10 @@ private slots:
         DialEvents::move(&dial, centre(dial) + QPointF(0, -9));
         DialEvents::move(&dial, centre(dial) + QPointF(0, 200));
         DialEvents::release(&dial, centre(dial));
-        QCOMPARE(emitted<DialS1M7>(spy), (QList<float>{6, 0}));
+        QCOMPARE(DialEvents::values<float>(spy), (QList<float>{6, 0}));
         QTest::keyClick(&dial, Qt::Key_Up);
         DialEvents::wheel(&dial, 240);
-        QCOMPARE(emitted<DialS1M7>(spy), (QList<float>{6, 0, 2, 6}));
+        QCOMPARE(DialEvents::values<float>(spy), (QList<float>{6, 0, 2, 6}));
 
         // The formatter gets the value.
         QList<float> asked;

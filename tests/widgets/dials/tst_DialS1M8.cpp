@@ -1,0 +1,220 @@
+// The level-ring gain dial: the level feed and its decay, the owner's and the
+// user's value changes, the zones, the tabular value text and the hover outline.
+
+#include "DialEvents.h"
+
+#include "widgets/dials/DialS1M8.h"
+#include "widgets/dials/TabularText.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+class tst_DialS1M8 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void levelFeed()
+    {
+        DialS1M8 dial;
+        DialEvents::resize(&dial, 150, 150);
+        dial.setLevelRange(-600, 0).setLevelDecayStep(10);
+        QCOMPARE(dial.tickCount(), 100);
+        QCOMPARE(dial.litTicks(), 0);
+        dial.setLevel(1.5);
+        QCOMPARE(dial.shownLevel(), -600.0);
+        // The clip marker lights the whole ring.
+        dial.setLevel(1);
+        QCOMPARE(dial.shownLevel(), 0.0);
+        QCOMPARE(dial.litTicks(), 100);
+        QVERIFY(!dial.levelTimer()->isActive());
+
+        // Below the floor counts as the floor; the ring falls tick by tick.
+        dial.setLevel(-700);
+        QCOMPARE(dial.shownLevel(), 0.0);
+        QVERIFY(dial.levelTimer()->isActive());
+        dial.in_TimeUpdateLevel_Timeout();
+        QCOMPARE(dial.shownLevel(), -10.0);
+        QCOMPARE(dial.litTicks(), 99);
+        // A rising level jumps at once.
+        dial.setLevel(-5);
+        QCOMPARE(dial.shownLevel(), -5.0);
+        dial.setLevel(-12);
+        dial.in_TimeUpdateLevel_Timeout();
+        QCOMPARE(dial.shownLevel(), -12.0);
+        QVERIFY(!dial.levelTimer()->isActive());
+        dial.setLevel(-600);
+        for (int tick = 0; tick < 58; ++tick) {
+            dial.in_TimeUpdateLevel_Timeout();
+        }
+        QCOMPARE(dial.shownLevel(), -592.0);
+        dial.in_TimeUpdateLevel_Timeout();
+        QCOMPARE(dial.shownLevel(), -600.0);
+        QVERIFY(!dial.levelTimer()->isActive());
+        QCOMPARE(dial.litTicks(), 0);
+    }
+
+    void ownerValues()
+    {
+        DialS1M8 dial;
+        dial.setRange(0, 90);
+        QSignalSpy spy(&dial, &DialS1M8::valueGainChanged);
+        dial.setValue(30, true);
+        dial.setValue(30, true);
+        dial.setValue(91, true);
+        dial.setValue(40);
+        QCOMPARE(DialEvents::values<double>(spy), QList<double>{30});
+        QCOMPARE(dial.value(), 40.0);
+        QCOMPARE(dial.angle(), 40 / 90.0 * 300);
+        dial.setRange(50, 10);
+        QCOMPARE(dial.angle(), 40 / 90.0 * 300);
+    }
+
+    void wheelAccumulator()
+    {
+        DialS1M8 dial;
+        dial.setValue(10);
+        QSignalSpy spy(&dial, &DialS1M8::valueGainChanged);
+        QVERIFY(DialEvents::wheel(&dial, 60));
+        DialEvents::wheel(&dial, 60);
+        QCOMPARE(DialEvents::values<double>(spy), QList<double>{11});
+        DialEvents::wheel(&dial, 60);
+        DialEvents::wheel(&dial, -60);
+        QCOMPARE(spy.count(), 1);
+        DialEvents::wheel(&dial, -60);
+        QCOMPARE(DialEvents::values<double>(spy), (QList<double>{11, 10}));
+        QVERIFY(!DialEvents::wheel(&dial, 0));
+    }
+
+    void zones()
+    {
+        DialS1M8 dial;
+        DialEvents::resize(&dial, 150, 150);
+        dial.setZonedRange(0, -10, -99, -99);
+        dial.setValue(-10);
+        QSignalSpy spy(&dial, &DialS1M8::valueGainChanged);
+        QTest::keyClick(&dial, Qt::Key_Up);
+        dial.setValue(-10);
+        QTest::keyClick(&dial, Qt::Key_Down);
+        QTest::keyClick(&dial, Qt::Key_Left);
+        QCOMPARE(DialEvents::values<double>(spy), (QList<double>{-9.5, -10.5, -11.5}));
+        spy.clear();
+        // The wheel steps down only above a threshold.
+        dial.setValue(-10);
+        DialEvents::wheel(&dial, -120);
+        QCOMPARE(DialEvents::values<double>(spy), QList<double>{-11});
+        spy.clear();
+        // A drag down from -10 skips -10.5 and lands on -11.
+        dial.setValue(-10);
+        const QPointF centre(75, 75);
+        DialEvents::press(&dial, centre);
+        DialEvents::move(&dial, centre + QPointF(0, 5));
+        DialEvents::move(&dial, centre + QPointF(0, 10));
+        DialEvents::release(&dial, centre);
+        QCOMPARE(DialEvents::values<double>(spy), QList<double>{-11});
+        // Zones out of order are refused.
+        dial.setZonedRange(0, -10, -5, -99);
+        dial.setValue(-50);
+        QTest::keyClick(&dial, Qt::Key_Up);
+        QCOMPARE(dial.value(), -49.0);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("5") << 5.0 << "05"
+                           << "88";
+        QTest::newRow("0") << 0.0 << "00"
+                           << "88";
+        QTest::newRow("7.5") << 7.5 << "07.5"
+                             << "88";
+        QTest::newRow("12") << 12.0 << "12"
+                            << "88";
+        QTest::newRow("-3") << -3.0 << "-3"
+                            << "88";
+        QTest::newRow("-12") << -12.0 << "-12"
+                             << "-88";
+        QTest::newRow("-2.5") << -2.5 << "-2.5"
+                              << "-8.8";
+        QTest::newRow("-12.5") << -12.5 << "-12.5"
+                               << "-88.8";
+        QTest::newRow("-100") << -100.0 << "-100"
+                              << "-100";
+        QTest::newRow("minimum") << -120.0 << "-∞"
+                                 << "-∞";
+    }
+
+    void texts()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QFETCH(QString, reference);
+        DialS1M8 dial;
+        dial.setRange(-120, 20).setValue(value);
+        QCOMPARE(dial.text(), text);
+        QCOMPARE(DialS1M8::referenceText(text), reference);
+    }
+
+    void tabularDigits()
+    {
+        QFont font;
+        font.setPixelSize(40);
+        qreal ones = 0;
+        qreal eights = 0;
+        const QPainterPath one = TabularText::path(font, "11", &ones);
+        TabularText::path(font, "88", &eights);
+        QCOMPARE(ones, eights);
+        QVERIFY(ones > 0);
+        QVERIFY(!one.isEmpty());
+        // A square's centroid is its centre.
+        QPainterPath square;
+        square.addRect(10, 20, 30, 30);
+        QCOMPARE(TabularText::centroid(square), QPointF(25, 35));
+    }
+
+    void geometryAndHover()
+    {
+        DialS1M8 dial;
+        DialEvents::resize(&dial, 200, 100);
+        QCOMPARE(dial.knobRect(), QRect(50, 0, 100, 100));
+        dial.setMargins(0, 0, 20, 0);
+        QCOMPARE(dial.knobRect(), QRect(60, 20, 80, 80));
+        dial.setKnobBorderColor(QColor(200, 100, 0));
+        QCOMPARE(dial.currentOutline(), QColor(200, 100, 0, 128));
+        DialEvents::move(&dial, QPointF(100, 60), Qt::NoButton);
+        QCOMPARE(dial.currentOutline(), QColor(200, 100, 0));
+        // The square's corner lies outside the knob circle.
+        DialEvents::move(&dial, QPointF(62, 22), Qt::NoButton);
+        QCOMPARE(dial.currentOutline(), QColor(200, 100, 0, 128));
+        DialEvents::move(&dial, QPointF(100, 60), Qt::NoButton);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&dial, &leave);
+        QCOMPARE(dial.currentOutline(), QColor(200, 100, 0, 128));
+    }
+
+    void layersAndRepaints()
+    {
+        DialS1M8 dial;
+        dial.resize(150, 150);
+        dial.setLevelRange(-600, 0).setValue(40);
+        dial.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dial));
+        QCoreApplication::processEvents();
+        const int staticDraws = dial.cache().staticDraws();
+        const int dynamicDraws = dial.cache().dynamicDraws();
+        dial.setLevel(-100);
+        dial.setLevel(-200);
+        dial.in_TimeUpdateLevel_Timeout();
+        QCOMPARE(dial.cache().dynamicDraws(), dynamicDraws + 2);
+        QCOMPARE(dial.cache().staticDraws(), staticDraws);
+        // The picture shows the lit ticks and the glow up to the value.
+        const QImage image = dial.grab().toImage();
+        QVERIFY(!image.isNull());
+    }
+};
+
+QTEST_MAIN(tst_DialS1M8)
+#include "tst_DialS1M8.moc"

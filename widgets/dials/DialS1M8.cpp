@@ -1,0 +1,433 @@
+#include "widgets/dials/DialS1M8.h"
+
+#include "resources/artwork/DialArtTable.h"
+#include "widgets/TintPixmap.h"
+#include "widgets/dials/DialInput.h"
+#include "widgets/dials/TabularText.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kLevelTickMs = 30;
+// Half the width the value text may take, as a share of the knob's side.
+constexpr double kTextRoom = 0.28;
+
+QFont pixelFont(QFont font, double size)
+{
+    font.setPixelSize(std::max(1, int(size)));
+    return font;
+}
+
+} // namespace
+
+DialS1M8::DialS1M8(QWidget* parent)
+    : LayeredDial(0, 88, 0, Announce::AfterRepaint, parent), mLevelTimer(new QTimer(this)),
+      mImagePath(QString::fromLatin1(DialArtTable::kGameRing))
+{
+    // The decay runs only while the shown level is above the target.
+    mLevelTimer->setInterval(kLevelTickMs);
+    connect(mLevelTimer, &QTimer::timeout, this, &DialS1M8::in_TimeUpdateLevel_Timeout);
+    setOutlineColor(QColor("#afa77c"));
+    layOut();
+}
+
+DialS1M8& DialS1M8::setMargins(int left, int right, int top, int bottom)
+{
+    setMarginValues(left, right, top, bottom);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setTickColors(const QColor& normal, const QColor& active)
+{
+    mTickNormal = normal;
+    mTickActive = active;
+    deferRepaint(true);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setScaleColors(const QColor& normal, const QColor& active)
+{
+    mScaleNormal = normal;
+    mScaleActive = active;
+    deferRepaint(true);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setArcColors(const QColor& track, const QColor& value)
+{
+    mArcTrack = track;
+    mArcValue = value;
+    deferRepaint(true);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setKnobBorderColor(const QColor& color)
+{
+    setOutlineColor(color);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setKnobColor(const QColor& color)
+{
+    mKnobColor = color;
+    deferRepaint(true);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setTextColor(const QColor& color)
+{
+    mTextColor = color;
+    deferRepaint(true);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setImagePath(const QString& path)
+{
+    mImagePath = path;
+    deferRepaint(false);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setInfinityAtMin(bool on)
+{
+    mInfinityAtMin = on;
+    deferRepaint(false);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setStep(double step)
+{
+    mStep = step;
+    return *this;
+}
+
+DialS1M8& DialS1M8::setZonedRange(int maximum, int threshold1, int threshold2, int minimum)
+{
+    setZoneValues(maximum, threshold1, threshold2, minimum);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setRange(double minimum, double maximum)
+{
+    setRangeValues(minimum, maximum);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setDefaultValue(double value)
+{
+    mDefaultValue = value;
+    return *this;
+}
+
+DialS1M8& DialS1M8::setValue(double value, bool emitSignal)
+{
+    setValueFromOwner(value, emitSignal);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setLevelRange(double minimum, double maximum)
+{
+    mLevelMinimum = minimum;
+    mLevelMaximum = maximum;
+    mLevelTarget = mLevelShown = minimum;
+    mLevelTimer->stop();
+    deferRepaint(false);
+    return *this;
+}
+
+DialS1M8& DialS1M8::setLevelDecayStep(double step)
+{
+    mLevelDecayStep = step;
+    return *this;
+}
+
+DialS1M8& DialS1M8::setLevel(double level)
+{
+    if (level > 1) {
+        return *this;
+    }
+    // 1 is the clip marker of the level feeds and stays 1.
+    if (level != 1) {
+        level = std::max(level, mLevelMinimum);
+    }
+    level = std::min(level, mLevelMaximum);
+    if (level == mLevelTarget) {
+        return *this;
+    }
+    mLevelTarget = level;
+    if (mLevelTarget > mLevelShown) {
+        mLevelShown = mLevelTarget;
+        repaintNow();
+    } else if (mLevelTarget < mLevelShown && !mLevelTimer->isActive()) {
+        mLevelTimer->start();
+    }
+    return *this;
+}
+
+DialS1M8& DialS1M8::setDragEnabled(bool enabled)
+{
+    mDragEnabled = enabled;
+    return *this;
+}
+
+DialS1M8& DialS1M8::setPixelsPerStep(int pixels)
+{
+    if (pixels >= 1 && pixels <= 100) {
+        mPixelsPerStep = pixels;
+    }
+    return *this;
+}
+
+void DialS1M8::in_TimeUpdateLevel_Timeout()
+{
+    if (mLevelShown > mLevelTarget) {
+        // The fall stops at the target rather than below it.
+        mLevelShown = std::max(mLevelTarget, mLevelShown - mLevelDecayStep);
+        repaintNow();
+    }
+    if (mLevelShown <= mLevelTarget) {
+        mLevelTimer->stop();
+    }
+}
+
+QString DialS1M8::text() const
+{
+    if (value() == mMinimum && mInfinityAtMin) {
+        return QStringLiteral("-∞");
+    }
+    const QString number = QString::number(value(), 'g', 6);
+    return value() >= 0 && value() < 10 ? QLatin1Char('0') + number : number;
+}
+
+QString DialS1M8::referenceText(const QString& text)
+{
+    QString shape = text;
+    for (QChar& ch : shape) {
+        if (ch.isDigit()) {
+            ch = u'd';
+        }
+    }
+    if (shape == QLatin1String("-d")) {
+        return QStringLiteral("88");
+    }
+    if (shape == QLatin1String("-dd")) {
+        return QStringLiteral("-88");
+    }
+    if (shape == QLatin1String("-d.d")) {
+        return QStringLiteral("-8.8");
+    }
+    if (shape == QLatin1String("-dd.d")) {
+        return QStringLiteral("-88.8");
+    }
+    return text.startsWith(QLatin1Char('-')) ? text : QStringLiteral("88");
+}
+
+int DialS1M8::litTicks() const
+{
+    const double count = (mLevelShown - mLevelMinimum) / (mLevelMaximum - mLevelMinimum) * mTickCount;
+    return count > 0 ? std::min(mTickCount, int(std::ceil(count))) : 0;
+}
+
+void DialS1M8::keyPressEvent(QKeyEvent* event)
+{
+    const int direction = DialInput::arrowDirection(event->key());
+    if (direction == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    double step = mStep;
+    if (mZoned) {
+        step = direction > 0 ? mZones.stepUp(value()) : mZones.stepDown(value(), ZonedRange::Down::AtOrAbove);
+    }
+    takeValue(clamped(value() + direction * step));
+}
+
+void DialS1M8::announce(double value)
+{
+    emit valueGainChanged(value);
+}
+
+QRectF DialS1M8::knobArea() const
+{
+    return mKnobRect;
+}
+
+QRect DialS1M8::frameArea() const
+{
+    return mKnobRect;
+}
+
+void DialS1M8::layOut()
+{
+    const int aw = width() - mMarginLeft - mMarginRight;
+    const int ah = height() - mMarginTop - mMarginBottom;
+    const int s = std::max(0, std::min(aw, ah));
+    if (aw > ah) {
+        mKnobRect = QRect(mMarginLeft + aw / 2 - s / 2, mMarginTop, s, s);
+    } else {
+        mKnobRect = QRect(mMarginLeft, mMarginTop + ah / 2 - s / 2, s, s);
+    }
+    mTickCount = std::min(int(2.0 * s / 3), 150);
+}
+
+void DialS1M8::drawTicks(QPainter& painter, int count, const QColor& colour) const
+{
+    const double s = mKnobRect.width();
+    painter.save();
+    painter.translate(s / 2, s / 2);
+    painter.rotate(30);
+    painter.setPen(QPen(colour, 2));
+    const double turn = mTickCount > 1 ? 300.0 / (mTickCount - 1) : 0;
+    const QLineF tick(0, int(s / 2 - 0.02 * s), 0, int(s / 2 - 0.05 * s));
+    for (int i = 0; i < count; ++i) {
+        painter.drawLine(tick);
+        painter.rotate(turn);
+    }
+    painter.restore();
+}
+
+void DialS1M8::drawStatic(QPainter& painter) const
+{
+    const double s = mKnobRect.width();
+    const QPointF c(s / 2, s / 2);
+    drawTicks(painter, mTickCount, mTickNormal);
+
+    painter.setPen(QPen(mScaleNormal, int(0.04 * s)));
+    painter.setBrush(mScaleNormal);
+    for (int k = 0; k < 10; ++k) {
+        drawArc(painter, c, int(s / 2 - 0.11 * s), segment(k).first, segment(k).second);
+    }
+
+    const int track = int(s / 2 - 0.15 * s);
+    painter.setPen(QPen(mArcTrack, std::max(1, int(0.02 * s))));
+    painter.setBrush(Qt::NoBrush);
+    drawArc(painter, c, track, 3, 297);
+    const QLineF mark(0, track, 0, int(s / 2 - 0.16 * s));
+    for (int position = 30; position <= 270; position += 30) {
+        painter.save();
+        painter.translate(c);
+        painter.rotate(30 + position);
+        painter.drawLine(mark);
+        painter.restore();
+    }
+
+    const int half = int(0.3 * s);
+    painter.setPen(QPen(currentOutline(), std::max(1, int(std::min(s / 40, 4.0)))));
+    painter.setBrush(mKnobColor);
+    painter.drawEllipse(c, half, half);
+
+    painter.setPen(QPen(mTextColor, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(pixelFont(font(), 0.09 * s));
+    painter.drawText(QRectF(0, 0.85 * s, s, 0.15 * s), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("volume"));
+}
+
+void DialS1M8::drawRing(QPainter& painter) const
+{
+    const double s = mKnobRect.width();
+    const int inset = int(0.06 * s);
+    const int side = int(0.88 * s);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QString key = QStringLiteral("%1:%2:%3:%4").arg(mImagePath).arg(side).arg(ratio).arg(mScaleActive.rgba());
+    if (key != mRingKey) {
+        // Tinted once per picture, size, ratio and colour: every pixel takes
+        // the colour and keeps its alpha.
+        mRing = QPixmap(mImagePath)
+                    .scaled(int(side * ratio), int(side * ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        tintPixmap(mRing, mScaleActive.red(), mScaleActive.green(), mScaleActive.blue());
+        mRingKey = key;
+    }
+    if (mRing.isNull()) {
+        return;
+    }
+    painter.save();
+    painter.translate(inset, inset);
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(mRing));
+    const double d = mRing.width();
+    if (value() < mMaximum) {
+        // The picture without the sector from the value to position 303: the
+        // sector from 303 on round the bottom to the value.
+        QPainterPath shown(QPointF(d / 2, d / 2));
+        shown.arcTo(QRectF(0, 0, d, d), -(303 + 120), -(57 + angle()));
+        shown.closeSubpath();
+        painter.drawPath(shown);
+    } else {
+        painter.drawRect(QRectF(0, 0, d, d));
+    }
+    painter.restore();
+}
+
+void DialS1M8::drawValueText(QPainter& painter) const
+{
+    const double s = mKnobRect.width();
+    const QPointF c(s / 2, s / 2);
+    const QString value = text();
+    const QString key = QStringLiteral("%1:%2:%3").arg(value).arg(s).arg(font().key());
+    if (key != mTextKey) {
+        // Digits 0.3 of the knob high; a long reference ("-88.8") that would
+        // cross the knob's edge in a wide font is made smaller to fit inside.
+        QFont digits = pixelFont(font(), 0.3 * s);
+        const QString reference = referenceText(value);
+        qreal advance = 0;
+        QPainterPath referencePath = TabularText::path(digits, reference, &advance);
+        if (const double room = 2 * kTextRoom * s; advance > room) {
+            digits = pixelFont(font(), 0.3 * s * room / advance);
+            referencePath = TabularText::path(digits, reference);
+        }
+        const QPointF centre = TabularText::centroid(referencePath);
+        mTextPath = TabularText::path(digits, value).translated(c - centre);
+        QPainterPath unit;
+        unit.addText(0, 0, pixelFont(font(), 0.08 * s), QStringLiteral("dB"));
+        const QRectF box = unit.boundingRect();
+        mTextPath.addPath(unit.translated(c.x() - box.center().x(), c.y() + 0.15 * s - box.top()));
+        mTextKey = key;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mTextColor);
+    painter.drawPath(mTextPath);
+}
+
+void DialS1M8::drawDynamic(QPainter& painter) const
+{
+    const double s = mKnobRect.width();
+    const QPointF c(s / 2, s / 2);
+    const double a = angle();
+
+    painter.save();
+    painter.translate(c);
+    painter.rotate(a + 30);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(mScaleActive);
+    const QPointF pointer[3] = {{0, 0.26 * s}, {-0.02 * s, 0.234 * s}, {0.02 * s, 0.234 * s}};
+    painter.drawPolygon(pointer, 3);
+    painter.restore();
+
+    drawTicks(painter, litTicks(), mTickActive);
+    if (value() > mMinimum) {
+        drawRing(painter);
+    }
+
+    const int track = int(s / 2 - 0.15 * s);
+    painter.setPen(QPen(mArcValue, std::max(1, int(0.01 * s))));
+    painter.setBrush(Qt::NoBrush);
+    if (a > 3) {
+        drawArc(painter, c, track, 3, 3 + std::min(a - 3, 294.0));
+    }
+    const QLineF mark(0, track, 0, int(s / 2 - 0.16 * s));
+    for (int position = 30; position <= std::min(a, 270.0); position += 30) {
+        painter.save();
+        painter.translate(c);
+        painter.rotate(30 + position);
+        painter.drawLine(mark);
+        painter.restore();
+    }
+    drawValueText(painter);
+}

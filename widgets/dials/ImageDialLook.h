@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+class QPixmap;
+
+// The look of the image dials: a face picture, the sector of a coloured ring
+// picture from the minimum (or from 12 o'clock) to the value, and a rounded
+// pointer bar on a 270-degree sweep. The pictures are scaled once per pixel
+// size and kept in the pixmap cache, so a paint only blits the face and fills
+// the ring's sector.
+namespace ImageDialLook {
+
+enum class Ring
+{
+    None,
+    Enabled,
+    Disabled
+};
+
+struct Face
+{
+    QRect square;
+    // Degrees from the minimum end (7:30) clockwise, 0..270.
+    double angle = 0;
+    bool bipolar = false;
+    Ring ring = Ring::Enabled;
+    bool pointerVisible = true;
+    QColor pointerColor;
+};
+
+// The largest square centred in a widget of the given size.
+QRect square(int width, int height);
+
+// A text box centred horizontally in the square, widthShare of its side wide
+// and 0.3 of it high, a little above the middle.
+QRect textBox(const QRect& square, double widthShare);
+
+void paint(QPainter& painter, const Face& face, qreal ratio);
+
+// The picture at a resource path scaled to a square of the given device
+// pixels, smoothly, with the ratio set; cached per path, size and ratio.
+QPixmap scaled(const char* path, int pixels, qreal ratio);
+
+} // namespace ImageDialLook
