@@ -67,6 +67,9 @@ private slots:
         QTest::newRow("key added to group") << QByteArray("Visible=1\n") << QByteArray("Visible=1\nMute=0\n") << false;
         QTest::newRow("header date renewed")
             << QByteArray("2024-05-01 09:30:00") << QByteArray("2024-05-01 09:30:01 ") << false;
+        QTest::newRow("keys outside groups beside a group that starts with /")
+            << QByteArray("[ConfigFileHeader]") << QByteArray("[General]\nouter=1\n[%2FSub]\nk=1\n[ConfigFileHeader]")
+            << true;
         QTest::newRow("key outside groups")
             << QByteArray("[ConfigFileHeader]") << QByteArray("[General]\nouter=1\n[ConfigFileHeader]") << true;
         QTest::newRow("key in nested group")

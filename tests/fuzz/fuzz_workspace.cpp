@@ -31,7 +31,9 @@ namespace {
 }
 
 // The check text as the format describes it: the sorted groups, each group's
-// sorted direct keys except ExportCheckSum.
+// sorted direct keys except ExportCheckSum. A group with an empty name (a
+// section whose name starts with an escaped "/") is no group: entering it
+// would enter the general section, whose keys are not covered.
 QByteArray walkedCheckText(const QString& path)
 {
     QSettings settings(path, QSettings::IniFormat);
@@ -39,6 +41,9 @@ QByteArray walkedCheckText(const QString& path)
     std::sort(groups.begin(), groups.end());
     QByteArray text;
     for (const QString& group : std::as_const(groups)) {
+        if (group.isEmpty()) {
+            continue;
+        }
         settings.beginGroup(group);
         QStringList keys = settings.childKeys();
         std::sort(keys.begin(), keys.end());
