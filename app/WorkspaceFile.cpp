@@ -147,8 +147,11 @@ QByteArray WorkspaceFile::checkText(const QSettings& settings)
     });
     QByteArray text;
     for (const Entry& entry : entries) {
-        text += entry.group.toUtf8() + '/' + entry.key.toUtf8() + '=' +
-                settings.value(*entry.name).toString().toUtf8() + '\n';
+        // A key with an empty name (an escaped "/" at the end of its name)
+        // is listed in its group, but the settings class reads no value
+        // under an empty name: it counts with an empty text.
+        const QByteArray value = entry.key.isEmpty() ? QByteArray() : settings.value(*entry.name).toString().toUtf8();
+        text += entry.group.toUtf8() + '/' + entry.key.toUtf8() + '=' + value + '\n';
     }
     return text;
 }

@@ -50,9 +50,11 @@ private slots:
     void checkTextOrdersByCodeUnitAndKeepsUtf8()
     {
         const QString path = mFolder + QStringLiteral("/order.ini");
-        writeBytes(path, "[alpha]\nb=2\na=1\n[Zeta]\nname=Grüße\n[ExportCheckSum]\nExportCheckSum=x\nother=3\n");
+        // "v%2F" is the key "v/": an empty key name in the group v.
+        writeBytes(path, "v%2F=unread\n[alpha]\nb=2\na=1\n[Zeta]\nname=Grüße\n[ExportCheckSum]\nExportCheckSum=x\n"
+                         "other=3\n");
         QCOMPARE(WorkspaceFile::checkText(path), QByteArray("ExportCheckSum/other=3\nZeta/name=Gr\xc3\xbc\xc3\x9f"
-                                                            "e\nalpha/a=1\nalpha/b=2\n"));
+                                                            "e\nalpha/a=1\nalpha/b=2\nv/=\n"));
     }
 
     void checkRecordVerifiesAfterEdit_data()
