@@ -4,9 +4,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCoalesceMs = 5;
+// Device lines Qt blends on the calling thread alone.
+constexpr int kBandLines = 64;
 
 void prepare(QPainter& painter)
 {
@@ -60,4 +64,14 @@ const QPixmap& LayeredPaintCache::frame(const QSize& size, qreal ratio, const La
         mDynamicDirty = false;
     }
     return mComposite;
+}
+
+void LayeredPaintCache::blit(QPainter& painter, const QPoint& at, const QPixmap& picture)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    for (int line = 0; line < picture.height(); line += kBandLines) {
+        const QRect source(0, line, picture.width(), std::min(kBandLines, picture.height() - line));
+        painter.drawPixmap(QRectF(at.x(), at.y() + line / ratio, source.width() / ratio, source.height() / ratio),
+                           picture, source);
+    }
 }

@@ -41,6 +41,11 @@ public:
     // pixmap transformation.
     const QPixmap& frame(const QSize& size, qreal ratio, const Layer& drawStatic, const Layer& drawDynamic);
 
+    // Draws a picture at the given place untransformed, in bands a few dozen
+    // device lines high: Qt spreads a blend over more lines across a pool of
+    // threads, whose wake-ups cost more than a knob's picture.
+    static void blit(QPainter& painter, const QPoint& at, const QPixmap& picture);
+
     // How often each layer has been drawn (for benchmarks and tests).
     int staticDraws() const { return mStaticDraws; }
     int dynamicDraws() const { return mDynamicDraws; }

@@ -351,7 +351,7 @@ void DialS1M10::paintEvent(QPaintEvent*)
         [this](QPainter& p) { drawMoving(p); });
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(mKnobRect.topLeft(), frame);
+    LayeredPaintCache::blit(painter, mKnobRect.topLeft(), frame);
 }
 
 void DialS1M10::drawStatic(QPainter& painter) const

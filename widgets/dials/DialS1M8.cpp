@@ -3,11 +3,13 @@
 #include "resources/artwork/DialArtTable.h"
 #include "widgets/TintPixmap.h"
 #include "widgets/dials/DialInput.h"
+#include "widgets/dials/ImageDialLook.h"
 #include "widgets/dials/TabularText.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr int kLevelTickMs = 30;
+// The dial position where the glow ring's cut ends.
+constexpr double kSweepEnd = 303;
 // Half the width the value text may take, as a share of the knob's side.
 constexpr double kTextRoom = 0.28;
 
@@ -274,22 +278,30 @@ void DialS1M8::layOut()
         mKnobRect = QRect(mMarginLeft, mMarginTop + ah / 2 - s / 2, s, s);
     }
     mTickCount = std::min(int(2.0 * s / 3), 150);
+
+    // Each tick is a line two pixels wide with square ends from radius
+    // int(0.48 s) in to int(0.45 s), tick i at position i x 300 / (N - 1).
+    mTicks.clear();
+    const double outer = int(s / 2 - 0.02 * s) + 1;
+    const double inner = int(s / 2 - 0.05 * s) - 1;
+    const double turn = mTickCount > 1 ? 300.0 / (mTickCount - 1) : 0;
+    QTransform rotation;
+    rotation.translate(s / 2.0, s / 2.0).rotate(30);
+    for (int i = 0; i < mTickCount; ++i) {
+        mTicks.push_back(rotation.map(QPolygonF(QRectF(-1, inner, 2, outer - inner))));
+        rotation.rotate(turn);
+    }
 }
 
 void DialS1M8::drawTicks(QPainter& painter, int count, const QColor& colour) const
 {
-    const double s = mKnobRect.width();
-    painter.save();
-    painter.translate(s / 2, s / 2);
-    painter.rotate(30);
-    painter.setPen(QPen(colour, 2));
-    const double turn = mTickCount > 1 ? 300.0 / (mTickCount - 1) : 0;
-    const QLineF tick(0, int(s / 2 - 0.02 * s), 0, int(s / 2 - 0.05 * s));
-    for (int i = 0; i < count; ++i) {
-        painter.drawLine(tick);
-        painter.rotate(turn);
+    // One fill of the ticks' outlines instead of a stroke per tick.
+    QPainterPath ticks;
+    for (int i = 0; i < count && i < int(mTicks.size()); ++i) {
+        ticks.addPolygon(mTicks[i]);
+        ticks.closeSubpath();
     }
-    painter.restore();
+    painter.fillPath(ticks, colour);
 }
 
 void DialS1M8::drawStatic(QPainter& painter) const
@@ -334,35 +346,29 @@ void DialS1M8::drawRing(QPainter& painter) const
     const int inset = int(0.06 * s);
     const int side = int(0.88 * s);
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QString key = QStringLiteral("%1:%2:%3:%4").arg(mImagePath).arg(side).arg(ratio).arg(mScaleActive.rgba());
-    if (key != mRingKey) {
-        // Tinted once per picture, size, ratio and colour: every pixel takes
-        // the colour and keeps its alpha.
+    // Tinted once per picture, size, ratio and colour (every pixel takes the
+    // colour and keeps its alpha), and cut once per angle: level updates
+    // only lay it on again.
+    const QString tint = QStringLiteral("%1:%2:%3:%4").arg(mImagePath).arg(side).arg(ratio).arg(mScaleActive.rgba());
+    if (tint != mRingKey) {
         mRing = QPixmap(mImagePath)
                     .scaled(int(side * ratio), int(side * ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         tintPixmap(mRing, mScaleActive.red(), mScaleActive.green(), mScaleActive.blue());
-        mRingKey = key;
+        mRing.setDevicePixelRatio(ratio);
+        mRingKey = tint;
+        mCutAngle = -1;
     }
     if (mRing.isNull()) {
         return;
     }
-    painter.save();
-    painter.translate(inset, inset);
-    painter.scale(1 / ratio, 1 / ratio);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(mRing));
-    const double d = mRing.width();
-    if (value() < mMaximum) {
-        // The picture without the sector from the value to position 303: the
-        // sector from 303 on round the bottom to the value.
-        QPainterPath shown(QPointF(d / 2, d / 2));
-        shown.arcTo(QRectF(0, 0, d, d), -(303 + 120), -(57 + angle()));
-        shown.closeSubpath();
-        painter.drawPath(shown);
-    } else {
-        painter.drawRect(QRectF(0, 0, d, d));
+    const double cut = value() < mMaximum ? angle() : kSweepEnd;
+    if (cut != mCutAngle) {
+        // Without the sector from the value on to position 303: the sector
+        // from 303 on round the bottom to the value.
+        mCutRing = cut < kSweepEnd ? ImageDialLook::sector(mRing, -(kSweepEnd + 120), -(360 - kSweepEnd + cut)) : mRing;
+        mCutAngle = cut;
     }
-    painter.restore();
+    LayeredPaintCache::blit(painter, QPoint(inset, inset), mCutRing);
 }
 
 void DialS1M8::drawValueText(QPainter& painter) const
@@ -370,25 +376,34 @@ void DialS1M8::drawValueText(QPainter& painter) const
     const double s = mKnobRect.width();
     const QPointF c(s / 2, s / 2);
     const QString value = text();
-    const QString key = QStringLiteral("%1:%2:%3").arg(value).arg(s).arg(font().key());
-    if (key != mTextKey) {
+    const QString key = QStringLiteral("%1:%2").arg(s).arg(font().key());
+    if (value + key != mTextKey) {
         // Digits 0.3 of the knob high; a long reference ("-88.8") that would
         // cross the knob's edge in a wide font is made smaller to fit inside.
         QFont digits = pixelFont(font(), 0.3 * s);
         const QString reference = referenceText(value);
-        qreal advance = 0;
-        QPainterPath referencePath = TabularText::path(digits, reference, &advance);
-        if (const double room = 2 * kTextRoom * s; advance > room) {
-            digits = pixelFont(font(), 0.3 * s * room / advance);
-            referencePath = TabularText::path(digits, reference);
+        const QString referenceKey = reference + QLatin1Char(':') + key;
+        if (!mCentroids.contains(referenceKey)) {
+            if (mCentroids.size() > 16) {
+                mCentroids.clear();
+            }
+            qreal advance = 0;
+            QPainterPath referencePath = TabularText::path(digits, reference, &advance);
+            qreal size = digits.pixelSize();
+            if (const double room = 2 * kTextRoom * s; advance > room) {
+                size = 0.3 * s * room / advance;
+                referencePath = TabularText::path(pixelFont(font(), size), reference);
+            }
+            mCentroids.insert(referenceKey, {TabularText::centroid(referencePath), size});
         }
-        const QPointF centre = TabularText::centroid(referencePath);
+        const auto [centre, size] = mCentroids.value(referenceKey);
+        digits = pixelFont(font(), size);
         mTextPath = TabularText::path(digits, value).translated(c - centre);
         QPainterPath unit;
         unit.addText(0, 0, pixelFont(font(), 0.08 * s), QStringLiteral("dB"));
         const QRectF box = unit.boundingRect();
         mTextPath.addPath(unit.translated(c.x() - box.center().x(), c.y() + 0.15 * s - box.top()));
-        mTextKey = key;
+        mTextKey = value + key;
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(mTextColor);

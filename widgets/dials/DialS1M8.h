@@ -2,8 +2,12 @@
 
 #include "widgets/dials/LayeredDial.h"
 
+#include <QHash>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPolygonF>
+
+#include <vector>
 
 class QTimer;
 
@@ -90,11 +94,17 @@ private:
     QColor mTextColor{"#fff3b0"};
     QString mImagePath;
     int mTickCount = 0;
+    // The outlines of the fine ticks in the knob square, from the minimum on.
+    std::vector<QPolygonF> mTicks;
 
     // The tinted ring picture at its drawn size, and the text outlines, kept
     // until what they were made from changes.
     mutable QPixmap mRing;
     mutable QString mRingKey;
+    mutable QPixmap mCutRing;
+    mutable double mCutAngle = -1;
     mutable QPainterPath mTextPath;
     mutable QString mTextKey;
+    // Per reference text, size and font: its centroid and the digits' pixel size.
+    mutable QHash<QString, QPair<QPointF, qreal>> mCentroids;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QRect>
 
 class QPainter;
@@ -39,6 +40,12 @@ QRect square(int width, int height);
 QRect textBox(const QRect& square, double widthShare);
 
 void paint(QPainter& painter, const Face& face, qreal ratio);
+
+// The part of a square picture inside the sector from `start` over `sweep`
+// degrees around its centre (the painter's convention: counter-clockwise
+// from 3 o'clock), with antialiased edges. Computed per pixel from a table
+// of the pixels' angles, on this thread.
+QPixmap sector(const QPixmap& picture, double start, double sweep);
 
 // The picture at a resource path scaled to a square of the given device
 // pixels, smoothly, with the ratio set; cached per path, size and ratio.

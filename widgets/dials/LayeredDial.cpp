@@ -242,7 +242,7 @@ void LayeredDial::paintEvent(QPaintEvent*)
         area.size(), devicePixelRatioF(), [this](QPainter& p) { drawStatic(p); },
         [this](QPainter& p) { drawDynamic(p); });
     QPainter painter(this);
-    painter.drawPixmap(area.topLeft(), frame);
+    LayeredPaintCache::blit(painter, area.topLeft(), frame);
 }
 
 void LayeredDial::resizeEvent(QResizeEvent*)
