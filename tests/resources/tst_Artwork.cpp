@@ -3,6 +3,7 @@
 // build time or an SVG file of the project.
 
 #include "resources/artwork/DialArtTable.h"
+#include "resources/artwork/PushButtonGroupTable.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -41,6 +42,10 @@ private slots:
         for (const Expected& picture : kPictures) {
             QTest::newRow(picture.path) << QString::fromLatin1(picture.path) << QSize(picture.width, picture.height);
         }
+        for (const PushButtonGroupTable::Picture& picture : PushButtonGroupTable::pictures()) {
+            const QString path = QStringLiteral(":/") + picture.name;
+            QTest::newRow(qPrintable(path)) << path << picture.size;
+        }
     }
 
     void pictureHasItsSize()
@@ -52,6 +57,62 @@ private slots:
         QVERIFY2(!image.isNull(), qPrintable(path + ": " + reader.errorString()));
         QCOMPARE(image.size(), size);
         QVERIFY(image.hasAlphaChannel());
+    }
+
+    // The pictures of the button groups light exactly the keys of their
+    // state, each where the group's form puts its button.
+    void groupPicturesLightTheirKeys_data()
+    {
+        QTest::addColumn<int>("group");
+        const auto& groups = PushButtonGroupTable::frameGroups();
+        for (int i = 0; i < groups.size(); ++i) {
+            QTest::newRow(qPrintable(groups[i]->className)) << i;
+        }
+    }
+
+    void groupPicturesLightTheirKeys()
+    {
+        QFETCH(int, group);
+        const PushButtonGroupTable::FrameGroup& table = *PushButtonGroupTable::frameGroups()[group];
+        const QList<QRectF> keys = PushButtonGroupTable::keyRects(table);
+        for (int mask = 0; mask < table.images.size(); ++mask) {
+            const QImage image(QStringLiteral(":/") + PushButtonGroupTable::pictureName(table.set, table.images[mask]));
+            QVERIFY(!image.isNull());
+            for (int i = 0; i < keys.size(); ++i) {
+                const bool lit = table.exclusive ? mask == i + 1 : (mask >> i) & 1;
+                // The outline of a lit key (the selection bar of a selector row),
+                // just inside the left edge of the button's place.
+                const QPoint probe(int(keys[i].left() * 2) + (table.exclusive ? 12 : 3), int(keys[i].center().y() * 2));
+                const QColor colour = image.pixelColor(probe);
+                const QColor litColour = table.exclusive ? QColor(0, 211, 127) : QColor::fromRgb(table.keys[i].lit);
+                const bool looksLit = qAbs(colour.red() - litColour.red()) < 12 &&
+                                      qAbs(colour.green() - litColour.green()) < 12 &&
+                                      qAbs(colour.blue() - litColour.blue()) < 12;
+                QVERIFY2(looksLit == lit,
+                         qPrintable(QStringLiteral("mask %1, key %2: %3").arg(mask).arg(i).arg(colour.name())));
+            }
+        }
+    }
+
+    // The mixer, loopback and OTG strips' sets look like the older sets when all is off.
+    void allOffPicturesAreShared_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("older");
+        QTest::newRow("19") << 19 << 9;
+        QTest::newRow("20") << 20 << 10;
+        QTest::newRow("21") << 21 << 1;
+        QTest::newRow("22") << 22 << 11;
+        QTest::newRow("23") << 23 << 4;
+    }
+
+    void allOffPicturesAreShared()
+    {
+        QFETCH(int, set);
+        QFETCH(int, older);
+        const QImage image(QStringLiteral(":/") + PushButtonGroupTable::pictureName(set, 0));
+        QVERIFY(!image.isNull());
+        QCOMPARE(image, QImage(QStringLiteral(":/") + PushButtonGroupTable::pictureName(older, 0)));
     }
 };
 

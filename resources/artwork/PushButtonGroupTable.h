@@ -1,0 +1,499 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The image button groups, as data: which buttons each group has, how its form
+// places them, and which picture of ":/Image/PushButtonGroup/" shows each
+// state. The groups (widgets/buttons/groups/) build their forms from these
+// rows, and the artwork program draws the pictures from the same rows, so
+// every drawn key lies under its button. A new picture is a new row here.
+namespace PushButtonGroupTable {
+
+// Lit colours of the keys.
+inline constexpr QRgb kRed = qRgb(230, 64, 64);
+inline constexpr QRgb kGreen = qRgb(72, 200, 96);
+inline constexpr QRgb kCyan = qRgb(48, 196, 226);
+inline constexpr QRgb kOrange = qRgb(240, 146, 40);
+inline constexpr QRgb kYellow = qRgb(232, 204, 56);
+inline constexpr QRgb kBlue = qRgb(64, 128, 240);
+
+// One push button of a group. Its object name is "PushButton" + name, and
+// setState and stateChanged know it by name.
+struct Key
+{
+    QString name;
+    QString caption; // what its picture writes on it; empty: the phase-invert symbol
+    QRgb lit;        // colour of its lit key
+};
+
+// One cell of the button column, from the top: a row of one or two buttons,
+// or a gap (no button) held open by a spacer of the given size.
+struct Cell
+{
+    QString left;
+    QString right;
+    int stretch;
+    QSize gap;
+};
+
+inline Cell button(const QString& name, int stretch)
+{
+    return {name, QString(), stretch, QSize()};
+}
+inline Cell pair(const QString& left, const QString& right, int stretch)
+{
+    return {left, right, stretch, QSize()};
+}
+inline Cell gap(int stretch, QSize size = QSize(1, 1))
+{
+    return {QString(), QString(), stretch, size};
+}
+
+// The form: an outer grid holding the frame; the frame's grid with spacers
+// around its centre cell; in the centre the button column (or, for a group of
+// one button, that button itself).
+struct Form
+{
+    QSize designer;
+    QSize minimum; // invalid: none
+    QString outerGrid;
+    QString frameGrid;
+    QString columnGrid; // empty: the only button sits in the centre cell
+    bool verticalSpacers;
+    bool horizontalSpacers;
+    QSize marginSpacer;
+    std::array<int, 3> rows;    // stretches of the frame grid: spacer, centre, spacer
+    std::array<int, 3> columns; // all 0 with the spacers absent: none set
+    QList<Cell> column;
+    // Pair rows: each pair is a grid of its own, left button, spacer, right button.
+    QStringList pairGrids;
+    std::array<int, 3> pairStretch;
+    QSize pairSpacer;
+};
+
+// The form of the mask groups: one button in the centre cell, or a column.
+inline Form columnForm(QSize designer, QSize minimum, std::array<int, 3> rows, std::array<int, 3> columns,
+                       QList<Cell> column)
+{
+    const bool single = column.size() == 1;
+    return {designer,
+            minimum,
+            single ? QStringLiteral("gridLayout_2") : QStringLiteral("gridLayout"),
+            single ? QStringLiteral("gridLayout") : QStringLiteral("gridLayout_3"),
+            single ? QString() : QStringLiteral("gridLayout_2"),
+            true,
+            true,
+            QSize(1, 1),
+            rows,
+            columns,
+            column,
+            {},
+            {0, 0, 0},
+            QSize()};
+}
+
+// The form of the selectors: the column fills the frame, no spacers around it.
+inline Form fillForm(QSize designer, QSize minimum, QList<Cell> column)
+{
+    return {designer,
+            minimum,
+            QStringLiteral("gridLayout_3"),
+            QStringLiteral("gridLayout"),
+            QStringLiteral("gridLayout_2"),
+            false,
+            false,
+            QSize(),
+            {0, 0, 0},
+            {0, 0, 0},
+            column,
+            {},
+            {0, 0, 0},
+            QSize()};
+}
+
+// Which buttons a group sizes its (empty) captions by: the reference button's
+// height, or a text in the reference button's rectangle (the button's own
+// text when the text is null); every button gets the font, and with
+// antiLarger ANTI gets 2 points more. No reference: no fitting at all.
+struct FontRule
+{
+    QString reference;
+    bool byHeight;
+    QString text;
+    bool antiLarger;
+};
+
+inline FontRule heightOf(const QString& reference, bool antiLarger = false)
+{
+    return {reference, true, QString(), antiLarger};
+}
+inline FontRule textIn(const QString& reference, const QString& text = QString())
+{
+    return {reference, false, text, false};
+}
+
+// A group shown by one picture of the whole group per state.
+struct FrameGroup
+{
+    QString className;
+    QList<Key> keys; // in bit order: bit value 1, 2, 4, ...
+    bool exclusive;  // one selected key (index 1, 2, ...) instead of a mask of toggles
+    int set;
+    QList<int> images; // picture number for mask 0, 1, 2, ... (exclusive: for index 0, 1, ...)
+    bool glow;         // lit keys glow
+    Form form;
+    FontRule font;
+    QStringList filtered; // buttons whose clicks pass the click filter
+};
+
+inline const Key kMute{QStringLiteral("MUTE"), QStringLiteral("MUTE"), kRed};
+inline const Key kSolo{QStringLiteral("SOLO"), QStringLiteral("SOLO"), kOrange};
+inline const Key kAnti{QStringLiteral("ANTI"), QString(), kCyan};
+inline const Key k48V{QStringLiteral("48V"), QStringLiteral("48V"), kRed};
+inline const Key kAuto{QStringLiteral("AUTO"), QStringLiteral("AUTO"), kGreen};
+inline const Key kDucking{QStringLiteral("DUCKING"), QStringLiteral("DUCKING"), kCyan};
+inline const Key kEqOrange{QStringLiteral("EQ"), QStringLiteral("EQ"), kOrange};
+
+namespace Forms {
+inline Form mute(int width)
+{
+    const int side = width == 120 ? 11 : 7;
+    return columnForm(QSize(width, 70), QSize(width / 10, 7), {11, 14, 10}, {side, (width - 4 * side) / 2, side},
+                      {button(QStringLiteral("MUTE"), 0)});
+}
+inline Form two(const QString& top, const QString& bottom)
+{
+    return columnForm(QSize(120, 100), QSize(6, 5), {8, 34, 8}, {11, 38, 11},
+                      {button(top, 14), gap(6), button(bottom, 14)});
+}
+inline Form antiSoloMute(int width)
+{
+    const int side = width == 120 ? 11 : 7;
+    return columnForm(QSize(width, 140), QSize(width / 20, 7), {8, 54, 8}, {side, (width - 4 * side) / 2, side},
+                      {button(QStringLiteral("ANTI"), 14), gap(6), button(QStringLiteral("SOLO"), 14), gap(6),
+                       button(QStringLiteral("MUTE"), 14)});
+}
+} // namespace Forms
+
+inline const QList<int> kOneKey{0, 1};
+inline const QList<int> kSoloMute{0, 2, 3, 1};
+inline const QList<int> kAntiSoloMute{0, 1, 2, 4, 3, 6, 7, 5};
+
+inline const FrameGroup kS1M4{
+    QStringLiteral("PushButtonGroupS1M4"), {kMute}, false, 1, kOneKey, true, Forms::mute(120), heightOf("MUTE"), {}};
+inline const FrameGroup kS1M18{
+    QStringLiteral("PushButtonGroupS1M18"), {kMute}, false, 21, kOneKey, false, Forms::mute(120), heightOf("MUTE"), {}};
+inline const FrameGroup kS1M8{
+    QStringLiteral("PushButtonGroupS1M8"), {kMute}, false, 11, kOneKey, true, Forms::mute(80), heightOf("MUTE"), {}};
+inline const FrameGroup kS1M19{
+    QStringLiteral("PushButtonGroupS1M19"), {kMute}, false, 22, kOneKey, false, Forms::mute(80), heightOf("MUTE"), {}};
+inline const FrameGroup kS1M2{QStringLiteral("PushButtonGroupS1M2"),
+                              {kSolo, kMute},
+                              false,
+                              4,
+                              kSoloMute,
+                              true,
+                              Forms::two("SOLO", "MUTE"),
+                              heightOf("MUTE"),
+                              {}};
+inline const FrameGroup kS1M20{QStringLiteral("PushButtonGroupS1M20"),
+                               {kSolo, kMute},
+                               false,
+                               23,
+                               kSoloMute,
+                               false,
+                               Forms::two("SOLO", "MUTE"),
+                               heightOf("MUTE"),
+                               {}};
+inline const FrameGroup kS1M5{QStringLiteral("PushButtonGroupS1M5"),
+                              {k48V, kAuto},
+                              false,
+                              12,
+                              {0, 2, 1, 3},
+                              true,
+                              Forms::two("48V", "AUTO"),
+                              textIn("AUTO", "DUCKING"),
+                              {}};
+inline const FrameGroup kS1M3{QStringLiteral("PushButtonGroupS1M3"),
+                              {kAnti, kSolo, kMute},
+                              false,
+                              9,
+                              kAntiSoloMute,
+                              true,
+                              Forms::antiSoloMute(120),
+                              heightOf("MUTE", true),
+                              {}};
+inline const FrameGroup kS1M16{QStringLiteral("PushButtonGroupS1M16"),
+                               {kAnti, kSolo, kMute},
+                               false,
+                               19,
+                               kAntiSoloMute,
+                               false,
+                               Forms::antiSoloMute(120),
+                               heightOf("MUTE", true),
+                               {}};
+inline const FrameGroup kS1M7{QStringLiteral("PushButtonGroupS1M7"),
+                              {kAnti, kSolo, kMute},
+                              false,
+                              10,
+                              kAntiSoloMute,
+                              true,
+                              Forms::antiSoloMute(80),
+                              heightOf("MUTE", true),
+                              {}};
+inline const FrameGroup kS1M17{QStringLiteral("PushButtonGroupS1M17"),
+                               {kAnti, kSolo, kMute},
+                               false,
+                               20,
+                               kAntiSoloMute,
+                               false,
+                               Forms::antiSoloMute(80),
+                               heightOf("MUTE", true),
+                               {}};
+inline const FrameGroup kS1M9{
+    QStringLiteral("PushButtonGroupS1M9"),
+    {{QStringLiteral("Mic1"), QStringLiteral("Mic1"), kGreen},
+     {QStringLiteral("Mic35"), QStringLiteral("Mic-3.5"), kGreen},
+     {QStringLiteral("MicHP"), QStringLiteral("Mic-HP"), kGreen}},
+    true,
+    13,
+    {0, 1, 2, 3},
+    false,
+    fillForm(QSize(60, 70), QSize(6, 7), {button("Mic1", 7), gap(7), button("Mic35", 7), gap(7), button("MicHP", 7)}),
+    textIn("MicHP"),
+    {}};
+inline const FrameGroup kS1M1{
+    QStringLiteral("PushButtonGroupS1M1"),
+    {k48V, kAuto, kDucking},
+    false,
+    7,
+    {0, 1, 2, 4, 3, 7, 5, 6},
+    false,
+    columnForm(QSize(120, 140), QSize(6, 7), {8, 54, 8}, {11, 38, 11},
+               {button("48V", 14), gap(6), button("AUTO", 14), gap(6), button("DUCKING", 14)}),
+    textIn("DUCKING"),
+    {QStringLiteral("DUCKING")}};
+inline const FrameGroup kS1M10{QStringLiteral("PushButtonGroupS1M10"),
+                               {{QStringLiteral("EQ"), QStringLiteral("EQ"), kGreen}},
+                               false,
+                               14,
+                               kOneKey,
+                               false,
+                               columnForm(QSize(120, 50), QSize(12, 5), {6, 14, 5}, {11, 38, 11}, {button("EQ", 0)}),
+                               heightOf("EQ"),
+                               {QStringLiteral("EQ")}};
+inline const FrameGroup kS1M11{QStringLiteral("PushButtonGroupS1M11"),
+                               {k48V, kAuto, kEqOrange, kDucking},
+                               false,
+                               15,
+                               {0, 1, 9, 2, 13, 8, 10, 3, 15, 6, 12, 5, 14, 7, 11, 4},
+                               false,
+                               columnForm(QSize(120, 200), QSize(6, 10), {13, 74, 13}, {11, 38, 11},
+                                          {button("48V", 14), gap(6), button("AUTO", 14), gap(6, QSize(17, 17)),
+                                           button("EQ", 14), gap(6), button("DUCKING", 14)}),
+                               textIn("DUCKING"),
+                               {QStringLiteral("EQ"), QStringLiteral("DUCKING")}};
+inline const FrameGroup kS1M12{
+    QStringLiteral("PushButtonGroupS1M12"),
+    {k48V, kAuto, kEqOrange},
+    false,
+    16,
+    {0, 1, 5, 2, 7, 4, 6, 3},
+    false,
+    columnForm(QSize(120, 160), QSize(6, 8), {13, 54, 13}, {11, 38, 11},
+               {button("48V", 14), gap(6), button("AUTO", 14), gap(6, QSize(38, 18)), button("EQ", 14)}),
+    textIn("AUTO", "DUCKING"),
+    {QStringLiteral("EQ")}};
+
+inline QStringList keyNames(const FrameGroup& group)
+{
+    QStringList names;
+    for (const Key& key : group.keys) {
+        names << key.name;
+    }
+    return names;
+}
+
+inline const QList<const FrameGroup*>& frameGroups()
+{
+    static const QList<const FrameGroup*> groups{&kS1M1,  &kS1M2,  &kS1M3,  &kS1M4,  &kS1M5,  &kS1M7,
+                                                 &kS1M8,  &kS1M9,  &kS1M10, &kS1M11, &kS1M12, &kS1M16,
+                                                 &kS1M17, &kS1M18, &kS1M19, &kS1M20};
+    return groups;
+}
+
+// A button that shows a picture of its own per state (off, on, and for some
+// a disabled look), instead of the group's frame showing one picture.
+struct KeyImages
+{
+    Key key;
+    QSize size; // of each of its pictures
+    int off;
+    int on;
+    int disabled; // -1: none
+};
+
+// A group of such buttons. Its pictures are "QPushButton { image: ...; border: none; }" of the buttons.
+struct KeyGroup
+{
+    QString className;
+    int set;
+    bool selector; // the lit key is the selected one, marked green at its left edge
+    QList<KeyImages> keys;
+    Form form;
+    QStringList filtered;
+};
+
+inline constexpr QSize kEffectKey{152, 56};
+
+inline const KeyGroup kS1M13{QStringLiteral("PushButtonGroupS1M13"),
+                             17,
+                             false,
+                             {{{QStringLiteral("INST"), QStringLiteral("INST"), kOrange}, kEffectKey, 0, 11, -1},
+                              {k48V, kEffectKey, 1, 12, -1},
+                              {{QStringLiteral("NC"), QStringLiteral("NC"), kGreen}, kEffectKey, 2, 13, 22},
+                              {kEqOrange, kEffectKey, 3, 14, 23},
+                              {{QStringLiteral("COMP"), QStringLiteral("COMP"), kYellow}, kEffectKey, 4, 15, 24},
+                              {{QStringLiteral("EXP"), QStringLiteral("EXP"), kBlue}, kEffectKey, 5, 16, 25},
+                              {kDucking, kEffectKey, 6, 17, 26}},
+                             {QSize(80, 200),
+                              QSize(),
+                              QStringLiteral("gridLayout"),
+                              QStringLiteral("gridLayout_3"),
+                              QStringLiteral("gridLayout_2"),
+                              true,
+                              true,
+                              QSize(1, 1),
+                              {0, 100, 0},
+                              {0, 100, 0},
+                              {button("INST", 14), gap(3), button("48V", 14), gap(3, QSize(17, 17)), button("NC", 14),
+                               gap(3), button("EQ", 14), gap(3, QSize(17, 17)), button("COMP", 14),
+                               gap(3, QSize(17, 17)), button("EXP", 14), gap(3, QSize(17, 17)), button("DUCKING", 14)},
+                              {},
+                              {0, 0, 0},
+                              QSize()},
+                             {QStringLiteral("NC"), QStringLiteral("EQ"), QStringLiteral("COMP"), QStringLiteral("EXP"),
+                              QStringLiteral("DUCKING")}};
+
+inline const KeyGroup kS1M15{QStringLiteral("PushButtonGroupS1M15"),
+                             17,
+                             false,
+                             {{kAnti, kEffectKey, 7, 18, -1},
+                              {kAuto, kEffectKey, 8, 19, -1},
+                              {kSolo, kEffectKey, 9, 20, -1},
+                              {kMute, kEffectKey, 10, 21, -1}},
+                             {QSize(100, 88),
+                              QSize(),
+                              QStringLiteral("gridLayout_3"),
+                              QStringLiteral("gridLayout_5"),
+                              QStringLiteral("gridLayout_2"),
+                              true,
+                              false,
+                              QSize(20, 9),
+                              {8, 34, 8},
+                              {0, 0, 0},
+                              {pair("ANTI", "AUTO", 14), gap(6, QSize(20, 1)), pair("SOLO", "MUTE", 14)},
+                              {QStringLiteral("gridLayout"), QStringLiteral("gridLayout_4")},
+                              {38, 4, 38},
+                              QSize(13, 20)},
+                             {}};
+
+inline const KeyGroup kS1M14{QStringLiteral("PushButtonGroupS1M14"),
+                             18,
+                             true,
+                             {{{QStringLiteral("XLR"), QStringLiteral("XLR/TRS"), kGreen}, QSize(136, 30), 0, 2, -1},
+                              {{QStringLiteral("MicHP"), QStringLiteral("Mic-HP"), kGreen}, QSize(136, 28), 1, 3, -1}},
+                             fillForm(QSize(100, 60), QSize(), {button("XLR", 100), gap(30), button("MicHP", 100)}),
+                             {}};
+
+inline QStringList keyNames(const KeyGroup& group)
+{
+    QStringList names;
+    for (const KeyImages& key : group.keys) {
+        names << key.key.name;
+    }
+    return names;
+}
+
+inline const QList<const KeyGroup*>& keyGroups()
+{
+    static const QList<const KeyGroup*> groups{&kS1M13, &kS1M15, &kS1M14};
+    return groups;
+}
+
+// Resource name of picture k of set n, without the leading ":/".
+inline QString pictureName(int set, int k)
+{
+    return QStringLiteral("Image/PushButtonGroup/PBG%1_%2.png").arg(set).arg(k);
+}
+
+// Where the form puts each button (in the keys' order) at the designer size,
+// in pixels of the designer size: the stretch factors share out the frame,
+// as the grid layouts do once every cell has a stretch.
+inline QList<QRectF> keyRects(const FrameGroup& group)
+{
+    const Form& form = group.form;
+    const auto share = [](const std::array<int, 3>& stretches, qreal length, qreal& start, qreal& size) {
+        const int sum = stretches[0] + stretches[1] + stretches[2];
+        start = sum > 0 ? length * stretches[0] / sum : 0;
+        size = sum > 0 ? length * stretches[1] / sum : length;
+    };
+    qreal left = 0;
+    qreal width = 0;
+    qreal top = 0;
+    qreal height = 0;
+    share(form.columns, form.designer.width(), left, width);
+    share(form.rows, form.designer.height(), top, height);
+    int sum = 0;
+    for (const Cell& cell : form.column) {
+        sum += cell.stretch;
+    }
+    QList<QRectF> rects;
+    for (const Key& key : group.keys) {
+        qreal y = top;
+        for (const Cell& cell : form.column) {
+            const qreal cellHeight = sum > 0 ? height * cell.stretch / sum : height;
+            if (cell.left == key.name) {
+                rects << QRectF(left, y, width, cellHeight);
+            }
+            y += cellHeight;
+        }
+    }
+    return rects;
+}
+
+// Every picture the tables name, with its size.
+struct Picture
+{
+    QString name;
+    QSize size;
+};
+
+inline QList<Picture> pictures()
+{
+    QList<Picture> list;
+    for (const FrameGroup* group : frameGroups()) {
+        for (int k : group->images) {
+            list.append({pictureName(group->set, k), group->form.designer * 2});
+        }
+    }
+    for (const KeyGroup* group : keyGroups()) {
+        for (const KeyImages& key : group->keys) {
+            for (int k : {key.off, key.on, key.disabled}) {
+                if (k >= 0) {
+                    list.append({pictureName(group->set, k), key.size});
+                }
+            }
+        }
+    }
+    return list;
+}
+
+} // namespace PushButtonGroupTable
