@@ -1,0 +1,492 @@
+// The integer level meters as widgets: their layouts at the worked sizes,
+// what they draw, and how their setters, timers and double-clicks drive the
+// shared meter model.
+#include "widgets/meters/VolumeMeterS1M1.h"
+#include "widgets/meters/VolumeMeterS1M10.h"
+#include "widgets/meters/VolumeMeterS1M11.h"
+#include "widgets/meters/VolumeMeterS1M2.h"
+#include "widgets/meters/VolumeMeterS1M3.h"
+#include "widgets/meters/VolumeMeterS1M4.h"
+#include "widgets/meters/VolumeMeterS1M5.h"
+#include "widgets/meters/VolumeMeterS1M6.h"
+#include "widgets/meters/VolumeMeterS1M7.h"
+#include "widgets/meters/VolumeMeterS1M8.h"
+#include "widgets/meters/VolumeMeterS1M9.h"
+#include "widgets/meters/VolumeMeterS2M1.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <functional>
+
+#include <memory>
+
+namespace {
+
+const QColor kBackground(0x16, 0x16, 0x16);
+const QColor kTrack(0x3c, 0x3c, 0x3c);
+const QColor kLit(0xf6, 0x48, 0x47);
+const QColor kGrey(0xa1, 0xa1, 0xa1);
+
+template <typename Meter> std::unique_ptr<Meter> shown(int width, int height)
+{
+    auto meter = std::make_unique<Meter>();
+    meter->resize(width, height);
+    meter->show();
+    return meter;
+}
+
+QColor centre(const QImage& image, const QRect& rect)
+{
+    return image.pixelColor(rect.center());
+}
+
+bool contains(const QImage& image, const QRect& rect, const QColor& colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool uniform(const QImage& image, const QRect& rect, const QColor& colour)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            if (image.pixelColor(x, y) != colour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The columns of a row that differ from the track colour.
+int filledColumns(const QImage& image, const QRect& bar)
+{
+    int filled = 0;
+    for (int x = bar.left(); x <= bar.right(); ++x) {
+        filled += image.pixelColor(x, bar.center().y()) != kTrack;
+    }
+    return filled;
+}
+
+QPair<int, int> columns(const QRect& rect)
+{
+    return {rect.left(), rect.right()};
+}
+
+QPair<int, int> rows(const QRect& rect)
+{
+    return {rect.top(), rect.bottom()};
+}
+
+} // namespace
+
+class tst_VolumeMeters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readoutColumnLayout()
+    {
+        auto meter = shown<VolumeMeterS1M1>(40, 200);
+        const auto& [text, lamp, bar] = meter->columnRects().first();
+        QCOMPARE(columns(bar), qMakePair(4, 16));
+        QCOMPARE(columns(meter->scaleRect()), qMakePair(21, 38));
+        QCOMPARE(rows(text), qMakePair(0, 19));
+        QCOMPARE(rows(lamp), qMakePair(24, 27));
+        QCOMPARE(rows(bar), qMakePair(30, 195));
+        QCOMPARE(columns(lamp), columns(bar));
+
+        // The mirror image keeps its odd pixel on the far (left) side.
+        auto mirrored = shown<VolumeMeterS1M6>(40, 200);
+        QCOMPARE(columns(mirrored->columnRects().first().bar), qMakePair(23, 35));
+        QCOMPARE(columns(mirrored->scaleRect()), qMakePair(1, 18));
+    }
+
+    void originGainedLayouts()
+    {
+        auto four = shown<VolumeMeterS1M3>(64, 250);
+        const QList<VolumeMeter::Rects>& bars = four->columnRects();
+        QCOMPARE(columns(bars[0].bar), qMakePair(1, 7));
+        QCOMPARE(columns(bars[1].bar), qMakePair(12, 16));
+        QCOMPARE(columns(four->scaleRect()), qMakePair(22, 40));
+        QCOMPARE(columns(bars[3].bar), qMakePair(46, 50));
+        QCOMPARE(columns(bars[2].bar), qMakePair(55, 61));
+        for (const VolumeMeter::Rects& rects : bars) {
+            QCOMPARE(rows(rects.lamp), qMakePair(0, 6));
+            QCOMPARE(rows(rects.bar), qMakePair(12, 243));
+        }
+
+        auto right = shown<VolumeMeterS1M5>(40, 200);
+        QCOMPARE(columns(right->columnRects()[1].bar), qMakePair(1, 4));
+        QCOMPARE(columns(right->columnRects()[0].bar), qMakePair(9, 16));
+        QCOMPARE(columns(right->scaleRect()), qMakePair(19, 38));
+        QCOMPARE(rows(right->columnRects()[0].bar), qMakePair(10, 195));
+    }
+
+    void proportionSettersLayOutAgain()
+    {
+        auto meter = shown<VolumeMeterS1M2>(100, 200);
+        meter->setHorizontalProportions(10, 10, 20, 20);
+        meter->setVerticalProportions(10, 0, 5, 0, 85, 0);
+        const QList<VolumeMeter::Rects>& rects = meter->columnRects();
+        QCOMPARE(columns(rects[0].bar), qMakePair(10, 29));
+        QCOMPARE(columns(meter->scaleRect()), qMakePair(40, 59));
+        QCOMPARE(columns(rects[1].bar), qMakePair(70, 89));
+        QCOMPARE(rows(rects[1].lamp), qMakePair(20, 29));
+        QCOMPARE(rows(rects[1].bar), qMakePair(30, 199));
+
+        auto stereo = shown<VolumeMeterS1M8>(100, 100);
+        QCOMPARE(columns(stereo->columnRects()[0].bar), qMakePair(0, 19));
+        QCOMPARE(columns(stereo->columnRects()[1].bar), qMakePair(80, 99));
+        QCOMPARE(rows(stereo->columnRects()[0].lamp), qMakePair(0, 2));
+        QCOMPARE(rows(stereo->columnRects()[0].bar), qMakePair(5, 97));
+    }
+
+    void horizontalLayoutAndFill()
+    {
+        auto meter = shown<VolumeMeterS2M1>(300, 50);
+        const auto& [text, lamp, bar] = meter->columnRects().first();
+        QCOMPARE(bar, QRect(6, 19, 270, 17));
+        QCOMPARE(lamp, QRect(279, 19, 6, 17));
+        QCOMPARE(rows(meter->scaleRect()), qMakePair(40, 49));
+
+        QCOMPARE(filledColumns(meter->grab().toImage(), bar), 0);
+        meter->setLevel(-300);
+        QCOMPARE(filledColumns(meter->grab().toImage(), bar), 135);
+        meter->setLevel(1);
+        const QImage full = meter->grab().toImage();
+        QCOMPARE(filledColumns(full, bar), 270);
+        QCOMPARE(centre(full, lamp), kLit);
+        meter->reset();
+        QCOMPARE(centre(meter->grab().toImage(), lamp), kTrack);
+    }
+
+    void drawsBackgroundLampsAndNoFillAtTheFloor()
+    {
+        auto meter = shown<VolumeMeterS1M1>(40, 200);
+        const auto& [text, lamp, bar] = meter->columnRects().first();
+        QImage image = meter->grab().toImage();
+        QCOMPARE(image.pixelColor(1, 100), kBackground);
+        QCOMPARE(centre(image, lamp), kTrack);
+        QCOMPARE(filledColumns(image, bar), 0);
+        QCOMPARE(image.pixelColor(bar.center().x(), bar.top() + 2), kTrack);
+
+        meter->setLevelLeft(1);
+        image = meter->grab().toImage();
+        QCOMPARE(centre(image, lamp), kLit);
+        // Full scale fills down from the top row, one row short of the track.
+        QVERIFY(image.pixelColor(bar.center().x(), bar.top() + 2) != kTrack);
+
+        meter->setBackgroundColor(Qt::blue);
+        QCOMPARE(meter->grab().toImage().pixelColor(1, 100), QColor(Qt::blue));
+    }
+
+    // The right level shows dimmed above the left one; a louder left level
+    // covers it.
+    void rightChannelIsDrawnAtHalfOpacity()
+    {
+        auto meter = shown<VolumeMeterS1M1>(40, 200);
+        const QRect bar = meter->columnRects().first().bar;
+        meter->setLevelLeft(-400);
+        meter->setLevelRight(-100);
+        const QImage image = meter->grab().toImage();
+        const int x = bar.center().x();
+        const auto row = [&](int db) { return bar.top() + (-db) * bar.height() / 60; };
+        const QColor opaque = image.pixelColor(x, row(-50));
+        const QColor dimmed = image.pixelColor(x, row(-30));
+        QVERIFY2(opaque.green() > 0x90, qPrintable(opaque.name()));
+        QVERIFY2(dimmed.green() > kTrack.green() + 20 && dimmed.green() < opaque.green() - 20,
+                 qPrintable(dimmed.name()));
+        QCOMPARE(image.pixelColor(x, row(-5)), kTrack);
+
+        meter->setLevelLeft(-50);
+        QCOMPARE(meter->grab().toImage().pixelColor(x, row(-30)).green(), opaque.green());
+    }
+
+    // Every level as the painter draws it: the track, then the fill from the
+    // level's row down to one row above the bottom, with the gradient
+    // anchored on the whole bar. The meters put their fills together from
+    // cached pieces, which must match this to the pixel.
+    void fillsMatchTheirDrawingAtEveryLevel_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("S1M1 tenth radius") << "S1M1" << QSize(40, 200);
+        QTest::newRow("S1M9 quarter radius") << "S1M9" << QSize(60, 300);
+        QTest::newRow("S1M4 third radius, 90 dB") << "S1M4" << QSize(40, 250);
+    }
+
+    void fillsMatchTheirDrawingAtEveryLevel()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        std::unique_ptr<VolumeMeter> meter;
+        std::function<void(int)> feed;
+        double amber = 0.1;
+        double green = 0.2;
+        int span = 60;
+        std::function<double(int)> radius = [](int width) { return 0.1 * width; };
+        if (kind == "S1M1") {
+            auto* m = new VolumeMeterS1M1;
+            feed = [m](int tenths) {
+                m->reset();
+                m->setLevelLeft(tenths);
+            };
+            meter.reset(m);
+        } else if (kind == "S1M9") {
+            auto* m = new VolumeMeterS1M9;
+            feed = [m](int tenths) {
+                m->reset();
+                m->setGainedLevel(tenths);
+            };
+            radius = [](int width) { return double(width / 4); };
+            meter.reset(m);
+        } else {
+            auto* m = new VolumeMeterS1M4;
+            feed = [m](int tenths) {
+                m->reset();
+                m->setOriginLevel(tenths);
+            };
+            radius = [](int width) { return double(width / 3); };
+            amber = 0.0666;
+            green = 0.1333;
+            span = 90;
+            meter.reset(m);
+        }
+        // The ticks touch the bar's edge column; they are drawn over the fill.
+        meter->setScaleTicksHidden(true);
+        meter->resize(size);
+        meter->show();
+        const QRect bar = meter->columnRects().first().bar;
+        for (int db = 0; db > -span; --db) {
+            feed(db * 10);
+            QImage expected(meter->size(), QImage::Format_RGB32);
+            expected.fill(kBackground);
+            QPainter painter(&expected);
+            painter.setRenderHints(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(kTrack);
+            const double r = radius(bar.width());
+            painter.drawRoundedRect(bar, r, r);
+            QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
+            gradient.setColorAt(0, QColor("#f64847"));
+            gradient.setColorAt(amber, QColor("#a77d43"));
+            gradient.setColorAt(green, QColor("#0f9640"));
+            gradient.setColorAt(1, QColor("#009641"));
+            painter.setBrush(gradient);
+            const int top = int(float(bar.top()) + float(-db) * (float(bar.height()) / float(span)));
+            painter.drawRoundedRect(QRect(bar.left(), top, bar.width(), bar.bottom() - top), r, r);
+            painter.end();
+            const QImage drawn = meter->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(drawn.copy(bar) == expected.copy(bar), qPrintable(QString("at %1 dB").arg(db)));
+        }
+    }
+
+    void infinityMarksTheBottomOfTheNinetyDbMeters()
+    {
+        auto meter = shown<VolumeMeterS1M7>(60, 300);
+        const QImage image = meter->grab().toImage();
+        const QRect bar = meter->columnRects().first().bar;
+        const QRect scale = meter->scaleRect();
+
+        // The label drawn on the background at the bottom of the bars.
+        const QFont font = meter->drawingFont();
+        auto label = [&](const QString& text) {
+            QImage expected(image.size(), QImage::Format_ARGB32_Premultiplied);
+            expected.fill(kBackground);
+            QPainter painter(&expected);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            painter.setFont(font);
+            painter.setPen(kGrey);
+            const int x = scale.left() + (scale.width() - QFontMetrics(font).horizontalAdvance(text)) / 2;
+            painter.drawText(QPointF(x, bar.bottom() + 1), text);
+            painter.end();
+            const QRect area(scale.left(), bar.bottom() - QFontMetrics(font).ascent() + 1, scale.width(),
+                             QFontMetrics(font).ascent());
+            return expected.copy(area).convertToFormat(QImage::Format_RGB32) ==
+                   image.copy(area).convertToFormat(QImage::Format_RGB32);
+        };
+        QVERIFY(label(QStringLiteral("-\u221E")));
+        QVERIFY(!label(QStringLiteral("-90")));
+    }
+
+    void fallsAfterTheHoldAndPeakShowsUntilItExpires()
+    {
+        auto meter = shown<VolumeMeterS1M1>(80, 400);
+        const QRect text = meter->columnRects().first().text;
+        meter->setLevelLeft(0);
+        for (int tick = 0; tick < 60; ++tick) {
+            meter->setLevelLeft(-600);
+            meter->in_mTimerMeter_timeout();
+        }
+        QCOMPARE(meter->model().shown(0), -60);
+        QCOMPARE(meter->model().peak(0), 0);
+        QVERIFY(contains(meter->grab().toImage(), text, kLit));
+        meter->expireHold(0);
+        QCOMPARE(meter->model().peak(0), -60);
+        const QImage image = meter->grab().toImage();
+        QVERIFY(!contains(image, text, kLit));
+        QVERIFY(contains(image, text, kGrey));
+    }
+
+    void resetStopsTheTimersAndReleaseKeepsReadoutAndLamp()
+    {
+        auto meter = shown<VolumeMeterS1M1>(40, 200);
+        meter->setLevelLeft(1);
+        const QList<QTimer*> timers = meter->findChildren<QTimer*>();
+        QCOMPARE(timers.size(), 2);
+        QVERIFY(std::all_of(timers.begin(), timers.end(), [](QTimer* timer) { return timer->isActive(); }));
+        meter->releaseLevels();
+        QCOMPARE(meter->model().target(0), -60);
+        QVERIFY(meter->model().lampLit(0));
+        QCOMPARE(meter->model().peak(0), 0);
+
+        meter->reset();
+        QVERIFY(std::none_of(timers.begin(), timers.end(), [](QTimer* timer) { return timer->isActive(); }));
+        QVERIFY(!meter->model().lampLit(0));
+        meter->expireLamp(0);
+        QVERIFY(!meter->model().lampLit(0));
+        QCOMPARE(meter->model().shown(0), -60);
+    }
+
+    void doubleClickOnALampEdgePutsItOut()
+    {
+        auto meter = shown<VolumeMeterS1M1>(40, 200);
+        const QRect lamp = meter->columnRects().first().lamp;
+        meter->setLevelLeft(1);
+        QTest::mouseDClick(meter.get(), Qt::RightButton, {}, lamp.center());
+        QTest::mouseDClick(meter.get(), Qt::LeftButton, {}, lamp.bottomRight() + QPoint(1, 1));
+        QVERIFY(meter->model().lampLit(0));
+        QTest::mouseDClick(meter.get(), Qt::LeftButton, {}, lamp.bottomRight());
+        QVERIFY(!meter->model().lampLit(0));
+        QVERIFY(meter->model().lampRunning(0));
+    }
+
+    void doubleClickPutsOutOnlyTheLampHit()
+    {
+        auto meter = shown<VolumeMeterS1M3>(64, 250);
+        meter->setLevelLeft(1, 0);
+        meter->setLevelRight(1, 0);
+        QTest::mouseDClick(meter.get(), Qt::LeftButton, {}, meter->columnRects()[3].lamp.topLeft());
+        QVERIFY(!meter->model().lampLit(3));
+        for (int lamp : {0, 1, 2}) {
+            QVERIFY(meter->model().lampLit(lamp));
+        }
+    }
+
+    void pairFeedsOfTheOriginGainedMeters()
+    {
+        VolumeMeterS1M3 four;
+        four.setLevelLeft(-123, 6);
+        QCOMPARE(four.model().shown(0), -13);
+        QCOMPARE(four.model().shown(1), -7);
+        QCOMPARE(four.model().shown(2), -90);
+        QCOMPARE(four.model().shown(3), -90);
+        four.setLevelRight(1, -3);
+        QVERIFY(four.model().lampLit(2));
+        QVERIFY(!four.model().lampLit(3));
+        QCOMPARE(four.model().shown(3), -2);
+        four.setRightGainedLevel(-50);
+        QCOMPARE(four.model().target(3), -5);
+        four.resetLeft();
+        QCOMPARE(four.model().shown(0), -90);
+        QVERIFY(four.model().lampLit(2));
+
+        VolumeMeterS1M4 pair;
+        pair.setLevel(-5, 2);
+        QCOMPARE(pair.model().shown(0), -1);
+        QCOMPARE(pair.model().shown(1), 0);
+        QVERIFY(pair.model().lampLit(1));
+        QVERIFY(!pair.model().lampLit(0));
+        // Nothing moves on a gain change alone: the bars hold until the release.
+        for (int tick = 0; tick < 10; ++tick) {
+            pair.in_mTimerMeter_timeout();
+        }
+        QCOMPARE(pair.model().shown(1), 0);
+    }
+
+    void singleColumnShowsTheGainedLevel()
+    {
+        auto meter = shown<VolumeMeterS1M10>(80, 400);
+        const auto& [text, lamp, bar] = meter->columnRects().first();
+        meter->setLevel(1, -20);
+        QVERIFY(meter->model().lampLit(0));
+        QVERIFY(meter->model().lampLit(1));
+        QCOMPARE(meter->model().peak(0), 0);
+        QImage image = meter->grab().toImage();
+        QCOMPARE(centre(image, lamp), kLit);
+        QVERIFY(contains(image, text, kLit));
+
+        // A double-click on the one lamp puts out both flags.
+        QTest::mouseDClick(meter.get(), Qt::LeftButton, {}, lamp.center());
+        QVERIFY(!meter->model().lampLit(0));
+        QVERIFY(!meter->model().lampLit(1));
+
+        // The origin level alone draws nothing.
+        meter->reset();
+        meter->setOriginLevel(-100);
+        QCOMPARE(filledColumns(meter->grab().toImage(), bar), 0);
+
+        meter->setSolidBarColor(true, QColor(0x70, 0x70, 0x70));
+        meter->setGainedLevel(-100);
+        QCOMPARE(meter->model().peak(0), -10);
+        image = meter->grab().toImage();
+        QCOMPARE(image.pixelColor(bar.center().x(), bar.bottom() - 5), QColor(0x70, 0x70, 0x70));
+        meter->setSolidBarColor(false, QColor());
+        QVERIFY(meter->grab().toImage().pixelColor(bar.center().x(), bar.bottom() - 5).green() > 0x90);
+
+        // The mirror image draws the same column with the scale on its left.
+        auto mirrored = shown<VolumeMeterS1M9>(80, 400);
+        QVERIFY(mirrored->scaleRect().right() < mirrored->columnRects().first().bar.left());
+    }
+
+    void sixtyDbPairStartsEmptyAndDrawsFromMinusFiftyNine()
+    {
+        auto meter = shown<VolumeMeterS1M11>(40, 200);
+        const QRect origin = meter->columnRects()[0].bar;
+        const QPoint bottom(origin.center().x(), origin.bottom() - 1);
+        QCOMPARE(meter->model().shown(0), -90);
+        QCOMPARE(meter->grab().toImage().pixelColor(bottom), kTrack);
+        meter->setOriginLevel(-600);
+        QCOMPARE(meter->grab().toImage().pixelColor(bottom), kTrack);
+        meter->setOriginLevel(-590);
+        QCOMPARE(meter->model().shown(0), -59);
+        QVERIFY(meter->grab().toImage().pixelColor(bottom) != kTrack);
+    }
+
+    void hiddenBarKeepsItsTicks()
+    {
+        auto meter = shown<VolumeMeterS1M5>(80, 300);
+        const VolumeMeter::Rects origin = meter->columnRects()[0];
+        meter->setLevel(1, 0);
+        const QImage before = meter->grab().toImage();
+        meter->setOriginBarHidden(true);
+        const QImage after = meter->grab().toImage();
+        QCOMPARE(centre(before, origin.lamp), kLit);
+        QCOMPARE(centre(after, origin.lamp), kBackground);
+        QCOMPARE(centre(after, origin.bar), kBackground);
+        // The ticks between the origin bar and the scale are drawn as before.
+        const QRect gap(origin.bar.right() + 1, origin.bar.top(), meter->scaleRect().left() - origin.bar.right() - 1,
+                        origin.bar.height());
+        QCOMPARE(after.copy(gap), before.copy(gap));
+        QVERIFY(!uniform(after, gap, kBackground));
+
+        const QRect scale = meter->scaleRect();
+        const QRect labels(scale.left() + scale.width() / 4, 0, scale.width() / 2, scale.height());
+        QVERIFY(!uniform(after, labels, kBackground));
+        meter->setScaleLabelsHidden(true);
+        const QImage bare = meter->grab().toImage();
+        QVERIFY(uniform(bare, labels, kBackground));
+        QVERIFY(!uniform(bare, gap, kBackground));
+    }
+};
+
+QTEST_MAIN(tst_VolumeMeters)
+#include "tst_VolumeMeters.moc"

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "widgets/meters/MeterKind.h"
+#include "widgets/meters/MeterModel.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// The common base of the integer level meters (VolumeMeterS1M1 ... S1M11,
+// VolumeMeterS2M1): levels in tenths of a dB from the device, the ballistics
+// of MeterModel driven by a 20 ms release timer and single-shot hold and lamp
+// timers, a layout in percentages of the widget, and a painter that draws
+// rounded bars with a red, amber and green gradient beside a dB scale.
+//
+// A kind is a table (MeterKind::Kind); the subclasses only name their
+// operations. What does not change between feeds (the background, the bar
+// tracks, the fitted font, the scale labels and ticks) is kept in two
+// pictures per size, font and device pixel ratio, one under the levels and
+// one over them; a paint draws only the readouts, lamps and fills afresh.
+class VolumeMeter : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Rects
+    {
+        QRect text;
+        QRect lamp;
+        QRect bar;
+    };
+
+    // The meter's own drawing font for the readouts and the scale (the
+    // widget's font is not touched); its size is fitted to the scale.
+    void setFont(const QFont& font);
+    void setBackgroundColor(const QColor& color);
+    void setScaleTicksHidden(bool hidden);
+
+    const MeterModel& model() const { return mModel; }
+    // The laid-out rectangles of each column, and of the scale.
+    const QList<Rects>& columnRects() const { return mRects; }
+    QRect scaleRect() const { return mScale; }
+    // The drawing font as fitted at the last paint.
+    QFont drawingFont() const { return mFont; }
+
+    // What the hold and lamp timers call when they run out.
+    void expireHold(int readout);
+    void expireLamp(int lamp);
+
+public slots:
+    void in_mTimerMeter_timeout();
+
+protected:
+    VolumeMeter(QWidget* parent, const MeterKind::Kind& kind);
+
+    const MeterKind::Kind& kind() const { return mKind; }
+    MeterModel& levels() { return mModel; }
+    // Repaints when the model reports a change.
+    void refresh(bool changed);
+
+    // Store the percentages unchecked and lay the meter out again.
+    void setProportions(Qt::Orientation orientation, const QList<int>& percents);
+    const QList<int>& proportions(Qt::Orientation orientation) const;
+    void setLabelsHidden(bool hidden);
+    void setColumnHidden(int column, bool hidden);
+    // An invalid colour fills the bars with the gradient.
+    void setSolidFill(const QColor& color);
+
+    // Pixels of a percentage of a length, as every meter rounds them.
+    static int share(int percent, int length);
+
+    // Lays the columns and the scale out; resizeEvent calls it.
+    virtual void layOut();
+    // Background, bar tracks; readouts, lamps and fills; scale labels and ticks.
+    virtual void drawFace(QPainter& painter);
+    virtual void drawLevels(QPainter& painter);
+    virtual void drawScale(QPainter& painter);
+
+    QList<Rects> mRects;
+    QRect mScale;
+    QFont mFont;
+    QColor mBackground;
+    bool mTicksHidden = false;
+    bool mLabelsHidden = false;
+    QList<bool> mColumnHidden;
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Pictures of the lamps and fills over the face, made when first drawn.
+    struct FillPictures
+    {
+        QPixmap full;
+        QHash<int, QPixmap> caps;
+    };
+    struct Picture
+    {
+        QPoint at;
+        QPixmap picture;
+    };
+    struct ColumnPictures
+    {
+        QPixmap lamps[2];
+        QList<FillPictures> fills;
+        QHash<int, Picture> readouts;
+    };
+
+    void invalidateFace();
+    void fitFont();
+    void drawReadout(QPainter& painter, int column);
+    void drawLamp(QPainter& painter, int column);
+    void drawFills(QPainter& painter, int column);
+    void paintLamp(QPainter& painter, const QRect& lamp, bool lit) const;
+    void paintFill(QPainter& painter, const QRect& bar, int alpha, int level) const;
+    int fillTop(const QRect& bar, int level) const;
+    // The face under the area with what draw paints over it.
+    QPixmap picture(const QRect& area, const std::function<void(QPainter&)>& draw) const;
+    static void blit(QPainter& painter, const QPoint& at, const QPixmap& picture, int firstRow, int rows);
+    static QList<QRect> inkedParts(const QPixmap& layer);
+
+    const MeterKind::Kind& mKind;
+    MeterModel mModel;
+    QList<int> mHorizontal;
+    QList<int> mVertical;
+    QColor mSolid;
+
+    QTimer mTimerMeter;
+    QList<QTimer*> mLampTimers;
+    QList<QTimer*> mHoldTimers;
+
+    QPixmap mUnder;
+    QPixmap mOver;
+    bool mFaceDirty = true;
+    QList<QRect> mOverParts;
+    QList<ColumnPictures> mPictures;
+};

@@ -1,0 +1,141 @@
+#include "widgets/meters/VolumeMeterS2M1.h"
+
+#include "app/GlobalFont.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace MeterKind;
+
+namespace {
+
+const Kind kKind{-60,
+                 -60,
+                 {{0}},
+                 {{{{0, 255}}, 0, {0}}},
+                 {10, 34, 10, 20},
+                 {10, 2, 2, 1, 90, 2},
+                 {},
+                 {},
+                 false,
+                 {60, nullptr, 0.85, 0.7, Radius::Third, Radius::Quarter, {}, nullptr, 4}};
+
+// The scale reads from the floor up, each label under its own level.
+const std::pair<const char*, int> kMarks[] = {{"-60", -60}, {"-36", -36}, {"-24", -24},
+                                              {"-12", -12}, {"-6", -6},   {"0", 0}};
+
+const QColor kTrackColour(0x3c, 0x3c, 0x3c);
+const QColor kLit(0xf6, 0x48, 0x47);
+const QColor kScaleText(0xa1, 0xa1, 0xa1);
+
+int nearest(double value)
+{
+    return int(std::lround(value));
+}
+
+} // namespace
+
+VolumeMeterS2M1::VolumeMeterS2M1(QWidget* parent) : VolumeMeter(parent, kKind) {}
+
+void VolumeMeterS2M1::setLevel(int level)
+{
+    refresh(levels().feed(0, level));
+}
+
+void VolumeMeterS2M1::reset()
+{
+    levels().reset({0});
+    update();
+}
+
+void VolumeMeterS2M1::releaseLevel()
+{
+    levels().release({0});
+    update();
+}
+
+void VolumeMeterS2M1::setHorizontalProportions(int marginBelow, int bar, int marginAbove, int scale)
+{
+    setProportions(Qt::Horizontal, {marginBelow, bar, marginAbove, scale});
+}
+
+void VolumeMeterS2M1::setVerticalProportions(int margin, int start, int lamp, int gap, int length, int spare)
+{
+    setProportions(Qt::Vertical, {margin, start, lamp, gap, length, spare});
+}
+
+void VolumeMeterS2M1::layOut()
+{
+    const QList<int>& across = proportions(Qt::Horizontal);
+    const QList<int>& along = proportions(Qt::Vertical);
+    const int w = width();
+    const int h = height();
+    const int below = share(across.value(0), h);
+    const int thickness = share(across.value(1), h);
+    const int strip = share(across.value(3), h);
+    const int margin = share(along.value(0), h);
+    const int left = h - (below + thickness + share(across.value(2), h) + strip + margin);
+    const int start = share(along.value(1), w);
+    const int length = share(along.value(4), w);
+    const QRect bar(start, h - below - thickness - margin - left / 2, length, thickness);
+    // The lamp's place counts from the widget's left edge, not from the bar's start.
+    const QRect lamp(length + 3 * share(along.value(3), w), bar.top(), share(along.value(2), w), thickness);
+    mRects[0] = {QRect(), lamp, bar};
+    mScale = QRect(start, h - strip, w, strip);
+}
+
+void VolumeMeterS2M1::drawFace(QPainter& painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mBackground);
+    painter.drawRect(rect());
+    const QRect& bar = mRects[0].bar;
+    painter.setBrush(kTrackColour);
+    painter.drawRoundedRect(bar, 0.25 * bar.height(), 0.25 * bar.height());
+}
+
+void VolumeMeterS2M1::drawLevels(QPainter& painter)
+{
+    const auto& [text, lamp, bar] = mRects[0];
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(model().lampLit(0) ? kLit : kTrackColour);
+    painter.drawRoundedRect(lamp, lamp.height() / 3.0, lamp.height() / 3.0);
+    const int level = model().shown(0);
+    if (level <= model().floor()) {
+        return;
+    }
+    QLinearGradient gradient(bar.left(), bar.top(), bar.left() + bar.width() - 1, bar.top());
+    gradient.setColorAt(0.0, QColor("#009641"));
+    gradient.setColorAt(0.7, QColor("#0f9640"));
+    gradient.setColorAt(0.85, QColor("#a77d43"));
+    gradient.setColorAt(1.0, QColor("#f64847"));
+    painter.setBrush(gradient);
+    const float unit = float(bar.width()) / 60.0f;
+    const int radius = bar.height() / 4;
+    painter.drawRoundedRect(QRect(bar.left(), bar.top(), nearest((level + 60) * unit), bar.height()), radius, radius);
+}
+
+void VolumeMeterS2M1::drawScale(QPainter& painter)
+{
+    const QRect& bar = mRects[0].bar;
+    QFont font = mFont;
+    font.setPointSize(
+        std::max(1, GlobalFont::fitPointSize(std::as_const(mFont), "-60", QRect(0, 0, width(), mScale.height()))));
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.setPen(kScaleText);
+    painter.setBrush(Qt::NoBrush);
+    const float unit = float(bar.width()) / 60.0f;
+    const int tick = nearest(bar.height() / 4.0);
+    const int baseline = nearest(mScale.top() + (mScale.height() + metrics.height()) / 2.0);
+    for (const auto& [text, level] : kMarks) {
+        const int x = nearest(bar.left() + (level + 60) * unit);
+        if (!mTicksHidden) {
+            painter.drawLine(x, bar.bottom() + 1, x, bar.bottom() + 1 + tick);
+        }
+        const QString label = QString::fromLatin1(text);
+        painter.drawText(QPoint(nearest(x - metrics.horizontalAdvance(label) / 2.0), baseline), label);
+    }
+}
