@@ -33,7 +33,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -53,15 +52,9 @@ template <typename Group> MaskFactory maskGroup()
     return [](QWidget* parent) { return new Group(parent); };
 }
 
-QLabel* nameLabel(QWidget* host, const QString& text, int y, int height)
+void nameLabel(QWidget* host, const QString& text, int y, int height)
 {
-    auto* label = new QLabel(text, host);
-    label->setStyleSheet(QStringLiteral("color: rgb(161, 161, 161); background: transparent;"));
-    QFont font = GlobalFont::font();
-    font.setPixelSize(12);
-    label->setFont(font);
-    label->setGeometry(kGap, y, kLabelWidth - kGap, height);
-    return label;
+    Gallery::nameLabel(host, text, QRect(kGap, y, kLabelWidth - kGap, height));
 }
 
 // One row per group: its class name, then the group in every state of its

@@ -1,10 +1,12 @@
 #include "Gallery.h"
 
 #include "app/AppSettingsSubject.h"
+#include "app/GlobalFont.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
@@ -90,6 +92,16 @@ void Gallery::Shooter::shoot(const QString& name, QWidget* host, const QList<QWi
         mFailed = true;
     }
     mWritten << name;
+}
+
+void Gallery::nameLabel(QWidget* host, const QString& text, const QRect& place)
+{
+    auto* label = new QLabel(text, host);
+    label->setStyleSheet(QStringLiteral("color: rgb(161, 161, 161); background: transparent;"));
+    QFont font = GlobalFont::font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    label->setGeometry(place);
 }
 
 bool Gallery::addPage(Page page)

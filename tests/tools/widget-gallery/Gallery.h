@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -66,6 +67,9 @@ struct Page
     // Ratios to render at: {1, 2} for widgets that paint themselves.
     QList<int> ratios = {1};
 };
+
+// A small grey label on a page, naming what stands beside it.
+void nameLabel(QWidget* host, const QString& text, const QRect& place);
 
 // Registers a page; call it from a namespace-scope initialiser:
 //   const bool kRegistered = Gallery::addPage({"Dials", shots, &renderDials, {1, 2}});

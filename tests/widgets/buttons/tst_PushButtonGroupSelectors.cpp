@@ -1,3 +1,4 @@
+#include "ButtonStyleTexts.h"
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
@@ -36,14 +37,7 @@ QList<QStringList> arguments(const QSignalSpy& spy)
     return all;
 }
 
-const QString kPillBlack =
-    "QLabel {   background-color: transparent;   image: url(:/Icon/VerticalRoundedRectBlack.png);}";
-const QString kPillGreen =
-    "QLabel {   background-color: transparent;   image: url(:/Icon/VerticalRoundedRectGreen.png);}";
-const QString kCaptionWhite = "QPushButton {   text-align: left;   color: rgb(255, 255, 255);   background-color: "
-                              "transparent;}QPushButton:hover {   color: rgb(255, 255, 255);}";
-const QString kCaptionGrey = "QPushButton {   text-align: left;   color: rgb(161, 161, 161);   background-color: "
-                             "transparent;}QPushButton:hover {   color: rgb(255, 255, 255);}";
+using namespace ButtonStyleTexts;
 
 } // namespace
 

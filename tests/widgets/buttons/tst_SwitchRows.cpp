@@ -1,3 +1,4 @@
+#include "ButtonStyleTexts.h"
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
 #include "widgets/buttons/rows/PushButtonS1M7.h"
@@ -12,21 +13,7 @@
 // The switch rows: a MUTE toggle, the microphone block and the 48V/MUTE pair.
 namespace {
 
-const QString kLampLit =
-    "QLabel {   background-color: transparent;   image: url(:/Icon/VerticalRoundedRectGreen.png);}";
-const QString kLampDark =
-    "QLabel {   background-color: transparent;   image: url(:/Icon/VerticalRoundedRectBlack.png);}";
-
-QString box(int radius, const QString& colour, const QString& background)
-{
-    return QStringLiteral("QPushButton {   border-radius: %1px;   color: %2;   background-color: %3;}"
-                          "QPushButton:hover {   border: 2px solid gray;   border-radius: %1px;}")
-        .arg(radius)
-        .arg(colour, background);
-}
-const QString kGrey = "rgb(161, 161, 161)";
-const QString kLight = "rgb(229, 229, 229)";
-const QString kOffBox = "rgb(60, 60, 60)";
+using namespace ButtonStyleTexts;
 
 template <typename Row> QList<QPair<int, bool>> reports(const QSignalSpy& spy)
 {
@@ -59,9 +46,9 @@ private slots:
         QCOMPARE(mute->text(), QString("MUTE"));
         QSignalSpy spy(&row, &PushButtonS1M7::buttonStateChanged);
         mute->click();
-        QCOMPARE(mute->styleSheet(), box(20, kLight, "rgb(149, 40, 37)"));
+        QCOMPARE(mute->styleSheet(), onBox(20, "rgb(149, 40, 37)"));
         mute->click();
-        QCOMPARE(mute->styleSheet(), box(20, kGrey, kOffBox));
+        QCOMPARE(mute->styleSheet(), offBox(20));
         QCOMPARE(reports<PushButtonS1M7>(spy), (QList<QPair<int, bool>>{{0, true}, {0, false}}));
 
         spy.clear();
@@ -69,7 +56,7 @@ private slots:
         QVERIFY(spy.isEmpty());
         QVERIFY(row.getStateMUTE());
         row.resize(100, 80); // the colour stays, the radius follows the height
-        QCOMPARE(mute->styleSheet(), box(32, kLight, "rgb(149, 40, 37)"));
+        QCOMPARE(mute->styleSheet(), onBox(32, "rgb(149, 40, 37)"));
         mute->click();
         QCOMPARE(reports<PushButtonS1M7>(spy), (QList<QPair<int, bool>>{{0, false}}));
         row.setStateMUTEAndNotify(false);
@@ -84,26 +71,26 @@ private slots:
     {
         PushButtonS1M8 row;
         for (const char* lamp : {"mLabelMic1", "mLabelMic35", "mLabelMicHP"}) {
-            QCOMPARE(row.findChild<QLabel*>(lamp)->styleSheet(), kLampDark);
+            QCOMPARE(row.findChild<QLabel*>(lamp)->styleSheet(), kPillBlack);
         }
-        QCOMPARE(row.pushButton(PushButtonS1M8::button48V)->styleSheet(), box(3, kGrey, kOffBox));
+        QCOMPARE(row.pushButton(PushButtonS1M8::button48V)->styleSheet(), offBox(3));
         QSignalSpy spy(&row, &PushButtonS1M8::buttonStateChanged);
         row.pushButton(PushButtonS1M8::buttonMic1)->click();
         row.pushButton(PushButtonS1M8::buttonMic1)->click();
         row.pushButton(PushButtonS1M8::buttonMicHP)->click();
         QCOMPARE(reports<PushButtonS1M8>(spy),
                  (QList<QPair<int, bool>>{{PushButtonS1M8::buttonMic1, true}, {PushButtonS1M8::buttonMicHP, true}}));
-        QCOMPARE(row.findChild<QLabel*>("mLabelMic1")->styleSheet(), kLampDark);
-        QCOMPARE(row.findChild<QLabel*>("mLabelMicHP")->styleSheet(), kLampLit);
+        QCOMPARE(row.findChild<QLabel*>("mLabelMic1")->styleSheet(), kPillBlack);
+        QCOMPARE(row.findChild<QLabel*>("mLabelMicHP")->styleSheet(), kPillGreen);
         QVERIFY(!row.getStateMic1());
         QVERIFY(row.getStateMicHP());
 
         spy.clear();
         row.selectMic35().setState48V(true).setStateMUTE(true);
         QVERIFY(spy.isEmpty());
-        QCOMPARE(row.findChild<QLabel*>("mLabelMic35")->styleSheet(), kLampLit);
-        QCOMPARE(row.pushButton(PushButtonS1M8::button48V)->styleSheet(), box(3, kLight, "rgb(222, 55, 55)"));
-        QCOMPARE(row.pushButton(PushButtonS1M8::buttonMUTE)->styleSheet(), box(3, kLight, "rgb(107, 5, 5)"));
+        QCOMPARE(row.findChild<QLabel*>("mLabelMic35")->styleSheet(), kPillGreen);
+        QCOMPARE(row.pushButton(PushButtonS1M8::button48V)->styleSheet(), onBox(3, "rgb(222, 55, 55)"));
+        QCOMPARE(row.pushButton(PushButtonS1M8::buttonMUTE)->styleSheet(), onBox(3, "rgb(107, 5, 5)"));
         row.setStateMUTEAndNotify(true);
         QCOMPARE(reports<PushButtonS1M8>(spy), (QList<QPair<int, bool>>{{PushButtonS1M8::buttonMUTE, true}}));
     }
@@ -146,7 +133,7 @@ private slots:
         row.setStateMUTE(true);
         QCOMPARE(reports<PushButtonS1M9>(spy),
                  (QList<QPair<int, bool>>{{PushButtonS1M9::button48V, true}, {PushButtonS1M9::button48V, true}}));
-        QCOMPARE(row.pushButton(PushButtonS1M9::buttonMUTE)->styleSheet(), box(3, kLight, "rgb(107, 5, 5)"));
+        QCOMPARE(row.pushButton(PushButtonS1M9::buttonMUTE)->styleSheet(), onBox(3, "rgb(107, 5, 5)"));
         row.setButtonWidthPercent(50);
         QCOMPARE(row.pushButton(PushButtonS1M9::button48V)->geometry(), QRect(25, 10, 50, 32));
     }

@@ -47,7 +47,7 @@ PushButtonGroupS1M6::PushButtonGroupS1M6(QWidget* parent) : QWidget(parent)
     policy.setHeightForWidth(sizePolicy().hasHeightForWidth());
     setSizePolicy(policy);
     setMinimumSize(1, 1);
-    setStyleSheet(PushButtonRowStyle::row());
+    setStyleSheet(PushButtonRowStyle::flatButtons());
 
     QGridLayout* outer = tightGrid(QStringLiteral("gridLayout_2"), this);
     auto* frame = new QFrame(this);

@@ -9,7 +9,7 @@
 PushButtonRow::PushButtonRow(const Spec& spec, QWidget* parent)
     : QWidget(parent), mSpec(spec), mStates(spec.buttons.size(), false), mPills(spec.buttons.size(), nullptr)
 {
-    setStyleSheet(PushButtonRowStyle::row());
+    setStyleSheet(PushButtonRowStyle::flatButtons());
     for (int id = 0; id < spec.buttons.size(); ++id) {
         const Button& button = spec.buttons[id];
         auto* pushButton = new QPushButton(button.caption, this);

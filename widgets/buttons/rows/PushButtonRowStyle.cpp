@@ -18,7 +18,7 @@ QString PushButtonRowStyle::pill(bool chosen)
         .arg(chosen ? QStringLiteral("Green") : QStringLiteral("Black"));
 }
 
-QString PushButtonRowStyle::row()
+QString PushButtonRowStyle::flatButtons()
 {
     return QStringLiteral("QPushButton { border: none; }");
 }

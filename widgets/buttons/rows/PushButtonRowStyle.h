@@ -13,10 +13,10 @@ namespace PushButtonRowStyle {
 QString toggle(int radius, bool on, QRgb onColour);
 // The pill left of a caption: green for the chosen member, black otherwise.
 QString pill(bool chosen);
-// The row itself: its buttons draw no platform frame, only what their own
-// style sheets give them (a caption, or a box), since a platform frame would
-// hide a transparent caption's background.
-QString row();
+// For the widget holding the buttons: they draw no platform frame, only what
+// their own style sheets give them (a caption, or a box), since a platform
+// frame would cover a transparent caption's background.
+QString flatButtons();
 // A left-aligned caption: white for the chosen member, grey otherwise; white while hovered.
 QString caption(bool chosen);
 
