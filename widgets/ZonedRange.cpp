@@ -47,3 +47,12 @@ bool ZonedRange::onGrid(double value) const
     }
     return whole && std::fmod(std::trunc(value), 2.0) == 0;
 }
+
+double ZonedRange::snap(double value) const
+{
+    if (onGrid(value)) {
+        return value;
+    }
+    const double target = value >= threshold2 ? std::round(value) : 2 * std::round(value / 2);
+    return target < minimum || target > maximum ? value : target;
+}

@@ -33,4 +33,10 @@ struct ZonedRange
     // threshold 1 or below the zone minimum, whole values in the middle zone,
     // whole values with an even integer part in the lowest zone.
     bool onGrid(double value) const;
+    // The nearest value on its zone's grid: the nearest whole value in the
+    // middle zone and the nearest even one in the lowest zone (halves away
+    // from zero); a value on its grid is kept. The ends of the range are
+    // always valid positions: a grid value outside minimum..maximum keeps
+    // the value (an odd minimum is not snapped to the even value below it).
+    double snap(double value) const;
 };

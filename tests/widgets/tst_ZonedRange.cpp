@@ -55,6 +55,32 @@ private slots:
         QCOMPARE(ZonedRange().onGrid(value), onGrid);
     }
 
+    void snap_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("snapped");
+        QTest::newRow("fine zone keeps halves") << -30.0 << -4.5 << -4.5;
+        QTest::newRow("middle zone, half away from zero") << -30.0 << -12.5 << -13.0;
+        QTest::newRow("middle zone, nearest") << -30.0 << -12.25 << -12.0;
+        QTest::newRow("coarse odd to the even below") << -30.0 << -21.0 << -22.0;
+        QTest::newRow("coarse half to the nearest even") << -30.0 << -23.5 << -24.0;
+        QTest::newRow("coarse just below threshold 2") << -30.0 << -20.5 << -20.0;
+        // The ends of the range are valid positions.
+        QTest::newRow("odd minimum stays") << -31.0 << -31.0 << -31.0;
+        QTest::newRow("half above an odd minimum") << -31.0 << -30.5 << -30.0;
+    }
+
+    void snap()
+    {
+        QFETCH(double, minimum);
+        QFETCH(double, value);
+        QFETCH(double, snapped);
+        const ZonedRange zones{0, -10, -20, minimum};
+        QCOMPARE(zones.snap(value), snapped);
+        QVERIFY(zones.onGrid(zones.snap(value)) || zones.snap(value) == minimum);
+    }
+
     void oneWholeZone()
     {
         // The OTG controls: whole decibels from -99 to 0.
