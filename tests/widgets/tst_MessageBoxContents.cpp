@@ -1,6 +1,7 @@
 #include "WindowTextCheck.h"
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
+#include "support/FileDialogAnswers.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/messageboxes/MessageBoxWidget1.h"
 #include "widgets/messageboxes/MessageBoxWidget2.h"
@@ -438,6 +439,25 @@ private slots:
         content.setLanguage("English");
         typePath(QString());
         QCOMPARE(notice->text(), QString("File not found"));
+
+        // The browse button asks for a file of the suffix; a cancelled
+        // dialog keeps what was there.
+        {
+            FileDialogAnswers answers;
+            answers.answer(good);
+            answers.cancel();
+            content.setLanguage("Chinese");
+            click(&content, "PushButtonFile");
+            QCOMPARE(path->text(), good);
+            QCOMPARE(name->text(), QString("Live.set"));
+            click(&content, "PushButtonFile");
+            QCOMPARE(path->text(), good);
+            QCOMPARE(answers.requests().size(), 2);
+            QCOMPARE(answers.requests()[0].kind, FileDialogs::Kind::OpenFile);
+            QCOMPARE(answers.requests()[0].title, QString("选择工作区文件"));
+            QCOMPARE(answers.requests()[0].filter, QString("Workspace Files (*.ZQ40_Prof)"));
+            content.setLanguage("English");
+        }
 
         // Another language: the name box is still cleared, the notice stays.
         typePath(good);

@@ -1,10 +1,10 @@
 #include "widgets/messageboxes/MessageBoxWidget7.h"
 
+#include "widgets/FileDialogs.h"
 #include "widgets/FitText.h"
 
 #include "app/GlobalFont.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,8 +94,8 @@ QString MessageBoxWidget7::text(const QString& english, const QString& chinese) 
 
 void MessageBoxWidget7::on_PushButtonFile_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(nullptr, text("Select Workspace File", "选择工作区文件"),
-                                                      QString(), QString("Workspace Files (*.%1)").arg(mFileSuffix));
+    const QString path = FileDialogs::openFile(text("Select Workspace File", "选择工作区文件"), QString(),
+                                               QString("Workspace Files (*.%1)").arg(mFileSuffix));
     if (!path.isEmpty())
         acceptPath(path);
 }
