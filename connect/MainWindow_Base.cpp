@@ -82,6 +82,15 @@ void MainWindow_Base::in_mTimerAuth_timeout()
     startAuth();
 }
 
+void MainWindow_Base::takeAuthAnswer(int answer)
+{
+    if (!mTimerAuth.isActive()) {
+        qInfo() << "MainWindow_Base::takeAuthAnswer // answer" << answer << "outside the authentication ignored";
+        return;
+    }
+    finishAuth(answer, true);
+}
+
 void MainWindow_Base::finishAuth(int result, bool show)
 {
     mTimerAuth.stop();

@@ -40,8 +40,12 @@ public:
 
     // Opens the link (blocking, up to 201 tries 10 ms apart) and starts the authentication.
     void openDevice();
-    // Ends the authentication; the subclass calls it with the device's answer.
+    // Ends the authentication.
     void finishAuth(int result, bool show);
+    // The device's authentication answer, taken only while the authentication
+    // runs: a retried request may be answered twice, and a late answer must not
+    // show the window or pick its page again.
+    void takeAuthAnswer(int answer);
     void setHeartBeatReceived() { mHeartBeatReceived = true; }
     void countFrame();
     void startFrameRate() { mTimerFrameRate.start(); }

@@ -79,7 +79,7 @@ private:
     {
         countFrame();
         if (frame.command == kAuthentication) {
-            finishAuth(frame.value, true);
+            takeAuthAnswer(frame.value);
         } else if (frame.command == kHeartbeat) {
             setHeartBeatReceived();
         }

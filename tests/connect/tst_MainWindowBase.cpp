@@ -146,6 +146,16 @@ void tst_MainWindowBase::answerStopsRetries()
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0), (QList<QVariant>{QString(), "AuthResult", "Success"}));
     QVERIFY(console.heartbeatRunning());
+
+    // The answer to a retried request comes late: it neither picks the page
+    // again nor announces a second connection.
+    console.hide();
+    QSignalSpy frames(qobject_cast<DeviceType1*>(console.device()), &DeviceType1::newFrameReceived);
+    device.injectFrame(SimulatedConsole::kAuthentication, 1);
+    QVERIFY(frames.wait());
+    QCOMPARE(console.results, QList<int>{2});
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(!console.isVisible());
 }
 
 void tst_MainWindowBase::noHeartbeatWhenDisabled()
