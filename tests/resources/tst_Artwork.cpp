@@ -3,6 +3,7 @@
 // build time or an SVG file of the project.
 
 #include "resources/artwork/DialArtTable.h"
+#include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
 
 #include <QImage>
@@ -41,6 +42,10 @@ private slots:
         QTest::addColumn<QSize>("size");
         for (const Expected& picture : kPictures) {
             QTest::newRow(picture.path) << QString::fromLatin1(picture.path) << QSize(picture.width, picture.height);
+        }
+        for (const EqualizerArtTable::Picture& picture : EqualizerArtTable::kPictures) {
+            const QString path = QStringLiteral(":/") + picture.name;
+            QTest::newRow(qPrintable(path)) << path << QSize(picture.width, picture.height);
         }
         for (const PushButtonGroupTable::Picture& picture : PushButtonGroupTable::pictures()) {
             const QString path = QStringLiteral(":/") + picture.name;

@@ -63,6 +63,7 @@ public:
     // larger end of the range has, and up to `decimals` decimals.
     static QString buildEditorRegExp(int decimals, bool signAllowed, float minimum, float maximum);
 
+    float value() const { return mValue; }
     // What the dial draws now.
     QString text() const;
     double angle() const;
