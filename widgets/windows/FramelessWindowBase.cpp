@@ -265,7 +265,7 @@ bool FramelessWindowBase::event(QEvent* event)
             if (mResizing)
                 resizeByDelta(delta);
             else if (mMovable)
-                move(FramelessGeometry::movedTo(mPressGeometry, delta));
+                moveBy(delta);
         } else if (mResizable) {
             updateResizeEdges(hover->position());
         }

@@ -1,0 +1,246 @@
+#include "app/GlobalFont.h"
+#include "widgets/selectors/toolbuttons/MacMenuStyle.h"
+#include "widgets/selectors/toolbuttons/ToolButtonS1M1.h"
+#include "widgets/selectors/toolbuttons/ToolButtonS1M3.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QWidgetAction>
+#include <QtTest>
+
+// The drop-down selector (groups of entries, the choice shown on the button)
+// and the check-box menu button (a list of check boxes that stays on screen).
+class tst_DropDownButtons : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QAction* entry(QMenu* menu, const QString& group, const QString& text)
+    {
+        for (QAction* groupAction : menu->actions()) {
+            if (groupAction->text() == group && groupAction->menu()) {
+                for (QAction* action : groupAction->menu()->actions()) {
+                    if (action->text() == text) {
+                        return action;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    static ToolButtonS1M1* sources(QWidget* parent = nullptr)
+    {
+        auto* button = new ToolButtonS1M1(parent);
+        button->resize(100, 30);
+        button->addMenu("Input").addMenu("Mixer").addMenu("Input");
+        button->addMenuAction("Input", "Mic 1").addMenuAction("Input", "Mic 2").addMenuAction("Mixer", "Mix A");
+        button->addMenuAction("Mixer", "Mic 1").addMenuAction("Nowhere", "Lost");
+        return button;
+    }
+
+private slots:
+    void groupsAreUniqueAndEntriesNeedTheirGroup()
+    {
+        std::unique_ptr<ToolButtonS1M1> button(sources());
+        QMenu* menu = button->menu();
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[0]->menu()->actions().size(), 2);
+        QCOMPARE(menu->actions()[1]->menu()->actions().size(), 2);
+        QVERIFY(!entry(menu, "Nowhere", "Lost"));
+    }
+
+    void everyChoiceIsReportedAndShown()
+    {
+        std::unique_ptr<ToolButtonS1M1> button(sources());
+        QSignalSpy changed(button.get(), &ToolButtonS1M1::actionChanged);
+        entry(button->menu(), "Input", "Mic 2")->trigger();
+        entry(button->menu(), "Input", "Mic 2")->trigger();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(1).at(0).toString(), "Mic 2");
+        QCOMPARE(button->toolButton()->text(), "Mic 2");
+    }
+
+    void currentActionIsSilent()
+    {
+        std::unique_ptr<ToolButtonS1M1> button(sources());
+        QSignalSpy changed(button.get(), &ToolButtonS1M1::actionChanged);
+        QVERIFY(button->toolButton()->text().isEmpty());
+        button->setCurrentAction("Mic 1"); // in two groups
+        QCOMPARE(button->toolButton()->text(), "Mic 1");
+        button->setCurrentAction("Unknown");
+        QCOMPARE(button->toolButton()->text(), "Mic 1");
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void layoutAtOneHundredByThirty()
+    {
+        std::unique_ptr<ToolButtonS1M1> button(sources());
+        button->setFont(GlobalFont::font());
+        QCOMPARE(button->toolButton()->geometry(), QRect(0, 0, 100, 30));
+        const QString menuStyle = button->menu()->styleSheet();
+        QVERIFY(menuStyle.contains("min-width: 78px;   height: 30px;   padding: 0px 10px;"));
+        QVERIFY(menuStyle.contains("QMenu::right-arrow {   width: 10px;   height: 10px;"));
+        QCOMPARE(button->menu()->actions()[1]->menu()->styleSheet(), menuStyle);
+        QVERIFY(button->toolButton()->styleSheet().contains("width: 9px;   height: 9px;"));
+        const int expected = GlobalFont::fitPointSize(GlobalFont::font(), button->widestText(), QRect(0, 0, 82, 30));
+        QCOMPARE(button->buttonFont().pointSize(), expected);
+        QCOMPARE(button->toolButton()->font().pointSize(), expected);
+        QCOMPARE(button->menu()->actions()[0]->menu()->font().pointSize(), expected);
+    }
+
+    void textColourReachesTheButtonStyle()
+    {
+        std::unique_ptr<ToolButtonS1M1> button(sources());
+        QVERIFY(button->toolButton()->styleSheet().contains("color: rgb(216, 216, 216);"));
+        button->setTextColor(Qt::red);
+        QVERIFY(button->toolButton()->styleSheet().contains("color: rgb(255, 0, 0);"));
+    }
+
+    void buttonShowsHoverWhileTheMenuIsOpen()
+    {
+        std::unique_ptr<ToolButtonS1M1> button(sources());
+        emit button->menu()->aboutToShow();
+        QVERIFY(!button->toolButton()->testAttribute(Qt::WA_UnderMouse));
+        QTRY_VERIFY(button->toolButton()->testAttribute(Qt::WA_UnderMouse));
+        emit button->menu()->aboutToHide();
+        QVERIFY(!button->toolButton()->testAttribute(Qt::WA_UnderMouse));
+    }
+
+    // Every menu owns its own proxy over a fresh style; the application's style
+    // is never wrapped, and nothing outlives the button.
+    void menusOwnTheirStylesAndNothingLeaks()
+    {
+        QStyle* appStyle = QApplication::style();
+        QPointer<QMenu> top;
+        QList<QPointer<QObject>> owned;
+        {
+            std::unique_ptr<ToolButtonS1M1> button(sources());
+            top = button->menu();
+            owned << button->menu()->findChild<MacMenuStyle*>();
+            for (QAction* group : button->menu()->actions()) {
+                owned << group->menu() << group->menu()->findChild<MacMenuStyle*>();
+            }
+            for (const QPointer<QObject>& object : owned) {
+                QVERIFY(object);
+            }
+            // The dark menu palette the item styles are written for.
+            QCOMPARE(button->menu()->palette().color(QPalette::Window), QColor(45, 45, 45));
+            QCOMPARE(button->menu()->actions()[0]->menu()->palette().color(QPalette::Text), QColor(216, 216, 216));
+            auto* style = button->menu()->findChild<MacMenuStyle*>();
+            QVERIFY(style->baseStyle() != appStyle);
+            QCOMPARE(style->baseStyle()->name(), appStyle->name());
+        }
+        QVERIFY(!top);
+        for (const QPointer<QObject>& object : owned) {
+            QVERIFY(!object);
+        }
+        QCOMPARE(QApplication::style(), appStyle);
+        QCOMPARE(appStyle->proxy(), appStyle);
+        QVERIFY(!appStyle->name().isEmpty());
+    }
+
+    void listPlacement_data()
+    {
+        QTest::addColumn<QPoint>("corner");
+        QTest::addColumn<QSize>("list");
+        QTest::addColumn<QPoint>("position");
+        // Available area (0, 0, 1000, 800); buttons 30 high.
+        QTest::newRow("below") << QPoint(500, 100) << QSize(200, 300) << QPoint(300, 100);
+        QTest::newRow("above") << QPoint(500, 700) << QSize(200, 300) << QPoint(300, 370);
+        QTest::newRow("on the bottom edge") << QPoint(500, 320) << QSize(200, 600) << QPoint(300, 199);
+        QTest::newRow("from the left edge") << QPoint(150, 100) << QSize(200, 300) << QPoint(0, 100);
+        QTest::newRow("button past the right edge") << QPoint(1200, 100) << QSize(200, 300) << QPoint(799, 100);
+    }
+
+    void listPlacement()
+    {
+        QFETCH(QPoint, corner);
+        QFETCH(QSize, list);
+        QFETCH(QPoint, position);
+        QCOMPARE(ToolButtonS1M3::listPosition(list, corner, 30, QRect(0, 0, 1000, 800)), position);
+    }
+
+    void listOpensRightAlignedOnTheScreen()
+    {
+        QWidget host;
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        host.setGeometry(available.left() + 200, available.bottom() - 60, 120, 40);
+        auto* button = new ToolButtonS1M3(&host);
+        button->setGeometry(60, 5, 40, 30);
+        for (int i = 0; i < 4; ++i) {
+            button->addItem(QString("Item %1").arg(i), {{"English", QString("Item %1").arg(i)}});
+        }
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        button->menu()->popup(QPoint(0, 0));
+        QTRY_VERIFY(button->menu()->isVisible());
+        const QPoint corner = button->mapToGlobal(QPoint(40, 30));
+        QCOMPARE(button->menu()->pos(),
+                 ToolButtonS1M3::listPosition(button->menu()->sizeHint(), corner, 30, available));
+        // Not enough room below: the list sits above the button.
+        QVERIFY(button->menu()->geometry().bottom() < corner.y());
+        button->menu()->hide();
+    }
+
+    void checkBoxPaddingFollowsTheHeight()
+    {
+        QCOMPARE(ToolButtonS1M3::checkBoxPadding(24), 4);
+        QCOMPARE(ToolButtonS1M3::checkBoxPadding(30), 5);
+        QCOMPARE(ToolButtonS1M3::checkBoxPadding(36), 6);
+        for (const auto& [height, padding] : {std::pair{24, 4}, {36, 6}}) {
+            ToolButtonS1M3 button;
+            button.resize(80, height);
+            button.addItem("Low", {{"English", "Low"}});
+            QVERIFY(button.checkBox("Low")->styleSheet().contains(QString("padding: %1px 8px;").arg(padding)));
+            QVERIFY(button.checkBox("Low")->styleSheet().contains(QString("width: %1px; height: %1px;").arg(height)));
+        }
+    }
+
+    void languageRelabelsRowsThatHaveTexts()
+    {
+        ToolButtonS1M3 button;
+        button.resize(80, 30);
+        button.addItem("Low", {{"English", "Low"}, {"Chinese", "低"}});
+        button.addItem("High", {{"English", "High"}});
+        QCOMPARE(button.checkBox("Low")->text(), "Low");
+        button.setLanguage("Chinese");
+        QCOMPARE(button.checkBox("Low")->text(), "低");
+        QCOMPARE(button.checkBox("High")->text(), "High");
+        QCOMPARE(button.widestText(), "低");
+        button.setLanguage("Klingon");
+        QCOMPARE(button.checkBox("Low")->text(), "低");
+        QCOMPARE(button.widestText(), QString());
+    }
+
+    void checkingABoxEmitsNothing()
+    {
+        ToolButtonS1M3 button;
+        button.resize(80, 30);
+        button.addItem("Low", {{"English", "Low"}});
+        QSignalSpy changed(&button, &ToolButtonS1M3::actionChanged);
+        button.checkBox("Low")->click();
+        QVERIFY(button.checkBox("Low")->isChecked());
+        QCOMPARE(changed.count(), 0);
+        button.menu()->actions().first()->setText("row");
+        button.menu()->actions().first()->trigger();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toString(), "row");
+    }
+
+    void imageAndTextColourMakeTheButtonStyle()
+    {
+        ToolButtonS1M3 button;
+        button.resize(40, 30);
+        button.setImage(":/Icon/ArrowDown.svg").setTextColor(QColor(1, 2, 3));
+        const QString style = button.toolButton()->styleSheet();
+        QVERIFY(style.contains("image: url(:/Icon/ArrowDown.svg);"));
+        QVERIFY(style.contains("color: rgb(1, 2, 3);"));
+        QVERIFY(style.contains("QToolButton::menu-indicator {   image: none;   width: 0px;"));
+    }
+};
+
+QTEST_MAIN(tst_DropDownButtons)
+#include "tst_DropDownButtons.moc"

@@ -1,0 +1,113 @@
+#include "widgets/selectors/toolbuttons/ToolButtonS1M1.h"
+
+#include "app/GlobalFont.h"
+#include "widgets/selectors/toolbuttons/MacMenuStyle.h"
+
+#include <QLocale>
+
+ToolButtonS1M1::ToolButtonS1M1(QWidget* parent) : DropDownButton(parent) {}
+
+QMenu* ToolButtonS1M1::group(const QString& title) const
+{
+    for (QAction* action : mMenu.actions()) {
+        if (action->text() == title) {
+            return action->menu();
+        }
+    }
+    return nullptr;
+}
+
+ToolButtonS1M1& ToolButtonS1M1::addMenu(const QString& title)
+{
+    if (group(title)) {
+        return *this;
+    }
+    mWidestText = GlobalFont::widerText(mWidestText, title);
+    auto* submenu = new QMenu(title, &mMenu);
+    MacMenuStyle::install(submenu, this);
+    mMenu.addMenu(submenu);
+    relayout();
+    return *this;
+}
+
+ToolButtonS1M1& ToolButtonS1M1::addMenuAction(const QString& menuTitle, const QString& actionText)
+{
+    QMenu* submenu = group(menuTitle);
+    if (!submenu) {
+        return *this;
+    }
+    mWidestText = GlobalFont::widerText(mWidestText, actionText);
+    submenu->addAction(actionText);
+    relayout();
+    return *this;
+}
+
+ToolButtonS1M1& ToolButtonS1M1::setCurrentAction(const QString& text)
+{
+    for (QAction* groupAction : mMenu.actions()) {
+        if (!groupAction->menu()) {
+            continue;
+        }
+        for (QAction* action : groupAction->menu()->actions()) {
+            if (action->text() == text) {
+                mToolButton.setText(text);
+            }
+        }
+    }
+    return *this;
+}
+
+ToolButtonS1M1& ToolButtonS1M1::setTextColor(const QColor& color)
+{
+    storeTextColor(color);
+    return *this;
+}
+
+ToolButtonS1M1& ToolButtonS1M1::setFont(const QFont& font)
+{
+    mFont = font;
+    relayout();
+    return *this;
+}
+
+void ToolButtonS1M1::in_mMenu_triggered(QAction* action)
+{
+    mToolButton.setText(action->text());
+    emit actionChanged(action->text());
+}
+
+void ToolButtonS1M1::resizeEvent(QResizeEvent* event)
+{
+    Q_UNUSED(event);
+    const int w = width();
+    const int h = height();
+    mToolButton.setGeometry(0, 0, w, h);
+    mToolButton.setStyleSheet(
+        QString("QToolButton {   color: %1;}QToolButton::menu-indicator {   image: url(:/Icon/ArrowDown.svg);"
+                "   width: %2px;   height: %2px;   subcontrol-origin: padding;   subcontrol-position: right center;}")
+            .arg(mTextColor, QString::number(0.3 * h, 'g', QLocale::FloatingPointShortest)));
+    const int g = w / 10;
+    // The fitted font is a fifth larger than the size that fits the text box,
+    // so the widest entry needs more than the items' design width: items are
+    // at least that wide and grow to their text instead of cutting it.
+    const QString menuStyle =
+        QString(
+            "QMenu::item {   background-color: transparent;   min-width: %1px;   height: %2px;   padding: 0px %3px;}"
+            "QMenu::item:selected {   background-color: rgb(66, 66, 66);}"
+            "QMenu::right-arrow {   width: %3px;   height: %3px;   subcontrol-origin: padding;"
+            "   subcontrol-position: right center;}")
+            .arg(w - 2 * g - 2)
+            .arg(h)
+            .arg(g);
+    mMenu.setStyleSheet(menuStyle);
+    mFont.setPointSize(
+        GlobalFont::fitPointSize(std::as_const(mFont), mWidestText, QRect(0, 0, int(w - 2 - 1.6 * g), h)));
+    mToolButton.setFont(mFont);
+    mMenu.setFont(mFont);
+    for (QAction* action : mMenu.actions()) {
+        if (QMenu* submenu = action->menu()) {
+            submenu->setStyleSheet(menuStyle);
+            submenu->setFont(mFont);
+        }
+    }
+}

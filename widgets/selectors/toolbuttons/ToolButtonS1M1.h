@@ -1,0 +1,34 @@
+#pragma once
+
+#include "widgets/selectors/toolbuttons/DropDownButton.h"
+
+#include <QColor>
+
+// The drop-down selector: the button shows the current choice with a drop-down
+// arrow; its menu holds named groups (submenus) of choosable entries. Every
+// choice from the menu, also of the entry already shown, shows its text and is
+// reported with actionChanged(text); setting the shown entry from code is silent.
+class ToolButtonS1M1 : public DropDownButton
+{
+    Q_OBJECT
+
+public:
+    explicit ToolButtonS1M1(QWidget* parent = nullptr);
+
+    // A group, unless one of that title exists.
+    ToolButtonS1M1& addMenu(const QString& title);
+    // An entry in the first group of that title; nothing when there is none.
+    ToolButtonS1M1& addMenuAction(const QString& menuTitle, const QString& actionText);
+    ToolButtonS1M1& setCurrentAction(const QString& text);
+    ToolButtonS1M1& setTextColor(const QColor& color);
+    ToolButtonS1M1& setFont(const QFont& font);
+
+public slots:
+    void in_mMenu_triggered(QAction* action) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QMenu* group(const QString& title) const;
+};
