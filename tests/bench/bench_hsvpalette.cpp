@@ -3,7 +3,7 @@
 // wheel's gradients too. Each iteration is one change and one paint, at the
 // picker's size in the palette window at scale 1.5.
 
-#include "widgets/palette/WidgetHsvPalette.h"
+#include "widgets/windows/WidgetHsvPalette.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,8 +6,8 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
-#include "widgets/palette/PaletteWindow.h"
-#include "widgets/palette/WidgetHsvPalette.h"
+#include "widgets/windows/PaletteWindow.h"
+#include "widgets/windows/WidgetHsvPalette.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "widgets/palette/WidgetHsvPalette.h"
+#include "widgets/windows/WidgetHsvPalette.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "widgets/palette/PaletteWindow.h"
+#include "widgets/windows/PaletteWindow.h"
 
 #include "app/GlobalFont.h"
-#include "widgets/palette/WidgetHsvPalette.h"
 #include "widgets/windows/DesignSize.h"
+#include "widgets/windows/WidgetHsvPalette.h"
 
 #include <QBoxLayout>
 #include <QDebug>

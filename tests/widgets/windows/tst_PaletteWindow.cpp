@@ -1,6 +1,6 @@
 #include "support/ClippedTexts.h"
-#include "widgets/palette/PaletteWindow.h"
-#include "widgets/palette/WidgetHsvPalette.h"
+#include "widgets/windows/PaletteWindow.h"
+#include "widgets/windows/WidgetHsvPalette.h"
 
 #include <QLabel>
 #include <QLineEdit>
