@@ -5,6 +5,7 @@
 #include "resources/artwork/DialArtTable.h"
 #include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
+#include "resources/artwork/ZQ40DialogArtTable.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -49,6 +50,10 @@ private slots:
         }
         for (const PushButtonGroupTable::Picture& picture : PushButtonGroupTable::pictures()) {
             const QString path = QStringLiteral(":/") + picture.name;
+            QTest::newRow(qPrintable(path)) << path << picture.size;
+        }
+        for (const ZQ40DialogArtTable::Picture& picture : ZQ40DialogArtTable::pictures()) {
+            const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
             QTest::newRow(qPrintable(path)) << path << picture.size;
         }
     }

@@ -36,6 +36,9 @@ public:
     DialS1M9& setPixelsPerStep(int pixels);
 
     QString text() const;
+    const QString& caption() const { return mCaption; }
+    const QString& leftScaleLabel() const { return mLeftLabel; }
+    const QString& rightScaleLabel() const { return mRightLabel; }
     bool showsOff() const;
     // The lit parts of the segments, as dial positions from and to.
     QList<QPair<double, double>> litRanges() const;

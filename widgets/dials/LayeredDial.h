@@ -23,6 +23,10 @@ class LayeredDial : public QWidget
 
 public:
     double value() const { return mValue; }
+    double minimum() const { return mMinimum; }
+    double maximum() const { return mMaximum; }
+    // The value a double click restores.
+    double defaultValue() const { return mDefaultValue; }
     double angle() const { return mAngle; }
     QColor currentOutline() const { return mOutlineCurrent; }
     const LayeredPaintCache& cache() const { return mCache; }
