@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 
 #include <functional>
@@ -38,13 +39,29 @@ public:
     // layer is redrawn when dirty, empty, resized or at another ratio (and then
     // the dynamic one too), the dynamic layer when dirty. Both are drawn in
     // logical coordinates with antialiasing, text antialiasing and smooth
-    // pixmap transformation.
+    // pixmap transformation, into premultiplied ARGB images whose buffers are
+    // reused from frame to frame.
+    const QImage& image(const QSize& size, qreal ratio, const Layer& drawStatic, const Layer& drawDynamic);
+    // The same picture as a pixmap, converted when the picture changed.
     const QPixmap& frame(const QSize& size, qreal ratio, const Layer& drawStatic, const Layer& drawDynamic);
+
+    // The composed picture for parts that change often and own pixels of
+    // their own (the lit ticks of a level ring): when current() is true for
+    // the size and ratio about to be painted, the owner may rewrite pixels in
+    // place and repaint only what it changed, without redrawing a layer.
+    QImage& composite()
+    {
+        mPixmapDraw = -1;
+        return mComposite;
+    }
+    bool current(const QSize& size, qreal ratio) const;
 
     // Draws a picture at the given place untransformed, in bands a few dozen
     // device lines high: Qt spreads a blend over more lines across a pool of
-    // threads, whose wake-ups cost more than a knob's picture.
+    // threads, whose wake-ups cost more than a knob's picture. With a clip
+    // (in the picture's logical coordinates) only that part is drawn.
     static void blit(QPainter& painter, const QPoint& at, const QPixmap& picture);
+    static void blit(QPainter& painter, const QPoint& at, const QImage& picture, const QRect& clip = QRect());
 
     // How often each layer has been drawn (for benchmarks and tests).
     int staticDraws() const { return mStaticDraws; }
@@ -52,8 +69,10 @@ public:
 
 private:
     QTimer* mTimer;
-    QPixmap mStatic;
-    QPixmap mComposite;
+    QImage mStatic;
+    QImage mComposite;
+    QPixmap mPixmap;
+    int mPixmapDraw = -1;
     qreal mRatio = 0;
     bool mStaticDirty = true;
     bool mDynamicDirty = true;

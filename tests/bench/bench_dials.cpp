@@ -3,7 +3,8 @@
 // 2 (the ratio-2 cases run in a child process whose screen has that ratio),
 // and for the knobs with cached layers also a burst of setters (one paint) and
 // a value change that redraws only the moving layer; for the Game page's
-// volume knob also level updates, and ten of them fed levels at 30 Hz.
+// volume knob also a drag through values no paint drew before, level
+// updates, and ten of them fed levels at 30 Hz.
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
 #include "widgets/dials/DialS1M1.h"
@@ -131,7 +132,22 @@ template <typename Dial> void layeredRepaint(benchmark::State& state, QSize size
     }
 }
 
-// A rising level redraws the moving layer at once.
+// A value change that no earlier paint drew: a drag through the range in
+// half steps, more values than the dial keeps as pictures.
+void valueSweep(benchmark::State& state, QSize size)
+{
+    auto dial = shown<DialS1M8>(size.width(), size.height());
+    dial->setRange(0, 90);
+    fire(dial->cache().repaintTimer());
+    double value = 0;
+    for (auto _ : state) {
+        value = value >= 90 ? 0 : value + 0.5;
+        dial->setValue(value, false);
+    }
+}
+
+// A rising level at once, in steps of one decibel (one or two ticks lit
+// more each time, as the Game page's feed of tenths of a decibel gives).
 void levelRise(benchmark::State& state)
 {
     auto dial = shown<DialS1M8>(150, 150);
@@ -145,20 +161,23 @@ void levelRise(benchmark::State& state)
             level = -600;
             state.ResumeTiming();
         }
-        dial->setLevel(++level);
+        dial->setLevel(level += 10);
     }
 }
 
+// One decay tick with the Game page's decay step of one decibel.
 void levelDecayTick(benchmark::State& state)
 {
     auto dial = shown<DialS1M8>(150, 150);
-    dial->setLevelRange(-600, 0).setLevelDecayStep(1).setValue(40);
+    dial->setLevelRange(-600, 0).setLevelDecayStep(10).setValue(40);
     fire(dial->cache().repaintTimer());
     for (auto _ : state) {
-        state.PauseTiming();
-        dial->setLevel(0);
-        dial->setLevel(-600);
-        state.ResumeTiming();
+        if (dial->shownLevel() <= -600) {
+            state.PauseTiming();
+            dial->setLevel(0);
+            dial->setLevel(-600);
+            state.ResumeTiming();
+        }
         dial->in_TimeUpdateLevel_Timeout();
     }
 }
@@ -223,6 +242,7 @@ void registerCases()
         {"DialS1M5/repaint/60x60", [](benchmark::State& s) { knobRepaint<DialS1M5>(s, 60, 20, 30); }},
         {"DialS1M6/repaint/60x60", [](benchmark::State& s) { knobRepaint<DialS1M6>(s, 60, -5, -6); }},
         {"DialS1M8/repaint/150x150", [](benchmark::State& s) { layeredRepaint<DialS1M8>(s, QSize(150, 150), 20, 30); }},
+        {"DialS1M8_newValue/repaint/150x150", [](benchmark::State& s) { valueSweep(s, QSize(150, 150)); }},
         {"DialS1M9/repaint/80x100", [](benchmark::State& s) { layeredRepaint<DialS1M9>(s, QSize(80, 100), 20, 30); }},
         {"DialS1M8_levelRise/repaint/150x150", &levelRise},
         {"DialS1M8_decayTick/repaint/150x150", &levelDecayTick},

@@ -62,6 +62,26 @@ private slots:
         QCOMPARE(widget.cache.dynamicDraws(), 4);
     }
 
+    // A current picture may be changed in place; the next frame shows the
+    // change without a layer drawn again, until a layer is dirty.
+    void aCurrentPictureChangesInPlace()
+    {
+        Painted widget;
+        auto noop = [](QPainter&) {};
+        QVERIFY(!widget.cache.current(QSize(20, 20), 2));
+        widget.cache.image(QSize(20, 20), 2, noop, noop);
+        QVERIFY(widget.cache.current(QSize(20, 20), 2));
+        QVERIFY(!widget.cache.current(QSize(20, 20), 1));
+        QVERIFY(!widget.cache.current(QSize(21, 20), 2));
+        widget.cache.composite().setPixel(3, 4, qRgba(0, 0, 255, 255));
+        QCOMPARE(widget.cache.image(QSize(20, 20), 2, noop, noop).pixel(3, 4), qRgba(0, 0, 255, 255));
+        QCOMPARE(widget.cache.frame(QSize(20, 20), 2, noop, noop).toImage().pixel(3, 4), qRgba(0, 0, 255, 255));
+        QCOMPARE(widget.cache.dynamicDraws(), 1);
+        widget.cache.markDynamicDirty();
+        QVERIFY(!widget.cache.current(QSize(20, 20), 2));
+        QCOMPARE(widget.cache.image(QSize(20, 20), 2, noop, noop).pixel(3, 4), 0u);
+    }
+
     void composesTheDynamicLayerOverTheStaticOne()
     {
         Painted widget;

@@ -346,7 +346,7 @@ void DialS1M10::paintEvent(QPaintEvent*)
     if (mKnobRect.isEmpty()) {
         return;
     }
-    const QPixmap& frame = mCache.frame(
+    const QImage& frame = mCache.image(
         mKnobRect.size(), devicePixelRatioF(), [this](QPainter& p) { drawStatic(p); },
         [this](QPainter& p) { drawMoving(p); });
     QPainter painter(this);

@@ -456,7 +456,7 @@ void DialS1M5::paintEvent(QPaintEvent*)
                         : (isEnabled() ? ImageDialLook::Ring::Enabled : ImageDialLook::Ring::Disabled);
     face.pointerVisible = mPointerVisible;
     face.pointerColor = active ? mPointerColor : mInactiveColor;
-    ImageDialLook::paint(painter, face, devicePixelRatioF());
+    ImageDialLook::paint(painter, face, devicePixelRatioF(), mRing);
 
     if (mTextVisible && !mEditor->isVisible()) {
         const QRect box = ImageDialLook::textBox(mKnobRect, 0.6);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/dials/SectorCutter.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -139,4 +141,6 @@ private:
     // box, the sample or the font changes.
     int mFittedPointSize = 0;
     QSize mFittedFor;
+    // The ring picture cut at the value.
+    SectorCutter mRing;
 };

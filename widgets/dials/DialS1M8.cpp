@@ -21,6 +21,8 @@ constexpr int kLevelTickMs = 30;
 constexpr double kSweepEnd = 303;
 // Half the width the value text may take, as a share of the knob's side.
 constexpr double kTextRoom = 0.28;
+// Value texts kept as pictures: a drag to and fro finds them again.
+constexpr int kTextPictures = 32;
 
 QFont pixelFont(QFont font, double size)
 {
@@ -36,6 +38,7 @@ DialS1M8::DialS1M8(QWidget* parent)
 {
     // The decay runs only while the shown level is above the target.
     mLevelTimer->setInterval(kLevelTickMs);
+    mTextPictures.setMaxCost(kTextPictures);
     connect(mLevelTimer, &QTimer::timeout, this, &DialS1M8::in_TimeUpdateLevel_Timeout);
     setOutlineColor(QColor("#afa77c"));
     layOut();
@@ -167,7 +170,7 @@ DialS1M8& DialS1M8::setLevel(double level)
     mLevelTarget = level;
     if (mLevelTarget > mLevelShown) {
         mLevelShown = mLevelTarget;
-        repaintNow();
+        showLevel();
     } else if (mLevelTarget < mLevelShown && !mLevelTimer->isActive()) {
         mLevelTimer->start();
     }
@@ -193,10 +196,23 @@ void DialS1M8::in_TimeUpdateLevel_Timeout()
     if (mLevelShown > mLevelTarget) {
         // The fall stops at the target rather than below it.
         mLevelShown = std::max(mLevelTarget, mLevelShown - mLevelDecayStep);
-        repaintNow();
+        showLevel();
     }
     if (mLevelShown <= mLevelTarget) {
         mLevelTimer->stop();
+    }
+}
+
+void DialS1M8::showLevel()
+{
+    QImage* picture = currentPicture();
+    if (!picture || !mLitTicks.fits(*picture)) {
+        repaintNow();
+        return;
+    }
+    const QRegion changed = mLitTicks.light(*picture, litTicks());
+    if (!changed.isEmpty()) {
+        repaint(changed.translated(frameArea().topLeft()));
     }
 }
 
@@ -338,6 +354,14 @@ void DialS1M8::drawStatic(QPainter& painter) const
     painter.setBrush(Qt::NoBrush);
     painter.setFont(pixelFont(font(), 0.09 * s));
     painter.drawText(QRectF(0, 0.85 * s, s, 0.15 * s), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("volume"));
+
+    // The unit under the value never changes with it.
+    QPainterPath unit;
+    unit.addText(0, 0, pixelFont(font(), 0.08 * s), QStringLiteral("dB"));
+    const QRectF box = unit.boundingRect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mTextColor);
+    painter.drawPath(unit.translated(c.x() - box.center().x(), c.y() + 0.15 * s - box.top()));
 }
 
 void DialS1M8::drawRing(QPainter& painter) const
@@ -347,37 +371,40 @@ void DialS1M8::drawRing(QPainter& painter) const
     const int side = int(0.88 * s);
     const qreal ratio = painter.device()->devicePixelRatioF();
     // Tinted once per picture, size, ratio and colour (every pixel takes the
-    // colour and keeps its alpha), and cut once per angle: level updates
-    // only lay it on again.
+    // colour and keeps its alpha); the cut follows the value pixel by pixel.
     const QString tint = QStringLiteral("%1:%2:%3:%4").arg(mImagePath).arg(side).arg(ratio).arg(mScaleActive.rgba());
     if (tint != mRingKey) {
-        mRing = QPixmap(mImagePath)
-                    .scaled(int(side * ratio), int(side * ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        tintPixmap(mRing, mScaleActive.red(), mScaleActive.green(), mScaleActive.blue());
-        mRing.setDevicePixelRatio(ratio);
+        QPixmap ring =
+            QPixmap(mImagePath)
+                .scaled(int(side * ratio), int(side * ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        tintPixmap(ring, mScaleActive.red(), mScaleActive.green(), mScaleActive.blue());
+        QImage image = ring.toImage();
+        image.setDevicePixelRatio(ratio);
+        // Angles clockwise from position 303, in the ring's gap at the bottom.
+        mRing.setPicture(image, -(kSweepEnd + 120));
         mRingKey = tint;
-        mCutAngle = -1;
     }
     if (mRing.isNull()) {
         return;
     }
-    const double cut = value() < mMaximum ? angle() : kSweepEnd;
-    if (cut != mCutAngle) {
-        // Without the sector from the value on to position 303: the sector
-        // from 303 on round the bottom to the value.
-        mCutRing = cut < kSweepEnd ? ImageDialLook::sector(mRing, -(kSweepEnd + 120), -(360 - kSweepEnd + cut)) : mRing;
-        mCutAngle = cut;
-    }
-    LayeredPaintCache::blit(painter, QPoint(inset, inset), mCutRing);
+    // The sector from 303 on round the bottom to the value (all of it at the
+    // maximum).
+    const double to = value() < mMaximum ? 360 - kSweepEnd + angle() : 360;
+    LayeredPaintCache::blit(painter, QPoint(inset, inset), mRing.cut(0, to));
 }
 
 void DialS1M8::drawValueText(QPainter& painter) const
 {
     const double s = mKnobRect.width();
     const QPointF c(s / 2, s / 2);
+    const qreal ratio = painter.device()->devicePixelRatioF();
     const QString value = text();
-    const QString key = QStringLiteral("%1:%2").arg(s).arg(font().key());
-    if (value + key != mTextKey) {
+    const QString key = QStringLiteral("%1:%2:%3:%4").arg(s).arg(ratio).arg(mTextColor.rgba()).arg(font().key());
+    if (key != mTextKey) {
+        mTextPictures.clear();
+        mTextKey = key;
+    }
+    if (!mTextPictures.contains(value)) {
         // Digits 0.3 of the knob high; a long reference ("-88.8") that would
         // cross the knob's edge in a wide font is made smaller to fit inside.
         QFont digits = pixelFont(font(), 0.3 * s);
@@ -398,16 +425,27 @@ void DialS1M8::drawValueText(QPainter& painter) const
         }
         const auto [centre, size] = mCentroids.value(referenceKey);
         digits = pixelFont(font(), size);
-        mTextPath = TabularText::path(digits, value).translated(c - centre);
-        QPainterPath unit;
-        unit.addText(0, 0, pixelFont(font(), 0.08 * s), QStringLiteral("dB"));
-        const QRectF box = unit.boundingRect();
-        mTextPath.addPath(unit.translated(c.x() - box.center().x(), c.y() + 0.15 * s - box.top()));
-        mTextKey = value + key;
+        const QPainterPath path = TabularText::path(digits, value).translated(c - centre);
+        // Drawn once into a picture on whole device pixels, at the same
+        // place within them as on the knob.
+        const QRect pixels = QRectF(path.boundingRect().topLeft() * ratio, path.boundingRect().size() * ratio)
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1);
+        auto* picture = new QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        picture->fill(Qt::transparent);
+        picture->setDevicePixelRatio(ratio);
+        picture->setOffset(pixels.topLeft());
+        QPainter text(picture);
+        text.setRenderHint(QPainter::Antialiasing);
+        text.translate(-QPointF(pixels.topLeft()) / ratio);
+        text.setPen(Qt::NoPen);
+        text.setBrush(mTextColor);
+        text.drawPath(path);
+        text.end();
+        mTextPictures.insert(value, picture);
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(mTextColor);
-    painter.drawPath(mTextPath);
+    const QImage* picture = mTextPictures.object(value);
+    painter.drawImage(QPointF(picture->offset()) / ratio, *picture);
 }
 
 void DialS1M8::drawDynamic(QPainter& painter) const
@@ -425,7 +463,7 @@ void DialS1M8::drawDynamic(QPainter& painter) const
     painter.drawPolygon(pointer, 3);
     painter.restore();
 
-    drawTicks(painter, litTicks(), mTickActive);
+    // The lit ticks are laid on afterwards, as pixels (see composed()).
     if (value() > mMinimum) {
         drawRing(painter);
     }
@@ -445,4 +483,27 @@ void DialS1M8::drawDynamic(QPainter& painter) const
         painter.restore();
     }
     drawValueText(painter);
+}
+
+void DialS1M8::composed(QImage& picture)
+{
+    // The lit ticks' picture is drawn once per size, ratio, count and colour;
+    // the ticks lie outside everything else the moving layer draws.
+    const QString key = QStringLiteral("%1x%2:%3:%4:%5")
+                            .arg(picture.width())
+                            .arg(picture.height())
+                            .arg(picture.devicePixelRatio())
+                            .arg(mTickCount)
+                            .arg(mTickActive.rgba());
+    if (key != mLitTicks.key() || !mLitTicks.fits(picture)) {
+        QImage lit(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        lit.setDevicePixelRatio(picture.devicePixelRatio());
+        lit.fill(Qt::transparent);
+        QPainter painter(&lit);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawTicks(painter, mTickCount, mTickActive);
+        painter.end();
+        mLitTicks.setPicture(lit, mTickCount, key);
+    }
+    mLitTicks.lay(picture, litTicks());
 }

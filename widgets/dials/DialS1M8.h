@@ -1,10 +1,11 @@
 #pragma once
 
 #include "widgets/dials/LayeredDial.h"
+#include "widgets/dials/LevelTicks.h"
+#include "widgets/dials/SectorCutter.h"
 
+#include <QCache>
 #include <QHash>
-#include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
 
 #include <vector>
@@ -16,7 +17,8 @@ class QTimer;
 // segments, an inner track with the value arc, a pointer triangle and a tinted
 // glow ring cut at the value; in the centre the value in large tabular digits
 // with a small "dB" beneath. The range is plain with a fixed step or zoned.
-// Level updates redraw only the moving layer.
+// Level updates redraw no layer: the lit ticks are pixels of the composed
+// picture, rewritten and repainted tick by tick.
 class DialS1M8 : public LayeredDial
 {
     Q_OBJECT
@@ -72,9 +74,13 @@ protected:
     void drawDynamic(QPainter& painter) const override;
 
 private:
+    void composed(QImage& picture) override;
     void drawTicks(QPainter& painter, int count, const QColor& colour) const;
     void drawRing(QPainter& painter) const;
     void drawValueText(QPainter& painter) const;
+    // Shows a new level: rewrites the ticks in the composed picture and
+    // repaints them, or redraws the moving layer when the picture is stale.
+    void showLevel();
 
     QRect mKnobRect;
     QTimer* mLevelTimer;
@@ -96,14 +102,13 @@ private:
     int mTickCount = 0;
     // The outlines of the fine ticks in the knob square, from the minimum on.
     std::vector<QPolygonF> mTicks;
+    LevelTicks mLitTicks;
 
-    // The tinted ring picture at its drawn size, and the text outlines, kept
-    // until what they were made from changes.
-    mutable QPixmap mRing;
+    // The tinted ring picture at its drawn size, cut at the value, and the
+    // value texts as pictures, kept until what they were made from changes.
+    mutable SectorCutter mRing;
     mutable QString mRingKey;
-    mutable QPixmap mCutRing;
-    mutable double mCutAngle = -1;
-    mutable QPainterPath mTextPath;
+    mutable QCache<QString, QImage> mTextPictures;
     mutable QString mTextKey;
     // Per reference text, size and font: its centroid and the digits' pixel size.
     mutable QHash<QString, QPair<QPointF, qreal>> mCentroids;

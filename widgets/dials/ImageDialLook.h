@@ -6,12 +6,14 @@
 
 class QPainter;
 class QPixmap;
+class SectorCutter;
 
 // The look of the image dials: a face picture, the sector of a coloured ring
 // picture from the minimum (or from 12 o'clock) to the value, and a rounded
 // pointer bar on a 270-degree sweep. The pictures are scaled once per pixel
-// size and kept in the pixmap cache, so a paint only blits the face and fills
-// the ring's sector.
+// size and kept in the pixmap cache, and each dial keeps its ring's cut, so a
+// paint blits the face and the ring and recuts only the ring pixels that the
+// value's move passed.
 namespace ImageDialLook {
 
 enum class Ring
@@ -39,13 +41,9 @@ QRect square(int width, int height);
 // and 0.3 of it high, a little above the middle.
 QRect textBox(const QRect& square, double widthShare);
 
-void paint(QPainter& painter, const Face& face, qreal ratio);
-
-// The part of a square picture inside the sector from `start` over `sweep`
-// degrees around its centre (the painter's convention: counter-clockwise
-// from 3 o'clock), with antialiased edges. Computed per pixel from a table
-// of the pixels' angles, on this thread.
-QPixmap sector(const QPixmap& picture, double start, double sweep);
+// `ring` is the dial's own cut of its ring picture; it is refilled when the
+// picture (size, ratio, enabled or disabled) changes.
+void paint(QPainter& painter, const Face& face, qreal ratio, SectorCutter& ring);
 
 // The picture at a resource path scaled to a square of the given device
 // pixels, smoothly, with the ratio set; cached per path, size and ratio.

@@ -190,7 +190,7 @@ void KnobDial::paintEvent(QPaintEvent*)
         break;
     case Look::Image:
         ImageDialLook::paint(painter, {mKnobRect, angle(), false, ImageDialLook::Ring::Enabled, true, mPointerColor},
-                             devicePixelRatioF());
+                             devicePixelRatioF(), mRing);
         break;
     }
     if (mTextVisible) {

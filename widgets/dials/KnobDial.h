@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/dials/KnobModel.h"
+#include "widgets/dials/SectorCutter.h"
 
 #include <QColor>
 #include <QFont>
@@ -100,6 +101,8 @@ private:
     // The knob size and font the text font was last fitted for.
     QSize mFittedFor;
     bool mFontFitted = false;
+    // The image look's ring, cut at the value.
+    SectorCutter mRing;
 };
 
 // The fluent setters of the knobs. Each dial derives from this (or from one

@@ -3,6 +3,7 @@
 #include "widgets/dials/DialInput.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -232,17 +233,32 @@ void LayeredDial::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void LayeredDial::paintEvent(QPaintEvent*)
+void LayeredDial::composed(QImage&) {}
+
+QImage* LayeredDial::currentPicture()
+{
+    const QRect area = frameArea();
+    return !area.isEmpty() && mCache.current(area.size(), devicePixelRatioF()) ? &mCache.composite() : nullptr;
+}
+
+void LayeredDial::paintEvent(QPaintEvent* event)
 {
     const QRect area = frameArea();
     if (area.isEmpty()) {
         return;
     }
-    const QPixmap& frame = mCache.frame(
+    const int draws = mCache.dynamicDraws();
+    const QImage& frame = mCache.image(
         area.size(), devicePixelRatioF(), [this](QPainter& p) { drawStatic(p); },
         [this](QPainter& p) { drawDynamic(p); });
+    if (mCache.dynamicDraws() != draws) {
+        composed(mCache.composite());
+    }
+    // Only what the event asks for: a level change repaints a few ticks.
     QPainter painter(this);
-    LayeredPaintCache::blit(painter, area.topLeft(), frame);
+    for (const QRect& rect : event->region() & area) {
+        LayeredPaintCache::blit(painter, area.topLeft(), frame, rect.translated(-area.topLeft()));
+    }
 }
 
 void LayeredDial::resizeEvent(QResizeEvent*)

@@ -55,6 +55,12 @@ protected:
     virtual void layOut() = 0;
     virtual void drawStatic(QPainter& painter) const = 0;
     virtual void drawDynamic(QPainter& painter) const = 0;
+    // Called after each redraw of the dynamic layer with the composed
+    // picture, for parts that the dial keeps as pixels of it.
+    virtual void composed(QImage& picture);
+    // The composed picture when it is what the next paint shows, for
+    // changing those parts in place; null when a layer must be redrawn.
+    QImage* currentPicture();
 
     // Marks the moving layer (and with staticToo the scale layer) dirty and
     // starts the coalescing timer.

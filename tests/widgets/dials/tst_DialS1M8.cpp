@@ -6,9 +6,46 @@
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/dials/TabularText.h"
 
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// Records the regions of the paint events a widget gets.
+class PaintRegions : public QObject
+{
+public:
+    explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            regions << static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+QImage picture(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The picture of a new dial in the same state, drawn through both layers.
+QImage afresh(const DialS1M8& dial)
+{
+    DialS1M8 fresh;
+    fresh.resize(dial.size());
+    fresh.setLevelRange(-600, 0).setValue(dial.value());
+    fresh.setLevel(dial.shownLevel());
+    return picture(fresh);
+}
+
+} // namespace
 
 class tst_DialS1M8 : public QObject
 {
@@ -195,24 +232,62 @@ private slots:
         QCOMPARE(dial.currentOutline(), QColor(200, 100, 0, 128));
     }
 
-    void layersAndRepaints()
+    // Level changes rewrite the lit ticks in the composed picture: no layer is
+    // redrawn, only the ticks that changed are repainted, and the picture is
+    // the one a full redraw of the same state gives.
+    void levelTicksInPlace()
     {
-        DialS1M8 dial;
-        dial.resize(150, 150);
+        // On a page, as the knob always is.
+        QWidget page;
+        page.resize(200, 200);
+        DialS1M8& dial = *new DialS1M8(&page);
+        dial.setGeometry(20, 30, 150, 150);
         dial.setLevelRange(-600, 0).setValue(40);
-        dial.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dial));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // The set-up's coalesced repaint happens first.
+        dial.cache().repaintTimer()->stop();
+        dial.update();
         QCoreApplication::processEvents();
+        const QImage unlit = picture(dial);
+        PaintRegions paints(&dial);
         const int staticDraws = dial.cache().staticDraws();
         const int dynamicDraws = dial.cache().dynamicDraws();
+
         dial.setLevel(-100);
-        dial.setLevel(-200);
+        QCOMPARE(paints.regions.size(), 1);
+        // The knob's middle is left alone.
+        QVERIFY(!paints.regions.last().contains(QPoint(75, 75)));
+        QCOMPARE(picture(dial), afresh(dial));
+        // A decay tick of one tick's worth repaints a corner of the ring.
+        paints.regions.clear();
+        dial.setLevel(-600);
         dial.in_TimeUpdateLevel_Timeout();
-        QCOMPARE(dial.cache().dynamicDraws(), dynamicDraws + 2);
+        QCOMPARE(paints.regions.size(), 1);
+        const QRect tick = paints.regions.last().boundingRect();
+        QVERIFY2(tick.width() * tick.height() < 150 * 150 / 16, qPrintable(QString::number(tick.width())));
+        QCOMPARE(picture(dial), afresh(dial));
+        // A level that lights no other tick repaints nothing.
+        paints.regions.clear();
+        dial.setLevel(-111);
+        QCOMPARE(paints.regions.size(), 0);
+
+        dial.setLevel(1);
+        QCOMPARE(dial.litTicks(), dial.tickCount());
+        QCOMPARE(picture(dial), afresh(dial));
+        dial.setLevel(-600);
+        while (dial.levelTimer()->isActive()) {
+            dial.in_TimeUpdateLevel_Timeout();
+        }
+        QCOMPARE(picture(dial), unlit);
         QCOMPARE(dial.cache().staticDraws(), staticDraws);
-        // The picture shows the lit ticks and the glow up to the value.
-        const QImage image = dial.grab().toImage();
-        QVERIFY(!image.isNull());
+        QCOMPARE(dial.cache().dynamicDraws(), dynamicDraws);
+
+        // A value change redraws the moving layer with the ticks lit as they are.
+        dial.setLevel(-300);
+        dial.setValue(60);
+        QCOMPARE(dial.cache().dynamicDraws(), dynamicDraws + 1);
+        QCOMPARE(picture(dial), afresh(dial));
     }
 };
 
