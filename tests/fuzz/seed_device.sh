@@ -1,12 +1,8 @@
 #!/bin/sh
-# Runs the device fuzzer for a bounded time on a scratch corpus seeded with a
-# few reports and triples. Usage: run_fuzz.sh <fuzzer> <dictionary> [seconds]
+# Seeds the device fuzzer with a few reports and triples.
+# Usage: seed_device.sh <corpus folder>
 set -eu
-fuzzer=$1
-dictionary=$2
-seconds=${3:-20}
-corpus="${TMPDIR:-/tmp}/fuzz-device-corpus"
-mkdir -p "$corpus"
+corpus=$1
 # First byte: even for an input report, odd for a triple (then the slot number).
 printf '\000\042\063\040\001\001\021\001\000\000\000\001\000\000\146\167\000' > "$corpus/report-auth"
 printf '\000\042\063\040\001\001\000\000\000\000\000\001\000\000\146\167\000' > "$corpus/report-command-0"
@@ -17,5 +13,3 @@ printf '\001\003Mixer_FX\000MixB_GainMRCL\0001234' > "$corpus/mixer"
 printf '\001\011EQ_IN1@4\000Type\0002' > "$corpus/input-eq"
 printf '\001\017HIFI_Widget\000EqDataGainL\0000@-35' > "$corpus/hifi-eq"
 printf '\001\016AudioBoost\000Type\0004' > "$corpus/audio-boost"
-exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-    -dict="$dictionary" "$corpus"
