@@ -162,11 +162,23 @@ class SpanList
 public:
     explicit SpanList(const Strips& strips) : mStrips(strips) {}
 
+    // A span that touches the last one of the same strip (at most a pixel
+    // apart, as the final merge joins them) widens it instead: a curve of
+    // thousands of short segments so keeps a few spans per strip.
     void add(int strip, double top, double bottom)
     {
-        if (mStrips.bound(top, bottom)) {
-            mSpans.push_back({strip, top, bottom});
+        if (!mStrips.bound(top, bottom)) {
+            return;
         }
+        if (!mSpans.empty()) {
+            Span& last = mSpans.back();
+            if (last.strip == strip && top <= last.bottom + 1.0 && last.top <= bottom + 1.0) {
+                last.top = std::min(last.top, top);
+                last.bottom = std::max(last.bottom, bottom);
+                return;
+            }
+        }
+        mSpans.push_back({strip, top, bottom});
     }
 
     auto adder()

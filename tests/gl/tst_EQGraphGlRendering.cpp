@@ -9,8 +9,10 @@
 #include "peq/graph/CurveFade.h"
 #include "peq/graph/EQGraphGlRenderer.h"
 #include "peq/graph/EQGraphOpenGLSurface.h"
+#include "peq/graphwidget/EQGraphWidget.h"
 
 #include "support/CriticalLog.h"
+#include "support/ForceCpuVariable.h"
 #include "support/GlGraphHost.h"
 #include "support/PrivateDisplay.h"
 
@@ -367,6 +369,27 @@ private slots:
                      "[HIFI EQ OpenGL] Native renderer initialization failed - switching to CPU rendering")});
         host.switchToCpuRendering("OpenGL context creation failed");
         QCOMPARE(criticalLogLines().size(), before + 1);
+    }
+
+    // The graph widget makes its surface unless "QRCC_EQ_FORCE_CPU" is a
+    // non-zero integer; the surface covers it and draws its frames.
+    void graphWidgetSurface_data() { addForceCpuRows("surface"); }
+    void graphWidgetSurface()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, surface);
+        setForceCpuVariable(value);
+        EQGraphWidget graph(nullptr);
+        qunsetenv("QRCC_EQ_FORCE_CPU");
+        auto* gl = graph.findChild<EQGraphOpenGLSurface*>();
+        QCOMPARE(gl != nullptr, surface);
+        if (surface) {
+            graph.resize(400, 300);
+            graph.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&graph));
+            QCOMPARE(gl->geometry(), graph.rect());
+            QVERIFY(!gl->grabFramebuffer().isNull());
+        }
     }
 
     // A widget whose surface never got a context is destroyed cleanly.

@@ -1,0 +1,129 @@
+#include "peq/graphwidget/EQGraphWidget.h"
+
+#include "peq/graph/EQGraphGlRenderer.h"
+#include "peq/graph/EQGraphOpenGLSurface.h"
+#include "peq/graphwidget/EQFloatingBandCardController.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace {
+
+bool forceCpuFromEnvironment()
+{
+    return qEnvironmentVariableIntValue("QRCC_EQ_FORCE_CPU") != 0;
+}
+
+const QColor kPlotBackground(17, 19, 23);
+
+} // namespace
+
+EQGraphWidget::EQGraphWidget(QWidget* parent) : EQGraphWidget(parent, forceCpuFromEnvironment()) {}
+
+EQGraphWidget::EQGraphWidget(QWidget* parent, bool forceCpu) : QWidget(parent), EQGraphGlHost(this, forceCpu)
+{
+    setAttribute(Qt::WA_MouseTracking);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    clock.start();
+    animationTimer = new QTimer(this);
+    animationTimer->setTimerType(Qt::PreciseTimer);
+    animationTimer->setInterval(16);
+    connect(animationTimer, &QTimer::timeout, this, &EQGraphWidget::animationStep);
+    EQCurveCalculator::buildFrequencyGrid(gridPointCount, gridPositions, gridFrequencies);
+}
+
+EQGraphWidget::~EQGraphWidget()
+{
+    // The surface goes before the members its frames read.
+    releaseGlResources();
+    delete glSurface;
+}
+
+qint64 EQGraphWidget::elapsedMs() const
+{
+    return clock.elapsed();
+}
+
+void EQGraphWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (glSurface != nullptr) {
+        glSurface->setGeometry(rect());
+    }
+    if (cardMoved) {
+        cardPosition = EQFloatingBandCardController(this).cardPositionAfterResize(event->oldSize());
+    }
+}
+
+void EQGraphWidget::paintEvent(QPaintEvent* event)
+{
+    if (!cpuRendering) {
+        return; // the surface covers the widget
+    }
+    QPainter painter(this);
+    paintGraph(&painter, event->region());
+}
+
+void EQGraphWidget::paintGraph(QPainter* painter, const QRegion& region)
+{
+    // The graph's picture (background, curves, overlays) is painted by the
+    // painting half of the widget; until then the plot area stays plain.
+    painter->save();
+    painter->setClipRegion(region);
+    painter->fillRect(rect(), kPlotBackground);
+    painter->restore();
+    backgroundDirty = false;
+}
+
+void EQGraphWidget::paintGlFrame()
+{
+    EQGraphGlRenderer* renderer = readyGlRenderer();
+    if (renderer == nullptr) {
+        return;
+    }
+    renderer->beginFrame(size(), kPlotBackground, devicePixelRatioF());
+    renderer->endFrame();
+}
+
+void EQGraphWidget::resetGlUploads()
+{
+    backgroundDirty = true;
+    backgroundUploaded = false;
+}
+
+void EQGraphWidget::invalidateRenderCaches()
+{
+    backgroundDirty = true;
+    backgroundPixmap = QPixmap();
+    glOverlayImage = QImage();
+    backgroundUploaded = false;
+    invalidateBandVisuals();
+    lastDragRegions[0] = QRegion();
+    lastDragRegions[1] = QRegion();
+    updateClippingState();
+    if (needsAnimation() && !animationTimer->isActive()) {
+        animationTimer->start();
+    }
+}
+
+bool EQGraphWidget::needsAnimation() const
+{
+    if (!clippingIndicatorEnabled || clippingNow || lastClippingMs < 0) {
+        return false;
+    }
+    return elapsedMs() - lastClippingMs < 1000 && clippingAlpha() > 0.0;
+}
+
+void EQGraphWidget::animationStep()
+{
+    if (clippingIndicatorEnabled) {
+        requestRepaint(clippingBandRect());
+    }
+    if (!needsAnimation()) {
+        animationTimer->stop();
+    }
+}

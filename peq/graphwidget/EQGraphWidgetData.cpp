@@ -1,0 +1,258 @@
+// The EQ data of the graph: the software set and the device sets, which one
+// is shown, the channel mode with its unification question, the preamp, and
+// when the software set announces a change.
+#include "peq/graphwidget/EQGraphWidget.h"
+
+#include "peq/engine/EqSetNormalization.h"
+#include "peq/graph/GraphMath.h"
+#include "peq/graphwidget/EQGraphHoverController.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+void EQGraphWidget::emitSoftwareEqDataChanged()
+{
+    if (!signalsSuppressed) {
+        emit softwareEqDataChanged();
+    }
+}
+
+void EQGraphWidget::notifySoftwareEqChanged()
+{
+    if (activeEqSet >= 0 || signalsSuppressed) {
+        return;
+    }
+    if (dragging) {
+        softwareChangePending = true;
+        return;
+    }
+    softwareChangePending = false;
+    emit softwareEqDataChanged();
+}
+
+void EQGraphWidget::setSoftwareEqData(const EqSet& set)
+{
+    softwareEq = normalizeEqSet(set);
+    if (activeEqSet < 0) {
+        activateEqSet(&softwareEq, -1);
+    }
+    emitSoftwareEqDataChanged();
+}
+
+void EQGraphWidget::activateEqSet(EqSet* set, int activeIndex)
+{
+    shownEq = set;
+    activeEqSet = activeIndex;
+    undoHistory.clear();
+    redoHistory.clear();
+    selectedBand = -1;
+    selectedBands.clear();
+    editedBands.clear();
+    cardVisible = false;
+    activeCurveBand = -1;
+    activeCurveEmphasis = 0.0;
+    EQGraphHoverController hover(this);
+    hoveredBand = -1;
+    hover.clearCurveHover();
+    hover.resetInfluences();
+    invalidateBandVisuals();
+    backgroundDirty = true;
+    updateClippingState();
+    update();
+    emit preampChanged();
+    const BandList& bands = EQCurveCalculator::channelBands(*shownEq, channelMode);
+    for (int i = 0; i < bands.size(); ++i) {
+        emit sigDataGain(i, bands[i].gain);
+        emit sigDataQ(i, bands[i].q);
+        emit sigDataFreq(i, bands[i].freq);
+        emit sigDataType(i, bands[i].type);
+        emit sigDataBypass(i, bands[i].bypass);
+    }
+    emit activeEqSetChanged();
+}
+
+void EQGraphWidget::setEqSetCount(int n)
+{
+    n = std::max(n, 0);
+    if (std::size_t(n) == deviceEqSets.size()) {
+        return;
+    }
+    const bool shownRemoved = activeEqSet >= n;
+    while (deviceEqSets.size() < std::size_t(n)) {
+        deviceEqSets.push_back(std::make_unique<EqSet>());
+    }
+    if (shownRemoved) {
+        // The shown set goes: show the software set before it is deleted.
+        activateEqSet(&softwareEq, -1);
+    }
+    deviceEqSets.resize(std::size_t(n));
+    if (!shownRemoved) {
+        activateEqSet(activeEqSet >= 0 ? deviceEqSets[std::size_t(activeEqSet)].get() : &softwareEq, activeEqSet);
+    }
+    clampInteractionIndices();
+}
+
+void EQGraphWidget::setEqSet(int index, const EqSet& set)
+{
+    if (index < 0 || std::size_t(index) >= deviceEqSets.size()) {
+        return;
+    }
+    *deviceEqSets[std::size_t(index)] = normalizeEqSet(set);
+    if (index == activeEqSet) {
+        activateEqSet(deviceEqSets[std::size_t(index)].get(), index);
+    }
+}
+
+void EQGraphWidget::showEqSet(int index)
+{
+    if (index >= 0 && std::size_t(index) < deviceEqSets.size()) {
+        activateEqSet(deviceEqSets[std::size_t(index)].get(), index);
+    }
+}
+
+void EQGraphWidget::showSoftwareEq()
+{
+    activateEqSet(&softwareEq, -1);
+}
+
+EQGraphWidget::EqSet EQGraphWidget::currentEqData() const
+{
+    return *shownEq;
+}
+
+double EQGraphWidget::currentPreamp() const
+{
+    return EQCurveCalculator::channelPreamp(*shownEq, channelMode);
+}
+
+void EQGraphWidget::clampInteractionIndices()
+{
+    const int count = visibleBandCount();
+    const auto bounded = [count](int index) { return count == 0 || index < 0 ? -1 : std::min(index, count - 1); };
+    selectedBand = bounded(selectedBand);
+    hoveredBand = bounded(hoveredBand);
+    dragBand = bounded(dragBand);
+    activeCurveBand = bounded(activeCurveBand);
+    revalidateSelection();
+    invalidateBandLayers();
+    lastDragRegions[0] = QRegion();
+    lastDragRegions[1] = QRegion();
+    if (activeCurveBand == -1) {
+        activeCurveEmphasis = 0.0;
+    }
+    if (hoveredBand == -1) {
+        influenceClock = elapsedMs();
+    }
+    for (int band = std::max(count, 0); band < int(hoverInfluence.size()); ++band) {
+        hoverInfluence[std::size_t(band)] = 0.0;
+    }
+    cardVisible = selectedBand >= 0;
+}
+
+bool EQGraphWidget::askChannelUnification()
+{
+    QMessageBox box(window());
+    box.setFont(font());
+    box.setWindowTitle(chinese ? QStringLiteral("声道统一") : QStringLiteral("Channel Unification"));
+    box.setText(chinese
+                    ? QStringLiteral("是否统一调节左右声道频响（默认以左声道曲线为准）？")
+                    : QStringLiteral("Unify left and right channel frequency response (using left channel curve)?"));
+    box.setStyleSheet(QStringLiteral("QMessageBox { background-color: #f0f0f0; }"
+                                     "QLabel { color: black; background-color: transparent; }"
+                                     "QPushButton { padding: 6px 20px; border-radius: 4px; border: 1px solid #ccc; }"));
+    QPushButton* reject =
+        box.addButton(chinese ? QStringLiteral("返回") : QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    reject->setStyleSheet(QStringLiteral("QPushButton { background-color: #e0e0e0; color: black; } "
+                                         "QPushButton:hover { background-color: #d0d0d0; }"));
+    QPushButton* accept =
+        box.addButton(chinese ? QStringLiteral("确认") : QStringLiteral("OK"), QMessageBox::AcceptRole);
+    accept->setStyleSheet(QStringLiteral("QPushButton { background-color: #90EE90; color: black; } "
+                                         "QPushButton:hover { background-color: #7CCD7C; }"));
+    box.setEscapeButton(reject);
+    box.exec();
+    return box.clickedButton() == accept;
+}
+
+void EQGraphWidget::setChannelMode(ChannelMode mode, bool ask)
+{
+    if (mode == channelMode) {
+        return;
+    }
+    if (mode == EQCurveCalculator::Linked && ask) {
+        if (!askChannelUnification()) {
+            emit channelModeChangeRejected();
+            return;
+        }
+        shownEq->right = shownEq->left;
+        shownEq->preampRight = shownEq->preampLeft;
+        notifySoftwareEqChanged();
+    }
+    const auto collect = [this] {
+        return std::vector<NamedRegion>{{QStringLiteral("live_post_preview"), livePostPreviewRegion()},
+                                        {QStringLiteral("selected_influence"), selectedInfluenceRegion()},
+                                        {QStringLiteral("hover_influence"), hoverInfluenceRegion()},
+                                        {QStringLiteral("hover_influence_fade"), fadingInfluenceRegion()},
+                                        {QStringLiteral("active_band_curve"), activeBandCurveRegion()},
+                                        {QStringLiteral("curve_hover"), curveMarkerRegion()},
+                                        {QStringLiteral("band_nodes"), bandNodesRegion(selectedBand)},
+                                        {QStringLiteral("band_card"), cardRegion()},
+                                        {QStringLiteral("axis_readout"), axisReadoutRegion(true)},
+                                        {QStringLiteral("clipping_visual"), clippingBandRect()}};
+    };
+    std::vector<NamedRegion> regions = collect();
+    channelMode = mode;
+    clampInteractionIndices();
+    curveCacheDirty = true;
+    curveCacheFullDirty = true;
+    ++visualGeneration;
+    invalidateBandLayers();
+    updateClippingState();
+    for (NamedRegion& after : collect()) {
+        regions.push_back(std::move(after));
+    }
+    regions.push_back({QStringLiteral("curve_layer"), grownRect(plotRect(), 1)});
+    requestRepaint(mergeLayerRegions(std::move(regions)));
+    emit preampChanged();
+    emit channelModeChanged();
+}
+
+void EQGraphWidget::setPreamp(double db)
+{
+    const double value = clampGainDb(db);
+    const bool leftDiffers = !qFuzzyCompare(shownEq->preampLeft, value);
+    const bool rightDiffers = !qFuzzyCompare(shownEq->preampRight, value);
+    const bool changed = channelMode == EQCurveCalculator::Right  ? rightDiffers
+                         : channelMode == EQCurveCalculator::Left ? leftDiffers
+                                                                  : leftDiffers || rightDiffers;
+    if (!changed) {
+        return;
+    }
+    const QRegion clippingBefore = clippingVisualShown || clippingVisualVisible() ? clippingBandRect() : QRegion();
+    std::vector<NamedRegion> regions{{QStringLiteral("post_response"), postResponseRegion()},
+                                     {QStringLiteral("filtered_fr"), filteredFrRegion()},
+                                     {QStringLiteral("clipping_visual"), clippingBefore}};
+    if (channelMode != EQCurveCalculator::Right) {
+        shownEq->preampLeft = value;
+    }
+    if (channelMode != EQCurveCalculator::Left) {
+        shownEq->preampRight = value;
+    }
+    curveCacheFullDirty = true;
+    emitSoftwareEqDataChanged();
+    updateClippingState();
+    if (!clippingIndicatorEnabled || lastClippingMs < 0) {
+        clippingVisualShown = false;
+    } else if (clippingNow) {
+        clippingVisualShown = true;
+    } else {
+        const qint64 elapsed = elapsedMs() - lastClippingMs;
+        clippingVisualShown = elapsed < 1000 && 1.0 - elapsed / 1000.0 > 0.0;
+    }
+    regions.push_back({QStringLiteral("post_response"), postResponseRegion()});
+    regions.push_back({QStringLiteral("filtered_fr"), filteredFrRegion()});
+    regions.push_back({QStringLiteral("clipping_visual"), clippingVisualShown ? clippingBandRect() : QRegion()});
+    requestRepaint(mergeLayerRegions(std::move(regions)));
+    emit preampChanged();
+}

@@ -1,0 +1,298 @@
+// How the graph shows its EQ data: language, vertical range, visible curves,
+// source and target curves, compensation, clipping indicator, selection and
+// grid density, and the pictures of the plot for the guided tour.
+#include "peq/graphwidget/EQGraphWidget.h"
+
+#include "peq/graph/GraphMath.h"
+#include "peq/graphwidget/EQGraphHoverController.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMaxBuiltInKind = 2;
+
+} // namespace
+
+void EQGraphWidget::invalidateBandVisuals()
+{
+    curveCacheDirty = true;
+    curveCacheFullDirty = true;
+    ++visualGeneration;
+    invalidateBandLayers();
+}
+
+void EQGraphWidget::setLanguage(const QString& language)
+{
+    chinese = language == QLatin1String("Chinese");
+    closeTypeDropdown();
+    backgroundDirty = true;
+    update();
+}
+
+void EQGraphWidget::closeTypeDropdown()
+{
+    // The band card's type drop-down is the card's; none is open until the
+    // card can open one.
+}
+
+void EQGraphWidget::setGainRange(double db)
+{
+    // The node and curve mapping divide by twice the range: a range that is
+    // not a positive finite number is refused.
+    if (!std::isfinite(db) || !(db > 0.0) || qFuzzyCompare(db, gainRangeDb)) {
+        return;
+    }
+    const auto collect = [this] {
+        return std::vector<NamedRegion>{
+            {QStringLiteral("selected_influence"), selectedInfluenceRegion()},
+            {QStringLiteral("hover_influence"), hoverInfluenceRegion()},
+            {QStringLiteral("hover_influence_fade"), fadingInfluenceRegion()},
+            {QStringLiteral("active_band_curve"), activeBandCurveRegion()},
+            {QStringLiteral("live_post_preview"), dragging ? livePostPreviewRegion() : QRegion()},
+            {QStringLiteral("curve_hover"), curveMarkerRegion()}};
+    };
+    std::vector<NamedRegion> regions = collect();
+    gainRangeDb = db;
+    backgroundDirty = true;
+    invalidateBandVisuals();
+    updateClippingState();
+    std::vector<NamedRegion> after = collect();
+    after.insert(after.begin(), NamedRegion{QStringLiteral("view_range_static"), grownRect(backgroundRect(), 2)});
+    after.push_back(NamedRegion{QStringLiteral("clipping_overlay"), clippingOverlayRegion()});
+    regions.insert(regions.end(), after.begin(), after.end());
+    requestRepaint(mergeLayerRegions(std::move(regions)));
+    emitSoftwareEqDataChanged();
+}
+
+void EQGraphWidget::setEachFilterVisible(bool visible)
+{
+    if (visible == eachFilterVisible) {
+        return;
+    }
+    if (!visible) {
+        EQGraphHoverController hover(this);
+        hover.clearCurveHover();
+        hover.setHoveredBand(-1);
+        hover.resetInfluences();
+        cardVisible = false;
+    }
+    const QRegion before = eachFilterRegion();
+    eachFilterVisible = visible;
+    invalidateBandVisuals();
+    const QRegion legend = grownRect(legendLayout(plotRect()).rect, 2);
+    const NamedRegion regions[] = {{QStringLiteral("each_filter"), before + eachFilterRegion()},
+                                   {QStringLiteral("curve_legend"), legend}};
+    requestRepaint(mergeNamedRegions(regions, 2));
+    emitSoftwareEqDataChanged();
+}
+
+void EQGraphWidget::setCombinedFilterVisible(bool visible)
+{
+    if (visible == combinedFilterVisible) {
+        return;
+    }
+    const QRegion postBefore = combinedFilterVisible ? postResponseRegion() : QRegion();
+    const QRegion previewBefore = dragging ? livePostPreviewRegion() : QRegion();
+    combinedFilterVisible = visible;
+    livePreview = LivePostPreview();
+    invalidateBandVisuals();
+    const QRegion postAfter = visible ? postResponseRegion() : QRegion();
+    const QRegion previewAfter = dragging ? livePostPreviewRegion() : QRegion();
+    const NamedRegion regions[] = {{QStringLiteral("post_response"), postBefore + postAfter},
+                                   {QStringLiteral("live_post_preview"), previewBefore + previewAfter},
+                                   {QStringLiteral("curve_legend"), grownRect(legendLayout(plotRect()).rect, 2)}};
+    requestRepaint(mergeNamedRegions(regions, 3));
+    emitSoftwareEqDataChanged();
+}
+
+void EQGraphWidget::setFilteredFrVisible(bool visible)
+{
+    if (visible == filteredFrVisible) {
+        return;
+    }
+    const QRegion before = filteredFrRegion();
+    filteredFrVisible = visible;
+    invalidateBandVisuals();
+    const NamedRegion regions[] = {{QStringLiteral("filtered_fr"), before + filteredFrRegion()},
+                                   {QStringLiteral("curve_legend"), grownRect(legendLayout(plotRect()).rect, 2)}};
+    requestRepaint(mergeNamedRegions(regions, 2));
+    emitSoftwareEqDataChanged();
+}
+
+void EQGraphWidget::setFilteredFrAffectedByPreamp(bool affected)
+{
+    if (affected == filteredFrAffectedByPreamp) {
+        return;
+    }
+    const QRegion before = filteredFrRegion();
+    filteredFrAffectedByPreamp = affected;
+    invalidateBandVisuals();
+    requestRepaint(before + filteredFrRegion());
+    emitSoftwareEqDataChanged();
+}
+
+void EQGraphWidget::setClippingIndicatorEnabled(bool enabled)
+{
+    if (enabled == clippingIndicatorEnabled) {
+        return;
+    }
+    const QRegion before = clippingOverlayRegion();
+    clippingIndicatorEnabled = enabled;
+    clippingVisualShown = false;
+    requestRepaint(before + clippingOverlayRegion());
+}
+
+void EQGraphWidget::setCompensationMode(int mode)
+{
+    if (mode == compensationMode) {
+        return;
+    }
+    compensationMode = mode;
+    ++targetGeneration;
+    ++sourceGeneration;
+    invalidateBandVisuals();
+    update();
+    emitSoftwareEqDataChanged();
+}
+
+void EQGraphWidget::setSourceVisible(bool visible)
+{
+    if (visible == sourceVisible) {
+        return;
+    }
+    sourceVisible = visible;
+    invalidateBandVisuals();
+    updateClippingState();
+    update();
+    emitSoftwareEqDataChanged();
+    emit sourceVisibilityChanged();
+}
+
+void EQGraphWidget::setTargetVisible(bool visible)
+{
+    if (visible == targetVisible) {
+        return;
+    }
+    targetVisible = visible;
+    invalidateBandVisuals();
+    update();
+    emitSoftwareEqDataChanged();
+    emit targetVisibilityChanged();
+}
+
+void EQGraphWidget::setSourceCurveKind(int kind)
+{
+    kind = std::clamp(kind, 0, kMaxBuiltInKind);
+    if (kind == sourceCurveKind && sourcePoints.isEmpty()) {
+        return;
+    }
+    sourceCurveKind = kind;
+    sourcePoints.clear();
+    sourceFileName.clear();
+    ++sourceGeneration;
+    invalidateBandVisuals();
+    updateClippingState();
+    update();
+}
+
+void EQGraphWidget::setTargetCurveKind(int kind)
+{
+    kind = std::clamp(kind, 0, kMaxBuiltInKind);
+    if (kind == targetCurveKind && targetPoints.isEmpty()) {
+        return;
+    }
+    targetCurveKind = kind;
+    targetPoints.clear();
+    targetFileName.clear();
+    ++targetGeneration;
+    invalidateBandVisuals();
+    update();
+}
+
+void EQGraphWidget::clearSourceCurve()
+{
+    sourceCurveKind = -1;
+    sourcePoints.clear();
+    sourceFileName.clear();
+    ++sourceGeneration;
+    invalidateBandVisuals();
+    updateClippingState();
+    update();
+}
+
+void EQGraphWidget::clearTargetCurve()
+{
+    targetCurveKind = -1;
+    targetPoints.clear();
+    targetFileName.clear();
+    ++targetGeneration;
+    invalidateBandVisuals();
+    update();
+}
+
+void EQGraphWidget::setSelectedBand(int index)
+{
+    const int old = selectedBand;
+    const QRegion before = selectedInfluenceRegion() + bandNodeRect(old);
+    selectedBands.clear();
+    int selected = -1;
+    if (index >= 0 && index < EQCurveCalculator::channelBands(*shownEq, channelMode).size()) {
+        selectedBands = {index};
+        selected = index;
+    }
+    selectedBand = selected;
+    cardVisible = selected >= 0;
+    if (selected != old) {
+        invalidateBandLayers();
+        requestRepaint(before + selectedInfluenceRegion() + bandNodeRect(selected));
+    }
+}
+
+void EQGraphWidget::setGridPointCount(int n)
+{
+    gridPointCount = std::clamp(n, 256, 4096);
+    EQCurveCalculator::buildFrequencyGrid(gridPointCount, gridPositions, gridFrequencies);
+    responseCache.clear();
+}
+
+QPixmap EQGraphWidget::renderPlotPixmap(const QRect& area)
+{
+    const double ratio = devicePixelRatioF();
+    QPixmap pixmap(int(std::ceil(ratio * area.width())), int(std::ceil(ratio * area.height())));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.translate(-area.x(), -area.y());
+    paintGraph(&painter, QRegion(area));
+    return pixmap;
+}
+
+GraphGuidePreview EQGraphWidget::renderGuidePreview()
+{
+    GraphGuidePreview preview;
+    preview.currentPlot = renderPlotPixmap(plotRect().toAlignedRect());
+
+    EQGraphWidget demo(parentWidget(), true);
+    demo.resize(size());
+    demo.setFont(font());
+    demo.setLanguage(chinese ? QStringLiteral("Chinese") : QStringLiteral("English"));
+    demo.setGainRange(gainRangeDb);
+    demo.setEachFilterVisible(true);
+    demo.setCombinedFilterVisible(true);
+    EqSet set;
+    const Band band{EQCurveCalculator::Peak, 1000.0, 6.0, 1.0, false};
+    set.left = {band};
+    set.right = {band};
+    demo.setSoftwareEqData(set);
+    demo.setSelectedBand(0);
+    demo.ensurePolished();
+
+    const QRect plot = demo.plotRect().toAlignedRect();
+    preview.demoPlot = demo.renderPlotPixmap(plot);
+    preview.demoBandAnchor = demo.bandNodePosition(band) - QPointF(plot.topLeft());
+    return preview;
+}

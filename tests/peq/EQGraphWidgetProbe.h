@@ -1,0 +1,95 @@
+#pragma once
+
+// The EQ graph tests' view of the graph's state, and a graph that records
+// what it asks to repaint instead of repainting.
+#include "peq/graph/EQGraphOpenGLSurface.h"
+#include "peq/graphwidget/EQGraphWidget.h"
+
+#include <QRegion>
+#include <QVector>
+
+struct EQGraphWidgetProbe
+{
+    static int selectedBand(const EQGraphWidget& w) { return w.selectedBand; }
+    static bool cardVisible(const EQGraphWidget& w) { return w.cardVisible; }
+    static bool cpuRendering(const EQGraphWidget& w) { return w.cpuRendering; }
+    static bool hasSurface(const EQGraphWidget& w) { return w.glSurface != nullptr; }
+    static bool chinese(const EQGraphWidget& w) { return w.chinese; }
+    static bool eachFilterVisible(const EQGraphWidget& w) { return w.eachFilterVisible; }
+    static int sourceCurveKind(const EQGraphWidget& w) { return w.sourceCurveKind; }
+    static int sourcePointCount(const EQGraphWidget& w) { return w.sourcePoints.size(); }
+    static QString sourceFileName(const EQGraphWidget& w) { return w.sourceFileName; }
+    static quint64 sourceGeneration(const EQGraphWidget& w) { return w.sourceGeneration; }
+    static quint64 visualGeneration(const EQGraphWidget& w) { return w.visualGeneration; }
+    static int gridPointCount(const EQGraphWidget& w) { return w.gridPositions.size(); }
+    static bool curveHoverActive(const EQGraphWidget& w) { return w.curveHoverActive; }
+    static void setCurveHover(EQGraphWidget& w, const QPointF& p)
+    {
+        w.curveHoverActive = true;
+        w.curveHoverPoint = p;
+    }
+    static void setHoveredBand(EQGraphWidget& w, int band) { w.hoveredBand = band; }
+    static int hoveredBand(const EQGraphWidget& w) { return w.hoveredBand; }
+    static void setSignalsSuppressed(EQGraphWidget& w, bool suppressed) { w.signalsSuppressed = suppressed; }
+    static void setSelection(EQGraphWidget& w, int band)
+    {
+        w.selectedBand = band;
+        w.selectedBands = {band};
+        w.cardVisible = true;
+    }
+    static void setClipping(EQGraphWidget& w, bool enabled, qint64 msAgo)
+    {
+        w.clippingIndicatorEnabled = enabled;
+        w.clippingNow = false;
+        w.lastClippingMs = msAgo < 0 ? -1 : w.elapsedMs() - msAgo;
+    }
+    // source, target, each filter, combined, filtered, clipping indicator
+    static QVector<bool> viewFlags(const EQGraphWidget& w)
+    {
+        return {w.sourceVisible,         w.targetVisible,     w.eachFilterVisible,
+                w.combinedFilterVisible, w.filteredFrVisible, w.clippingIndicatorEnabled};
+    }
+};
+
+// A graph that keeps the regions it is asked to repaint.
+class RecordingGraph : public EQGraphWidget
+{
+public:
+    explicit RecordingGraph(QWidget* parent = nullptr) : EQGraphWidget(parent, true) {}
+    RecordingGraph(QWidget* parent, bool forceCpu) : EQGraphWidget(parent, forceCpu) {}
+
+    // A fixed clock when now >= 0.
+    qint64 elapsedMs() const override { return now >= 0 ? now : EQGraphWidget::elapsedMs(); }
+
+    void requestRepaint(const QRegion& region) override
+    {
+        requested << region;
+        EQGraphWidget::requestRepaint(region);
+    }
+
+    QRegion requestedUnion() const
+    {
+        QRegion all;
+        for (const QRegion& region : requested) {
+            all += region;
+        }
+        return all;
+    }
+
+    QList<LegendEntry> legendEntries() const override
+    {
+        return withoutLegend ? QList<LegendEntry>() : EQGraphWidget::legendEntries();
+    }
+
+    QVector<QRegion> requested;
+    bool withoutLegend = false;
+    qint64 now = -1;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        EQGraphWidget::paintEvent(event);
+    }
+};
