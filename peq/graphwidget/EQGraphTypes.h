@@ -1,5 +1,7 @@
 #pragma once
 
+#include "peq/engine/EQCurveCalculator.h"
+
 #include <QList>
 #include <QPainterPath>
 #include <QPixmap>
@@ -74,4 +76,23 @@ struct LivePostPreview
     bool valid = false;
     QPainterPath path;
     QRegion region;
+};
+
+// A band under a group edit: its index and its values when the edit began.
+struct EditTarget
+{
+    int index = -1;
+    EQCurveCalculator::Band band;
+};
+
+// A relative change of a group of bands, applied to each from its own start
+// values: frequency times the ratio, gain and Q plus the deltas.
+struct BandAdjustment
+{
+    bool freqChanged = false;
+    double freqRatio = 1.0;
+    bool gainChanged = false;
+    double gainDelta = 0.0;
+    bool qChanged = false;
+    double qDelta = 0.0;
 };

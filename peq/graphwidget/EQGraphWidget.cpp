@@ -3,6 +3,7 @@
 #include "peq/graph/EQGraphGlRenderer.h"
 #include "peq/graph/EQGraphOpenGLSurface.h"
 #include "peq/graphwidget/EQFloatingBandCardController.h"
+#include "peq/graphwidget/EQGraphHoverController.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,6 +39,12 @@ EQGraphWidget::EQGraphWidget(QWidget* parent, bool forceCpu) : QWidget(parent), 
 
 EQGraphWidget::~EQGraphWidget()
 {
+    // Type lists (the open one, and closed ones not yet deleted) go while the
+    // graph they report to is whole, without calling back into it.
+    for (QFrame* popup : findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+        popup->disconnect(this);
+        delete popup;
+    }
     // The surface goes before the members its frames read.
     releaseGlResources();
     delete glSurface;
@@ -70,11 +77,20 @@ void EQGraphWidget::paintEvent(QPaintEvent* event)
 
 void EQGraphWidget::paintGraph(QPainter* painter, const QRegion& region)
 {
-    // The graph's picture (background, curves, overlays) is painted by the
-    // painting half of the widget; until then the plot area stays plain.
+    // The graph's background and curves are painted by the painting half of
+    // the widget; until then the plot area stays plain under the overlays.
     painter->save();
     painter->setClipRegion(region);
     painter->fillRect(rect(), kPlotBackground);
+    EQGraphHoverController hover(this);
+    hover.paintInfluences(painter);
+    if (hover.curveMarkerRegion().intersects(region)) {
+        hover.paintCurveMarker(painter);
+    }
+    if (eachFilterVisible) {
+        painter->setFont(font());
+        EQFloatingBandCardController(this).paintCard(painter);
+    }
     painter->restore();
     backgroundDirty = false;
 }
@@ -105,21 +121,37 @@ void EQGraphWidget::invalidateRenderCaches()
     lastDragRegions[0] = QRegion();
     lastDragRegions[1] = QRegion();
     updateClippingState();
-    if (needsAnimation() && !animationTimer->isActive()) {
-        animationTimer->start();
-    }
+    startAnimationIfNeeded();
 }
 
 bool EQGraphWidget::needsAnimation() const
 {
+    if (EQGraphHoverController(const_cast<EQGraphWidget*>(this)).isInfluenceAnimating()) {
+        return true;
+    }
     if (!clippingIndicatorEnabled || clippingNow || lastClippingMs < 0) {
         return false;
     }
     return elapsedMs() - lastClippingMs < 1000 && clippingAlpha() > 0.0;
 }
 
+void EQGraphWidget::startAnimationIfNeeded()
+{
+    if (animationTimer != nullptr && !animationTimer->isActive() && needsAnimation()) {
+        animationTimer->start();
+    }
+}
+
 void EQGraphWidget::animationStep()
 {
+    EQGraphHoverController hover(this);
+    if (hover.isInfluenceAnimating()) {
+        const QRegion before = hover.hoverInfluenceRegion() + hover.fadingInfluenceRegion();
+        hover.stepInfluences();
+        const NamedRegion layers[] = {{QStringLiteral("hover_influence"), before + hover.hoverInfluenceRegion()},
+                                      {QStringLiteral("hover_influence_fade"), hover.fadingInfluenceRegion()}};
+        requestRepaint(mergeNamedRegions(layers, 2));
+    }
     if (clippingIndicatorEnabled) {
         requestRepaint(clippingBandRect());
     }

@@ -2,11 +2,14 @@
 
 #include "peq/engine/EQCurveCalculator.h"
 #include "peq/graph/EQGraphGlHost.h"
+#include "peq/graphwidget/EQFloatingBandCardController.h"
 #include "peq/graphwidget/EQGraphTypes.h"
 
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -30,7 +33,8 @@ class QTimer;
 // Split by concern: construction and life here, the EQ data in
 // EQGraphWidgetData.cpp, the view settings in EQGraphWidgetView.cpp, the plot
 // geometry and repaint regions in EQGraphWidgetGeometry.cpp, the band
-// visuals in EQGraphWidgetLayers.cpp and the files in EQGraphWidgetFiles.cpp.
+// visuals in EQGraphWidgetLayers.cpp, the band edits in EQGraphWidgetEdits.cpp
+// and the files in EQGraphWidgetFiles.cpp.
 class EQGraphWidget : public QWidget, public EQGraphGlHost
 {
     Q_OBJECT
@@ -144,6 +148,36 @@ public:
 
     const QVector<double>& gridFrequencyList() const { return gridFrequencies; }
 
+    // Band edits on the shown set's current channel. Each writes the band
+    // (in Linked mode into both channels), emits the band signals of what
+    // changed and announces a software-set change (owed while dragging).
+    QString bandTypeLabel(EQCurveCalculator::BandType type) const;
+    void emitAllBandSignals();
+    void emitBandChanges(int index, const Band& before, const Band& after);
+    void setBand(int index, const Band& band);
+    void setBandBypass(int index, bool bypass);
+    // Every selected band when band is one of two or more selected, else
+    // band alone; each with a copy of its values.
+    QVector<EditTarget> collectEditTargets(int band) const;
+    // Applies a relative change to each target from its copied values;
+    // whether any band changed.
+    bool applyAdjustment(const QVector<EditTarget>& targets, const BandAdjustment& adjustment);
+    void removeBand(int index, QRegion* dirty = nullptr);
+    // An undo step from the band lists before an edit, unless nothing changed.
+    void recordEdit(int kind, const BandList& leftBefore, const BandList& rightBefore);
+    void pushUndoSnapshot(const EqSet& snapshot);
+    // A drag edit over the targets: their nodes repaint as one layer, and
+    // softwareEqDataChanged waits for endDragEdit.
+    void beginDragEdit(int band, const QVector<EditTarget>& targets);
+    void endDragEdit();
+    bool isBandSelected(int index) const;
+    void setSelection(const QList<int>& bands, int primary);
+    void focusBandInSelection(int index);
+    // The band whose node is nearest to the point within 14 px, -1 none.
+    int bandNodeAt(const QPointF& point) const;
+    QRegion invalidateNamedLayers(std::vector<NamedRegion> list) const;
+    void startAnimationIfNeeded();
+
 signals:
     void sigDataGain(int index, double gain);
     void sigDataQ(int index, double q);
@@ -162,6 +196,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
     // The GPU path (EQGraphGlHost).
     void paintGlFrame() override;
@@ -170,6 +211,7 @@ protected:
 
 private:
     friend class EQFloatingBandCardController;
+    friend class EQFloatingBandCardController::TypeDropdownPopup;
     friend class EQGraphHoverController;
     friend struct EQGraphWidgetProbe; // the tests' view of the state
 
@@ -198,6 +240,13 @@ private:
     bool needsAnimation() const;
     void animationStep();
     void paintGraph(QPainter* painter, const QRegion& region);
+
+    // Writes one band of the current channel and emits what changed; false
+    // for an index out of range.
+    bool writeBand(int index, const Band& band);
+    // After bands changed: visuals, the edited band's emphasis (not while
+    // dragging), clipping and the software-set announcement.
+    void bandsChanged(int highlighted);
 
     // The region of a layer grown by `grow` px, aligned and cut to the widget.
     QRegion grownRect(const QRectF& rect, int grow) const;
@@ -285,6 +334,22 @@ private:
     Band cardDragBand;
     Band nodeDragBand;
     QRegion lastDragRegions[2]; // remembered between drag frames
+    BandList dragLeftBefore;    // both channels when the drag edit began
+    BandList dragRightBefore;
+
+    // The floating band card.
+    using CardControl = EQFloatingBandCardController::CardControl;
+    CardControl hoveredControl = EQFloatingBandCardController::NoControl;
+    CardControl pressedControl = EQFloatingBandCardController::NoControl;
+    CardControl editControl = EQFloatingBandCardController::NoControl;
+    QString editText;
+    int editCursor = 0;
+    bool editSelectAll = false;
+    QPointF pressPoint;
+    QVector<EditTarget> dragTargets;
+    QPointer<QFrame> typeDropdown;
+    QPixmap cardPixmapCache;
+    QString cardPixmapKey;
 
     // Animation, clipping and rendering.
     QElapsedTimer clock;

@@ -51,6 +51,11 @@ void EQGraphWidget::activateEqSet(EqSet* set, int activeIndex)
     selectedBands.clear();
     editedBands.clear();
     cardVisible = false;
+    EQFloatingBandCardController card(this);
+    card.cancelInlineEdit();
+    card.cancelPointerInteraction();
+    card.closeTypeDropdown();
+    hoveredControl = EQFloatingBandCardController::NoControl;
     activeCurveBand = -1;
     activeCurveEmphasis = 0.0;
     EQGraphHoverController hover(this);
@@ -62,14 +67,7 @@ void EQGraphWidget::activateEqSet(EqSet* set, int activeIndex)
     updateClippingState();
     update();
     emit preampChanged();
-    const BandList& bands = EQCurveCalculator::channelBands(*shownEq, channelMode);
-    for (int i = 0; i < bands.size(); ++i) {
-        emit sigDataGain(i, bands[i].gain);
-        emit sigDataQ(i, bands[i].q);
-        emit sigDataFreq(i, bands[i].freq);
-        emit sigDataType(i, bands[i].type);
-        emit sigDataBypass(i, bands[i].bypass);
-    }
+    emitAllBandSignals();
     emit activeEqSetChanged();
 }
 

@@ -329,3 +329,8 @@ QRegion EQGraphWidget::mergeLayerRegions(std::vector<NamedRegion> list) const
     }
     return result;
 }
+
+QRegion EQGraphWidget::invalidateNamedLayers(std::vector<NamedRegion> list) const
+{
+    return mergeLayerRegions(std::move(list));
+}

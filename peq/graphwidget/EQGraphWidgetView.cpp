@@ -29,14 +29,14 @@ void EQGraphWidget::setLanguage(const QString& language)
 {
     chinese = language == QLatin1String("Chinese");
     closeTypeDropdown();
+    cardPixmapCache = QPixmap();
     backgroundDirty = true;
     update();
 }
 
 void EQGraphWidget::closeTypeDropdown()
 {
-    // The band card's type drop-down is the card's; none is open until the
-    // card can open one.
+    EQFloatingBandCardController(this).closeTypeDropdown();
 }
 
 void EQGraphWidget::setGainRange(double db)

@@ -43,6 +43,26 @@ struct EQGraphWidgetProbe
         w.clippingNow = false;
         w.lastClippingMs = msAgo < 0 ? -1 : w.elapsedMs() - msAgo;
     }
+    static void setSelectedBands(EQGraphWidget& w, const QList<int>& bands, int primary)
+    {
+        w.setSelection(bands, primary);
+    }
+    static int hoveredControl(const EQGraphWidget& w) { return w.hoveredControl; }
+    static int editControl(const EQGraphWidget& w) { return w.editControl; }
+    static QString editText(const EQGraphWidget& w) { return w.editText; }
+    static int cardInteraction(const EQGraphWidget& w) { return w.cardInteraction; }
+    static bool dragging(const EQGraphWidget& w) { return w.dragging; }
+    static int undoCount(const EQGraphWidget& w) { return int(w.undoHistory.size()); }
+    static QFrame* typeDropdown(const EQGraphWidget& w) { return w.typeDropdown.data(); }
+    static qint64 cardCacheKey(const EQGraphWidget& w) { return w.cardPixmapCache.cacheKey(); }
+    static bool cardMoved(const EQGraphWidget& w) { return w.cardMoved; }
+    static QPointF cardPosition(const EQGraphWidget& w) { return w.cardPosition; }
+    static double influence(const EQGraphWidget& w, int band) { return w.hoverInfluence[std::size_t(band)]; }
+    static void setInfluence(EQGraphWidget& w, int band, double value) { w.hoverInfluence[std::size_t(band)] = value; }
+    static void setCardInteraction(EQGraphWidget& w, int state) { w.cardInteraction = state; }
+    static void setDragBand(EQGraphWidget& w, int band) { w.dragBand = band; }
+    static QPointF curveHoverPoint(const EQGraphWidget& w) { return w.curveHoverPoint; }
+    static void setEditText(EQGraphWidget& w, const QString& text) { w.editText = text; }
     // source, target, each filter, combined, filtered, clipping indicator
     static QVector<bool> viewFlags(const EQGraphWidget& w)
     {
@@ -50,6 +70,15 @@ struct EQGraphWidgetProbe
                 w.combinedFilterVisible, w.filteredFrVisible, w.clippingIndicatorEnabled};
     }
 };
+
+// A set with the same bands in both channels and 0 dB preamps.
+inline EQCurveCalculator::EqSet sameInBoth(const EQCurveCalculator::BandList& bands)
+{
+    EQCurveCalculator::EqSet set;
+    set.left = bands;
+    set.right = bands;
+    return set;
+}
 
 // A graph that keeps the regions it is asked to repaint.
 class RecordingGraph : public EQGraphWidget

@@ -28,6 +28,11 @@ const Expected kPictures[] = {
     {DialArtTable::kRing, DialArtTable::kImageSide, DialArtTable::kImageSide},
     {DialArtTable::kRingDisabled, DialArtTable::kImageSide, DialArtTable::kImageSide},
     {DialArtTable::kGameRing, DialArtTable::kGameRingSide, DialArtTable::kGameRingSide},
+    {":/Icon/bell.svg", 45, 20},
+    {":/Icon/lowshelf.svg", 45, 20},
+    {":/Icon/highshelf.svg", 45, 20},
+    {":/Icon/highcut.svg", 45, 20},
+    {":/Icon/lowcut.svg", 45, 20},
 };
 
 } // namespace

@@ -1,14 +1,21 @@
-// Gallery page of the EQ graph: the channel unification question, in both
-// languages.
+// Gallery page of the EQ graph: the floating band card (a peak with its gain
+// being typed and the remove button hovered, a bypassed low cut), the
+// band-type list, the hover glow and the curve marker, and the channel
+// unification question, in both languages.
 
 #include "Gallery.h"
 
 #include "app/GlobalFont.h"
+#include "peq/graphwidget/EQFloatingBandCardController.h"
+#include "peq/graphwidget/EQGraphHoverController.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -21,6 +28,62 @@ EQGraphWidget* makeGraph(QWidget* host, const QString& language)
     graph->setGeometry(0, 0, host->width(), host->height());
     graph->setLanguage(language);
     return graph;
+}
+
+Calc::EqSet demoSet()
+{
+    Calc::EqSet set;
+    set.left = {Calc::Band{Calc::LowCut, 40, 0, 0.7071, true}, Calc::Band{Calc::Peak, 180, 4.5, 1.4, false},
+                Calc::Band{Calc::Peak, 1000, -6, 2.5, false}, Calc::Band{Calc::HighShelf, 8000, 3, 0.8, false}};
+    set.right = set.left;
+    return set;
+}
+
+// A peak's card with its gain being typed and the remove button under the
+// pointer; a bypassed low cut's card, moved to the top left, with its type
+// list open.
+void cards(Gallery::Shooter& shooter, const QString& language)
+{
+    QWidget* host = Gallery::Shooter::page(980, 480);
+    EQGraphWidget* graph = makeGraph(host, language);
+    graph->setSoftwareEqData(demoSet());
+    graph->setSelectedBand(2);
+    EQFloatingBandCardController card(graph);
+    card.setHoveredControl(EQFloatingBandCardController::RemoveButton);
+    card.beginInlineEdit(EQFloatingBandCardController::GainKnob);
+    shooter.shoot(QStringLiteral("Card-%1").arg(language), host);
+
+    card.cancelInlineEdit();
+    graph->setSelectedBand(0);
+    card.toggleTypeDropdown();
+    Gallery::Shooter::settle();
+    QWidget* list = QApplication::activePopupWidget();
+    shooter.shoot(QStringLiteral("TypeList-%1").arg(language), host, list ? QList<QWidget*>{list} : QList<QWidget*>{});
+    card.closeTypeDropdown();
+    delete host;
+}
+
+// Band 2's glow at full strength and the marker on the summed curve.
+void hover(Gallery::Shooter& shooter)
+{
+    QWidget* host = Gallery::Shooter::page(980, 480);
+    EQGraphWidget* graph = makeGraph(host, QStringLiteral("English"));
+    graph->setSoftwareEqData(demoSet());
+    EQGraphHoverController overlays(graph);
+    overlays.setHoveredBand(1);
+    for (int tick = 0; tick < 40; ++tick) {
+        overlays.stepInfluences();
+        QTest::qWait(10);
+    }
+    // Just above the summed curve at 3 kHz, outside every band's area.
+    const Calc::EqSet set = demoSet();
+    const double hz = 3000.0;
+    const double db = Calc::channelResponseDb(set.left, set.right, Calc::Linked, -1, 0.0, hz);
+    const QRectF plot = graph->plotRect();
+    const double x = plot.left() + std::log(hz / 20.0) / std::log(1100.0) * plot.width();
+    overlays.updateHover(QPointF(x, graph->yForDb(db) - 6.0), -1);
+    shooter.shoot(QStringLiteral("Hover"), host);
+    delete host;
 }
 
 // The question comes up when the user links the channels again; it is shot
@@ -48,11 +111,17 @@ void unificationQuestion(Gallery::Shooter& shooter, const QString& language)
 void render(Gallery::Shooter& shooter)
 {
     for (const QString& language : Gallery::languages()) {
+        cards(shooter, language);
         unificationQuestion(shooter, language);
     }
+    hover(shooter);
 }
 
 const bool kRegistered = Gallery::addPage(
-    {QStringLiteral("EQGraph"), Gallery::shotNames({QStringLiteral("UnificationQuestion")}), &render, {1}});
+    {QStringLiteral("EQGraph"),
+     Gallery::shotNames({QStringLiteral("Card"), QStringLiteral("TypeList"), QStringLiteral("UnificationQuestion")}) +
+         QStringList{QStringLiteral("Hover")},
+     &render,
+     {1, 2}});
 
 } // namespace

@@ -1,0 +1,301 @@
+// Band edits of the EQ graph: writing one band or a relative change to a
+// group of bands, bypass and removal, the bands under a drag edit, the undo
+// record, the selection the card follows, and the band signals.
+#include "peq/graphwidget/EQGraphWidget.h"
+
+#include "peq/graph/GraphMath.h"
+#include "peq/graphwidget/EQFloatingBandCardController.h"
+#include "peq/graphwidget/EQGraphHoverController.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kSignalTolerance = 1e-6;
+constexpr double kNodeHitSquared = 196.0; // 14 px
+
+bool isCut(const EQCurveCalculator::Band& band)
+{
+    return band.type == EQCurveCalculator::HighCut || band.type == EQCurveCalculator::LowCut;
+}
+
+} // namespace
+
+QString EQGraphWidget::bandTypeLabel(EQCurveCalculator::BandType type) const
+{
+    static const char* const kEnglish[] = {"Peak", "Low Shelf", "High Shelf", "High Cut", "Low Cut"};
+    static const char* const kChinese[] = {"峰值", "低架", "高架", "高切", "低切"};
+    if (type < 0 || type > 4) {
+        return chinese ? QStringLiteral("频段") : QStringLiteral("Band");
+    }
+    return chinese ? QString::fromUtf8(kChinese[type]) : QString::fromLatin1(kEnglish[type]);
+}
+
+void EQGraphWidget::emitAllBandSignals()
+{
+    const BandList& bands = EQCurveCalculator::channelBands(*shownEq, channelMode);
+    for (int i = 0; i < bands.size(); ++i) {
+        emit sigDataGain(i, bands[i].gain);
+        emit sigDataQ(i, bands[i].q);
+        emit sigDataFreq(i, bands[i].freq);
+        emit sigDataType(i, bands[i].type);
+        emit sigDataBypass(i, bands[i].bypass);
+    }
+}
+
+void EQGraphWidget::emitBandChanges(int index, const Band& before, const Band& after)
+{
+    if (std::abs(after.gain - before.gain) > kSignalTolerance) {
+        emit sigDataGain(index, after.gain);
+    }
+    if (std::abs(after.q - before.q) > kSignalTolerance) {
+        emit sigDataQ(index, after.q);
+    }
+    if (std::abs(after.freq - before.freq) > kSignalTolerance) {
+        emit sigDataFreq(index, after.freq);
+    }
+    if (after.type != before.type) {
+        emit sigDataType(index, after.type);
+    }
+    emit sigDataBypass(index, after.bypass);
+}
+
+bool EQGraphWidget::writeBand(int index, const Band& band)
+{
+    if (index < 0 || index >= visibleBandCount()) {
+        return false;
+    }
+    const Band before = *bandAt(index);
+    Band after = band;
+    after.gain = clampGainDb(after.gain);
+    if (channelMode == EQCurveCalculator::Linked) {
+        shownEq->left[index] = after;
+        shownEq->right[index] = after;
+    } else {
+        (channelMode == EQCurveCalculator::Right ? shownEq->right : shownEq->left)[index] = after;
+    }
+    emitBandChanges(index, before, after);
+    return true;
+}
+
+void EQGraphWidget::bandsChanged(int highlighted)
+{
+    invalidateBandVisuals();
+    if (!dragging && highlighted >= 0) {
+        activeCurveBand = highlighted;
+        activeCurveEmphasis = 1.0;
+    }
+    updateClippingState();
+    notifySoftwareEqChanged();
+}
+
+void EQGraphWidget::setBand(int index, const Band& band)
+{
+    if (writeBand(index, band)) {
+        bandsChanged(index);
+    }
+}
+
+void EQGraphWidget::setBandBypass(int index, bool bypass)
+{
+    if (index < 0 || index >= visibleBandCount() || bandAt(index)->bypass == bypass) {
+        return;
+    }
+    Band band = *bandAt(index);
+    band.bypass = bypass;
+    writeBand(index, band);
+    bandsChanged(-1);
+}
+
+QVector<EditTarget> EQGraphWidget::collectEditTargets(int band) const
+{
+    QVector<EditTarget> targets;
+    if (bandAt(band) == nullptr) {
+        return targets;
+    }
+    if (selectedBands.size() >= 2 && selectedBands.contains(band)) {
+        QList<int> sorted = selectedBands;
+        std::sort(sorted.begin(), sorted.end());
+        for (int index : sorted) {
+            if (const Band* target = bandAt(index)) {
+                targets.push_back({index, *target});
+            }
+        }
+        return targets;
+    }
+    targets.push_back({band, *bandAt(band)});
+    return targets;
+}
+
+bool EQGraphWidget::applyAdjustment(const QVector<EditTarget>& targets, const BandAdjustment& adjustment)
+{
+    int changed = -1;
+    for (const EditTarget& target : targets) {
+        const Band* current = bandAt(target.index);
+        if (current == nullptr) {
+            continue;
+        }
+        Band band = *current;
+        if (adjustment.freqChanged) {
+            band.freq = clampValue(target.band.freq * adjustment.freqRatio, 20.0, 22000.0);
+        }
+        if (adjustment.gainChanged && !isCut(band)) {
+            band.gain = clampGainDb(target.band.gain + adjustment.gainDelta);
+        }
+        if (adjustment.qChanged) {
+            band.q = clampValue(target.band.q + adjustment.qDelta, 0.1, 15.0);
+        }
+        band.gain = clampGainDb(band.gain);
+        if (band != *current && writeBand(target.index, band)) {
+            changed = changed < 0 ? target.index : changed;
+        }
+    }
+    if (changed < 0) {
+        return false;
+    }
+    bandsChanged(targets.size() == 1 ? changed : -1);
+    return true;
+}
+
+void EQGraphWidget::removeBand(int index, QRegion* dirty)
+{
+    if (index < 0 || index >= visibleBandCount()) {
+        return;
+    }
+    const BandList leftBefore = shownEq->left;
+    const BandList rightBefore = shownEq->right;
+    const QRegion before = EQFloatingBandCardController(this).cardRegion() + bandNodesRegion(index) +
+                           selectedInfluenceRegion() + eachFilterRegion() + postResponseRegion() + filteredFrRegion();
+    if (channelMode != EQCurveCalculator::Right) {
+        shownEq->left.removeAt(index);
+    }
+    if (channelMode != EQCurveCalculator::Left) {
+        shownEq->right.removeAt(index);
+    }
+    recordEdit(0, leftBefore, rightBefore);
+    // Indices above the removed band move down by one.
+    QList<int> kept;
+    for (int band : selectedBands) {
+        if (band != index) {
+            kept << (band > index ? band - 1 : band);
+        }
+    }
+    selectedBands = kept;
+    selectedBand = -1;
+    cardVisible = false;
+    editedBands.clear();
+    EQGraphHoverController(this).resetInfluences();
+    clampInteractionIndices();
+    activeCurveBand = -1;
+    invalidateBandVisuals();
+    updateClippingState();
+    const QRegion after = eachFilterRegion() + postResponseRegion() + filteredFrRegion() + clippingBandRect();
+    const QRegion region = before + after;
+    if (dirty != nullptr) {
+        *dirty += region;
+    } else {
+        requestRepaint(region);
+    }
+    emit bandRemoved();
+    notifySoftwareEqChanged();
+}
+
+void EQGraphWidget::pushUndoSnapshot(const EqSet& snapshot)
+{
+    undoHistory.push_back(snapshot);
+    while (undoHistory.size() > historyLimit) {
+        undoHistory.pop_front();
+    }
+    redoHistory.clear();
+}
+
+void EQGraphWidget::recordEdit(int kind, const BandList& leftBefore, const BandList& rightBefore)
+{
+    Q_UNUSED(kind);
+    if (leftBefore == shownEq->left && rightBefore == shownEq->right) {
+        return;
+    }
+    EqSet before = *shownEq;
+    before.left = leftBefore;
+    before.right = rightBefore;
+    pushUndoSnapshot(before);
+}
+
+void EQGraphWidget::beginDragEdit(int band, const QVector<EditTarget>& targets)
+{
+    if (bandAt(band) == nullptr) {
+        return;
+    }
+    editedBands.clear();
+    for (const EditTarget& target : targets) {
+        editedBands << target.index;
+    }
+    dragLeftBefore = shownEq->left;
+    dragRightBefore = shownEq->right;
+    dragging = true;
+    activeCurveBand = band;
+    requestRepaint(bandNodesRegion(band));
+}
+
+void EQGraphWidget::endDragEdit()
+{
+    if (!dragging) {
+        return;
+    }
+    const QRegion released = lastDragRegions[0] + bandNodesRegion(activeCurveBand);
+    dragging = false;
+    editedBands.clear();
+    livePreview = LivePostPreview();
+    lastDragRegions[0] = QRegion();
+    invalidateBandLayers();
+    requestRepaint(released + activeBandCurveRegion());
+    if (softwareChangePending) {
+        softwareChangePending = false;
+        emitSoftwareEqDataChanged();
+    }
+}
+
+bool EQGraphWidget::isBandSelected(int index) const
+{
+    return selectedBands.contains(index);
+}
+
+void EQGraphWidget::setSelection(const QList<int>& bands, int primary)
+{
+    selectedBands = bands;
+    std::sort(selectedBands.begin(), selectedBands.end());
+    selectedBands.erase(std::unique(selectedBands.begin(), selectedBands.end()), selectedBands.end());
+    selectedBand = primary;
+    cardVisible = primary >= 0;
+    invalidateBandLayers();
+    update();
+}
+
+void EQGraphWidget::focusBandInSelection(int index)
+{
+    if (bandAt(index) == nullptr || !isBandSelected(index)) {
+        return;
+    }
+    selectedBand = index;
+    cardVisible = true;
+    invalidateBandLayers();
+    update();
+}
+
+int EQGraphWidget::bandNodeAt(const QPointF& point) const
+{
+    if (!eachFilterVisible) {
+        return -1;
+    }
+    int found = -1;
+    double best = kNodeHitSquared;
+    for (int i = 0, count = visibleBandCount(); i < count; ++i) {
+        const QPointF d = bandNodePosition(*bandAt(i)) - point;
+        const double squared = QPointF::dotProduct(d, d);
+        if (squared < best) {
+            best = squared;
+            found = i;
+        }
+    }
+    return found;
+}
