@@ -33,8 +33,9 @@ class QTimer;
 // Split by concern: construction and life here, the EQ data in
 // EQGraphWidgetData.cpp, the view settings in EQGraphWidgetView.cpp, the plot
 // geometry and repaint regions in EQGraphWidgetGeometry.cpp, the band
-// visuals in EQGraphWidgetLayers.cpp, the band edits in EQGraphWidgetEdits.cpp
-// and the files in EQGraphWidgetFiles.cpp.
+// visuals in EQGraphWidgetLayers.cpp, the band edits in EQGraphWidgetEdits.cpp,
+// the settings file in EQGraphWidgetSettings.cpp and the files in
+// EQGraphWidgetFiles.cpp.
 class EQGraphWidget : public QWidget, public EQGraphGlHost
 {
     Q_OBJECT
@@ -94,6 +95,12 @@ public:
     void setGridPointCount(int n);
     GraphGuidePreview renderGuidePreview();
     QPixmap renderPlotPixmap(const QRect& rect);
+
+    // The view options and the software set's preamps in the HiFi page's
+    // settings file (groups View and Preamp). A missing or unreadable file
+    // changes nothing; a load announces softwareEqDataChanged once, at its end.
+    bool loadSettings(const QString& path);
+    bool saveSettings(const QString& path) const;
 
     // Files. A failed read changes nothing.
     bool loadCurveFile(const QString& path, EQCurveCalculator::CurvePoints& points, QString& fileName,
