@@ -1,5 +1,8 @@
 // Small indicator pictures shared by several widgets: the vertical pills that
-// mark the chosen member of a push-button row or button group.
+// mark the chosen member of a push-button row or button group, and the dots
+// that mark the working point on the dynamics editors' charts (green while
+// the output is below the ceiling, red on it). Both are rounded bodies whose
+// corner radius is half their width.
 
 #include "Artwork.h"
 
@@ -7,35 +10,36 @@
 
 namespace {
 
-struct Pill
+struct Indicator
 {
     const char* name;
+    int width;
+    int height;
     QColor fill;
     QColor edge;
 };
 
-constexpr int kPillWidth = 8;
-constexpr int kPillHeight = 28;
-
-void drawPills(Artwork::Sink& sink)
+void drawIndicators(Artwork::Sink& sink)
 {
-    const Pill pills[] = {
-        {"Icon/VerticalRoundedRectBlack.png", QColor(8, 8, 8), QColor(70, 70, 70)},
-        {"Icon/VerticalRoundedRectGreen.png", QColor(0, 211, 127), QColor(0, 160, 96)},
+    const Indicator indicators[] = {
+        {"Icon/VerticalRoundedRectBlack.png", 8, 28, QColor(8, 8, 8), QColor(70, 70, 70)},
+        {"Icon/VerticalRoundedRectGreen.png", 8, 28, QColor(0, 211, 127), QColor(0, 160, 96)},
+        {"Icon/CompressHandle.png", 11, 11, QColor(67, 207, 124), QColor(220, 255, 232)},
+        {"Icon/CompressHandle1.png", 11, 11, QColor(246, 72, 71), QColor(255, 220, 220)},
     };
-    for (const Pill& pill : pills) {
-        QImage image = Artwork::canvas(kPillWidth, kPillHeight);
+    for (const Indicator& indicator : indicators) {
+        QImage image = Artwork::canvas(indicator.width, indicator.height);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(pill.edge, 1));
-        painter.setBrush(pill.fill);
-        const QRectF body(0.5, 0.5, kPillWidth - 1, kPillHeight - 1);
+        painter.setPen(QPen(indicator.edge, 1));
+        painter.setBrush(indicator.fill);
+        const QRectF body(0.5, 0.5, indicator.width - 1, indicator.height - 1);
         painter.drawRoundedRect(body, body.width() / 2, body.width() / 2);
         painter.end();
-        sink.add(QString::fromLatin1(pill.name), image);
+        sink.add(QString::fromLatin1(indicator.name), image);
     }
 }
 
-const bool kRegistered = Artwork::addFamily({QStringLiteral("Indicators"), &drawPills});
+const bool kRegistered = Artwork::addFamily({QStringLiteral("Indicators"), &drawIndicators});
 
 } // namespace

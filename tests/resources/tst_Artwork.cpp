@@ -33,6 +33,8 @@ const Expected kPictures[] = {
     {":/Icon/highshelf.svg", 45, 20},
     {":/Icon/highcut.svg", 45, 20},
     {":/Icon/lowcut.svg", 45, 20},
+    {":/Icon/CompressHandle.png", 11, 11},
+    {":/Icon/CompressHandle1.png", 11, 11},
 };
 
 } // namespace

@@ -1,0 +1,6 @@
+#include "widgets/chart/ScrollSeriesEntry.h"
+
+ScrollAreaEntry::ScrollAreaEntry()
+{
+    mArea.setUpperSeries(&mUpper);
+}
