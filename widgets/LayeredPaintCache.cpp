@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kCoalesceMs = 5;
 // Device lines Qt blends on the calling thread alone.
 constexpr int kBandLines = 64;
 
@@ -42,10 +41,10 @@ void blitBands(QPainter& painter, const QPoint& at, const Picture& picture, cons
 
 } // namespace
 
-LayeredPaintCache::LayeredPaintCache(QWidget* widget, bool repaintAtOnce) : mTimer(new QTimer(widget))
+LayeredPaintCache::LayeredPaintCache(QWidget* widget, bool repaintAtOnce, int coalesceMs) : mTimer(new QTimer(widget))
 {
     mTimer->setSingleShot(true);
-    mTimer->setInterval(kCoalesceMs);
+    mTimer->setInterval(coalesceMs);
     if (repaintAtOnce) {
         QObject::connect(mTimer, &QTimer::timeout, widget, qOverload<>(&QWidget::repaint));
     } else {

@@ -14,7 +14,7 @@ class QWidget;
 // pointer, level, markers) drawn over a copy of it. Each layer has a dirty
 // flag; a clean layer is reused as it is. A change of the device pixel ratio
 // dirties the static layer. Bursts of setter calls are coalesced by a 5 ms
-// single-shot timer (restarted by every call) whose timeout repaints the
+// single-shot timer (restarted by every call; the interval is adjustable) whose timeout repaints the
 // widget once; user interaction repaints at once instead.
 class LayeredPaintCache
 {
@@ -22,8 +22,9 @@ public:
     using Layer = std::function<void(QPainter&)>;
 
     // The timer is a child of the widget. With repaintAtOnce its timeout calls
-    // QWidget::repaint(), otherwise QWidget::update().
-    explicit LayeredPaintCache(QWidget* widget, bool repaintAtOnce = false);
+    // QWidget::repaint(), otherwise QWidget::update(). Widgets that gather
+    // changes for longer give their own interval.
+    explicit LayeredPaintCache(QWidget* widget, bool repaintAtOnce = false, int coalesceMs = 5);
 
     void markStaticDirty() { mStaticDirty = true; }
     void markDynamicDirty() { mDynamicDirty = true; }

@@ -24,6 +24,8 @@ const Expected kPictures[] = {
     {":/Icon/VerticalRoundedRectBlack.png", 8, 28},
     {":/Icon/VerticalRoundedRectGreen.png", 8, 28},
     {":/Icon/SliderHandle.png", 116, 56},
+    {":/Icon/tick.png", 120, 80},
+    {":/Icon/Loading.png", 296, 296},
     {DialArtTable::kFace, DialArtTable::kImageSide, DialArtTable::kImageSide},
     {DialArtTable::kRing, DialArtTable::kImageSide, DialArtTable::kImageSide},
     {DialArtTable::kRingDisabled, DialArtTable::kImageSide, DialArtTable::kImageSide},

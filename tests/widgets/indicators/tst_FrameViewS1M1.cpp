@@ -1,0 +1,155 @@
+// The labelled frame of the Game-page units: its outlines, the caption tab's
+// width with and without an icon, the caption's size, the gathering of
+// changes into one repaint and the cached picture.
+
+#include "PaintCounter.h"
+
+#include "widgets/indicators/FrameViewS1M1.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QColor kTabFill(0x5b, 0x59, 0x47);
+
+// A solid square icon in the test's own folder.
+QString solidIcon()
+{
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("frame-icon.png"));
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    image.save(path);
+    return path;
+}
+
+} // namespace
+
+class tst_FrameViewS1M1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outlines()
+    {
+        // Area 200 x 300, caption 30 high, caption 40 wide, notch 2 x 25.
+        const FrameViewS1M1::Shape s = FrameViewS1M1::shapeOf(QSizeF(200, 300), 30, 40, 25);
+        QCOMPARE(s.tab, (QPolygonF{{0, 0}, {0, 30}, {46, 30}, {76, 0}}));
+        QCOMPARE(s.outline, (QPolygonF{{0, 41.25},
+                                       {0, 288},
+                                       {12, 300},
+                                       {67.5, 300},
+                                       {76.5, 289.5},
+                                       {123.5, 289.5},
+                                       {132.5, 300},
+                                       {200, 300},
+                                       {200, 0},
+                                       {91, 0},
+                                       {49.75, 41.25}}));
+        QCOMPARE(s.panel, (QPolygonF{{7.5, 48.75},
+                                     {7.5, 280.5},
+                                     {19.5, 292.5},
+                                     {60, 292.5},
+                                     {69, 282},
+                                     {131, 282},
+                                     {140, 292.5},
+                                     {192.5, 292.5},
+                                     {192.5, 7.5},
+                                     {94.75, 7.5},
+                                     {53.5, 48.75}}));
+        QCOMPARE(s.notch, (QPolygonF{{75, 300}, {125, 300}, {122, 294}, {78, 294}}));
+    }
+
+    void captionBandAndFont()
+    {
+        FrameViewS1M1 view;
+        view.resize(200, 300);
+        QCOMPARE(view.frameArea(), QRect(0, 0, 200, 300));
+        QCOMPARE(view.caption(), QStringLiteral("IN1"));
+        QCOMPARE(view.shape().captionHeight, 30.0);
+        QVERIFY(QFontMetrics(view.captionFont()).height() <= 27);
+        QVERIFY(QFontMetrics(view.captionFont()).height() >= 20);
+        view.setCaptionHeightRatio(17, 154);
+        QCOMPARE(view.shape().captionHeight, 17.0 / 154 * 300);
+    }
+
+    void tabWidthWithAndWithoutIcon()
+    {
+        FrameViewS1M1 view;
+        view.resize(200, 300);
+        view.setCaption(QString());
+        QCOMPARE(view.shape().tab.at(3).x(), 6 + 30.0);
+        view.setCaption(QString(), QStringLiteral("/nowhere/icon.png"));
+        QCOMPARE(view.shape().tab.at(3).x(), 6 + 30 + 3 + 24.0);
+        // The notch is a quarter of the widget wide, whatever the margins.
+        view.setMargins(10, 10, 0, 0);
+        QCOMPARE(view.frameArea(), QRect(10, 0, 180, 300));
+        QCOMPARE(view.shape().notch.at(1).x() - view.shape().notch.at(0).x(), 50.0);
+    }
+
+    void iconNeedsAValidTextColour()
+    {
+        const QString icon = solidIcon();
+        FrameViewS1M1 view;
+        view.resize(200, 300);
+        view.setCaption(QString(), icon);
+        const double width = view.shape().tab.at(3).x();
+        // Icon square (6, 3, 24, 24): its centre takes the text colour.
+        QCOMPARE(view.picture(1).toImage().pixelColor(18, 15), QColor(0xff, 0xf3, 0xb0));
+        view.setTextColor(QColor());
+        QCOMPARE(view.shape().tab.at(3).x(), width);
+        QCOMPARE(view.picture(1).toImage().pixelColor(18, 15), kTabFill);
+        // A path that cannot be loaded keeps the tab and shows no image.
+        view.setTextColor(Qt::white).setCaption(QString(), QStringLiteral("/nowhere/icon.png"));
+        QCOMPARE(view.shape().tab.at(3).x(), width);
+        QCOMPARE(view.picture(1).toImage().pixelColor(18, 15), kTabFill);
+    }
+
+    void settersGatherIntoOneRepaint()
+    {
+        FrameViewS1M1 view;
+        view.resize(200, 300);
+        view.show();
+        PaintCounter counter(&view);
+        const int builds = view.pictureBuilds();
+        view.setCaption(QStringLiteral("HEADPHONE"))
+            .setTextColor(Qt::white)
+            .setFrameColors(Qt::red, Qt::green, Qt::blue);
+        auto* timer = view.findChild<QTimer*>();
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 25);
+        // Hold the timer, so only its slot repaints below.
+        timer->stop();
+        QCOMPARE(counter.paints(), 0);
+        view.in_mTimerRepaint_timeout();
+        QCOMPARE(counter.paints(), 1);
+        QCOMPARE(view.pictureBuilds(), builds + 1);
+    }
+
+    void pictureIsRebuiltOnlyAfterAChange()
+    {
+        FrameViewS1M1 view;
+        view.resize(120, 200);
+        const QPixmap first = view.picture(1);
+        QCOMPARE(first.size(), QSize(120, 200));
+        view.picture(1);
+        QCOMPARE(view.pictureBuilds(), 1);
+        // Another ratio: drawn again at twice the pixels.
+        const QPixmap dense = view.picture(2);
+        QCOMPARE(view.pictureBuilds(), 2);
+        QCOMPARE(dense.size(), QSize(240, 400));
+        QCOMPARE(dense.devicePixelRatio(), 2.0);
+        view.setFont(QFont());
+        view.picture(2);
+        QCOMPARE(view.pictureBuilds(), 3);
+        view.resize(130, 200);
+        view.picture(2);
+        QCOMPARE(view.pictureBuilds(), 4);
+    }
+};
+
+QTEST_MAIN(tst_FrameViewS1M1)
+#include "tst_FrameViewS1M1.moc"
