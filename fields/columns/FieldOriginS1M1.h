@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ColumnBase.h"
+#include "fields/containers/FieldOriginBase1.h"
+
+// A persisted column of unit strips without a title (no page builds it).
+class FieldOriginS1M1 : public ColumnBase<FieldOriginS1M1, FieldOriginBase1, OriginBase>
+{
+    Q_OBJECT
+
+public:
+    explicit FieldOriginS1M1(QWidget* parent = nullptr, const QString& name = QString());
+
+signals:
+    // Declared for the owner's connection; this column sends nothing on it.
+    void attributeChanged(QString objectName, QString attribute, QString value);
+
+public slots:
+    void in_widgetBase_attributeChanged(QString objectName, QString attribute, QString value)
+    {
+        noteField(objectName, attribute, value);
+    }
+    // The strips' messages go to the device by their own connection.
+    void in_widgetList_attributeChanged(QString, QString, QString) {}
+};

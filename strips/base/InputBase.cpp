@@ -1,0 +1,3 @@
+#include "InputBase.h"
+
+InputBase::InputBase(QWidget* parent) : Solo(parent) {}

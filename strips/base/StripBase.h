@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// The root of every channel strip and strip panel: one outward signal that
+// carries all of the strip's messages as (objectName, attribute, value), the
+// default channel name by which its column finds it, and the switches that
+// every strip keeps (enabled, hideable, commit, save echo).
+//
+// A column disables a strip the user hides (the strip then sends its silent
+// state) and enables it again when the user takes it back; setEnableSilent
+// only stores the flag, for a column applying a stored list of visible strips.
+class StripBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StripBase(QWidget* parent = nullptr);
+
+    const QString& defaultChannelName() const { return mDefaultChannelName; }
+    bool isEnable() const { return mEnable; }
+    bool isHideable() const { return mHideable; }
+    bool isCommitEnabled() const { return mCommitEnabled; }
+    bool isSaveEchoEnabled() const { return mSaveEchoEnabled; }
+
+    StripBase& setDefaultChannelName(const QString& name);
+    // Stores the flag only: no solo bookkeeping, no echo, no commit.
+    StripBase& setEnableSilent(bool enable);
+    // A change first lets the strip settle its solo with its column; then,
+    // changed or not, the flag is stored, echoed when save echo is on, and
+    // the strip commits what its state requires.
+    StripBase& setEnable(bool enable);
+    StripBase& setHideable(bool hideable);
+    StripBase& setCommitEnabled(bool enabled);
+    StripBase& setSaveEchoEnabled(bool enabled);
+
+signals:
+    void attributeChanged(QString objectName, QString attribute, QString value);
+
+public slots:
+    // Sends every device attribute whose value differs from the one sent last;
+    // nothing while commit is off.
+    virtual void commitChanges() = 0;
+
+protected:
+    // Runs before a change of the enable flag is stored.
+    virtual void enableChanging(bool enable);
+    // The attribute of the echo of setEnable.
+    virtual QString enableEchoKey() const;
+
+private:
+    QString mDefaultChannelName;
+    bool mEnable = false;
+    bool mHideable = false;
+    bool mCommitEnabled = false;
+    bool mSaveEchoEnabled = false;
+};

@@ -1,0 +1,7 @@
+#include "TestStrips.h"
+
+QStringList& TestStrips::journal()
+{
+    static QStringList calls;
+    return calls;
+}
