@@ -318,7 +318,16 @@ void EqWidgetIem::relayout()
 
     QFont controlFont = mFont;
     controlFont.setPointSize(GlobalFont::fitPointSizeToHeight(controlFont, int(0.95 * mComboBoxType->height())));
-    mComboBoxType->setFont(controlFont);
     for (DialS1M5* dial : {mDialGain, mDialFreq, mDialQ})
         dial->setFont(controlFont);
+    // A narrow row would cut the longer type names: the selector's font also
+    // fits the widest entry beside the arrow.
+    QFont typeFont = controlFont;
+    const int textWidth = int(w - 0.8 * 0.5 * mComboBoxType->height());
+    QString widest;
+    for (int i = 0; i < mComboBoxType->count(); ++i)
+        widest = GlobalFont::widerText(std::as_const(typeFont), widest, mComboBoxType->itemText(i));
+    while (typeFont.pointSize() > GlobalFont::kMinSize && !GlobalFont::textFitsWidth(typeFont, widest, textWidth))
+        typeFont.setPointSize(typeFont.pointSize() - 1);
+    mComboBoxType->setFont(typeFont);
 }
