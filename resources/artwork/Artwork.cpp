@@ -16,13 +16,26 @@ QString& applicationFontFamily()
 
 } // namespace
 
+bool Artwork::Sink::taken(const QString& name) const
+{
+    for (const Picture& picture : mPictures) {
+        if (picture.name == name) {
+            return true;
+        }
+    }
+    for (const Alias& alias : mAliases) {
+        if (alias.alias == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Artwork::Sink::add(const QString& name, const QImage& image)
 {
-    for (const Picture& picture : std::as_const(mPictures)) {
-        if (picture.name == name) {
-            mErrors << QStringLiteral("%1 drawn twice").arg(name);
-            return;
-        }
+    if (taken(name)) {
+        mErrors << QStringLiteral("%1 drawn twice").arg(name);
+        return;
     }
     if (image.isNull() || name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('/')) ||
         name.contains(QLatin1String(".."))) {
@@ -30,6 +43,19 @@ void Artwork::Sink::add(const QString& name, const QImage& image)
         return;
     }
     mPictures.append({name, image});
+}
+
+void Artwork::Sink::addAlias(const QString& alias, const QString& name)
+{
+    bool drawn = false;
+    for (const Picture& picture : std::as_const(mPictures)) {
+        drawn = drawn || picture.name == name;
+    }
+    if (!drawn || taken(alias) || alias.startsWith(QLatin1Char(':')) || alias.contains(QLatin1String(".."))) {
+        mErrors << QStringLiteral("%1 is no free alias of a drawn picture %2").arg(alias, name);
+        return;
+    }
+    mAliases.append({alias, name});
 }
 
 QImage Artwork::canvas(int width, int height)

@@ -20,16 +20,29 @@ public:
     // "Icon/SliderHandle.png". A name given twice is an error.
     void add(const QString& name, const QImage& image);
 
+    // A second resource name for a picture already added (a name without a
+    // suffix, as some widgets ask for). An alias that is taken is an error.
+    void addAlias(const QString& alias, const QString& name);
+
     struct Picture
     {
         QString name;
         QImage image;
     };
+    struct Alias
+    {
+        QString alias;
+        QString name;
+    };
     const QList<Picture>& pictures() const { return mPictures; }
+    const QList<Alias>& aliases() const { return mAliases; }
     const QStringList& errors() const { return mErrors; }
 
 private:
+    bool taken(const QString& name) const;
+
     QList<Picture> mPictures;
+    QList<Alias> mAliases;
     QStringList mErrors;
 };
 

@@ -74,6 +74,9 @@ int main(int argc, char* argv[])
         }
         collection += "    <file>" + picture.name.toUtf8() + "</file>\n";
     }
+    for (const Artwork::Sink::Alias& alias : sink.aliases()) {
+        collection += "    <file alias=\"" + alias.alias.toUtf8() + "\">" + alias.name.toUtf8() + "</file>\n";
+    }
     collection += "  </qresource>\n</RCC>\n";
     if (!writeIfChanged(output.filePath(QStringLiteral("artwork.qrc")), collection)) {
         std::fprintf(stderr, "zq-artwork: cannot write the resource collection\n");

@@ -6,6 +6,7 @@
 #include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
 #include "resources/artwork/ZQ40DialogArtTable.h"
+#include "resources/artwork/SettingsArtTable.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -37,6 +38,16 @@ const Expected kPictures[] = {
     {":/Icon/lowcut.svg", 45, 20},
     {":/Icon/CompressHandle.png", 11, 11},
     {":/Icon/CompressHandle1.png", 11, 11},
+    {":/Icon/SliderHandleHover.png", 116, 56},
+    {SettingsArtTable::kFactoryResetAlias, SettingsArtTable::kIconSide, SettingsArtTable::kIconSide},
+    {SettingsArtTable::kSwitchOff, SettingsArtTable::kSwitchWidth, SettingsArtTable::kSwitchHeight},
+    {SettingsArtTable::kSwitchOn, SettingsArtTable::kSwitchWidth, SettingsArtTable::kSwitchHeight},
+    {SettingsArtTable::kCheckOff, SettingsArtTable::kCheckSide, SettingsArtTable::kCheckSide},
+    {SettingsArtTable::kCheckOn, SettingsArtTable::kCheckSide, SettingsArtTable::kCheckSide},
+    {":/Icon/switchOff.svg", 144, 72},
+    {":/Icon/switchOn.svg", 144, 72},
+    {":/Icon/switchblueOff.svg", 144, 72},
+    {":/Icon/switchblue.svg", 144, 72},
 };
 
 } // namespace
@@ -64,6 +75,10 @@ private slots:
         for (const ZQ40DialogArtTable::Picture& picture : ZQ40DialogArtTable::pictures()) {
             const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
             QTest::newRow(qPrintable(path)) << path << picture.size;
+        }
+        for (const char* icon : SettingsArtTable::kIcons) {
+            QTest::newRow(icon) << QString::fromLatin1(icon)
+                                << QSize(SettingsArtTable::kIconSide, SettingsArtTable::kIconSide);
         }
     }
 
@@ -133,7 +148,40 @@ private slots:
         QVERIFY(!image.isNull());
         QCOMPARE(image, QImage(QStringLiteral(":/") + PushButtonGroupTable::pictureName(older, 0)));
     }
+
+    // The tinted switch is one colour: only its alpha draws, so every colour
+    // the theme gives it shows the same shape.
+    void themedSwitchIsOneColour()
+    {
+        for (const char* path : {SettingsArtTable::kSwitchOff, SettingsArtTable::kSwitchOn}) {
+            const QImage image = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_ARGB32);
+            QSet<QRgb> colours;
+            int opaque = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(image.pixel(x, y)) > 0) {
+                        colours.insert(image.pixel(x, y) & 0xFFFFFF);
+                        opaque += qAlpha(image.pixel(x, y)) == 255;
+                    }
+                }
+            }
+            QCOMPARE(colours, QSet<QRgb>{0xFFFFFF});
+            QVERIFY(opaque > image.width() * image.height() / 8);
+        }
+    }
+
+    // The icon named without a suffix loads as the row builders load it.
+    void factoryResetIconLoadsWithoutSuffix()
+    {
+        const QIcon icon(QString::fromLatin1(SettingsArtTable::kFactoryResetAlias));
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QIcon(QString::fromLatin1(SettingsArtTable::kFactoryReset))
+                     .pixmap(QSize(32, 32))
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32));
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_Artwork)
+QTEST_MAIN(tst_Artwork)
 #include "tst_Artwork.moc"

@@ -1,0 +1,214 @@
+#include "settings/CustomTreeWidget.h"
+
+#include "widgets/selectors/ComboBoxS1M3.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+
+const char kArrow[] = ":/Icon/down.svg";
+const char kArrowHover[] = ":/Icon/downHover.svg";
+// The row container of a slider row carries its record's address, so the
+// record is only ever read back from the row that made it.
+const char kSliderRowProperty[] = "sliderRow";
+
+const char kSwitchStyle[] = "\n    QPushButton{\n        image: url(:/Icon/switchOff.svg);\n    }\n"
+                            "    QPushButton:checked{\n        image: url(:/Icon/switchOn.svg);\n    }\n    ";
+
+} // namespace
+
+CustomTreeWidget::CustomTreeWidget(QWidget* parent) : QTreeWidget(parent)
+{
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+CustomTreeWidget::~CustomTreeWidget() = default;
+
+QTreeWidgetItem* CustomTreeWidget::createItem(QTreeWidgetItem* parent, const QString& iconPath, int column)
+{
+    auto* item = new QTreeWidgetItem(QStringList{QString()}, QTreeWidgetItem::Type);
+    item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    item->setData(column, Qt::DecorationRole, QIcon(iconPath));
+    if (parent) {
+        parent->addChild(item);
+    } else {
+        addTopLevelItem(item);
+    }
+    return item;
+}
+
+QWidget* CustomTreeWidget::putControls(QTreeWidgetItem* item, int column, std::initializer_list<QWidget*> controls)
+{
+    auto* container = new QWidget(this);
+    container->setStyleSheet(QStringLiteral("background:transparent"));
+    auto* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(0);
+    for (QWidget* control : controls) {
+        layout->addWidget(control);
+    }
+    setItemWidget(item, column, container);
+    return container;
+}
+
+QPushButton* CustomTreeWidget::createButton(QTreeWidgetItem* item, int column)
+{
+    auto* button = new QPushButton(this);
+    putControls(item, column, {button});
+    return button;
+}
+
+QPushButton* CustomTreeWidget::createExpandButton(QTreeWidgetItem* item, int column)
+{
+    QPushButton* button = createButton(item, column);
+    button->setIcon(QIcon(QString::fromLatin1(kArrow)));
+    button->installEventFilter(this);
+    return button;
+}
+
+ComboBoxS1M3* CustomTreeWidget::createComboBox(QTreeWidgetItem* item, int column, int count)
+{
+    auto* combo = new ComboBoxS1M3(this, Qt::AlignRight | Qt::AlignVCenter);
+    // Presses the selection does not take go on to the row.
+    combo->setAttribute(Qt::WA_NoMousePropagation, false);
+    QWidget* popup = combo->view()->window();
+    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    popup->setAttribute(Qt::WA_TranslucentBackground);
+    for (int i = 0; i < count; ++i) {
+        combo->addItem(QString());
+    }
+    putControls(item, column, {combo});
+    return combo;
+}
+
+QPushButton* CustomTreeWidget::createSwitch(QTreeWidgetItem* item, int column)
+{
+    QPushButton* button = createButton(item, column);
+    button->setCheckable(true);
+    button->setStyleSheet(QString::fromLatin1(kSwitchStyle));
+    return button;
+}
+
+CustomTreeWidget::SliderRow* CustomTreeWidget::createSlider(QTreeWidgetItem* item, int column)
+{
+    auto* row = new SliderRow;
+    row->label = new QLabel(this);
+    row->slider = new QSlider(Qt::Horizontal, this);
+    QWidget* container = putControls(item, column, {row->label, row->slider});
+    container->setProperty(kSliderRowProperty, QVariant::fromValue(qulonglong(quintptr(row))));
+    return row;
+}
+
+void CustomTreeWidget::storeControl(QTreeWidgetItem* item, int column, const void* control)
+{
+    item->setData(column, Qt::UserRole, QVariant::fromValue(qulonglong(quintptr(control))));
+}
+
+QTreeWidgetItem* CustomTreeWidget::addSectionItem(const QString& iconPath, int column, bool buttonVisible)
+{
+    QTreeWidgetItem* item = createItem(nullptr, iconPath, column);
+    QPushButton* button = createExpandButton(item, column);
+    button->setVisible(buttonVisible);
+    storeControl(item, column, static_cast<QObject*>(button));
+    connect(button, &QPushButton::clicked, this, [item] { item->setExpanded(!item->isExpanded()); });
+    return item;
+}
+
+QTreeWidgetItem* CustomTreeWidget::addExpandItem(QTreeWidgetItem* parent, const QString& iconPath, int column,
+                                                 bool buttonVisible)
+{
+    QTreeWidgetItem* item = createItem(parent, iconPath, column);
+    QPushButton* button = createExpandButton(item, column);
+    button->setVisible(buttonVisible);
+    storeControl(item, column, static_cast<QObject*>(button));
+    return item;
+}
+
+QTreeWidgetItem* CustomTreeWidget::addButtonItem(const QString& iconPath, int column)
+{
+    QTreeWidgetItem* item = createItem(nullptr, iconPath, column);
+    storeControl(item, column, static_cast<QObject*>(createButton(item, column)));
+    return item;
+}
+
+QTreeWidgetItem* CustomTreeWidget::addComboItem(QTreeWidgetItem* parent, const QString& iconPath, int column, int count)
+{
+    QTreeWidgetItem* item = createItem(parent, iconPath, column);
+    storeControl(item, column, static_cast<QObject*>(createComboBox(item, column, count)));
+    return item;
+}
+
+QTreeWidgetItem* CustomTreeWidget::addSwitchItem(QTreeWidgetItem* parent, const QString& iconPath, int column)
+{
+    QTreeWidgetItem* item = createItem(parent, iconPath, column);
+    storeControl(item, column, static_cast<QObject*>(createSwitch(item, column)));
+    return item;
+}
+
+QTreeWidgetItem* CustomTreeWidget::addSliderItem(QTreeWidgetItem* parent, const QString& iconPath, int column)
+{
+    QTreeWidgetItem* item = createItem(parent, iconPath, column);
+    storeControl(item, column, createSlider(item, column));
+    return item;
+}
+
+QObject* CustomTreeWidget::rowObject(QTreeWidgetItem* item, int column) const
+{
+    QWidget* container = item ? itemWidget(item, column) : nullptr;
+    const QVariant data = item ? item->data(column, Qt::UserRole) : QVariant();
+    if (!container || !data.isValid()) {
+        return nullptr;
+    }
+    // Only an object of the row itself is taken at the stored address; a
+    // slider row's record is no object and is never found here.
+    const quintptr address = quintptr(data.toULongLong());
+    const QList<QObject*> children = container->findChildren<QObject*>();
+    for (QObject* child : children) {
+        if (quintptr(child) == address) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+CustomTreeWidget::SliderRow* CustomTreeWidget::sliderRow(QTreeWidgetItem* item, int column) const
+{
+    QWidget* container = item ? itemWidget(item, column) : nullptr;
+    const QVariant data = item ? item->data(column, Qt::UserRole) : QVariant();
+    if (!container || !data.isValid() || container->property(kSliderRowProperty) != data) {
+        return nullptr;
+    }
+    return reinterpret_cast<SliderRow*>(quintptr(data.toULongLong()));
+}
+
+QColor CustomTreeWidget::textColorFor(const QColor& background)
+{
+    const auto linear = [](int component) {
+        const double x = component / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = background.toRgb();
+    const double luminance = 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
+    const double whiteContrast = 1.05 / (luminance + 0.05);
+    return whiteContrast < 1.6 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+bool CustomTreeWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        if (event->type() == QEvent::Enter) {
+            button->setIcon(QIcon(QString::fromLatin1(kArrowHover)));
+        } else if (event->type() == QEvent::Leave) {
+            button->setIcon(QIcon(QString::fromLatin1(kArrow)));
+        }
+    }
+    return QTreeWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QTreeWidget>
+
+class ComboBoxS1M3;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+// The base of every settings page laid out as a list of rows. A row is a tree
+// item with an icon and a caption at its left and one control at its right: a
+// push button, an expand button, a selection combo box, an on/off switch or a
+// label with a horizontal slider. The builders keep each row's control in its
+// item (column data at Qt::UserRole) so that a page finds it again with
+// rowControl(); rows are never selectable. The base sets nothing of the
+// tree's look: header, sizes, fonts and style sheets are each page's own.
+class CustomTreeWidget : public QTreeWidget
+{
+public:
+    // The control of a slider row: the slider and the label left of it. The
+    // page that builds a slider row owns the record (the base never frees it);
+    // its pointers are valid as long as the row exists.
+    struct SliderRow
+    {
+        QSlider* slider = nullptr;
+        QLabel* label = nullptr;
+    };
+
+    explicit CustomTreeWidget(QWidget* parent = nullptr);
+    ~CustomTreeWidget() override;
+
+    // A row item in column: not selectable, with the icon of iconPath (a null
+    // icon for an empty path); top-level when parent is null, else its child.
+    QTreeWidgetItem* createItem(QTreeWidgetItem* parent, const QString& iconPath, int column);
+
+    // Row controls put at the right end of the item's column.
+    QPushButton* createButton(QTreeWidgetItem* item, int column);
+    // A button with the arrow icon that swaps to its hover image under the mouse.
+    QPushButton* createExpandButton(QTreeWidgetItem* item, int column);
+    // A read-only selection with count empty entries (none for count <= 0).
+    ComboBoxS1M3* createComboBox(QTreeWidgetItem* item, int column, int count);
+    // A checkable button showing the switch images by its style sheet.
+    QPushButton* createSwitch(QTreeWidgetItem* item, int column);
+    // A label and a horizontal slider; the caller owns the returned record.
+    SliderRow* createSlider(QTreeWidgetItem* item, int column);
+
+    // Whole rows: an item with its control, the control stored in the item.
+    // A section row's arrow opens and closes the section.
+    QTreeWidgetItem* addSectionItem(const QString& iconPath, int column, bool buttonVisible);
+    QTreeWidgetItem* addExpandItem(QTreeWidgetItem* parent, const QString& iconPath, int column, bool buttonVisible);
+    QTreeWidgetItem* addButtonItem(const QString& iconPath, int column);
+    QTreeWidgetItem* addComboItem(QTreeWidgetItem* parent, const QString& iconPath, int column, int count);
+    QTreeWidgetItem* addSwitchItem(QTreeWidgetItem* parent, const QString& iconPath, int column);
+    QTreeWidgetItem* addSliderItem(QTreeWidgetItem* parent, const QString& iconPath, int column);
+
+    // The control that a builder stored in the row, as the type it was built
+    // with; null for a row without one, or when it is not a T.
+    template <typename T> T* rowControl(QTreeWidgetItem* item, int column = 0) const
+    {
+        return qobject_cast<T*>(rowObject(item, column));
+    }
+    // The record of a slider row; null for any other row.
+    SliderRow* sliderRow(QTreeWidgetItem* item, int column = 0) const;
+
+    // Black or white, whichever reads better on the background (the relative
+    // luminance rule of the web's accessibility guidelines).
+    static QColor textColorFor(const QColor& background);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A transparent row container holding a stretch and the controls, as the item widget of column.
+    QWidget* putControls(QTreeWidgetItem* item, int column, std::initializer_list<QWidget*> controls);
+    static void storeControl(QTreeWidgetItem* item, int column, const void* control);
+    QObject* rowObject(QTreeWidgetItem* item, int column) const;
+};
