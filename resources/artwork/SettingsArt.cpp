@@ -114,6 +114,25 @@ void drawFactoryReset(QPainter& p)
     p.drawPath(head);
 }
 
+void drawTheme(QPainter& p)
+{
+    // A painter's palette: the board with its thumb hole and three paint spots.
+    QPainterPath board;
+    board.moveTo(32, 6);
+    board.cubicTo(50, 6, 60, 18, 58, 32);
+    board.cubicTo(56, 44, 46, 42, 42, 46);
+    board.cubicTo(38, 50, 44, 58, 32, 58);
+    board.cubicTo(16, 58, 6, 46, 6, 32);
+    board.cubicTo(6, 18, 16, 6, 32, 6);
+    p.drawPath(board);
+    p.setBrush(kLine);
+    for (const QPointF& spot : {QPointF(20, 24), QPointF(33, 17), QPointF(46, 24)}) {
+        p.drawEllipse(spot, 4, 4);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(21, 41), 5, 5);
+}
+
 void drawIcons(Artwork::Sink& sink)
 {
     using Draw = void (*)(QPainter&);
@@ -125,6 +144,7 @@ void drawIcons(Artwork::Sink& sink)
         {SettingsArtTable::kModeSelect, &drawModeSelect},
         {SettingsArtTable::kDeviceLanguage, &drawDeviceLanguage},
         {SettingsArtTable::kFactoryReset, &drawFactoryReset},
+        {SettingsArtTable::kTheme, &drawTheme},
     };
     for (const auto& [path, draw] : icons) {
         QImage image = Artwork::canvas(SettingsArtTable::kIconSide, SettingsArtTable::kIconSide);

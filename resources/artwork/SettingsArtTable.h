@@ -14,11 +14,12 @@ inline constexpr char kAdvanced[] = ":/Icon/advance.png";
 inline constexpr char kModeSelect[] = ":/Icon/ModeSelect.png";
 inline constexpr char kDeviceLanguage[] = ":/Icon/deviceLang.png";
 inline constexpr char kFactoryReset[] = ":/Icon/factoryReset.png";
+inline constexpr char kTheme[] = ":/Icon/Theme.png";
 // The factory-reset row names its icon without a suffix.
 inline constexpr char kFactoryResetAlias[] = ":/Icon/factoryReset";
 
-inline constexpr const char* kIcons[] = {kDisplay,    kInput,          kOutput,      kAdvanced,
-                                         kModeSelect, kDeviceLanguage, kFactoryReset};
+inline constexpr const char* kIcons[] = {kDisplay,    kInput,          kOutput,       kAdvanced,
+                                         kModeSelect, kDeviceLanguage, kFactoryReset, kTheme};
 
 // The switch of the themed pages: one colour with alpha, tinted by the page.
 inline constexpr int kSwitchWidth = 144;

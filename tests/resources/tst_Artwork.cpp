@@ -48,6 +48,13 @@ const Expected kPictures[] = {
     {":/Icon/switchOn.svg", 144, 72},
     {":/Icon/switchblueOff.svg", 144, 72},
     {":/Icon/switchblue.svg", 144, 72},
+    {":/Icon/teach.svg", 64, 64},
+    {":/Icon/language.svg", 64, 64},
+    {":/Icon/interfaceRatio.svg", 64, 64},
+    {":/Icon/followSystem.svg", 64, 64},
+    {":/Icon/work.svg", 64, 64},
+    {":/Icon/autoStart.svg", 64, 64},
+    {":/Icon/autoUpdate.svg", 64, 64},
 };
 
 } // namespace
