@@ -17,13 +17,6 @@ namespace {
 
 using namespace PushButtonGroupTable;
 
-enum class Look
-{
-    Off,
-    Lit,
-    Disabled
-};
-
 const QColor kCaptionOff(161, 161, 161);
 const QColor kCaptionLit(255, 255, 255);
 const QColor kCaptionDisabled(84, 84, 84);
@@ -55,16 +48,37 @@ void drawPhaseSymbol(QPainter& painter, const QRectF& key, const QColor& colour)
     painter.drawLine(centre + QPointF(reach.x(), -reach.y()), centre + QPointF(-reach.x(), reach.y()));
 }
 
-void drawCaption(QPainter& painter, const QRectF& key, const QString& caption, const QColor& colour)
+// A low-cut curve: rising from the bottom left, flat to the right.
+void drawLowCutSymbol(QPainter& painter, const QRectF& key, const QColor& colour)
 {
-    if (caption.isEmpty()) {
+    const qreal h = key.height() * 0.44;
+    const qreal w = h * 2.2;
+    const QRectF box(key.center().x() - w / 2, key.center().y() - h / 2, w, h);
+    QPainterPath curve(QPointF(box.left(), box.bottom()));
+    curve.cubicTo(QPointF(box.left() + w * 0.22, box.top()), QPointF(box.left() + w * 0.3, box.top()),
+                  QPointF(box.left() + w * 0.45, box.top()));
+    curve.lineTo(box.right(), box.top());
+    painter.setPen(QPen(colour, qMax(2.0, key.height() * 0.07), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(curve);
+}
+
+void drawCaption(QPainter& painter, const QRectF& key, const Key& what, const QColor& colour)
+{
+    switch (what.symbol) {
+    case Symbol::Phase:
         drawPhaseSymbol(painter, key, colour);
         return;
+    case Symbol::LowCut:
+        drawLowCutSymbol(painter, key, colour);
+        return;
+    case Symbol::Caption:
+        break;
     }
     const QRectF room = key.adjusted(key.height() * 0.25, 0, -key.height() * 0.25, 0);
-    painter.setFont(captionFont(caption, room.size(), 0.46));
+    painter.setFont(captionFont(what.caption, room.size(), 0.46));
     painter.setPen(colour);
-    painter.drawText(room, Qt::AlignCenter, caption);
+    painter.drawText(room, Qt::AlignCenter, what.caption);
 }
 
 // A soft halo of the lit colour around a key, fading outwards.
@@ -82,7 +96,9 @@ void drawGlow(QPainter& painter, const QRectF& body, qreal radius, const QColor&
 
 void drawKey(QPainter& painter, const QRectF& rect, const Key& key, Look look, bool glow)
 {
-    const QRectF body = rect.adjusted(2, 2, -2, -2);
+    // A held key sinks a little into its place.
+    const qreal sink = look == Look::Pressed ? 4 : 2;
+    const QRectF body = rect.adjusted(sink, sink, -sink, -sink);
     const qreal radius = qMin(body.height() * 0.2, 10.0);
     const QColor lit = QColor::fromRgb(key.lit);
     if (look == Look::Lit && glow) {
@@ -92,8 +108,9 @@ void drawKey(QPainter& painter, const QRectF& rect, const Key& key, Look look, b
     QColor edge(72, 72, 72);
     QColor caption = kCaptionOff;
     qreal edgeWidth = 1.5;
-    if (look == Look::Lit) {
-        fill = QColor::fromRgbF(lit.redF() * 0.38, lit.greenF() * 0.38, lit.blueF() * 0.38);
+    if (look == Look::Lit || look == Look::Pressed) {
+        const qreal share = look == Look::Lit ? 0.38 : 0.24;
+        fill = QColor::fromRgbF(lit.redF() * share, lit.greenF() * share, lit.blueF() * share);
         edge = lit;
         caption = kCaptionLit;
         edgeWidth = 3.0;
@@ -106,7 +123,7 @@ void drawKey(QPainter& painter, const QRectF& rect, const Key& key, Look look, b
     painter.setBrush(fill);
     const qreal inset = edgeWidth / 2;
     painter.drawRoundedRect(body.adjusted(inset, inset, -inset, -inset), radius, radius);
-    drawCaption(painter, body, key.caption, caption);
+    drawCaption(painter, body, key, caption);
 }
 
 // A microphone row of the selector: a bar at its left (green when selected)
@@ -199,6 +216,9 @@ void drawPushButtonGroups(Artwork::Sink& sink)
                 sink.add(pictureName(group->set, key.disabled), drawOwnKey(key, Look::Disabled));
             }
         }
+    }
+    for (const LooseKey& loose : looseKeys()) {
+        sink.add(pictureName(loose.set, loose.k), drawOwnKey({loose.key, kEffectKey, -1, -1, -1}, loose.look));
     }
 }
 

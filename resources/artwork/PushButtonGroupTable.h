@@ -24,13 +24,22 @@ inline constexpr QRgb kOrange = qRgb(240, 146, 40);
 inline constexpr QRgb kYellow = qRgb(232, 204, 56);
 inline constexpr QRgb kBlue = qRgb(64, 128, 240);
 
+// What a key shows instead of a caption.
+enum class Symbol
+{
+    Caption, // its caption text
+    Phase,   // the phase-invert symbol
+    LowCut   // a low-cut curve
+};
+
 // One push button of a group. Its object name is "PushButton" + name, and
 // setState and stateChanged know it by name.
 struct Key
 {
     QString name;
-    QString caption; // what its picture writes on it; empty: the phase-invert symbol
+    QString caption; // what its picture writes on it
     QRgb lit;        // colour of its lit key
+    Symbol symbol = Symbol::Caption;
 };
 
 // One cell of the button column, from the top: a row of one or two buttons,
@@ -155,7 +164,7 @@ struct FrameGroup
 
 inline const Key kMute{QStringLiteral("MUTE"), QStringLiteral("MUTE"), kRed};
 inline const Key kSolo{QStringLiteral("SOLO"), QStringLiteral("SOLO"), kOrange};
-inline const Key kAnti{QStringLiteral("ANTI"), QString(), kCyan};
+inline const Key kAnti{QStringLiteral("ANTI"), QString(), kCyan, Symbol::Phase};
 inline const Key k48V{QStringLiteral("48V"), QStringLiteral("48V"), kRed};
 inline const Key kAuto{QStringLiteral("AUTO"), QStringLiteral("AUTO"), kGreen};
 inline const Key kDucking{QStringLiteral("DUCKING"), QStringLiteral("DUCKING"), kCyan};
@@ -428,6 +437,38 @@ inline const QList<const KeyGroup*>& keyGroups()
     return groups;
 }
 
+// How a key is drawn in one picture: dark, lit, held down (lit and sunk,
+// without glow) or disabled.
+enum class Look
+{
+    Off,
+    Lit,
+    Pressed,
+    Disabled
+};
+
+// Pictures of single buttons outside the groups that share the keys' look:
+// the input strip's AUTO while held and its low-cut switch, which style
+// sheets show by state (normal, checked, pressed).
+struct LooseKey
+{
+    int set;
+    int k;
+    Key key;
+    Look look;
+};
+
+inline const Key kLowCut{QStringLiteral("LowCut"), QString(), kOrange, Symbol::LowCut};
+
+inline const QList<LooseKey>& looseKeys()
+{
+    static const QList<LooseKey> keys{{17, 30, kAuto, Look::Pressed},
+                                      {24, 0, kLowCut, Look::Off},
+                                      {24, 1, kLowCut, Look::Lit},
+                                      {24, 2, kLowCut, Look::Pressed}};
+    return keys;
+}
+
 // Resource name of picture k of set n, without the leading ":/".
 inline QString pictureName(int set, int k)
 {
@@ -492,6 +533,9 @@ inline QList<Picture> pictures()
                 }
             }
         }
+    }
+    for (const LooseKey& key : looseKeys()) {
+        list.append({pictureName(key.set, key.k), kEffectKey});
     }
     return list;
 }

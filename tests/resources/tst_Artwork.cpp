@@ -5,11 +5,15 @@
 #include "resources/artwork/DialArtTable.h"
 #include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
+#include "resources/artwork/StripIconArtTable.h"
 #include "resources/artwork/ZQ40DialogArtTable.h"
 #include "resources/artwork/SettingsArtTable.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -87,6 +91,10 @@ private slots:
             QTest::newRow(icon) << QString::fromLatin1(icon)
                                 << QSize(SettingsArtTable::kIconSide, SettingsArtTable::kIconSide);
         }
+        for (const StripIconArtTable::Picture& picture : StripIconArtTable::pictures()) {
+            const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
+            QTest::newRow(qPrintable(path)) << path << picture.size;
+        }
     }
 
     void pictureHasItsSize()
@@ -98,6 +106,43 @@ private slots:
         QVERIFY2(!image.isNull(), qPrintable(path + ": " + reader.errorString()));
         QCOMPARE(image.size(), size);
         QVERIFY(image.hasAlphaChannel());
+    }
+
+    // Every picture that the program's code names literally (in a style sheet
+    // or a path) is in the bundle; names built from a number are checked
+    // through their tables above.
+    void everyNamedPictureIsBundled()
+    {
+        // A whole name: a path that ends in a picture's extension (a name built
+        // from "%1" or written as a pattern in a comment does not).
+        static const QRegularExpression named(
+            QStringLiteral(R"(:/(?:Icon|Image)/[A-Za-z0-9_./-]+\.(?:png|svg|ico|jpe?g|gif)(?![A-Za-z0-9_%<]))"));
+        static const QRegularExpression skipped(QStringLiteral("^(?:build[^/]*|tests)/"));
+        QStringList missing;
+        QSet<QString> reported;
+        int found = 0;
+        QDirIterator files(QStringLiteral(ZQ_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString relative = path.mid(int(qstrlen(ZQ_SOURCE_DIR)) + 1);
+            if (skipped.match(relative).hasMatch()) {
+                continue;
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = named.globalMatch(text); match.hasNext();) {
+                const QString name = match.next().captured();
+                ++found;
+                if (!QFile::exists(name) && !reported.contains(name)) {
+                    reported.insert(name);
+                    missing << name + QStringLiteral(" (") + relative + ')';
+                }
+            }
+        }
+        QVERIFY(found > 0);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     // The pictures of the button groups light exactly the keys of their
