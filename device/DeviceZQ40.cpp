@@ -287,6 +287,8 @@ void DeviceZQ40::in_fieldEffect_attributeChanged(QString objectName, QString att
           {QStringLiteral("Unit"), Route(cmd(cmdFX, Fc_delay, Fa_delay_time_unit), delayUnitValue)},
           {QStringLiteral("Time"), Route(cmd(cmdFX, Fc_delay, Fa_delay_timeMS))},
           {QStringLiteral("BPM"), Route(cmd(cmdFX, Fc_delay, Fa_delay_BPM_T))},
+          // The effects unit sends its tempo as "BPMText"; "BMPLineEdit" stays for any other sender.
+          {QStringLiteral("BPMText"), Route(cmd(cmdFX, Fc_delay, Fa_delay_BPM_BPM))},
           {QStringLiteral("BMPLineEdit"), Route(cmd(cmdFX, Fc_delay, Fa_delay_BPM_BPM))},
           {QStringLiteral("Feedback"), Route(cmd(cmdFX, Fc_delay, Fa_delay_feedback))},
           {QStringLiteral("Channel"), Route(cmd(cmdFX, Fc_delay, Fa_left_right))},

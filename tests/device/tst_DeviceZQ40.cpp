@@ -148,6 +148,7 @@ QList<Row> consoleRows()
         {4, "Effect_Integration", "Time", "250", f(0x8504, 250)},
         {4, "Effect_Integration", "BPM", "4", f(0x8505, 4)},
         {4, "Effect_Integration", "BMPLineEdit", "120", f(0x8506, 120)},
+        {4, "Effect_Integration", "BPMText", "150", f(0x8506, 150)},
         {4, "Effect_Integration", "Feedback", "40", f(0x8507, 40)},
         {4, "Effect_Integration", "Channel", "2", f(0x8508, 2)},
         {4, "Effect_Integration", "Bypass", "1", f(0x850A, 1)},

@@ -3,6 +3,7 @@
 // build time or an SVG file of the project.
 
 #include "resources/artwork/DialArtTable.h"
+#include "resources/artwork/EffectUnitArtTable.h"
 #include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
 #include "resources/artwork/StripIconArtTable.h"
@@ -90,6 +91,10 @@ private slots:
         for (const char* icon : SettingsArtTable::kIcons) {
             QTest::newRow(icon) << QString::fromLatin1(icon)
                                 << QSize(SettingsArtTable::kIconSide, SettingsArtTable::kIconSide);
+        }
+        for (const EffectUnitArtTable::Picture& picture : EffectUnitArtTable::pictures()) {
+            const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
+            QTest::newRow(qPrintable(path)) << path << picture.size;
         }
         for (const StripIconArtTable::Picture& picture : StripIconArtTable::pictures()) {
             const QString path = QStringLiteral(":/") + QLatin1String(picture.name);

@@ -23,6 +23,39 @@ void FlowBorderButton::setProgress(double progress)
     update();
 }
 
+void FlowBorderButton::setCornerRadius(double radius)
+{
+    mRadius = radius;
+    update();
+}
+
+void FlowBorderButton::setBorderWidth(double width)
+{
+    mBorderWidth = width;
+    update();
+}
+
+void FlowBorderButton::setBorderColor(const QColor& color)
+{
+    mBorderColor = color;
+    update();
+}
+
+void FlowBorderButton::setBackgroundColor(const QColor& color)
+{
+    mBackgroundColor = color;
+}
+
+void FlowBorderButton::applyStyle()
+{
+    const QString style = QStringLiteral("QPushButton {  background:%1;  border: none;  border-radius: %2;}")
+                              .arg(mBackgroundColor.name())
+                              .arg(mRadius);
+    if (style != styleSheet()) { // restyling repolishes the button: only on a change
+        setStyleSheet(style);
+    }
+}
+
 void FlowBorderButton::setClock(std::function<qint64()> clock)
 {
     mClock = std::move(clock);

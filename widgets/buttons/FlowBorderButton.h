@@ -29,6 +29,16 @@ public:
     // Clamped to 0..1; 0 draws no border, 1 the whole border.
     void setProgress(double progress);
 
+    // The look; the owner calls applyStyle() after changing the background or radius.
+    void setCornerRadius(double radius);
+    void setBorderWidth(double width);
+    void setBorderColor(const QColor& color);
+    void setBackgroundColor(const QColor& color);
+    double cornerRadius() const { return mRadius; }
+    double borderWidth() const { return mBorderWidth; }
+    // The button's face: the background colour, no frame, the corner radius.
+    void applyStyle();
+
     // The sweep, for owners and tests that drive it.
     QPropertyAnimation* animation() const { return mAnimation; }
     // Milliseconds of a monotonic clock; tests give their own.
@@ -49,6 +59,7 @@ private:
     double mBorderWidth = 3.0;
     double mRadius = 12.0;
     QColor mBorderColor = QColor(0x45, 0xf0, 0x8f);
+    QColor mBackgroundColor = QColor(0x2d, 0x2d, 0x2d);
     double mProgress = 0.0;
     QPropertyAnimation* mAnimation = nullptr;
     qint64 mLastPressTime = 0;

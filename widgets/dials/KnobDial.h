@@ -42,6 +42,8 @@ public:
         Image
     };
 
+    // The value the knob shows now.
+    float value() const { return mModel.value(); }
     // The text the knob draws now (the formatter's result when one is set).
     QString text() const;
     // The pointer's angle from the minimum end, in degrees.

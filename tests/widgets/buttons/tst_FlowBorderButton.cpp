@@ -116,6 +116,23 @@ private slots:
         QVERIFY(whole > 0);
         QVERIFY2(qAbs(2 * half - whole) < whole / 10, qPrintable(QString("%1 of %2").arg(half).arg(whole)));
     }
+
+    // The owner's look: background and radius in the style, the border as drawn.
+    void ownersLook()
+    {
+        FlowBorderButton button;
+        button.applyStyle();
+        QCOMPARE(button.styleSheet(),
+                 QString("QPushButton {  background:#2d2d2d;  border: none;  border-radius: 12;}"));
+        button.setCornerRadius(4.4);
+        button.setBackgroundColor(QColor(16, 32, 48));
+        button.setBorderWidth(1.5);
+        button.applyStyle();
+        QCOMPARE(button.styleSheet(),
+                 QString("QPushButton {  background:#102030;  border: none;  border-radius: 4.4;}"));
+        QCOMPARE(button.cornerRadius(), 4.4);
+        QCOMPARE(button.borderWidth(), 1.5);
+    }
 };
 
 QTEST_MAIN(tst_FlowBorderButton)
