@@ -1,5 +1,5 @@
 #include "device/DeviceZQ40.h"
-#include "device/USBHidDevice.h"
+#include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
 
 #include <QtTest>
@@ -409,28 +409,20 @@ class tst_DeviceZQ40 : public QObject
 private slots:
     void initTestCase()
     {
-        mSim = std::make_unique<SimulatedZQ40>();
-        mSim->setAnswersAuthentication(false);
-        mSim->setAnswersHeartbeat(false);
-        mDevice = std::make_unique<DeviceZQ40>();
-        QVERIFY(USBHidDevice::instance().open(mDevice->vendorId(), mDevice->productId()));
-        mDevice->start();
+        mZQ40 = std::make_unique<QuietZQ40>();
+        QVERIFY(mZQ40->isOpen());
     }
-    void cleanupTestCase()
-    {
-        mDevice.reset();
-        mSim.reset();
-    }
+    void cleanupTestCase() { mZQ40.reset(); }
 
     void identity()
     {
-        QCOMPARE(mDevice->vendorId(), 0x152A);
-        QCOMPARE(mDevice->productId(), 0x875E);
-        QCOMPARE(mDevice->firmwareThreshold(), QStringLiteral("0000000000"));
+        QCOMPARE(mZQ40->device().vendorId(), 0x152A);
+        QCOMPARE(mZQ40->device().productId(), 0x875E);
+        QCOMPARE(mZQ40->device().firmwareThreshold(), QStringLiteral("0000000000"));
         DeviceType1::FrameInfo frame;
         frame.command = 0x1101;
         frame.value = 1;
-        QCOMPARE(mDevice->frameFormatter()(frame),
+        QCOMPARE(mZQ40->device().frameFormatter()(frame),
                  QStringLiteral("0X1000 0X0100 0X01 data: 1 => cmdS | Sc_running | Sa_connect_state"));
     }
 
@@ -474,10 +466,9 @@ private slots:
         framesOf(7, "Output_HP@EQ@0", "EQPreGain", "0");
         QCOMPARE(framesOf(7, "Output_HP@EQ@0", "EQPreGain", "1"),
                  QList<QByteArray>{SimulatedZQ40::outputReport(0x6B11, 1)});
-        mDevice.reset();
-        mDevice = std::make_unique<DeviceZQ40>();
-        QVERIFY(USBHidDevice::instance().open(mDevice->vendorId(), mDevice->productId()));
-        mDevice->start();
+        mZQ40.reset();
+        mZQ40 = std::make_unique<QuietZQ40>();
+        QVERIFY(mZQ40->isOpen());
         QCOMPARE(framesOf(7, "Output_HP@EQ@0", "EQPreGain", "1"),
                  (QList<QByteArray>{SimulatedZQ40::outputReport(0x6B12, 7), SimulatedZQ40::outputReport(0x6B11, 1)}));
     }
@@ -501,22 +492,21 @@ private:
     // Calls one slot and returns the reports written for it, in order.
     QList<QByteArray> framesOf(int slot, const QString& objectName, const QString& attribute, const QString& value)
     {
-        mSim->clearWritten();
+        mZQ40->sim().clearWritten();
         const bool invoked =
-            QMetaObject::invokeMethod(mDevice.get(), kSlots[slot], Qt::DirectConnection, Q_ARG(QString, objectName),
+            QMetaObject::invokeMethod(&mZQ40->device(), kSlots[slot], Qt::DirectConnection, Q_ARG(QString, objectName),
                                       Q_ARG(QString, attribute), Q_ARG(QString, value));
         if (!invoked) {
             return {QByteArray("slot not found")};
         }
-        return mSim->reportsBeforeMark(*mDevice);
+        return mZQ40->written();
     }
     QList<QByteArray> framesOf(int slot, const char* objectName, const char* attribute, const char* value)
     {
         return framesOf(slot, QString::fromUtf8(objectName), QString::fromUtf8(attribute), QString::fromUtf8(value));
     }
 
-    std::unique_ptr<SimulatedZQ40> mSim;
-    std::unique_ptr<DeviceZQ40> mDevice;
+    std::unique_ptr<QuietZQ40> mZQ40;
 };
 
 QTEST_MAIN(tst_DeviceZQ40)

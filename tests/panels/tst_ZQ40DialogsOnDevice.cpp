@@ -4,10 +4,10 @@
 #include "PanelTestSupport.h"
 
 #include "device/DeviceZQ40.h"
-#include "device/USBHidDevice.h"
 #include "panels/ZQ40_PrivateWidget5.h"
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "panels/ZQ40_PrivateWidget8.h"
+#include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/dials/DialS1M9.h"
 
@@ -33,28 +33,23 @@ class tst_ZQ40DialogsOnDevice : public QObject
 {
     Q_OBJECT
 
-    Frames written() { return mSim->reportsBeforeMark(*mDevice); }
+    Frames written() { return mZQ40->written(); }
 
 private slots:
     void initTestCase()
     {
-        mSim = std::make_unique<SimulatedZQ40>();
-        mSim->setAnswersAuthentication(false);
-        mSim->setAnswersHeartbeat(false);
-        mDevice = std::make_unique<DeviceZQ40>();
-        QVERIFY(USBHidDevice::instance().open(mDevice->vendorId(), mDevice->productId()));
-        mDevice->start();
+        mZQ40 = std::make_unique<QuietZQ40>();
+        QVERIFY(mZQ40->isOpen());
     }
     void cleanupTestCase()
     {
         PanelTest::resetWorkspace();
-        mDevice.reset();
-        mSim.reset();
+        mZQ40.reset();
     }
     void init()
     {
         PanelTest::resetWorkspace();
-        mSim->clearWritten();
+        mZQ40->sim().clearWritten();
     }
 
     void theCustomDialogDrivesTheOutputEq()
@@ -62,7 +57,7 @@ private slots:
         ZQ40_PrivateWidget6 dialog;
         dialog.setName("Custom");
         dialog.setGainRange(0, 36);
-        connect(&dialog, &ZQ40_PrivateWidget6::attributeChanged, mDevice.get(),
+        connect(&dialog, &ZQ40_PrivateWidget6::attributeChanged, &mZQ40->device(),
                 &DeviceZQ40::in_AudioBoost_Custom_attributeChanged, Qt::UniqueConnection);
         WorkspaceSubject::instance().addObserver(&dialog);
         PanelTest::openWorkspace("device-custom");
@@ -78,7 +73,7 @@ private slots:
     {
         ZQ40_PrivateWidget5 dialog;
         dialog.setName("Ducking");
-        connect(&dialog, &ZQ40_PrivateWidget5::attributeChanged, mDevice.get(),
+        connect(&dialog, &ZQ40_PrivateWidget5::attributeChanged, &mZQ40->device(),
                 &DeviceZQ40::in_Ducking_attributeChanged);
         WorkspaceSubject::instance().addObserver(&dialog);
         PanelTest::openWorkspace("device-ducking");
@@ -101,14 +96,13 @@ private slots:
             QTest::keyClick(&chooser, Qt::Key_Escape);
         });
         const int result = chooser.exec();
-        mDevice->in_fieldHead_attributeChanged("SettingsDevice", "ModeSelect",
-                                               QString::number(ZQ40_PrivateWidget8::modeOfResult(result)));
+        mZQ40->device().in_fieldHead_attributeChanged("SettingsDevice", "ModeSelect",
+                                                      QString::number(ZQ40_PrivateWidget8::modeOfResult(result)));
         QCOMPARE(written(), frames({{0x1107, 2}}));
     }
 
 private:
-    std::unique_ptr<SimulatedZQ40> mSim;
-    std::unique_ptr<DeviceZQ40> mDevice;
+    std::unique_ptr<QuietZQ40> mZQ40;
 };
 
 QTEST_MAIN(tst_ZQ40DialogsOnDevice)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+
+class DeviceZQ40;
+class SimulatedZQ40;
+
+// A started DeviceZQ40 over a simulated ZQ40 that stays quiet: it answers
+// neither authentication nor heartbeats, so the only frames written are the
+// ones a test causes. For tests that check the exact frames of a control.
+class QuietZQ40
+{
+public:
+    QuietZQ40();
+    ~QuietZQ40();
+    QuietZQ40(const QuietZQ40&) = delete;
+    QuietZQ40& operator=(const QuietZQ40&) = delete;
+
+    // False when the link could not be opened.
+    bool isOpen() const;
+    SimulatedZQ40& sim() const;
+    DeviceZQ40& device() const;
+    // The reports written since the last call, in order (a mark frame ends them).
+    QList<QByteArray> written() const;
+
+private:
+    std::unique_ptr<SimulatedZQ40> mSim;
+    std::unique_ptr<DeviceZQ40> mDevice;
+    bool mOpen = false;
+};
