@@ -5,6 +5,8 @@
 // read from a file into the grid.
 #include "effects/equalizer/EqualizerTool.h"
 
+#include "bench/BenchmarkRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -91,8 +93,5 @@ BENCHMARK(responseFileImported)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(&argc, argv);
 }

@@ -13,6 +13,8 @@
 #include "support/GlGraphHost.h"
 #include "support/PrivateDisplay.h"
 
+#include "bench/BenchmarkRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -180,12 +182,7 @@ int main(int argc, char* argv[])
             gGlHost = host.get();
         }
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runBenchmarks(&argc, argv);
     gGlHost = nullptr;
-    return 0;
+    return result;
 }

@@ -4,6 +4,8 @@
 // the band visuals in place, painting on the CPU.
 #include "peq/graphwidget/EQGraphWidget.h"
 
+#include "bench/BenchmarkRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -75,11 +77,5 @@ BENCHMARK(BM_SetSelectedBand)->Unit(benchmark::kMillisecond);
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(&argc, argv);
 }

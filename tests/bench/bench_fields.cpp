@@ -10,6 +10,8 @@
 #include "resources/ResourceBundle.h"
 #include "support/TestStrips.h"
 
+#include "bench/BenchmarkRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -83,8 +85,5 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     GlobalFont::load(ResourceBundle::applicationFonts());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(&argc, argv);
 }
