@@ -1,5 +1,9 @@
 #include "StripBase.h"
 
+#include "app/WorkspaceObserver.h"
+
+#include <QVariant>
+
 StripBase::StripBase(QWidget* parent) : QWidget(parent) {}
 
 StripBase& StripBase::setDefaultChannelName(const QString& name)
@@ -21,7 +25,7 @@ StripBase& StripBase::setEnable(bool enable)
     }
     mEnable = enable;
     if (mSaveEchoEnabled) {
-        emit attributeChanged(objectName(), enableEchoKey(), enable ? QStringLiteral("1") : QStringLiteral("0"));
+        emit attributeChanged(objectName(), enableEchoKey(), switchText(enable));
     }
     commitChanges();
     return *this;
@@ -53,4 +57,61 @@ void StripBase::enableChanging(bool enable)
 QString StripBase::enableEchoKey() const
 {
     return QStringLiteral("Save_Enable");
+}
+
+void StripBase::saveValue(const QString& key, const QVariant& value)
+{
+    // Every persisted strip is its own workspace observer.
+    if (auto* group = dynamic_cast<WorkspaceObserver*>(this)) {
+        group->setValue(key, value);
+    }
+    if (mSaveEchoEnabled) {
+        echoSaved(key, value);
+    }
+}
+
+void StripBase::echoSaved(const QString& key, const QVariant& value)
+{
+    emit attributeChanged(objectName(), QStringLiteral("Save_") + key, savedText(value));
+}
+
+void StripBase::send(const QString& attribute, const QString& value)
+{
+    emit attributeChanged(objectName(), attribute, value);
+}
+
+void StripBase::commitValue(LastSentInt& last, int value, const QString& attribute)
+{
+    if (last.change(value)) {
+        send(attribute, QString::number(value));
+    }
+}
+
+void StripBase::commitValue(LastSentFloat& last, float value, const QString& attribute)
+{
+    if (last.change(value)) {
+        send(attribute, gainText(value));
+    }
+}
+
+void StripBase::commitValue(LastSentText& last, const QString& value, const QString& attribute)
+{
+    if (last.change(value)) {
+        send(attribute, value);
+    }
+}
+
+QString StripBase::switchText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString StripBase::gainText(float gain)
+{
+    return QString::number(double(gain), 'g', 6);
+}
+
+QString StripBase::savedText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Bool ? switchText(value.toBool()) : value.toString();
 }

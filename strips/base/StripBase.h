@@ -1,7 +1,11 @@
 #pragma once
 
+#include "LastSent.h"
+
 #include <QString>
 #include <QWidget>
+
+class QVariant;
 
 // The root of every channel strip and strip panel: one outward signal that
 // carries all of the strip's messages as (objectName, attribute, value), the
@@ -44,6 +48,25 @@ public slots:
     virtual void commitChanges() = 0;
 
 protected:
+    // The strip's one writer to its workspace group: stores the value through
+    // the strip's workspace observer (the strip itself), then, while save echo
+    // is on, sends ("Save_" + key, text).
+    void saveValue(const QString& key, const QVariant& value);
+    // The "Save_" + key message alone, for the echo of a load.
+    void echoSaved(const QString& key, const QVariant& value);
+    // Sends (objectName, attribute, value).
+    void send(const QString& attribute, const QString& value);
+    // Send attribute when the value differs from the one sent last.
+    void commitValue(LastSentInt& last, int value, const QString& attribute);
+    void commitValue(LastSentFloat& last, float value, const QString& attribute);
+    void commitValue(LastSentText& last, const QString& value, const QString& attribute);
+
+    // The texts of the messages: switches "0"/"1", gains with six digits.
+    static QString switchText(bool on);
+    static QString gainText(float gain);
+    // A stored value's text as its echo carries it: "0"/"1" for a boolean.
+    static QString savedText(const QVariant& value);
+
     // Runs before a change of the enable flag is stored.
     virtual void enableChanging(bool enable);
     // The attribute of the echo of setEnable.

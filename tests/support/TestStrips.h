@@ -114,7 +114,43 @@ protected:
     bool muteStateRight() override { return false; }
 };
 
-using TestInputStrip = TestSoloStrip<InputBase>;
+// An input strip: its SOLO and MUTE are buttons by name.
+class TestInputStrip : public TestStrip<InputBase>
+{
+public:
+    explicit TestInputStrip(const QString& channel, QSize minimum = QSize(100, 500), QWidget* parent = nullptr)
+        : TestStrip<InputBase>(channel, minimum, parent)
+    {
+        loadSoloState(true, false, false, false, false, false, false);
+    }
+
+    bool solo = false;
+    bool mute = false;
+    bool storedMute = false;
+
+    void clickSolo() { setButtonState(kSolo, !solo, true); }
+    void clickMute() { setButtonState(kMute, !mute, true); }
+
+protected:
+    void setButtonState(const QString& button, bool on, bool asClick) override
+    {
+        if (button == kSolo) {
+            solo = on;
+            if (asClick) {
+                handleSoloChange();
+            }
+        } else if (button == kMute) {
+            mute = on;
+            if (asClick) {
+                TestStrips::journal() << QStringLiteral("%1 mute=%2").arg(objectName()).arg(on);
+                if (handleMuteChange()) {
+                    storedMute = mute;
+                }
+            }
+        }
+    }
+    bool buttonState(const QString& button) override { return button == kSolo ? solo : button == kMute && mute; }
+};
 using TestEffectStrip = TestStrip<EffectBase>;
 using TestLoopbackStrip = TestStrip<LoopbackBase>;
 using TestOutputStrip = TestStrip<OutputBase>;

@@ -66,6 +66,9 @@ public:
     static QString buildEditorRegExp(int decimals, bool signAllowed, float minimum, float maximum);
 
     float value() const { return mValue; }
+    float defaultValue() const { return mDefaultValue; }
+    float minimum() const { return mMinimum; }
+    float maximum() const { return mMaximum; }
     // What the dial draws now.
     QString text() const;
     double angle() const;

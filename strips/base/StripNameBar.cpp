@@ -1,0 +1,226 @@
+#include "StripNameBar.h"
+
+#include "StripBase.h"
+#include "app/GlobalFont.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Relayouts are frequent: a style sheet is set only when its text changes.
+void restyle(QWidget& widget, const QString& sheet)
+{
+    if (widget.styleSheet() != sheet) {
+        widget.setStyleSheet(sheet);
+    }
+}
+
+const int kInitialRadius = 8;
+
+} // namespace
+
+StripNameBar::StripNameBar(StripBase& strip, SaveName save)
+    : QObject(&strip), mStrip(strip), mSave(std::move(save)), mGrid(new QGridLayout(&strip)),
+      mFrame(new QFrame(&strip)), mEdit(new QLineEdit(mFrame)), mClose(new QPushButton(&strip)),
+      mOverlay(new QWidget(mFrame))
+{
+    mGrid->setObjectName(QStringLiteral("gridLayout"));
+    mGrid->setContentsMargins(0, 0, 0, 0);
+    mGrid->setSpacing(0);
+    mGrid->addWidget(mFrame, 0, 0);
+    mFrame->setObjectName(QStringLiteral("frame"));
+    mFrame->setFrameShape(QFrame::StyledPanel);
+    mFrame->setFrameShadow(QFrame::Raised);
+    mFrame->setStyleSheet(QStringLiteral("QFrame {   background-color: #161616;   border-radius: 8px;}"));
+
+    mEdit->setObjectName(QStringLiteral("lineEdit"));
+    mEdit->setAlignment(Qt::AlignCenter);
+    mEdit->setStyleSheet(QStringLiteral("QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);"
+                                        "   border-radius: %1px;   selection-color: rgb(0, 121, 107);"
+                                        "   selection-background-color: rgb(224, 247, 250);}")
+                             .arg(kInitialRadius));
+    mEdit->setAttribute(Qt::WA_Hover);
+    mEdit->installEventFilter(this);
+
+    mOverlay->setObjectName(QStringLiteral("widgetOverlay"));
+    mOverlay->setStyleSheet(
+        QStringLiteral("QWidget {   background-color: rgba(31, 31, 31, 153);   border-radius: %1px;}")
+            .arg(kInitialRadius));
+    mOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mOverlay->hide();
+
+    mClose->setObjectName(QStringLiteral("pushButtonClose"));
+    mClose->setStyleSheet(closeStyle());
+    mClose->setFocusPolicy(Qt::NoFocus);
+    mClose->setAttribute(Qt::WA_Hover);
+    mClose->hide();
+    mClose->installEventFilter(this);
+
+    mStrip.installEventFilter(this);
+    mTimer.setSingleShot(true);
+    mTimer.setInterval(100);
+    connect(&mTimer, &QTimer::timeout, this, &StripNameBar::in_mTimer_timeout, Qt::UniqueConnection);
+    connect(mEdit, &QLineEdit::textChanged, this, &StripNameBar::in_lineEdit_textChanged, Qt::UniqueConnection);
+    connect(mEdit, &QLineEdit::editingFinished, this, &StripNameBar::in_lineEdit_editingFinished, Qt::UniqueConnection);
+    connect(mClose, &QPushButton::clicked, this, &StripNameBar::in_pushButtonClose_clicked, Qt::UniqueConnection);
+}
+
+QString StripNameBar::fittingName(const QFont& font, const QString& text, int width)
+{
+    QFont small = font;
+    small.setPointSize(5);
+    if (GlobalFont::textFitsWidth(small, text, width)) {
+        return text;
+    }
+    // The width grows with the length: the longest fitting start by halving.
+    qsizetype fits = 0;
+    qsizetype fails = text.size();
+    while (fails - fits > 1) {
+        const qsizetype middle = fits + (fails - fits) / 2;
+        if (GlobalFont::textFitsWidth(small, text.left(middle), width)) {
+            fits = middle;
+        } else {
+            fails = middle;
+        }
+    }
+    return text.left(fits);
+}
+
+int StripNameBar::nameFontSize(int fitted, FontRule rule)
+{
+    int size = fitted - 3;
+    if (rule == FontRule::Plain) {
+        return size;
+    }
+    if (size >= 8 && size <= 11) {
+        size -= 1;
+    } else if (size >= 12 && size <= 16) {
+        size -= 2;
+    } else if (size >= 17 && size <= 21) {
+        size -= 3;
+    }
+    return size - 1;
+}
+
+QString StripNameBar::frameStyle(int radius)
+{
+    return QStringLiteral("QFrame {   background-color: #161616;   border-radius: %1px;}").arg(radius);
+}
+
+QString StripNameBar::overlayStyle(int radius)
+{
+    return QStringLiteral("QWidget {   background-color: rgba(31, 31, 31, 153);   border-top-left-radius: %1px; "
+                          "border-top-right-radius: %1px;}")
+        .arg(radius);
+}
+
+QString StripNameBar::editStyle(int radius)
+{
+    return QStringLiteral("QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   "
+                          "border-top-left-radius: %1px; border-top-right-radius: %1px;   selection-color: rgb(0, "
+                          "121, 107);   selection-background-color: rgb(224, 247, 250);}")
+        .arg(radius);
+}
+
+QString StripNameBar::closeStyle()
+{
+    return QStringLiteral("QPushButton {   background-color: transparent;   image: "
+                          "url(:/Icon/WidgetCloseBlack.png);}QPushButton:hover {   border: 2px solid rgb(46, 46, "
+                          "46);   border-radius: 3px;}");
+}
+
+void StripNameBar::layout(int width, int nameHeight, const QRect& closeRect, QFont& font, FontRule rule, int radius)
+{
+    mEdit->setGeometry(0, 0, width, nameHeight);
+    mOverlay->setGeometry(0, 0, width, nameHeight);
+    mClose->setGeometry(closeRect);
+    font.setPointSize(
+        std::max(1, nameFontSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), nameHeight), rule)));
+    mEdit->setFont(font);
+    restyle(*mFrame, frameStyle(radius));
+    restyle(*mOverlay, overlayStyle(radius));
+    restyle(*mEdit, editStyle(radius));
+    mOverlay->raise();
+}
+
+void StripNameBar::showName(const QString& name)
+{
+    mEdit->setText(name);
+}
+
+void StripNameBar::in_lineEdit_textChanged(const QString& text)
+{
+    const QString fitting = fittingName(mEdit->font(), text, mStrip.minimumWidth() - 6);
+    if (fitting != text) {
+        mEdit->setText(fitting);
+    }
+}
+
+void StripNameBar::in_lineEdit_editingFinished()
+{
+    if (mEdit->text().isEmpty()) {
+        mEdit->setText(mStrip.defaultChannelName());
+    }
+    mEdit->clearFocus();
+    if (mSave) {
+        mSave(mEdit->text());
+    }
+}
+
+void StripNameBar::in_pushButtonClose_clicked()
+{
+    emit mStrip.attributeChanged(mStrip.defaultChannelName(), QStringLiteral("Hide"), QStringLiteral("1"));
+    mClose->hide();
+}
+
+void StripNameBar::in_mTimer_timeout()
+{
+    mClose->show();
+}
+
+void StripNameBar::hideUnlessHovered()
+{
+    if (!mEdit->underMouse() && !mClose->underMouse()) {
+        mTimer.stop();
+        mClose->hide();
+    }
+}
+
+bool StripNameBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!mStrip.isEnable() || !mStrip.isHideable()) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == mEdit || watched == mClose) {
+        switch (event->type()) {
+        case QEvent::HoverEnter:
+            if (mClose->isHidden()) {
+                mTimer.start();
+            }
+            return true;
+        case QEvent::HoverLeave:
+            QTimer::singleShot(0, this, &StripNameBar::hideUnlessHovered);
+            break;
+        case QEvent::MouseButtonPress:
+            if (watched == mEdit && mEdit->isEnabled()) {
+                mTimer.stop();
+                mClose->hide();
+            }
+            break;
+        default:
+            break;
+        }
+    } else if (watched == &mStrip && event->type() == QEvent::Move) {
+        QTimer::singleShot(0, this, [this] {
+            if (mEdit->geometry().contains(mFrame->mapFromGlobal(QCursor::pos()))) {
+                mTimer.start();
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QFont;
+class QFrame;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QRect;
+class StripBase;
+
+// The name bar every strip carries, with the strip's panel under it: a frame
+// that fills the strip and holds its controls, the channel-name field at its
+// top, the close button over the field's right end and the translucent cover
+// over the field. The close button shows 100 ms after the pointer enters the
+// field and hides as soon as the pointer is over neither, all only while the
+// strip is enabled and hideable; a click on it asks the column to hide the
+// strip with (default channel name, "Hide", "1"). A name is cut to what fits
+// the strip's minimum width, and an empty name becomes the default one again.
+class StripNameBar : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Stores the name the user finished typing (the strip's save routine).
+    using SaveName = std::function<void(const QString& name)>;
+
+    // How the field's point size follows the size fitted to its height.
+    enum class FontRule
+    {
+        Stepped, // fitted - 3, then smaller by steps for larger sizes, then 1 less
+        Plain    // fitted - 3
+    };
+
+    // Builds "gridLayout", "frame", "lineEdit", "pushButtonClose" and
+    // "widgetOverlay" on the strip; the strip adds its controls to frame().
+    StripNameBar(StripBase& strip, SaveName save);
+
+    QFrame* frame() const { return mFrame; }
+    QLineEdit* edit() const { return mEdit; }
+    QPushButton* closeButton() const { return mClose; }
+    QWidget* overlay() const { return mOverlay; }
+
+    // The longest start of the text that fits the width in the font at point
+    // size 5, cut in one step (a pasted name of any length costs one pass).
+    static QString fittingName(const QFont& font, const QString& text, int width);
+    static int nameFontSize(int fitted, FontRule rule);
+    // The style sheets of the frame, the cover and the field for a corner radius.
+    static QString frameStyle(int radius);
+    static QString overlayStyle(int radius);
+    static QString editStyle(int radius);
+    static QString closeStyle();
+
+    // Lays out the field and cover at the top (height nameHeight, the strip's
+    // width) and the close button in closeRect; gives the field the strip
+    // font at the rule's size (the font's point size is rewritten) and
+    // restyles for the corner radius. Keeps the cover above the controls.
+    void layout(int width, int nameHeight, const QRect& closeRect, QFont& font, FontRule rule, int radius);
+
+    // Shows the name as loaded: cut to fit, not stored.
+    void showName(const QString& name);
+
+    // The hover delay; its timeout shows the close button.
+    const QTimer& closeTimer() const { return mTimer; }
+    void in_mTimer_timeout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void in_lineEdit_textChanged(const QString& text);
+    void in_lineEdit_editingFinished();
+    void in_pushButtonClose_clicked();
+    // After the pointer left one of the two: hide unless it is over the other.
+    void hideUnlessHovered();
+
+    StripBase& mStrip;
+    SaveName mSave;
+    QGridLayout* mGrid;
+    QFrame* mFrame;
+    QLineEdit* mEdit;
+    QPushButton* mClose;
+    QWidget* mOverlay;
+    QTimer mTimer;
+};
