@@ -277,6 +277,15 @@ int USBAudioAPI::getBufferSizeOfActiveDevice() const
     return int(frames);
 }
 
+bool USBAudioAPI::isSettableOnActiveDevice(HostSetting setting) const
+{
+    const quint32 id = activeDeviceId();
+    bool settable = false;
+    const qint32 status = setting == HostSetting::SampleRate ? mHostAudio->isNominalSampleRateSettable(id, settable)
+                                                             : mHostAudio->isBufferFrameSizeSettable(id, settable);
+    return status == HostAudio::StatusOk && settable;
+}
+
 bool USBAudioAPI::setBufferSizeOfActiveDevice(int frames)
 {
     if (frames <= 0) {

@@ -64,6 +64,14 @@ public:
     QList<int> getBufferSizeOfActiveDeviceSupported() const;
     int getBufferSizeOfActiveDevice() const;
     bool setBufferSizeOfActiveDevice(int frames);
+    // Whether the active device's sample rate or buffer size can be set now: on
+    // Linux only a running sound server sets them. False without an active device.
+    enum class HostSetting
+    {
+        SampleRate,
+        BufferSize
+    };
+    bool isSettableOnActiveDevice(HostSetting setting) const;
     bool getSafeModeOfActiveDevice() const { return false; }
     // The units have no safe mode to switch; accepted and ignored.
     bool setSafeModeOfActiveDevice(bool) { return true; }

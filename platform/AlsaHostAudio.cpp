@@ -159,6 +159,15 @@ qint32 AlsaHostAudio::availableSampleRates(quint32 id, QList<HostAudioRange>& ra
     return StatusOk;
 }
 
+qint32 AlsaHostAudio::isNominalSampleRateSettable(quint32 id, bool& settable) const
+{
+    if (!cards().contains(id)) {
+        return StatusNoDevice;
+    }
+    settable = soundServerRunning();
+    return StatusOk;
+}
+
 qint32 AlsaHostAudio::setNominalSampleRate(quint32 id, double rate)
 {
     if (!cards().contains(id)) {

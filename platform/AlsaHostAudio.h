@@ -23,6 +23,7 @@ public:
     qint32 deviceName(quint32 id, QString& name) const override;
     qint32 nominalSampleRate(quint32 id, double& rate) const override;
     qint32 availableSampleRates(quint32 id, QList<HostAudioRange>& ranges) const override;
+    qint32 isNominalSampleRateSettable(quint32 id, bool& settable) const override;
     qint32 setNominalSampleRate(quint32 id, double rate) override;
     qint32 bufferFrameSize(quint32 id, quint32& frames) const override;
     qint32 bufferFrameSizeRange(quint32 id, HostAudioRange& range) const override;

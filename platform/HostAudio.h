@@ -32,6 +32,7 @@ public:
     virtual qint32 deviceName(quint32 id, QString& name) const = 0;
     virtual qint32 nominalSampleRate(quint32 id, double& rate) const = 0;
     virtual qint32 availableSampleRates(quint32 id, QList<HostAudioRange>& ranges) const = 0;
+    virtual qint32 isNominalSampleRateSettable(quint32 id, bool& settable) const = 0;
     virtual qint32 setNominalSampleRate(quint32 id, double rate) = 0;
     virtual qint32 bufferFrameSize(quint32 id, quint32& frames) const = 0;
     virtual qint32 bufferFrameSizeRange(quint32 id, HostAudioRange& range) const = 0;

@@ -15,6 +15,13 @@ enum class Text
     Contrast,
 };
 
-QString sheet(const QColor& accent, int buttonHeight, Text text);
+// How the radius is written: rounded to whole pixels, or exactly (4.2).
+enum class Radius
+{
+    Whole,
+    Exact,
+};
+
+QString sheet(const QColor& accent, int buttonHeight, Text text, Radius radius = Radius::Whole);
 
 } // namespace AccentButtonStyle

@@ -1,6 +1,7 @@
 #include "settings/WidgetSytem1.h"
 
 #include "app/GlobalFont.h"
+#include "settings/FormPageLayout.h"
 #include "settings/SwitchTint.h"
 #include "settings/SystemSettings.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
@@ -11,18 +12,6 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
-
-namespace {
-
-const char kFormSwitchStyle[] =
-    "QPushButton{\n\timage: url(:/Icon/switchOff.svg);\n}\nQPushButton:checked{\n\timage: url(:/Icon/switchOn.svg);\n}";
-
-QSpacerItem* columnSpacer()
-{
-    return new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding);
-}
-
-} // namespace
 
 // The widgets of the form, row by row in column order.
 struct WidgetSytem1::Form
@@ -84,11 +73,9 @@ void WidgetSytem1::Form::setUp(QWidget* page)
         {R::AutoStart, "5", "Autorun"},
         {R::AutoCheck, "6", "Auto check for updates"},
     };
-    gridLayout = new QGridLayout(page);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    verticalLayout = new QVBoxLayout();
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    const FormPageLayout::Grid layout = FormPageLayout::build(page, 22, 198, 24);
+    gridLayout = layout.grid;
+    verticalLayout = layout.column;
     for (const auto& entry : form) {
         Row& row = rows[entry.row];
         const QString suffix = QString::fromLatin1(entry.name);
@@ -109,12 +96,12 @@ void WidgetSytem1::Form::setUp(QWidget* page)
             button->setObjectName(QStringLiteral("button") + suffix);
             if (entry.row != R::Theme) {
                 button->setCheckable(true);
-                button->setStyleSheet(QString::fromLatin1(kFormSwitchStyle));
+                button->setStyleSheet(QString::fromLatin1(FormPageLayout::switchStyle()));
             }
             row.control = button;
         }
         if (verticalLayout->count() > 0) {
-            verticalLayout->addItem(columnSpacer());
+            verticalLayout->addItem(FormPageLayout::columnSpacer());
         }
         verticalLayout->addWidget(row.widget);
     }
@@ -127,18 +114,6 @@ void WidgetSytem1::Form::setUp(QWidget* page)
     spacerFilteredFr = spacerAfter(R::FilteredFr);
     spacerAutoSave =
         static_cast<QSpacerItem*>(verticalLayout->itemAt(verticalLayout->indexOf(rows[R::AutoSave].widget) - 1));
-
-    gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0, 1, 3);
-    gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
-    gridLayout->addLayout(verticalLayout, 1, 1);
-    gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
-    gridLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0, 1, 3);
-    const int rowStretches[] = {22, 198, 24};
-    const int columnStretches[] = {60, 322, 60};
-    for (int i = 0; i < 3; ++i) {
-        gridLayout->setRowStretch(i, rowStretches[i]);
-        gridLayout->setColumnStretch(i, columnStretches[i]);
-    }
 }
 
 WidgetSytem1::WidgetSytem1(QWidget* parent, const QString& observerName)

@@ -60,6 +60,9 @@ const Expected kPictures[] = {
     {":/Icon/work.svg", 64, 64},
     {":/Icon/autoStart.svg", 64, 64},
     {":/Icon/autoUpdate.svg", 64, 64},
+    {":/Icon/sample.svg", 64, 64},
+    {":/Icon/bufferSize.svg", 64, 64},
+    {":/Icon/safe.svg", 64, 64},
 };
 
 } // namespace
