@@ -6,6 +6,7 @@
 #include "settings/FormPageLayout.h"
 #include "settings/SettingsTreeSizing.h"
 #include "settings/UpdateCheckGate.h"
+#include "widgets/FitText.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -18,6 +19,9 @@
 namespace {
 
 const char kButtonStyle[] = "background:rgba(67, 207, 124, 1);border-radius:%1px";
+// Room left beside a value's text, and around a button's text.
+constexpr int kValueAir = 8;
+constexpr int kButtonPadding = 4;
 
 } // namespace
 
@@ -81,7 +85,10 @@ void WidgetAbout1::Form::setUp(QWidget* page)
     for (QLabel* value : {labelModel, labelHard, labelFirmwareTip, labelSoftwareTip}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    button5->setStyleSheet(QStringLiteral("text-decoration: underline;\nbackground:transparent;\ntext-align: right;"));
+    // Without a border of its own the button would keep the platform's frame
+    // (a dark box) under the transparent background.
+    button5->setStyleSheet(
+        QStringLiteral("text-decoration: underline;\nbackground:transparent;\nborder:none;\ntext-align: right;"));
     for (int i = 0; i < verticalLayout->count(); ++i) {
         verticalLayout->setStretch(i, 1);
     }
@@ -124,6 +131,7 @@ void WidgetAbout1::setFont(const QFont& font)
 void WidgetAbout1::setModelName(const QString& name)
 {
     mForm->labelModel->setText(name);
+    layOutRows();
 }
 
 void WidgetAbout1::setHardwareVersion(const QString& version)
@@ -150,6 +158,7 @@ void WidgetAbout1::setLanguage(const QString& language)
     mForm->button5->setText(chinese ? mWebsiteHostCn : mWebsiteHost);
     applyUpdateState(true);
     applyUpdateState(false);
+    layOutRows();
 }
 
 void WidgetAbout1::applyUpdateState(bool firmware)
@@ -185,11 +194,13 @@ void WidgetAbout1::setSoftwareUpdateState(int state)
 void WidgetAbout1::setFirmwareVersionText(const QString& text)
 {
     mForm->labelFirmwareTip->setText(text);
+    layOutRows();
 }
 
 void WidgetAbout1::setSoftwareVersionText(const QString& text)
 {
     mForm->labelSoftwareTip->setText(text);
+    layOutRows();
 }
 
 int WidgetAbout1::rowCount() const
@@ -278,34 +289,9 @@ void WidgetAbout1::onWebsiteClicked()
 void WidgetAbout1::resizeEvent(QResizeEvent* event)
 {
     Q_UNUSED(event)
-    using AboutSettings::Row;
-    const QSize size = mForm->rows[Row::Model]->size();
-    const bool chinese = mLanguage == QLatin1String("Chinese");
-    QLabel* const values[] = {mForm->labelModel, mForm->labelHard, mForm->labelFirmwareTip, mForm->labelSoftwareTip,
-                              nullptr};
-    for (int i = 0; i < AboutSettings::RowCount; ++i) {
-        const AboutSettings::RowPlacement place = AboutSettings::placeRow(Row(i), size, chinese, true);
-        mForm->titles[i]->setGeometry(place.title);
-        if (values[i]) {
-            values[i]->setGeometry(place.value);
-        }
-    }
-    const AboutSettings::RowPlacement firmware = AboutSettings::placeRow(Row::Firmware, size, chinese, true);
-    mForm->button3->setGeometry(firmware.update);
-    mForm->button3_2->setGeometry(firmware.manual);
-    mForm->button4->setGeometry(AboutSettings::placeRow(Row::Software, size, chinese, true).update);
-    mForm->button5->setGeometry(AboutSettings::placeRow(Row::Website, size, chinese, true).update);
-
     const QFont fitted = mFont;
     mFont.setPointSize(GlobalFont::fitPointSizeToHeight(fitted, int(height() * 0.053)));
-    for (QWidget* widget : std::initializer_list<QWidget*>{mForm->labelModel, mForm->labelHard, mForm->labelFirmwareTip,
-                                                           mForm->labelSoftwareTip, mForm->button3, mForm->button3_2,
-                                                           mForm->button4, mForm->button5}) {
-        widget->setFont(mFont);
-    }
-    for (QLabel* title : mForm->titles) {
-        title->setFont(mFont);
-    }
+    layOutRows();
     const auto radius = [](int height) {
         return QString::fromLatin1(kButtonStyle)
             .arg(QString::number(0.2 * height, 'g', QLocale::FloatingPointShortest));
@@ -313,4 +299,82 @@ void WidgetAbout1::resizeEvent(QResizeEvent* event)
     SettingsTreeSizing::setStyleSheet(mForm->button3, radius(mForm->button3->height()));
     SettingsTreeSizing::setStyleSheet(mForm->button3_2, radius(mForm->button4->height()));
     SettingsTreeSizing::setStyleSheet(mForm->button4, radius(mForm->button4->height()));
+}
+
+void WidgetAbout1::layOutRows()
+{
+    using AboutSettings::Row;
+    const QSize size = mForm->rows[Row::Model]->size();
+    const bool chinese = mLanguage == QLatin1String("Chinese");
+    const int gap = int(0.02 * size.width());
+
+    // Each row's title on the left and, right-aligned beside it, its value
+    // (or the website link), which takes the width its text needs: at most
+    // half the row for a value, at least the link's share for the link.
+    struct Line
+    {
+        QLabel* title;
+        QWidget* value;
+        QString valueText;
+        QRect valueBox; // from the row's placement: its right edge and its bounds
+        int leastWidth;
+    };
+    QList<Line> lines;
+    QLabel* const values[] = {mForm->labelModel, mForm->labelHard, mForm->labelFirmwareTip, mForm->labelSoftwareTip};
+    QList<QPair<QString, QSize>> buttonTexts;
+    for (int i = 0; i < AboutSettings::RowCount; ++i) {
+        const AboutSettings::RowPlacement place = AboutSettings::placeRow(Row(i), size, chinese, true);
+        if (mForm->rows[i]->isHidden()) {
+            continue;
+        }
+        if (i == Row::Website) {
+            lines.append({mForm->titles[i], mForm->button5, mForm->button5->text(),
+                          QRect(0, place.update.top(), size.width(), place.update.height()), place.update.width()});
+        } else {
+            lines.append({mForm->titles[i], values[i], values[i]->text(), place.value, 0});
+        }
+        if (i == Row::Firmware) {
+            mForm->button3->setGeometry(place.update);
+            mForm->button3_2->setGeometry(place.manual);
+        } else if (i == Row::Software) {
+            mForm->button4->setGeometry(place.update);
+        }
+    }
+    for (QPushButton* button : {mForm->button3, mForm->button3_2, mForm->button4}) {
+        buttonTexts.append({button->text(), button->size() - QSize(kButtonPadding, 2)});
+    }
+
+    const auto widthOf = [](const QFontMetrics& metrics, const Line& line) {
+        return qBound(line.leastWidth, metrics.horizontalAdvance(line.valueText) + kValueAir, line.valueBox.width());
+    };
+    const auto fits = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        for (const Line& line : lines) {
+            const int valueWidth = widthOf(metrics, line);
+            const int titleRoom = line.valueBox.right() + 1 - valueWidth - gap;
+            if (metrics.height() > line.valueBox.height() ||
+                metrics.horizontalAdvance(line.valueText) + kValueAir > line.valueBox.width() ||
+                metrics.horizontalAdvance(line.title->text()) > titleRoom) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QFont shown = mFont;
+    while (shown.pointSize() > GlobalFont::kMinSize && !fits(shown)) {
+        shown.setPointSize(shown.pointSize() - 1);
+    }
+    const QFontMetrics metrics(shown);
+    for (const Line& line : lines) {
+        const int valueWidth = widthOf(metrics, line);
+        const QRect box = line.valueBox;
+        line.value->setGeometry(box.right() + 1 - valueWidth, box.top(), valueWidth, box.height());
+        line.title->setGeometry(0, box.top(), qMax(0, box.right() + 1 - valueWidth - gap), box.height());
+        line.value->setFont(shown);
+        line.title->setFont(shown);
+    }
+    const QFont buttonFont = FitText::shrinkToFit(shown, buttonTexts);
+    for (QPushButton* button : {mForm->button3, mForm->button3_2, mForm->button4}) {
+        button->setFont(buttonFont);
+    }
 }

@@ -49,6 +49,9 @@ private:
     struct Form;
 
     void applyUpdateState(bool firmware);
+    // Places the rows' titles, values and buttons and fits their texts: the
+    // page's font, made smaller where a text would not fit its room.
+    void layOutRows();
     void onFirmwareClicked();
     void onSoftwareClicked();
     void onManualClicked();

@@ -9,6 +9,7 @@
 
 #include "connect/UpdaterFirmwareM2.h"
 #include "connect/UpdaterSoftware.h"
+#include "support/ClippedTexts.h"
 #include "support/FileDialogAnswers.h"
 
 #include "SettingsTreeProbe.h"
@@ -102,6 +103,8 @@ private slots:
     void websitePerLanguage();
     void accentAndSizes();
     void formPage();
+    void formPageFitsItsRows_data();
+    void formPageFitsItsRows();
 
 private:
     void setManifest(const QByteArray& json);
@@ -504,6 +507,52 @@ void tst_WidgetAbout::formPage()
     for (const QLabel* shown : page.findChildren<QLabel*>()) {
         QCOMPARE(shown->textFormat(), Qt::PlainText);
     }
+}
+
+void tst_WidgetAbout::formPageFitsItsRows_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");
+    for (const QSize& size : {QSize(440, 244), QSize(880, 488)}) {
+        for (const char* language : {"English", "Chinese"}) {
+            QTest::addRow("%dx%d %s", size.width(), size.height(), language) << size << QString::fromLatin1(language);
+        }
+    }
+}
+
+void tst_WidgetAbout::formPageFitsItsRows()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+    // The page on a window of the console's colour, its rows at their longest.
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("background:rgb(22, 22, 22)"));
+    window.resize(size);
+    auto* page = new WidgetAbout1(&window);
+    setUpPage(*page, size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->setLanguage(language);
+    page->setFirmwareUpdateState(AboutSettings::Available);
+    page->setSoftwareUpdateState(AboutSettings::Available);
+    page->setFirmwareVersionText(QStringLiteral("V1.2.3  =>  V1.2.4"));
+    page->setSoftwareVersionText(QStringLiteral("V1.3.0  =>  V1.3.1 Beta"));
+
+    QCOMPARE(clippedTexts(*page), QStringList());
+    const auto right = [&](const char* name) { return page->findChild<QWidget*>(name)->geometry().right(); };
+    const auto left = [&](const char* name) { return page->findChild<QWidget*>(name)->geometry().left(); };
+    QVERIFY(right("label1") < left("labelModel"));
+    QVERIFY(right("label3") < left("labelFirmwareTip"));
+    QVERIFY(right("labelFirmwareTip") < left("button3_2"));
+    QVERIFY(right("label4") < left("labelSoftwareTip"));
+    QVERIFY(right("labelSoftwareTip") < left("button4"));
+    QVERIFY(right("label5") < left("button5"));
+
+    // The website link is underlined text on the page's own colour, no box.
+    QPushButton* link = button(*page, "button5");
+    const QImage shot = window.grab().toImage();
+    const QPoint corner = link->mapTo(&window, QPoint(1, 1));
+    QCOMPARE(QColor(shot.pixel(corner)), QColor(22, 22, 22));
 }
 
 QTEST_MAIN(tst_WidgetAbout)
