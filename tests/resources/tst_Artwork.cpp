@@ -63,6 +63,9 @@ const Expected kPictures[] = {
     {":/Icon/sample.svg", 64, 64},
     {":/Icon/bufferSize.svg", 64, 64},
     {":/Icon/safe.svg", 64, 64},
+    {":/Icon/CompressorBackground.svg", 522, 337},
+    {":/Icon/ExpanderBackground.svg", 522, 337},
+    {":/Icon/autoStartUnchecked.svg", 64, 64},
 };
 
 } // namespace
