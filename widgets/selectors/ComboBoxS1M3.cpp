@@ -12,6 +12,10 @@ ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox
 {
     setItemDelegate(new RightAlignDelegate(this));
     setEditable(true);
+    // The box takes the width of its widest entry whenever the entries
+    // change: owners fill them in, or re-text them for a language, after the
+    // box is first shown.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QLineEdit* edit = lineEdit();
     edit->setReadOnly(true);
     edit->setEnabled(false);
@@ -109,8 +113,15 @@ void ComboBoxS1M3::applyLook()
                                .arg(mTextColor.red())
                                .arg(mTextColor.green())
                                .arg(mTextColor.blue());
-    setStyleSheet(sheetA + sheetB);
-    if (lineEdit()) {
-        lineEdit()->setFixedWidth(int(width() - 0.8 * arrow));
+    // A style sheet, even an unchanged one, re-polishes the box and its list:
+    // sizing passes call this for every box on every resize.
+    const QString sheet = sheetA + sheetB;
+    if (sheet != styleSheet()) {
+        setStyleSheet(sheet);
+    }
+    QLineEdit* edit = lineEdit();
+    const int editWidth = qMax(0, int(width() - 0.8 * arrow));
+    if (edit && (edit->minimumWidth() != editWidth || edit->maximumWidth() != editWidth)) {
+        edit->setFixedWidth(editWidth);
     }
 }
