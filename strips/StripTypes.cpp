@@ -1,7 +1,13 @@
 #include "StripTypes.h"
 
+#include "strips/input/InputS1M1.h"
+#include "strips/input/InputS1M10.h"
 #include "strips/input/InputS1M11.h"
+#include "strips/input/InputS1M2.h"
 #include "strips/input/InputS1M3.h"
+#include "strips/input/InputS1M4.h"
+#include "strips/input/InputS1M5.h"
+#include "strips/input/InputS1M6.h"
 #include "strips/input/InputS1M7.h"
 #include "strips/input/InputS1M8.h"
 #include "strips/input/InputS1M9.h"
@@ -12,10 +18,16 @@ namespace StripTypes {
 
 void registerAll()
 {
+    qRegisterMetaType<InputS1M1>("InputS1M1");
+    qRegisterMetaType<InputS1M2>("InputS1M2");
     qRegisterMetaType<InputS1M3>("InputS1M3");
+    qRegisterMetaType<InputS1M4>("InputS1M4");
+    qRegisterMetaType<InputS1M5>("InputS1M5");
+    qRegisterMetaType<InputS1M6>("InputS1M6");
     qRegisterMetaType<InputS1M7>("InputS1M7");
     qRegisterMetaType<InputS1M8>("InputS1M8");
     qRegisterMetaType<InputS1M9>("InputS1M9");
+    qRegisterMetaType<InputS1M10>("InputS1M10");
     qRegisterMetaType<InputS1M11>("InputS1M11");
 }
 

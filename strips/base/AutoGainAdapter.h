@@ -35,6 +35,19 @@ public:
     virtual void setFont(const QFont& font) = 0;
     virtual void setMessageHandler(MessageHandler handler) = 0;
 
+    // How a measured level (tenths of a dB) becomes the knob's gain:
+    // Stepped: (level / -10, truncated) - 5, so -253 gives 20;
+    // Offset: -6 - int(level / 10 - 1), so -205 gives 15.
+    enum class Rule
+    {
+        Stepped,
+        Offset
+    };
+    static float gainFor(int level, Rule rule);
+    // A square a third of the main window's height, centred on it; invalid
+    // while there is no main window (before authentication).
+    static QRect mainWindowSquare();
+
     static void setFactory(Factory factory);
     // A new wizard, or null while no factory is installed.
     static std::unique_ptr<AutoGainAdapter> create();

@@ -25,6 +25,9 @@ public:
     virtual void show(float value) = 0;
     // Drag on or off; wheel, keys and double-click stay.
     virtual void setDragEnabled(bool enabled) = 0;
+    // The double-click value (and the stored default of a new group),
+    // ignored outside the range.
+    virtual void setDefault(float value) = 0;
 
     float clamped(float value) const { return std::clamp(value, minimum(), maximum()); }
     void showClamped(float value) { show(clamped(value)); }
@@ -49,6 +52,7 @@ public:
     float maximum() const override { return mDial->maximum(); }
     void show(float value) override { mDial->setValue(value); }
     void setDragEnabled(bool enabled) override { mDial->setDragEnabled(enabled); }
+    void setDefault(float value) override { mDial->setDefaultValue(value); }
 
 private:
     Dial* mDial;

@@ -2,20 +2,25 @@
 
 #include "app/AppSettingsObserver.h"
 #include "app/WorkspaceObserver.h"
+#include "strips/base/AutoGainAdapter.h"
 #include "strips/base/GainKnob.h"
 #include "strips/base/InputBase.h"
 #include "strips/base/LastSent.h"
 #include "strips/base/StripNameBar.h"
 
 #include <QFont>
+#include <QHash>
 #include <QLineEdit>
+#include <QRect>
 
+#include <climits>
 #include <memory>
 
 // What every input strip with a name bar, a GAIN knob and SOLO/MUTE repeats:
 // its naming, the name bar's switches, the gain and mute flags, the device
-// reports of GAIN and MUTE, the knob's store-commit-unmute step and the
-// SOLO/MUTE clicks under the solo rule. Self is the strip class, so that the
+// reports of GAIN and MUTE, the knob's store-commit-unmute step, the
+// SOLO/MUTE clicks under the solo rule, the effect buttons' messages and the
+// automatic-gain run of the strips with AUTO. Self is the strip class, so that the
 // setters return it and set-up chains stay typed.
 template <typename Self> class InputChannel : public InputBase, public WorkspaceObserver, public AppSettingsObserver
 {
@@ -57,6 +62,43 @@ public:
     {
         mMutedGain = gain;
         return self();
+    }
+
+    // The knob's double-click value and a new group's GAIN; set it after the range.
+    Self& setGainDefault(float value)
+    {
+        mKnob->setDefault(value);
+        return self();
+    }
+    // The knob alone: nothing taken as sent, stored or sent.
+    Self& setGainSilent(float value)
+    {
+        mKnob->show(value);
+        return self();
+    }
+    // Drag off or on; wheel, keys and double-click stay.
+    Self& setGainDragLocked(bool locked)
+    {
+        mKnob->setDragEnabled(!locked);
+        return self();
+    }
+    // Language to the channel's name in the automatic-gain wizard.
+    Self& setAutoGainChannelNames(const QHash<QString, QString>& names)
+    {
+        if (mAutoGain) {
+            mAutoGain->setChannelNames(names);
+        }
+        return self();
+    }
+
+    // "Language" reaches the automatic-gain wizard; the strips show no
+    // language-dependent text of their own.
+    void appSettingsChanged(QString objectName, QString attribute, QString value) override
+    {
+        Q_UNUSED(objectName);
+        if (attribute == QLatin1String("Language") && mAutoGain) {
+            mAutoGain->setLanguage(value);
+        }
     }
 
     // Device reports: taken as sent, shown without signal and stored; never
@@ -123,11 +165,80 @@ protected:
         return false;
     }
 
+    // The strip's automatic-gain wizard (strips with AUTO make one; none while
+    // no factory is installed): its Start message runs the measurement at 0 dB.
+    void makeAutoGain()
+    {
+        mAutoGain = AutoGainAdapter::create();
+        if (mAutoGain) {
+            mAutoGain->setMessageHandler([this](const QString& attribute, const QString&) {
+                if (attribute == QLatin1String("Start")) {
+                    autoGainStarted();
+                }
+            });
+        }
+    }
+    // A level in tenths of a dB: the wizard samples it in dB.
+    void feedAutoGain(int level)
+    {
+        if (mAutoGain) {
+            mAutoGain->addLevel(float(level / 10.0));
+        }
+    }
+    // Runs the wizard (placed on the main window when asked and there is
+    // one) and takes its result: the knob goes to the rule's gain for the
+    // measured level and the move is stored and sent as a user's; leaving
+    // without a result puts the stored gain back and commits, and leaves MUTE
+    // alone. The caller releases its AUTO button.
+    void runAutoGain(AutoGainAdapter::Rule rule, bool placeOnMainWindow)
+    {
+        if (!mAutoGain) {
+            return;
+        }
+        if (placeOnMainWindow) {
+            const QRect square = AutoGainAdapter::mainWindowSquare();
+            if (square.isValid()) {
+                mAutoGain->setGeometry(square);
+            }
+        }
+        const int result = mAutoGain->exec();
+        if (result == INT_MIN) {
+            mKnob->showStored(value(kGain));
+            commitChanges();
+            return;
+        }
+        mKnob->showClamped(AutoGainAdapter::gainFor(result, rule));
+        gainMoved(mKnob->value());
+    }
+    // EQ, DUCKING and the other effect buttons: a right click or a left
+    // double click asks for the editor ("Show"), a toggle sends "On" or
+    // "Off"; other click kinds send nothing. Neither stored nor cached.
+    void effectClicked(const QString& button, const QString& state)
+    {
+        if (state == QLatin1String("RightButtonSingle") || state == QLatin1String("LeftButtonDouble")) {
+            send(button, QStringLiteral("Show"));
+        } else if (state == QLatin1String("1")) {
+            send(button, QStringLiteral("On"));
+        } else if (state == QLatin1String("0")) {
+            send(button, QStringLiteral("Off"));
+        }
+    }
+    // The wizard's Start: the measurement runs at 0 dB (the knob's nearest)
+    // while the workspace keeps the gain from before.
+    void autoGainStarted()
+    {
+        const float kept = mKnob->value();
+        mKnob->showClamped(0);
+        gainMoved(mKnob->value());
+        saveValue(kGain, kept);
+    }
+
     inline static const QString kGain = QStringLiteral("GAIN");
     inline static const QString kChannelName = QStringLiteral("ChannelName");
 
     StripNameBar* mNameBar;
     std::unique_ptr<GainKnob> mKnob;
+    std::unique_ptr<AutoGainAdapter> mAutoGain;
     QFont mFont;
     LastSentInt mLastMute;
     LastSentFloat mLastGain;

@@ -1,6 +1,5 @@
 #include "InputMicStrip.h"
 
-#include "strips/base/AutoGainAdapter.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M14.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M15.h"
@@ -11,8 +10,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QResizeEvent>
-
-#include <climits>
 
 namespace {
 
@@ -43,7 +40,7 @@ InputMicStrip::InputMicStrip(const Variant& variant, QWidget* parent, const QStr
     : InputChannel(parent, name), mMeter(new VolumeMeterS1M1(mNameBar->frame())),
       mGroup1(new PushButtonGroupS1M14(mNameBar->frame())), mGroup2(new PushButtonGroupS1M15(mNameBar->frame())),
       mGroup3(new PushButtonGroupS1M13(mNameBar->frame())), mDial(new DialS1M5(mNameBar->frame())),
-      mSlider(new HSliderS1M1(mNameBar->frame())), mAutoGain(AutoGainAdapter::create())
+      mSlider(new HSliderS1M1(mNameBar->frame()))
 {
     mKnob = std::make_unique<GainKnobOf<DialS1M5>>(mDial);
     if (objectName().isEmpty()) {
@@ -68,11 +65,7 @@ InputMicStrip::InputMicStrip(const Variant& variant, QWidget* parent, const QStr
     mMeter->setVerticalProportions(8, 3, 2, 2, 85, 0);
     mMeter->setScaleTicksHidden(true);
     mDial->setArcVisible(false).setPlusSignVisible(true);
-    if (mAutoGain) {
-        mAutoGain->setMessageHandler([this](const QString& attribute, const QString& value) {
-            in_mAutoGain_attributeChanged(attribute, value);
-        });
-    }
+    makeAutoGain();
 
     connect(mGroup1, &PushButtonGroupS1M14::stateChanged, this, &InputMicStrip::in_widgetPushButtonGroup1_stateChanged,
             Qt::UniqueConnection);
@@ -114,26 +107,10 @@ InputMicStrip& InputMicStrip::setGainRange(float minimum, float maximum)
     return *this;
 }
 
-InputMicStrip& InputMicStrip::setGainDefault(float value)
-{
-    mDial->setDefaultValue(value);
-    return *this;
-}
-
-InputMicStrip& InputMicStrip::setAutoGainChannelNames(const QHash<QString, QString>& names)
-{
-    if (mAutoGain) {
-        mAutoGain->setChannelNames(names);
-    }
-    return *this;
-}
-
 InputMicStrip& InputMicStrip::setMeterLevel(int level)
 {
     mMeter->setLevelLeft(level);
-    if (mAutoGain) {
-        mAutoGain->addLevel(float(level / 10.0));
-    }
+    feedAutoGain(level);
     return *this;
 }
 
@@ -318,14 +295,6 @@ void InputMicStrip::loadSettings()
     commitChanges();
 }
 
-void InputMicStrip::appSettingsChanged(QString objectName, QString attribute, QString value)
-{
-    Q_UNUSED(objectName);
-    if (attribute == QLatin1String("Language") && mAutoGain) {
-        mAutoGain->setLanguage(value);
-    }
-}
-
 void InputMicStrip::setButtonState(const QString& button, bool on, bool asClick)
 {
     mGroup2->setState(button, switchText(on), asClick);
@@ -352,7 +321,8 @@ void InputMicStrip::in_widgetPushButtonGroup2_stateChanged(QString button, QStri
         saveValue(kAnti, isOn(state));
         commitChanges();
     } else if (button == kAuto) {
-        runAutoGain();
+        runAutoGain(AutoGainAdapter::Rule::Stepped, false);
+        mGroup2->setState(kAuto, QStringLiteral("0"), false);
     }
 }
 
@@ -363,45 +333,9 @@ void InputMicStrip::in_widgetPushButtonGroup3_stateChanged(QString button, QStri
         commitChanges();
         return;
     }
-    if (!kEffects.contains(button)) {
-        return;
+    if (kEffects.contains(button)) {
+        effectClicked(button, state);
     }
-    if (state == QLatin1String("RightButtonSingle") || state == QLatin1String("LeftButtonDouble")) {
-        send(button, QStringLiteral("Show"));
-    } else if (state == QLatin1String("1")) {
-        send(button, QStringLiteral("On"));
-    } else if (state == QLatin1String("0")) {
-        send(button, QStringLiteral("Off"));
-    }
-}
-
-void InputMicStrip::in_mAutoGain_attributeChanged(const QString& attribute, const QString& value)
-{
-    Q_UNUSED(value);
-    if (attribute != QLatin1String("Start")) {
-        return;
-    }
-    // The measurement runs at 0 dB while the workspace keeps the gain.
-    const float kept = mKnob->value();
-    mKnob->showClamped(0);
-    gainMoved(mKnob->value());
-    saveValue(kGain, kept);
-}
-
-void InputMicStrip::runAutoGain()
-{
-    if (mAutoGain) {
-        const int result = mAutoGain->exec();
-        if (result == INT_MIN) {
-            // Leaving without a result puts the kept gain back; MUTE stays as it is.
-            mKnob->showStored(value(kGain));
-            commitChanges();
-        } else {
-            mKnob->showClamped(float(result / -10 - 5));
-            gainMoved(mKnob->value());
-        }
-    }
-    mGroup2->setState(kAuto, QStringLiteral("0"), false);
 }
 
 void InputMicStrip::resizeEvent(QResizeEvent* event)

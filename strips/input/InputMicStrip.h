@@ -4,9 +4,6 @@
 
 #include <QHash>
 
-#include <memory>
-
-class AutoGainAdapter;
 class DialS1M5;
 class HSliderS1M1;
 class PushButtonGroupS1M13;
@@ -32,8 +29,6 @@ public:
     // Set-up (the main window's chain).
     InputMicStrip& setFont(const QFont& font);
     InputMicStrip& setGainRange(float minimum, float maximum);
-    InputMicStrip& setGainDefault(float value);
-    InputMicStrip& setAutoGainChannelNames(const QHash<QString, QString>& names);
 
     // Device reports (with setGain and setMute): taken as sent, shown without
     // signal and stored; never sent back.
@@ -63,7 +58,6 @@ public:
 
     void commitChanges() override;
     void loadSettings() override;
-    void appSettingsChanged(QString objectName, QString attribute, QString value) override;
 
 protected:
     struct Variant
@@ -81,8 +75,6 @@ private:
     void in_widgetPushButtonGroup1_stateChanged(QString button, QString state);
     void in_widgetPushButtonGroup2_stateChanged(QString button, QString state);
     void in_widgetPushButtonGroup3_stateChanged(QString button, QString state);
-    void in_mAutoGain_attributeChanged(const QString& attribute, const QString& value);
-    void runAutoGain();
     void layOut();
     bool on2(const QString& button) const;
     bool on3(const QString& button) const;
@@ -93,7 +85,6 @@ private:
     PushButtonGroupS1M13* mGroup3;
     DialS1M5* mDial;
     HSliderS1M1* mSlider;
-    std::unique_ptr<AutoGainAdapter> mAutoGain;
     LastSentText mLastMic;
     LastSentInt mLast48V;
     LastSentInt mLastInst;

@@ -2,6 +2,7 @@
 
 #include "widgets/buttons/groups/PushButtonGroupS1M2.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M20.h"
+#include "widgets/buttons/groups/PushButtonGroupS1M3.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M4.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/dials/DialS1M6.h"
@@ -19,13 +20,19 @@ bool isOn(const QString& state)
     return state.toInt(nullptr, 10) != 0;
 }
 
-PushButtonGroupMask* makeGroup(bool tall, bool narrow, QWidget* parent)
+const QString kAnti = QStringLiteral("ANTI");
+
+PushButtonGroupMask* makeGroup(InputMonoStrip::Shape shape, QWidget* parent)
 {
-    if (tall) {
+    switch (shape) {
+    case InputMonoStrip::Shape::Tall:
         return new PushButtonGroupS1M4(parent);
-    }
-    if (narrow) {
+    case InputMonoStrip::Shape::Narrow:
         return new PushButtonGroupS1M20(parent);
+    case InputMonoStrip::Shape::Phase:
+        return new PushButtonGroupS1M3(parent);
+    case InputMonoStrip::Shape::Wide:
+        break;
     }
     return new PushButtonGroupS1M2(parent);
 }
@@ -34,7 +41,7 @@ PushButtonGroupMask* makeGroup(bool tall, bool narrow, QWidget* parent)
 
 InputMonoStrip::InputMonoStrip(const Variant& variant, QWidget* parent, const QString& name)
     : InputChannel(parent, name), mShape(variant.shape), mMeter(new VolumeMeterS1M2(mNameBar->frame())),
-      mGroup(makeGroup(variant.shape == Shape::Tall, variant.shape == Shape::Narrow, mNameBar->frame()))
+      mGroup(makeGroup(variant.shape, mNameBar->frame()))
 {
     if (objectName().isEmpty()) {
         setObjectName(variant.className);
@@ -52,7 +59,7 @@ InputMonoStrip::InputMonoStrip(const Variant& variant, QWidget* parent, const QS
         mZonedDial = new DialS1M6(mNameBar->frame());
         mZonedDial->setInfinityAtMin(true);
         mKnob = std::make_unique<GainKnobOf<DialS1M6>>(mZonedDial);
-        mGroup->setMinimumSize(6, 5);
+        mGroup->setMinimumSize(6, mShape == Shape::Phase ? 7 : 5);
     }
     mKnob->widget()->setObjectName(QStringLiteral("widgetDial"));
     resize(variant.minimum);
@@ -109,28 +116,6 @@ InputMonoStrip& InputMonoStrip::setGainRange(int minimum, int maximum)
     return *this;
 }
 
-InputMonoStrip& InputMonoStrip::setGainDefault(float value)
-{
-    if (mFreeDial) {
-        mFreeDial->setDefaultValue(value);
-    } else {
-        mZonedDial->setDefaultValue(value);
-    }
-    return *this;
-}
-
-InputMonoStrip& InputMonoStrip::setGainDragLocked(bool locked)
-{
-    mKnob->setDragEnabled(!locked);
-    return *this;
-}
-
-InputMonoStrip& InputMonoStrip::setGainSilent(float value)
-{
-    mKnob->show(value);
-    return *this;
-}
-
 InputMonoStrip& InputMonoStrip::setMeterLevelLeft(int level)
 {
     mMeter->setLevelLeft(level);
@@ -167,19 +152,29 @@ InputMonoStrip& InputMonoStrip::releaseMeterRight()
     return *this;
 }
 
+InputMonoStrip& InputMonoStrip::setAnti(int state)
+{
+    if (mShape != Shape::Phase) {
+        return *this;
+    }
+    const int on = state != 0;
+    mLastAnti.set(on);
+    mGroup->setState(kAnti, switchText(on), false);
+    saveValue(kAnti, on);
+    return *this;
+}
+
 void InputMonoStrip::commitChanges()
 {
     if (!isCommitEnabled()) {
         return;
     }
     const bool muted = buttonState(kMute);
-    if (isEnable()) {
-        commitValue(mLastGain, gainToSend(muted), kGain);
-        commitValue(mLastMute, muted, kMute);
-        return;
-    }
     commitValue(mLastGain, gainToSend(muted), kGain);
-    commitValue(mLastMute, 1, kMute);
+    commitValue(mLastMute, isEnable() ? int(muted) : 1, kMute);
+    if (mShape == Shape::Phase) {
+        commitValue(mLastAnti, isEnable() ? int(buttonState(kAnti)) : 0, kAnti);
+    }
 }
 
 void InputMonoStrip::loadSettings()
@@ -188,25 +183,37 @@ void InputMonoStrip::loadSettings()
         return;
     }
     mLastMute.reset();
+    mLastAnti.reset();
     mLastGain.reset();
     setCommitEnabled(false);
+    const bool phase = mShape == Shape::Phase;
     if (!value(objectName()).isValid()) {
         setValue(objectName(), true);
         setValue(kChannelName, defaultChannelName());
+        if (phase) {
+            setValue(kAnti, false);
+        }
         setValue(kSolo, false);
         setValue(kMute, false);
         setValue(kGain, mKnob->defaultValue());
     }
     const QString name = value(kChannelName).toString();
     const QVariant gain = value(kGain);
+    const bool anti = value(kAnti).toBool();
     const bool solo = value(kSolo).toBool();
     const bool mute = value(kMute).toBool();
     mNameBar->showName(name);
+    if (phase) {
+        mGroup->setState(kAnti, switchText(anti), false);
+    }
     mKnob->showStored(gain);
     loadSoloState(true, solo, false, false, mute, false, false);
     if (isSaveEchoEnabled()) {
         echoSaved(kChannelName, name);
         echoSaved(QStringLiteral("Enable"), isEnable());
+        if (phase) {
+            echoSaved(kAnti, anti);
+        }
         echoSaved(kSolo, solo);
         echoSaved(kMute, mute);
         echoSaved(kGain, gain);
@@ -236,8 +243,15 @@ bool InputMonoStrip::buttonState(const QString& button)
 void InputMonoStrip::in_widgetPushButtonGroup2_stateChanged(QString button, QString state)
 {
     // The tall strip has MUTE alone.
-    if (button != kSolo || mShape != Shape::Tall) {
-        soloMuteClicked(button, state);
+    if (button == kSolo && mShape == Shape::Tall) {
+        return;
+    }
+    if (soloMuteClicked(button, state)) {
+        return;
+    }
+    if (button == kAnti && mShape == Shape::Phase) {
+        saveValue(kAnti, state.toInt(nullptr, 10) != 0);
+        commitChanges();
     }
 }
 
@@ -280,9 +294,18 @@ void InputMonoStrip::layOut()
         mMeter->setGeometry(int(27 * fx), n, int(46 * fx), meterHeight);
         const double width = W - 40.2 * double(fx);
         mGroup->setGeometry(int(20.1f * fx), int(82.5f * fy), int(width), int(width / minW * minH));
-    } else {
-        mMeter->setGeometry(int(15 * fx), n, int(68 * fx), meterHeight);
-        const float width = float(W) - 5 * fx;
-        mGroup->setGeometry(int(2.5f * fx), int(82.5f * fy), int(width), int(minH * (width / minW)));
+        return;
     }
+    // The wide and the phase strips: meter and group nearly as wide as the strip.
+    const float groupWidth = float(W) - 5 * fx;
+    const int groupHeight = int(minH * (groupWidth / minW));
+    if (mShape == Shape::Phase) {
+        const int shorter = int(50 * fy);
+        mMeter->setGeometry(int(15 * fx), n, int(70 * fx), shorter);
+        dial->setGeometry(0, n + shorter + int(fy), W, int(19 * fy));
+        mGroup->setGeometry(int(2.5f * fx), int(75.5f * fy), int(groupWidth), groupHeight);
+        return;
+    }
+    mMeter->setGeometry(int(15 * fx), n, int(68 * fx), meterHeight);
+    mGroup->setGeometry(int(2.5f * fx), int(82.5f * fy), int(groupWidth), groupHeight);
 }

@@ -11,14 +11,22 @@ class VolumeMeterS1M2;
 
 // A mono input strip (OTG IN of the Prof page and its variants): the channel
 // name, a two-bar level meter, the GAIN knob and SOLO and MUTE (MUTE alone in
-// the tall variant). Values live in the strip's workspace group; a commit
-// sends GAIN and MUTE where they differ from what was sent last; a disabled
-// strip sends its GAIN and MUTE "1".
+// the tall variant, ANTI above them in the phase variant). Values live in the
+// strip's workspace group; a commit sends GAIN, MUTE (and ANTI) where they
+// differ from what was sent last; a disabled strip sends its GAIN, MUTE "1"
+// (and ANTI "0").
 class InputMonoStrip : public InputChannel<InputMonoStrip>
 {
     Q_OBJECT
 
 public:
+    enum class Shape
+    {
+        Narrow, // OTG IN: meter and group in the middle
+        Wide,   // meter and group nearly as wide as the strip
+        Tall,   // 273 units high, a free knob and MUTE alone
+        Phase   // as wide, ANTI over SOLO and MUTE, a shorter meter
+    };
     ~InputMonoStrip() override;
 
     InputMonoStrip& setFont(const QFont& font);
@@ -26,10 +34,6 @@ public:
     InputMonoStrip& setGainRange(int maximum, int threshold1, int threshold2, int minimum);
     // The free knob's range; a zoned knob ignores it.
     InputMonoStrip& setGainRange(int minimum, int maximum);
-    InputMonoStrip& setGainDefault(float value);
-    InputMonoStrip& setGainDragLocked(bool locked);
-    // The knob alone: nothing taken as sent, stored or sent.
-    InputMonoStrip& setGainSilent(float value);
 
     // Levels in tenths of a dB (GAIN and MUTE reports: setGain, setMute).
     InputMonoStrip& setMeterLevelLeft(int level);
@@ -38,18 +42,14 @@ public:
     InputMonoStrip& resetMeterRight();
     InputMonoStrip& releaseMeterLeft();
     InputMonoStrip& releaseMeterRight();
+    // The phase report of the phase variant: taken as sent, shown and stored.
+    InputMonoStrip& setAnti(int state);
 
     void commitChanges() override;
     void loadSettings() override;
     void appSettingsChanged(QString objectName, QString attribute, QString value) override;
 
 protected:
-    enum class Shape
-    {
-        Narrow, // OTG IN: meter and group in the middle
-        Wide,   // meter and group nearly as wide as the strip
-        Tall    // 273 units high, a free knob and MUTE alone
-    };
     struct Variant
     {
         QString className;
@@ -71,4 +71,5 @@ private:
     PushButtonGroupMask* mGroup;
     DialS1M5* mFreeDial = nullptr;
     DialS1M6* mZonedDial = nullptr;
+    LastSentInt mLastAnti;
 };

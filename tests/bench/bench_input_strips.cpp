@@ -1,10 +1,13 @@
 // The Prof page's input column at 30 meter frames a second: one frame feeds
-// the levels of IN 1, IN 2 and both sides of OTG IN and paints the meters
-// they change (target under 0.2 ms); and one GAIN knob step of IN 1: store
-// in the open workspace, commit, the triple out (target under 30 µs).
+// the levels of IN 1, IN 2 and both sides of OTG IN, and of an automatic-gain
+// strip and a mix strip beside them, and paints the meters they change
+// (target under 0.2 ms); and one GAIN knob step of IN 1: store in the open
+// workspace, commit, the triple out (target under 30 µs).
 #include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
 #include "resources/ResourceBundle.h"
+#include "strips/input/InputS1M10.h"
+#include "strips/input/InputS1M4.h"
 #include "strips/input/InputS1M7.h"
 #include "strips/input/InputS1M8.h"
 #include "strips/input/InputS1M9.h"
@@ -41,7 +44,11 @@ struct Column
         in1.setGeometry(0, 0, 140, 280);
         in2.setGeometry(150, 0, 140, 280);
         otg.setGeometry(300, 0, 140, 280);
-        host.resize(440, 280);
+        s1m4.setFont(GlobalFont::font()).setGainRange(0, 88);
+        s1m4.setGeometry(450, 0, 140, 280);
+        s1m10.setFont(GlobalFont::font());
+        s1m10.setGeometry(600, 0, 100, 273);
+        host.resize(700, 280);
         host.show();
         image = QImage(host.size(), QImage::Format_ARGB32_Premultiplied);
         meters = host.findChildren<VolumeMeter*>();
@@ -54,6 +61,8 @@ struct Column
         in2.setMeterLevel(int(-300 + 250 * std::sin(phase + 1)));
         otg.setMeterLevelLeft(int(-300 + 250 * std::sin(phase + 2)));
         otg.setMeterLevelRight(int(-300 + 250 * std::sin(phase + 3)));
+        s1m4.setMeterLevel(int(-300 + 250 * std::sin(phase + 4)));
+        s1m10.setMeterLevel(int(-300 + 250 * std::sin(phase + 5)));
         for (VolumeMeter* meter : meters) {
             meter->render(&image, meter->mapTo(&host, QPoint()));
         }
@@ -63,6 +72,8 @@ struct Column
     InputS1M7 in1{&host};
     InputS1M8 in2{&host};
     InputS1M9 otg{&host};
+    InputS1M4 s1m4{&host};
+    InputS1M10 s1m10{&host};
     QImage image;
     QList<VolumeMeter*> meters;
 };

@@ -50,6 +50,7 @@ public:
     QString language;
     QHash<QString, QString> channelNames;
     int runs = 0;
+    QRect geometry;
 
     int exec() override
     {
@@ -62,7 +63,7 @@ public:
         }
         return result;
     }
-    void setGeometry(const QRect&) override {}
+    void setGeometry(const QRect& rect) override { geometry = rect; }
     void addLevel(float level) override { levels << level; }
     void setLanguage(const QString& value) override { language = value; }
     void setChannelNames(const QHash<QString, QString>& names) override { channelNames = names; }

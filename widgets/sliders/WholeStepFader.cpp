@@ -20,6 +20,16 @@ int WholeStepFader::value() const
     return mSlider->value();
 }
 
+int WholeStepFader::minimum() const
+{
+    return mSlider->minimum();
+}
+
+int WholeStepFader::maximum() const
+{
+    return mSlider->maximum();
+}
+
 void WholeStepFader::applyRange(int minimum, int maximum)
 {
     maximum = std::max(minimum, maximum);

@@ -20,6 +20,10 @@ class WholeStepFader : public QWidget
 
 public:
     int value() const;
+    int minimum() const;
+    int maximum() const;
+    // The value a double-click restores.
+    int defaultValue() const { return mDefaultValue; }
 
 signals:
     void valueChanged(int value);

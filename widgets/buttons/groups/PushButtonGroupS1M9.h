@@ -18,6 +18,7 @@ public:
     // (button, state) as received when the selection changed and emitSignal
     // is set. Other names change nothing.
     PushButtonGroupS1M9& setState(const QString& button, const QString& state, bool emitSignal);
+    QString getSelectedButton() const { return mSelectedButton; }
 
 protected:
     void clicked(int index, bool checked) override;
