@@ -65,6 +65,8 @@ const Expected kPictures[] = {
     {":/Icon/safe.svg", 64, 64},
     {":/Icon/CompressorBackground.svg", 522, 337},
     {":/Icon/ExpanderBackground.svg", 522, 337},
+    {":/Icon/EqBackgroundOut.svg", 522, 406},
+    {":/Icon/EqBackgroundIn.svg", 522, 406},
     {":/Icon/autoStartUnchecked.svg", 64, 64},
 };
 

@@ -1,0 +1,3 @@
+#include "effects/equalizer/windows/EqualizerBase.h"
+
+EqualizerBase::EqualizerBase(QWidget* parent) : FramelessWindow(parent) {}
