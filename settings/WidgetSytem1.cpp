@@ -6,12 +6,15 @@
 #include "settings/SystemSettings.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 // The widgets of the form, row by row in column order.
 struct WidgetSytem1::Form
@@ -444,6 +447,11 @@ void WidgetSytem1::resizeEvent(QResizeEvent* event)
 
     QFont fitted = mFont;
     mFont.setPointSize(GlobalFont::fitPointSizeToHeight(fitted, int(height() * mLabelFontRatio)));
+    // On a short page the rows are lower than that font's lines: hold the
+    // font to the row's text height so no descender is cut.
+    if (QFontMetrics(mFont).height() > i) {
+        mFont.setPixelSize(std::max(1, GlobalFont::fitPixelSizeToHeight(fitted, i)));
+    }
     for (const Form::Row& r : mForm->rows) {
         r.title->setFont(mFont);
     }

@@ -9,7 +9,9 @@
 
 #include "SettingsTreeProbe.h"
 #include "SystemPageSetUp.h"
+#include "support/ClippedTexts.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -67,6 +69,42 @@ private slots:
         // setLanguage only selects.
         page.setLanguage(QStringLiteral("English"));
         QCOMPARE(titleOf(page, "label1"), QStringLiteral("语言选择"));
+    }
+
+    // At both sizes of the settings windows, in both languages, every title
+    // and both combo boxes hold their text's whole line, descenders too.
+    void rowsHoldTheirTexts_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        for (const QSize size : {QSize(440, 244), QSize(880, 488)}) {
+            for (const char* language : {"English", "Chinese"}) {
+                QTest::addRow("%dx%d %s", size.width(), size.height(), language) << size << QString(language);
+            }
+        }
+    }
+    void rowsHoldTheirTexts()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QWidget window;
+        window.resize(size);
+        auto* page = new WidgetSytem1(&window);
+        page->setGeometry(QRect(QPoint(), size));
+        page->showTeachingTipsRow();
+        page->showThemeRow();
+        page->setAutoSaveWorkspace(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        page->appSettingsChanged(QString(), QStringLiteral("Language"), language);
+        page->resize(size);
+
+        QCOMPARE(clippedTexts(*page), QStringList());
+        for (const QComboBox* combo : page->findChildren<QComboBox*>()) {
+            if (combo->isVisibleTo(page)) {
+                QVERIFY2(combo->fontMetrics().height() <= combo->height(), qPrintable(combo->currentText()));
+            }
+        }
     }
 
     void spacersStayBesideTheirRows_data()
