@@ -104,6 +104,6 @@ void Popup::paintEvent(QPaintEvent*)
         }
         painter.setBrush(Qt::NoBrush);
         const auto type = EQCurveCalculator::BandType(row);
-        EQFloatingBandCardController::paintTypeIconAndLabel(&painter, rowRect, type, graph->bandTypeLabel(type));
+        EQFloatingBandCardController::paintTypeIconAndLabel(&painter, rowRect, type, graph->bandTypeName(type));
     }
 }

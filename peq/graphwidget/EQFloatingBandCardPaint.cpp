@@ -65,21 +65,6 @@ const QPixmap& dialImage(const char* path)
     return *found;
 }
 
-// One renderer per band type, made on first use and kept.
-QSvgRenderer* typeIcon(int type)
-{
-    static const char* const kIcons[] = {":/Icon/bell.svg", ":/Icon/lowshelf.svg", ":/Icon/highshelf.svg",
-                                         ":/Icon/highcut.svg", ":/Icon/lowcut.svg"};
-    static std::unique_ptr<QSvgRenderer> renderers[5];
-    if (type < 0 || type > 4) {
-        return nullptr;
-    }
-    if (!renderers[type]) {
-        renderers[type] = std::make_unique<QSvgRenderer>(QString::fromLatin1(kIcons[type]));
-    }
-    return renderers[type]->isValid() ? renderers[type].get() : nullptr;
-}
-
 struct ButtonLook
 {
     QColor pen;
@@ -123,7 +108,7 @@ QString EQFloatingBandCardController::cacheKey() const
         .arg(card.height())
         .arg(ratio * 100.0)
         .arg(1)
-        .arg(mGraph->bandTypeLabel(shown.type))
+        .arg(mGraph->bandTypeName(shown.type))
         .arg(EQGraphWidget::bandColor(mGraph->selectedBand).rgba())
         .arg(flag(hovered == CloseButton))
         .arg(flag(hovered == BypassButton))
@@ -215,7 +200,7 @@ void EQFloatingBandCardController::paintCardContents(QPainter* painter)
     painter->setBrush(QColor(205, 205, 205, 220));
     painter->drawPolygon(arrow, 3);
     painter->setBrush(Qt::NoBrush);
-    paintTypeIconAndLabel(painter, bar, shown.type, mGraph->bandTypeLabel(shown.type));
+    paintTypeIconAndLabel(painter, bar, shown.type, mGraph->bandTypeName(shown.type));
 }
 
 void EQFloatingBandCardController::paintButtons(QPainter* painter)
@@ -376,7 +361,7 @@ void EQFloatingBandCardController::paintTypeIconAndLabel(QPainter* painter, cons
 {
     const double h = rect.height();
     const QRectF icon(rect.x() + 0.29 * h, rect.y() + (rect.height() - 0.66 * h) / 2.0, 1.5 * h, 0.66 * h);
-    if (QSvgRenderer* renderer = typeIcon(type)) {
+    if (QSvgRenderer* renderer = EQGraphWidget::bandTypeRenderer(EQCurveCalculator::BandType(type))) {
         const QRectF box = renderer->viewBoxF();
         QRectF target = icon;
         if (box.width() > 0 && box.height() > 0) {

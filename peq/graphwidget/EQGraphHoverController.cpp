@@ -28,7 +28,7 @@ QRegion EQGraphHoverController::influenceRegionOf(int band)
 {
     BandLayer& layer = mGraph->influenceBandLayer;
     mGraph->ensureBandLayer(layer, band);
-    return layer.valid ? layer.influenceRegions[0] + layer.influenceRegions[1] : QRegion();
+    return layer.valid ? layer.influenceRegion + layer.nodeRegion : QRegion();
 }
 
 QRegion EQGraphHoverController::hoverInfluenceRegion()
@@ -129,7 +129,7 @@ int EQGraphHoverController::bandUnderPoint(const QPointF& point)
         }
         BandLayer& layer = mGraph->influenceBandLayer;
         mGraph->ensureBandLayer(layer, band);
-        if (!layer.valid || !layer.areaPath.contains(point)) {
+        if (!layer.valid || !layer.fill.contains(point)) {
             continue;
         }
         const double level = std::abs(EQCurveCalculator::effectiveBandResponseDb(*shown, f));
@@ -266,18 +266,18 @@ void EQGraphHoverController::paintBandInfluence(QPainter* painter, int band, dou
     painter->setClipRect(plot.adjusted(-8, -8, 8, 8), Qt::IntersectClip);
     painter->setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient area(0, mGraph->yForDb(mGraph->gainRangeDb), 0, mGraph->yForDb(-mGraph->gainRangeDb));
+    QLinearGradient area(0, mGraph->yForGain(mGraph->gainRangeDb), 0, mGraph->yForGain(-mGraph->gainRangeDb));
     area.setColorAt(0, colorWithAlpha(glow, int(24 * a)));
     area.setColorAt(0.5, colorWithAlpha(glow, int(12 * a)));
     area.setColorAt(1, colorWithAlpha(glow, int(2 * a)));
     painter->setPen(Qt::NoPen);
-    painter->fillPath(layer.areaPath, area);
+    painter->fillPath(layer.fill, area);
 
     painter->setBrush(Qt::NoBrush);
     painter->setPen(QPen(colorWithAlpha(glow, int(15 * a)), 2.65, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->drawPath(layer.curvePath);
+    painter->drawPath(layer.curve);
     painter->setPen(QPen(colorWithAlpha(glow, int(78 * a)), 1.42, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->drawPath(layer.curvePath);
+    painter->drawPath(layer.curve);
 
     const QPointF node = mGraph->bandNodePosition(*shown);
     QRadialGradient halo(node, 13.5);

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "peq/engine/EQCurveCalculator.h"
+#include "peq/graph/CurveFade.h"
+
+#include <QColor>
+#include <QPen>
+#include <QPolygonF>
 
 #include <QList>
 #include <QPainterPath>
@@ -9,6 +14,8 @@
 #include <QRectF>
 #include <QRegion>
 #include <QString>
+
+#include <vector>
 
 // Plain values of the EQ graph widget: named repaint regions, the legend,
 // the guide pictures and the cached visual of one band.
@@ -21,13 +28,31 @@ struct NamedRegion
     QRegion region;
 };
 
-// One legend entry as the graph lists it: its id, its label in the current
-// language, and whether it is drawn as an icon only.
+// One legend entry as the graph lists it: its kind (0 source, 1 target,
+// 2 each filter, 3 combined, 4 filtered response, 5 the compensation
+// toggle), its stable key, its label in the current language, its swatch,
+// whether the curve is shown, and whether it is drawn as an icon only (the
+// toggle).
 struct LegendEntry
 {
     int id = 0;
     QString label;
     bool iconOnly = false;
+    QString key;
+    QColor color;
+    Qt::PenStyle lineStyle = Qt::SolidLine;
+    bool checked = false;
+};
+
+// What a pointer hit: kind 1 a view-range button (sub 1 or 2), 3 the band
+// card (extra the card control); kind 0 nothing.
+struct HitRecord
+{
+    int kind = 0;
+    int sub = 0;
+    int index = -1;
+    int type = 0;
+    int extra = 0;
 };
 
 struct LegendItem
@@ -52,9 +77,10 @@ struct GraphGuidePreview
     QPointF demoBandAnchor; // the demonstration band's node, from demoPlot's top-left
 };
 
-// The cached visual of one band: its response curve, the area between the
-// curve and the 0 dB line, and their repaint regions, valid for the key it
-// was built under.
+// The cached visual of one band: its response curve (cut where it leaves
+// the gain range) with its fade span, the soft ribbon around it, the area
+// between it and the 0 dB line, the curve in straight segments for the GPU,
+// and their repaint regions, valid for the key it was built under.
 struct BandLayer
 {
     bool valid = false;
@@ -64,10 +90,69 @@ struct BandLayer
     double devicePixelRatio = 0.0;
     double gainRangeDb = 0.0;
     QRectF plot;
-    QPainterPath areaPath;
-    QPainterPath curvePath;
-    QRegion influenceRegions[2]; // the area with its glow, the node's halo
-    QRegion curveRegion;
+    QPainterPath curve;
+    CurveFadeProfile fade;
+    QPainterPath ribbon;
+    std::vector<QPolygonF> ribbonPolygons;
+    QPainterPath fill;
+    QPainterPath flatCurve;
+    QRegion ribbonRegion;
+    QRegion glowRegion;
+    QRegion lineRegion;
+    QRegion totalRegion;     // glow, line and ribbon
+    QRegion influenceRegion; // glow, line and the fill's area
+    QRegion nodeRegion;
+    QRegion completeRegion; // total and node
+};
+
+// One band's curve pieces before they are cached: detail 1 adds the fill.
+struct BandFrameVisual
+{
+    QPainterPath curve;
+    CurveFadeProfile fade;
+    QPainterPath ribbon;
+    std::vector<QPolygonF> ribbonPolygons;
+    QPainterPath fill;
+    bool valid = false;
+};
+
+struct BandRibbon
+{
+    QPainterPath path;
+    std::vector<QPolygonF> polygons;
+};
+
+// A source or target path with the key it was built under.
+struct CurvePathCache
+{
+    QRectF plotRect;
+    double devicePixelRatio = 0.0;
+    quint64 revision = 0;
+    double gainRangeDb = 0.0;
+    QPainterPath path;
+};
+
+struct FilteredResponseVisual
+{
+    QPainterPath path;
+    QPen pen;
+    QRegion region;
+};
+
+struct ResponseVisual
+{
+    QPainterPath path;
+    QRegion region;
+};
+
+// A curve of the curve layers with its pen and repaint region.
+struct CurveVisual
+{
+    int channelMode = 0;
+    QPen pen;
+    QPainterPath path;
+    QRegion region;
+    bool fadeEdges = false;
 };
 
 // The combined response drawn live while a band is dragged.

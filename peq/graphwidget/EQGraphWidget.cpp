@@ -61,9 +61,43 @@ void EQGraphWidget::resizeEvent(QResizeEvent* event)
     if (glSurface != nullptr) {
         glSurface->setGeometry(rect());
     }
+    invalidateLayoutCaches();
     if (cardMoved) {
         cardPosition = EQFloatingBandCardController(this).cardPositionAfterResize(event->oldSize());
     }
+    update();
+}
+
+bool EQGraphWidget::event(QEvent* event)
+{
+    const bool result = QWidget::event(event);
+    // Qt 6.4 announces a new screen (and with it maybe another pixel ratio)
+    // only this way; every cache keys on the ratio as well.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        invalidateLayoutCaches();
+        updateGeometry();
+        update();
+    }
+    return result;
+}
+
+void EQGraphWidget::invalidateLayoutCaches()
+{
+    backgroundDirty = true;
+    backgroundUploaded = false;
+    backgroundPixmap = QPixmap();
+    glOverlayImage = QImage();
+    invalidateBandVisuals();
+    lastDragRegions[0] = QRegion();
+    lastDragRegions[1] = QRegion();
+    updateClippingState();
+}
+
+void EQGraphWidget::refreshLayout()
+{
+    invalidateLayoutCaches();
+    updateGeometry();
+    update();
 }
 
 void EQGraphWidget::paintEvent(QPaintEvent* event)
@@ -113,14 +147,7 @@ void EQGraphWidget::resetGlUploads()
 
 void EQGraphWidget::invalidateRenderCaches()
 {
-    backgroundDirty = true;
-    backgroundPixmap = QPixmap();
-    glOverlayImage = QImage();
-    backgroundUploaded = false;
-    invalidateBandVisuals();
-    lastDragRegions[0] = QRegion();
-    lastDragRegions[1] = QRegion();
-    updateClippingState();
+    invalidateLayoutCaches();
     startAnimationIfNeeded();
 }
 

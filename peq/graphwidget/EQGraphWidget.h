@@ -1,6 +1,7 @@
 #pragma once
 
 #include "peq/engine/EQCurveCalculator.h"
+#include "peq/graph/CurveSampling.h"
 #include "peq/graph/EQGraphGlHost.h"
 #include "peq/graphwidget/EQFloatingBandCardController.h"
 #include "peq/graphwidget/EQGraphTypes.h"
@@ -18,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+class QIcon;
+class QSvgRenderer;
 class QTimer;
 
 // The interactive frequency-response editor of the HiFi page: it holds the
@@ -34,8 +37,10 @@ class QTimer;
 // EQGraphWidgetData.cpp, the view settings in EQGraphWidgetView.cpp, the plot
 // geometry and repaint regions in EQGraphWidgetGeometry.cpp, the band
 // visuals in EQGraphWidgetLayers.cpp, the band edits in EQGraphWidgetEdits.cpp,
-// the settings file in EQGraphWidgetSettings.cpp and the files in
-// EQGraphWidgetFiles.cpp.
+// the settings file in EQGraphWidgetSettings.cpp, the files in
+// EQGraphWidgetFiles.cpp, the curves and their paths in
+// EQGraphWidgetCurves.cpp, and the texts, icons and legend model in
+// EQGraphWidgetText.cpp.
 class EQGraphWidget : public QWidget, public EQGraphGlHost
 {
     Q_OBJECT
@@ -64,6 +69,9 @@ public:
     void clampInteractionIndices();
     void setEqSetCount(int n);
     void setEqSet(int index, const EqSet& set);
+    // Each count bounded to 0..10; bands within it keep their values.
+    void setEqSetBandCounts(int index, int leftCount, int rightCount);
+    int eqSetCount() const { return int(deviceEqSets.size()); }
     void showEqSet(int index);
     void showSoftwareEq();
     void activateEqSet(EqSet* set, int activeIndex);
@@ -72,6 +80,18 @@ public:
     ChannelMode currentChannelMode() const { return channelMode; }
     int activeEqSetIndex() const { return activeEqSet; }
     const EqSet& softwareEqData() const { return softwareEq; }
+    // The demonstration gains of pattern row 0..3 in every band of both
+    // channels (cut types 0 dB); another row changes nothing.
+    void applyGainPattern(int row);
+    // One cell of the pattern for a band: 0 for the cut types and for a row
+    // outside the table, else the value at (row, column mod 5) x 0.25.
+    static double patternGainDb(int row, int column, const Band& band);
+    // Resizes the shown set's lists of the current channel to 0..10 bands.
+    void setBandCount(int count);
+    double& preampRef(ChannelMode mode);
+    // While the EQ is not in effect on the device the plot is dimmed.
+    void setEqActive(bool active);
+    bool isEqActive() const { return eqActive; }
 
     // View.
     void setLanguage(const QString& language);
@@ -112,14 +132,42 @@ public:
     bool saveEqFile(const QString& path) const;
     bool saveResponseCurve(const QString& path) const;
 
-    // Plot geometry.
+    // Plot geometry (EQGraphWidgetGeometry.cpp): everything from the
+    // current size, nothing cached.
     QRectF plotRect() const;
+    PlotMapping plotMapping() const { return {plotRect(), gainRangeDb}; }
     QPointF bandNodePosition(const Band& band) const;
+    // The node's height: a cut type's own response at its frequency, else
+    // its gain.
+    static double nodeGainDb(const Band& band);
     QRectF backgroundRect() const;
     LegendLayout legendLayout(const QRectF& plot) const;
     QRegion clippingBandRect() const;
+    // The top 28 % of a rectangle, at most 112 px; null for an empty one.
+    static QRectF clippingBandRect(const QRectF& rect);
+    double xForFrequency(double hz) const;
     double frequencyAtX(double x) const;
-    double yForDb(double db) const;
+    double yForGain(double db) const;
+    double gainAtY(double y) const;
+    double minimumGainDb() const { return -gainRangeDb; }
+    // Every 3 dB up to a range of 12 dB, else every 6 dB, from -R to R.
+    std::vector<double> gainGridValues() const;
+    QRectF frequencyAxisRect() const;
+    QRectF frequencyLabelRect(double centerX, double width) const;
+    QRectF frequencyReadoutRect(double centerX, double width, double height) const;
+    QRectF gainAxisRect() const;
+    QRectF gainLabelRect(double y) const;
+    QRectF rightColumnRect() const;
+    QRectF rightColumnHeaderRect() const;
+    QRectF rightColumnLabelRect(double y) const;
+    QRectF gainReadoutRect(double centerY, double width, double height) const;
+    // View-range buttons 1 and 2; a null rectangle for any other.
+    QRectF rangeButtonRect(int button) const;
+    HitRecord rangeButtonAt(const QPointF& point) const;
+    HitRecord cardHitAt(const QPointF& point) const;
+    QRectF cardBounds() const;
+    QRectF defaultCardRect() const;
+    bool isCardControlEnabled(int control) const;
 
     // Repaint regions of the named layers.
     QRegion selectedInfluenceRegion();
@@ -132,9 +180,15 @@ public:
     QRegion bandNodesRegion(int fallback) const;
     QRegion axisReadoutRegion(bool withGain) const;
     QRegion eachFilterRegion();
+    // The summed curve's strip cover (the post-response visual's region).
     QRegion postResponseRegion() const;
     QRegion filteredFrRegion() const;
     QRegion clippingOverlayRegion() const;
+    // The strip cover of a curve with half-width 9 in 112 px strips over
+    // the plot grown by 9 px.
+    QRegion curveDamageRegion(const QPainterPath& path) const;
+    // Everything a new band repaints, as one merged named list.
+    QRegion bandCreationDamage(int band, const QRegion& postResponse, const QRegion& filteredFr);
     QRegion mergeNamedRegions(const NamedRegion* list, int count) const;
     // Nothing for an empty region; the whole widget while painting on the
     // CPU, else the region.
@@ -149,7 +203,11 @@ public:
     // The legend's entries in the current language.
     virtual QList<LegendEntry> legendEntries() const;
     static QColor bandColor(int index);
+    // Whether the summed response of the current channel rises above 0 dB
+    // at any of clippingSampleCount + 1 frequencies.
     bool isClipping() const;
+    // trunc(plot width / 8), bounded to 96..180.
+    static int clippingSampleCount(int plotWidth);
     // Milliseconds on the clock of the animations and the clipping fade.
     virtual qint64 elapsedMs() const;
 
@@ -158,11 +216,18 @@ public:
     // Band edits on the shown set's current channel. Each writes the band
     // (in Linked mode into both channels), emits the band signals of what
     // changed and announces a software-set change (owed while dragging).
-    QString bandTypeLabel(EQCurveCalculator::BandType type) const;
     void emitAllBandSignals();
     void emitBandChanges(int index, const Band& before, const Band& after);
+    // All five band signals of one band.
+    void emitBandValues(int index, const Band& band);
+    // Writes the band (gain bounded to +-12 dB); repaints nothing.
     void setBand(int index, const Band& band);
     void setBandBypass(int index, bool bypass);
+    // The band's curve flares up and fades (not for an index out of range).
+    void highlightBand(int index);
+    // setBand with the repaint of what it changed; nothing for a band equal
+    // to the stored one.
+    void applyBandEdit(int index, const Band& band);
     // Every selected band when band is one of two or more selected, else
     // band alone; each with a copy of its values.
     QVector<EditTarget> collectEditTargets(int band) const;
@@ -178,12 +243,72 @@ public:
     void beginDragEdit(int band, const QVector<EditTarget>& targets);
     void endDragEdit();
     bool isBandSelected(int index) const;
+    // The valid bands (and primary) sorted without repeats; the primary is
+    // kept when it is among them, else the first. Repaints the selection's
+    // visuals when the primary changes; emits nothing.
     void setSelection(const QList<int>& bands, int primary);
     void focusBandInSelection(int index);
     // The band whose node is nearest to the point within 14 px, -1 none.
     int bandNodeAt(const QPointF& point) const;
     QRegion invalidateNamedLayers(std::vector<NamedRegion> list) const;
     void startAnimationIfNeeded();
+
+    // Texts, icons and the legend model (EQGraphWidgetText.cpp).
+    QString bandTypeName(EQCurveCalculator::BandType type) const;
+    // "PK", "LSC", "HSC", "LP", "HP"; "PK" for an unknown type.
+    static QString bandTypeCode(EQCurveCalculator::BandType type);
+    // 24 x 24 from the type's SVG; empty for an unknown type.
+    static QIcon bandTypeIcon(EQCurveCalculator::BandType type);
+    // The type's SVG renderer, made on first use and kept; null for an
+    // unknown type or an unreadable picture.
+    static QSvgRenderer* bandTypeRenderer(EQCurveCalculator::BandType type);
+    // The five band types as exclusive, checkable actions of a band's
+    // context menu, the band's own type checked; choosing one retypes the
+    // band (with the selection it belongs to).
+    void addBandTypeActions(QWidget* menu, int band, QRegion* dirty);
+    static QPixmap renderSvgPixmap(const QSize& deviceSize, double devicePixelRatio, const QString& path);
+    static void drawReadoutText(QPainter* painter, double opacity, const QRectF& rect, const QString& text,
+                                bool frequencyBox);
+    // 1 down to 0.12 as the cover hides more of the label (smooth step).
+    static double coveredLabelOpacity(const QRectF& label, const QRectF& cover, double strength);
+    static QFont labelFont();
+    void openCardTypePopup(QRegion* dirty);
+    bool applyCardInlineEdit(int control, const QString& text, QRegion* dirty);
+    QString cardEditText(int control, const Band& band) const;
+    QString cardValueText(int control, const Band& band) const;
+    void applyCardBandType(EQCurveCalculator::BandType type, QRegion* dirty);
+
+    // Curves (EQGraphWidgetCurves.cpp). Values in dB at hz.
+    QColor channelColor() const;
+    QColor channelFillColor() const;
+    static QColor sourceCurveColor();
+    static QColor combinedCurveColor();
+    double sourceCurveDb(double hz) const;
+    double targetCurveDb(double hz) const;
+    double combinedResponseDb(ChannelMode mode, double hz) const;
+    double filteredResponseDb(ChannelMode mode, double hz) const;
+    // The target is shown and compensation is on: curves relative to it.
+    bool isCompensationActive() const;
+    double displayedSourceDb(double hz) const;
+    double displayedTargetDb(double hz) const;
+    double displayedFilteredResponseDb(ChannelMode mode, double hz) const;
+    // Cached until the curve, the plot, the pixel ratio or the range change.
+    QPainterPath makeSourceResponsePath();
+    QPainterPath makeTargetResponsePath();
+    // The mode's summed response (band -1) or one band's own; built anew.
+    QPainterPath makeResponsePath(ChannelMode mode, int band) const;
+    FilteredResponseVisual buildFilteredFrCurveVisual() const;
+    ResponseVisual buildPostResponseVisual(ChannelMode mode) const;
+    std::vector<CurveVisual> buildPostResponseVisuals() const;
+    // detail 1 adds the fill between the curve and the 0 dB line.
+    BandFrameVisual buildBandFrameVisual(ChannelMode mode, int band, int detail) const;
+    BandRibbon buildBandRibbon(const std::vector<QPointF>& points) const;
+    QPainterPath buildBandFill(const std::vector<QPointF>& points) const;
+
+    // Drops every cached picture and visual after a size, screen or layout
+    // change; callers repaint.
+    void invalidateLayoutCaches();
+    void refreshLayout();
 
 signals:
     void sigDataGain(int index, double gain);
@@ -201,6 +326,7 @@ signals:
     void bandRemoved();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -222,37 +348,37 @@ private:
     friend class EQGraphHoverController;
     friend struct EQGraphWidgetProbe; // the tests' view of the state
 
-    // Sampled curves and band visuals (EQGraphWidgetLayers.cpp). A band's
-    // response on the grid is computed once until the band or the grid
-    // changes.
-    struct GridResponse
-    {
-        Band band;
-        QVector<double> db;
-    };
-    const QVector<double>& bandGridResponse(const Band& band) const;
-    // Preamp baseDb plus every active band of the mode's channel.
-    QVector<double> channelGridResponse(ChannelMode mode, double baseDb) const;
-    QPainterPath gridPath(const QVector<double>& db) const;
+    // Band visuals (EQGraphWidgetLayers.cpp): a layer is rebuilt only when
+    // its band, the channel mode, the revision, the pixel ratio, the range
+    // or the plot changed.
     void ensureBandLayer(BandLayer& layer, int band);
-    BandLayer buildBandFrameVisual(ChannelMode mode, int band) const;
-    void bandLayerRegion(BandLayer& layer) const;
-    QPainterPath makeResponsePath(ChannelMode mode, int band) const;
-    QPainterPath buildFilteredFrCurvePath() const;
+    bool bandLayerCurrent(const BandLayer& layer, int band) const;
+    // The ribbon, glow, line, total, node and complete regions over area.
+    void bandVisualRegions(BandLayer& layer, int band, const QRectF& area) const;
+    QPainterPath cachedCurvePath(CurvePathCache& cache, quint64 revision,
+                                 const std::function<double(double)>& gainAt) const;
     bool dragVisualsCurrent() const;
     void rebuildDragVisuals();
     void invalidateBandLayers();
     QRegion mergeLayerRegions(std::vector<NamedRegion> list) const;
+    // After the shown bands changed outside an edit: curve layers, visuals,
+    // hover levels, clipping, a full repaint.
+    void refreshBands();
+    // Stores a view flag: the layers it shows, before and after (with the
+    // legend, which lists the flag, when withLegend), repainted merged, then
+    // the software-set announcement. Nothing when the flag has the value.
+    void setViewFlag(bool& flag, bool value, const std::function<std::vector<NamedRegion>()>& layers, bool withLegend);
     void revalidateSelection();
     bool needsAnimation() const;
     void animationStep();
     void paintGraph(QPainter* painter, const QRegion& region);
 
-    // Writes one band of the current channel and emits what changed; false
-    // for an index out of range.
-    bool writeBand(int index, const Band& band);
-    // After bands changed: visuals, the edited band's emphasis (not while
-    // dragging), clipping and the software-set announcement.
+    // Writes one band of the current channel (gain bounded; in Linked mode
+    // both channels) and gives the band it replaced; false for an index out
+    // of range.
+    bool storeBand(int index, const Band& band, Band& before);
+    // After bands changed: revision and visuals (during a live edit only
+    // what it needs), the highlight outside a live edit, the clipping state.
     void bandsChanged(int highlighted);
 
     // The region of a layer grown by `grow` px, aligned and cut to the widget.
@@ -271,6 +397,7 @@ private:
     EqSet* shownEq = &softwareEq;
     int activeEqSet = -1;
     bool signalsSuppressed = false;
+    bool eqActive = true;
     bool softwareChangePending = false;
     ChannelMode channelMode = EQCurveCalculator::Linked;
 
@@ -284,7 +411,6 @@ private:
     bool filteredFrVisible = true;
     bool filteredFrAffectedByPreamp = true;
     bool clippingIndicatorEnabled = false;
-    bool eqActive = true;
     int compensationMode = 0;
 
     // Source and target curves.
@@ -298,7 +424,8 @@ private:
     // Frequency grid.
     QVector<double> gridPositions;
     QVector<double> gridFrequencies;
-    mutable std::vector<GridResponse> responseCache;
+    mutable CurvePathCache sourcePathCache;
+    mutable CurvePathCache targetPathCache;
 
     // Paint caches.
     QPixmap backgroundPixmap;
@@ -319,6 +446,7 @@ private:
     BandLayer hoverBandLayer;
     BandLayer influenceBandLayer;
     LivePostPreview livePreview;
+    quint64 bandVisualBuilds = 0; // band layers built so far
 
     // Interaction state.
     int hoveredBand = -1;
@@ -331,6 +459,7 @@ private:
     int dragBand = -1;
     QList<int> editedBands;
     double activeCurveEmphasis = 0.0;
+    qint64 activeCurveSinceMs = 0;
     qint64 influenceClock = 0;
     bool curveHoverActive = false;
     QPointF curveHoverPoint;

@@ -3,6 +3,7 @@
 // when the software set announces a change.
 #include "peq/graphwidget/EQGraphWidget.h"
 
+#include "peq/engine/EqLimits.h"
 #include "peq/engine/EqSetNormalization.h"
 #include "peq/graph/GraphMath.h"
 #include "peq/graphwidget/EQGraphHoverController.h"
@@ -71,25 +72,26 @@ void EQGraphWidget::activateEqSet(EqSet* set, int activeIndex)
     emit activeEqSetChanged();
 }
 
-void EQGraphWidget::setEqSetCount(int n)
+void EQGraphWidget::setEqSetCount(int count)
 {
-    n = std::max(n, 0);
-    if (std::size_t(n) == deviceEqSets.size()) {
+    const std::size_t n = std::size_t(std::max(count, 0));
+    if (n == deviceEqSets.size()) {
         return;
     }
-    const bool shownRemoved = activeEqSet >= n;
-    while (deviceEqSets.size() < std::size_t(n)) {
+    // The shown set may go: the software set stands in during the resize.
+    const int oldIndex = activeEqSet;
+    shownEq = &softwareEq;
+    while (deviceEqSets.size() < n) {
         deviceEqSets.push_back(std::make_unique<EqSet>());
     }
-    if (shownRemoved) {
-        // The shown set goes: show the software set before it is deleted.
-        activateEqSet(&softwareEq, -1);
-    }
-    deviceEqSets.resize(std::size_t(n));
-    if (!shownRemoved) {
-        activateEqSet(activeEqSet >= 0 ? deviceEqSets[std::size_t(activeEqSet)].get() : &softwareEq, activeEqSet);
-    }
+    deviceEqSets.resize(n);
+    activeEqSet = count <= 0 || oldIndex < 0 ? -1 : std::min(oldIndex, int(n) - 1);
+    shownEq = activeEqSet < 0 ? &softwareEq : deviceEqSets[std::size_t(activeEqSet)].get();
+    invalidateBandVisuals();
     clampInteractionIndices();
+    updateClippingState();
+    update();
+    emit activeEqSetChanged();
 }
 
 void EQGraphWidget::setEqSet(int index, const EqSet& set)
@@ -100,6 +102,107 @@ void EQGraphWidget::setEqSet(int index, const EqSet& set)
     *deviceEqSets[std::size_t(index)] = normalizeEqSet(set);
     if (index == activeEqSet) {
         activateEqSet(deviceEqSets[std::size_t(index)].get(), index);
+    }
+}
+
+void EQGraphWidget::setEqSetBandCounts(int index, int leftCount, int rightCount)
+{
+    if (index < 0 || std::size_t(index) >= deviceEqSets.size()) {
+        return;
+    }
+    EqSet& set = *deviceEqSets[std::size_t(index)];
+    set.left.resize(std::max(std::min(leftCount, EqLimits::kMaxBands), 0));
+    set.right.resize(std::max(std::min(rightCount, EqLimits::kMaxBands), 0));
+    if (index == activeEqSet) {
+        clampInteractionIndices();
+        refreshBands();
+    }
+}
+
+void EQGraphWidget::refreshBands()
+{
+    invalidateBandVisuals();
+    EQGraphHoverController(this).resetInfluences();
+    startAnimationIfNeeded();
+    updateClippingState();
+    update();
+}
+
+double EQGraphWidget::patternGainDb(int row, int column, const Band& band)
+{
+    static constexpr double kPattern[4][5] = {{0.0, 0.0, 0.0, 0.0, 0.0},
+                                              {-0.4, 0.7, -1.0, 1.3, 1.8},
+                                              {2.2, 1.3, -0.9, -0.5, 0.4},
+                                              {0.6, -0.5, 0.3, -0.7, 2.0}};
+    const bool cut = band.type == EQCurveCalculator::HighCut || band.type == EQCurveCalculator::LowCut;
+    if (cut || row < 0 || row > 3) {
+        return 0.0;
+    }
+    return clampGainDb(kPattern[row][((column % 5) + 5) % 5] * 0.25);
+}
+
+void EQGraphWidget::applyGainPattern(int row)
+{
+    // The table has rows 0..3; another row is no pattern.
+    if (row < 0 || row > 3) {
+        return;
+    }
+    for (BandList* list : {&shownEq->left, &shownEq->right}) {
+        for (int i = 0; i < list->size(); ++i) {
+            (*list)[i].gain = patternGainDb(row, i, (*list)[i]);
+        }
+    }
+    notifySoftwareEqChanged();
+    refreshBands();
+    for (int i = 0, count = visibleBandCount(); i < count; ++i) {
+        if (const Band* band = bandAt(i)) {
+            emit sigDataGain(i, band->gain);
+        }
+    }
+}
+
+void EQGraphWidget::setBandCount(int count)
+{
+    const int n = std::clamp(count, 0, EqLimits::kMaxBands);
+    switch (channelMode) {
+    case EQCurveCalculator::Left:
+        if (n == shownEq->left.size()) {
+            return;
+        }
+        shownEq->left.resize(n);
+        break;
+    case EQCurveCalculator::Right:
+        if (n == shownEq->right.size()) {
+            return;
+        }
+        shownEq->right.resize(n);
+        break;
+    default:
+        if (n == visibleBandCount()) {
+            return;
+        }
+        shownEq->left.resize(n);
+        shownEq->right.resize(n);
+        break;
+    }
+    dragBand = -1;
+    dragTargets.clear();
+    EQFloatingBandCardController(this).cancelPointerInteraction();
+    clampInteractionIndices();
+    refreshBands();
+    notifySoftwareEqChanged();
+}
+
+double& EQGraphWidget::preampRef(ChannelMode mode)
+{
+    return mode == EQCurveCalculator::Right ? shownEq->preampRight : shownEq->preampLeft;
+}
+
+void EQGraphWidget::setEqActive(bool active)
+{
+    if (active != eqActive) {
+        eqActive = active;
+        update();
     }
 }
 

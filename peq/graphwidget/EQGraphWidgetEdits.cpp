@@ -21,26 +21,22 @@ bool isCut(const EQCurveCalculator::Band& band)
 
 } // namespace
 
-QString EQGraphWidget::bandTypeLabel(EQCurveCalculator::BandType type) const
-{
-    static const char* const kEnglish[] = {"Peak", "Low Shelf", "High Shelf", "High Cut", "Low Cut"};
-    static const char* const kChinese[] = {"峰值", "低架", "高架", "高切", "低切"};
-    if (type < 0 || type > 4) {
-        return chinese ? QStringLiteral("频段") : QStringLiteral("Band");
-    }
-    return chinese ? QString::fromUtf8(kChinese[type]) : QString::fromLatin1(kEnglish[type]);
-}
-
 void EQGraphWidget::emitAllBandSignals()
 {
-    const BandList& bands = EQCurveCalculator::channelBands(*shownEq, channelMode);
-    for (int i = 0; i < bands.size(); ++i) {
-        emit sigDataGain(i, bands[i].gain);
-        emit sigDataQ(i, bands[i].q);
-        emit sigDataFreq(i, bands[i].freq);
-        emit sigDataType(i, bands[i].type);
-        emit sigDataBypass(i, bands[i].bypass);
+    for (int i = 0, count = visibleBandCount(); i < count; ++i) {
+        if (const Band* band = bandAt(i)) {
+            emitBandValues(i, *band);
+        }
     }
+}
+
+void EQGraphWidget::emitBandValues(int index, const Band& band)
+{
+    emit sigDataGain(index, band.gain);
+    emit sigDataQ(index, band.q);
+    emit sigDataFreq(index, band.freq);
+    emit sigDataType(index, band.type);
+    emit sigDataBypass(index, band.bypass);
 }
 
 void EQGraphWidget::emitBandChanges(int index, const Band& before, const Band& after)
@@ -60,12 +56,12 @@ void EQGraphWidget::emitBandChanges(int index, const Band& before, const Band& a
     emit sigDataBypass(index, after.bypass);
 }
 
-bool EQGraphWidget::writeBand(int index, const Band& band)
+bool EQGraphWidget::storeBand(int index, const Band& band, Band& before)
 {
     if (index < 0 || index >= visibleBandCount()) {
         return false;
     }
-    const Band before = *bandAt(index);
+    before = *bandAt(index);
     Band after = band;
     after.gain = clampGainDb(after.gain);
     if (channelMode == EQCurveCalculator::Linked) {
@@ -74,37 +70,86 @@ bool EQGraphWidget::writeBand(int index, const Band& band)
     } else {
         (channelMode == EQCurveCalculator::Right ? shownEq->right : shownEq->left)[index] = after;
     }
-    emitBandChanges(index, before, after);
     return true;
 }
 
 void EQGraphWidget::bandsChanged(int highlighted)
 {
-    invalidateBandVisuals();
-    if (!dragging && highlighted >= 0) {
-        activeCurveBand = highlighted;
-        activeCurveEmphasis = 1.0;
+    if (dragging) {
+        // The live edit draws its own curves: the cached curve layers go
+        // stale only where they show the edited bands.
+        ++visualGeneration;
+        if (filteredFrVisible || (eachFilterVisible && editedBands.size() > 1)) {
+            curveCacheDirty = true;
+        }
+        invalidateBandLayers();
+    } else {
+        invalidateBandVisuals();
+        highlightBand(highlighted);
     }
     updateClippingState();
-    notifySoftwareEqChanged();
+}
+
+void EQGraphWidget::highlightBand(int index)
+{
+    if (bandAt(index) == nullptr) {
+        return;
+    }
+    activeCurveBand = index;
+    activeCurveEmphasis = 1.0;
+    activeCurveSinceMs = elapsedMs();
+    invalidateBandLayers();
+    startAnimationIfNeeded();
 }
 
 void EQGraphWidget::setBand(int index, const Band& band)
 {
-    if (writeBand(index, band)) {
-        bandsChanged(index);
+    Band before;
+    if (!storeBand(index, band, before)) {
+        return;
     }
+    bandsChanged(index);
+    emitBandChanges(index, before, *bandAt(index));
+    notifySoftwareEqChanged();
 }
 
 void EQGraphWidget::setBandBypass(int index, bool bypass)
 {
-    if (index < 0 || index >= visibleBandCount() || bandAt(index)->bypass == bypass) {
+    const Band* current = bandAt(index);
+    if (current == nullptr || index >= visibleBandCount() || current->bypass == bypass) {
         return;
     }
-    Band band = *bandAt(index);
+    Band band = *current;
     band.bypass = bypass;
-    writeBand(index, band);
-    bandsChanged(-1);
+    Band before;
+    storeBand(index, band, before);
+    invalidateBandVisuals();
+    updateClippingState();
+    emitBandChanges(index, before, band);
+    notifySoftwareEqChanged();
+}
+
+void EQGraphWidget::applyBandEdit(int index, const Band& band)
+{
+    const Band* current = bandAt(index);
+    if (current == nullptr || *current == band) {
+        return;
+    }
+    const auto curves = [this] {
+        return std::vector<NamedRegion>{{QStringLiteral("post_response"), postResponseRegion()},
+                                        {QStringLiteral("filtered_fr"), filteredFrRegion()}};
+    };
+    const auto selection = [this, index] {
+        return selectedInfluenceRegion() + bandNodeRect(index) + hoverInfluenceRegion() + cardRegion();
+    };
+    std::vector<NamedRegion> list = curves();
+    const QRegion selectionBefore = selection();
+    setBand(index, band);
+    for (NamedRegion& after : curves()) {
+        list.push_back(std::move(after));
+    }
+    list.push_back({QStringLiteral("clipping_visual"), clippingBandRect()});
+    requestRepaint(selectionBefore + selection() + mergeLayerRegions(std::move(list)));
 }
 
 QVector<EditTarget> EQGraphWidget::collectEditTargets(int band) const
@@ -146,7 +191,9 @@ bool EQGraphWidget::applyAdjustment(const QVector<EditTarget>& targets, const Ba
             band.q = clampValue(target.band.q + adjustment.qDelta, 0.1, 15.0);
         }
         band.gain = clampGainDb(band.gain);
-        if (band != *current && writeBand(target.index, band)) {
+        Band before;
+        if (band != *current && storeBand(target.index, band, before)) {
+            emitBandChanges(target.index, before, band);
             changed = changed < 0 ? target.index : changed;
         }
     }
@@ -154,6 +201,7 @@ bool EQGraphWidget::applyAdjustment(const QVector<EditTarget>& targets, const Ba
         return false;
     }
     bandsChanged(targets.size() == 1 ? changed : -1);
+    notifySoftwareEqChanged();
     return true;
 }
 
@@ -262,13 +310,29 @@ bool EQGraphWidget::isBandSelected(int index) const
 
 void EQGraphWidget::setSelection(const QList<int>& bands, int primary)
 {
-    selectedBands = bands;
+    const int oldPrimary = selectedBand;
+    const QRegion before = selectedInfluenceRegion();
+    selectedBands.clear();
+    for (int band : bands) {
+        if (bandAt(band) != nullptr) {
+            selectedBands << band;
+        }
+    }
+    const bool primaryValid = bandAt(primary) != nullptr;
+    if (primaryValid) {
+        selectedBands << primary;
+    }
     std::sort(selectedBands.begin(), selectedBands.end());
     selectedBands.erase(std::unique(selectedBands.begin(), selectedBands.end()), selectedBands.end());
-    selectedBand = primary;
-    cardVisible = primary >= 0;
+    const int first = selectedBands.isEmpty() ? -1 : selectedBands.front();
+    selectedBand =
+        primaryValid && std::binary_search(selectedBands.begin(), selectedBands.end(), primary) ? primary : first;
+    cardVisible = selectedBand >= 0;
+    if (selectedBand == oldPrimary) {
+        return;
+    }
     invalidateBandLayers();
-    update();
+    requestRepaint(before + selectedInfluenceRegion());
 }
 
 void EQGraphWidget::focusBandInSelection(int index)

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kFrequencySpan = 1100.0; // 20 Hz .. 22 kHz
 constexpr double kMinFrequency = 20.0;
+constexpr double kLogSpan = 7.003065458786462; // ln 1100
 constexpr double kClipShare = 0.28;
 constexpr double kClipMaxHeight = 112.0;
 constexpr qint64 kClipFadeMs = 1000;
@@ -28,25 +29,163 @@ QRectF EQGraphWidget::plotRect() const
     return QRectF(kPlotLeft, kPlotTop, width() - kPlotMarginX, height() - kPlotMarginY);
 }
 
+double EQGraphWidget::xForFrequency(double hz) const
+{
+    return kPlotLeft + clampValue(std::log(hz / kMinFrequency) / kLogSpan, 0.0, 1.0) * (width() - kPlotMarginX);
+}
+
 double EQGraphWidget::frequencyAtX(double x) const
 {
     const double t = clampValue((x - kPlotLeft) / std::max(double(width() - kPlotMarginX), 1.0), 0.0, 1.0);
     return kMinFrequency * std::pow(kFrequencySpan, t);
 }
 
-double EQGraphWidget::yForDb(double db) const
+double EQGraphWidget::yForGain(double db) const
+{
+    return plotMapping().yForGain(db);
+}
+
+double EQGraphWidget::gainAtY(double y) const
 {
     const QRectF plot = plotRect();
-    return plot.top() + plot.height() - clampValue((db + gainRangeDb) / (2.0 * gainRangeDb), 0.0, 1.0) * plot.height();
+    const double t = clampValue((plot.bottom() - y) / std::max(plot.height(), 1.0), 0.0, 1.0);
+    return -gainRangeDb + 2.0 * gainRangeDb * t;
+}
+
+double EQGraphWidget::nodeGainDb(const Band& band)
+{
+    const bool cut = band.type == EQCurveCalculator::HighCut || band.type == EQCurveCalculator::LowCut;
+    return cut ? EQCurveCalculator::bandResponseDb(band, band.freq) : band.gain;
 }
 
 QPointF EQGraphWidget::bandNodePosition(const Band& band) const
 {
+    return QPointF(xForFrequency(band.freq), yForGain(nodeGainDb(band)));
+}
+
+std::vector<double> EQGraphWidget::gainGridValues() const
+{
+    const double step = gainRangeDb <= 12.0 ? 3.0 : 6.0;
+    const int n = int(std::round(gainRangeDb / step));
+    std::vector<double> values;
+    values.reserve(std::size_t(2 * n + 1));
+    for (int k = -n; k <= n; ++k) {
+        values.push_back(k * step);
+    }
+    return values;
+}
+
+QRectF EQGraphWidget::frequencyAxisRect() const
+{
     const QRectF plot = plotRect();
-    const double u = clampValue(std::log(band.freq / kMinFrequency) / std::log(kFrequencySpan), 0.0, 1.0);
-    const bool cut = band.type == EQCurveCalculator::HighCut || band.type == EQCurveCalculator::LowCut;
-    const double level = cut ? EQCurveCalculator::bandResponseDb(band, band.freq) : band.gain;
-    return QPointF(plot.left() + u * plot.width(), yForDb(level));
+    return QRectF(plot.left() - 8, plot.bottom() + 4, plot.width() + 16, 24) & QRectF(rect());
+}
+
+QRectF EQGraphWidget::frequencyLabelRect(double centerX, double width) const
+{
+    const QRectF strip = frequencyAxisRect();
+    const double x = clampValue(centerX - width / 2, strip.left(), std::max(strip.right() - width, strip.left()));
+    return QRectF(x, strip.top() + 4, width, std::max(strip.height() - 6, 0.0)) & strip;
+}
+
+QRectF EQGraphWidget::frequencyReadoutRect(double centerX, double width, double height) const
+{
+    const QRectF strip = frequencyAxisRect();
+    const double x = clampValue(centerX - width / 2, strip.left(), std::max(strip.right() - width, strip.left()));
+    const double y = clampValue(strip.top() + strip.height() / 2 - height / 2, strip.top(),
+                                std::max(strip.bottom() - height, strip.top()));
+    return QRectF(x, y, width, height) & strip;
+}
+
+QRectF EQGraphWidget::gainAxisRect() const
+{
+    return QRectF(0, 20, 44, plotRect().height() + 16) & QRectF(rect());
+}
+
+QRectF EQGraphWidget::gainLabelRect(double y) const
+{
+    const QRectF column = gainAxisRect();
+    return QRectF(column.left(), y - 9, column.width() - 5, 18) & column;
+}
+
+QRectF EQGraphWidget::rightColumnRect() const
+{
+    const QRectF plot = plotRect();
+    return QRectF(plot.right(), 4, 65, plot.bottom()) & QRectF(rect());
+}
+
+QRectF EQGraphWidget::rightColumnHeaderRect() const
+{
+    const QRectF column = rightColumnRect();
+    return QRectF(column.left() + 4, column.top(), std::max(column.width() - 9, 0.0), 16) & QRectF(rect());
+}
+
+QRectF EQGraphWidget::rightColumnLabelRect(double y) const
+{
+    const QRectF column = rightColumnRect();
+    return QRectF(column.left() + 5, y - 9, std::max(column.width() - 6, 0.0), 18) & QRectF(rect());
+}
+
+QRectF EQGraphWidget::gainReadoutRect(double centerY, double width, double height) const
+{
+    const QRectF column = rightColumnRect();
+    double x = column.left() + 5;
+    const double limit = std::max(column.right() - 1, x);
+    if (x + width > limit) {
+        x = limit - width;
+    }
+    const double y = clampValue(centerY - height / 2, 26.0, std::max(plotRect().bottom() - height + 2, 26.0));
+    const QRectF below(column.left(), column.top() + 22, column.width(), column.height() - 22);
+    return QRectF(x, y, width, height) & below;
+}
+
+QRectF EQGraphWidget::rangeButtonRect(int button) const
+{
+    const double bottom = plotRect().bottom();
+    switch (button) {
+    case 1:
+        return QRectF(64, bottom - 42, 32, 32);
+    case 2:
+        return QRectF(104, bottom - 42, 32, 32);
+    default:
+        return QRectF();
+    }
+}
+
+HitRecord EQGraphWidget::rangeButtonAt(const QPointF& point) const
+{
+    for (int button = 1; button <= 2; ++button) {
+        if (rangeButtonRect(button).contains(point)) {
+            return HitRecord{1, button, -1, 0, 0};
+        }
+    }
+    return HitRecord();
+}
+
+HitRecord EQGraphWidget::cardHitAt(const QPointF& point) const
+{
+    EQFloatingBandCardController card(const_cast<EQGraphWidget*>(this));
+    if (selectedBand < 0 || !cardVisible || !card.cardRect().contains(point)) {
+        return HitRecord();
+    }
+    return HitRecord{3, 0, -1, 0, int(card.controlAt(point))};
+}
+
+QRectF EQGraphWidget::cardBounds() const
+{
+    return EQFloatingBandCardController(const_cast<EQGraphWidget*>(this)).cardBounds();
+}
+
+QRectF EQGraphWidget::defaultCardRect() const
+{
+    return EQFloatingBandCardController(const_cast<EQGraphWidget*>(this)).defaultCardRect();
+}
+
+bool EQGraphWidget::isCardControlEnabled(int control) const
+{
+    return control >= EQFloatingBandCardController::TypeSelector &&
+           control <= EQFloatingBandCardController::CloseButton &&
+           EQFloatingBandCardController(const_cast<EQGraphWidget*>(this)).isControlAvailable(CardControl(control));
 }
 
 QRectF EQGraphWidget::backgroundRect() const
@@ -97,14 +236,21 @@ LegendLayout EQGraphWidget::legendLayout(const QRectF& plot) const
     return layout;
 }
 
+QRectF EQGraphWidget::clippingBandRect(const QRectF& area)
+{
+    if (!(area.width() > 0.0) || !(area.height() > 0.0)) {
+        return QRectF(0, 0, 0, 0);
+    }
+    return QRectF(area.x(), area.y(), area.width(), std::min(kClipShare * area.height(), kClipMaxHeight));
+}
+
 QRegion EQGraphWidget::clippingBandRect() const
 {
     const QRectF plot = plotRect();
     if (plot.width() < 1 || plot.height() < 1) {
         return QRegion();
     }
-    return QRegion(
-        QRectF(plot.x(), plot.y(), plot.width(), std::min(kClipShare * plot.height(), kClipMaxHeight)).toAlignedRect());
+    return QRegion(clippingBandRect(plot).toAlignedRect());
 }
 
 QRegion EQGraphWidget::grownRect(const QRectF& area, int grow) const
@@ -115,8 +261,7 @@ QRegion EQGraphWidget::grownRect(const QRectF& area, int grow) const
 QRegion EQGraphWidget::selectedInfluenceRegion()
 {
     ensureBandLayer(selectedBandLayer, selectedBand);
-    return selectedBandLayer.valid ? selectedBandLayer.influenceRegions[0] + selectedBandLayer.influenceRegions[1]
-                                   : QRegion();
+    return selectedBandLayer.valid ? selectedBandLayer.influenceRegion + selectedBandLayer.nodeRegion : QRegion();
 }
 
 QRegion EQGraphWidget::activeBandCurveRegion()
@@ -126,7 +271,7 @@ QRegion EQGraphWidget::activeBandCurveRegion()
     } else if (!dragVisualsCurrent()) {
         rebuildDragVisuals();
     }
-    return hoverBandLayer.valid ? hoverBandLayer.curveRegion : QRegion();
+    return hoverBandLayer.valid ? hoverBandLayer.totalRegion : QRegion();
 }
 
 QRegion EQGraphWidget::livePostPreviewRegion()
@@ -194,7 +339,7 @@ QRegion EQGraphWidget::eachFilterRegion()
         BandLayer layer;
         ensureBandLayer(layer, band);
         if (layer.valid) {
-            region += layer.influenceRegions[0];
+            region += layer.influenceRegion;
         }
     }
     return region;
@@ -202,16 +347,38 @@ QRegion EQGraphWidget::eachFilterRegion()
 
 QRegion EQGraphWidget::postResponseRegion() const
 {
-    const QRectF bounds = plotRect().adjusted(-9, -9, 9, 9);
-    return strokeStripRegion(makeResponsePath(channelMode, -1), bounds, rect(), 9, 112);
+    QRegion region;
+    for (const CurveVisual& visual : buildPostResponseVisuals()) {
+        region += visual.region;
+    }
+    return region;
 }
 
 QRegion EQGraphWidget::filteredFrRegion() const
 {
-    if (!filteredFrVisible) {
-        return QRegion();
-    }
-    return strokeStripRegion(buildFilteredFrCurvePath(), plotRect(), rect(), 9, 112);
+    return filteredFrVisible ? buildFilteredFrCurveVisual().region : QRegion();
+}
+
+QRegion EQGraphWidget::curveDamageRegion(const QPainterPath& path) const
+{
+    return strokeStripRegion(path, plotRect().adjusted(-9, -9, 9, 9), rect(), 9, 112);
+}
+
+QRegion EQGraphWidget::bandCreationDamage(int band, const QRegion& postResponse, const QRegion& filteredFr)
+{
+    std::vector<NamedRegion> list{{QStringLiteral("post_response"), postResponse},
+                                  {QStringLiteral("filtered_fr"), filteredFr},
+                                  {QStringLiteral("selected_influence"), selectedInfluenceRegion()},
+                                  {QStringLiteral("active_band_curve"), activeBandCurveRegion()}};
+    lastDragRegions[0] = QRegion();
+    lastDragRegions[1] = QRegion();
+    list.push_back({QStringLiteral("band_card"), cardRegion()});
+    list.push_back({QStringLiteral("band_nodes"), band >= 0 ? QRegion(bandNodeRect(band)) : QRegion()});
+    list.push_back({QStringLiteral("hover_influence"), EQGraphHoverController(this).influenceRegionOf(band)});
+    list.push_back({QStringLiteral("curve_hover"), curveMarkerRegion()});
+    list.push_back({QStringLiteral("axis_readout"), axisReadoutRegion(true)});
+    list.push_back({QStringLiteral("clipping_visual"), clippingOverlayRegion()});
+    return mergeLayerRegions(std::move(list));
 }
 
 bool EQGraphWidget::clippingVisualVisible() const

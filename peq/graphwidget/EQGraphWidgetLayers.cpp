@@ -17,13 +17,16 @@
 
 namespace {
 
-constexpr int kMaxCachedResponses = 48;
 constexpr int kMaxLayerRects = 24;
-constexpr double kCurvePad = 9.0;
-constexpr double kCurveStrip = 112.0;
-constexpr double kAreaPad = 3.0;
-constexpr double kAreaStrip = 128.0;
-constexpr double kHaloRadius = 13.5;
+constexpr double kVisualMargin = 16.0;
+constexpr double kVisualStrip = 128.0;
+constexpr double kRibbonPad = 3.0;
+constexpr double kCoverageColumns = 128.0;
+// The glow and line pens of a band highlight at full strength, halved, with
+// 3 px to spare: (2.45 + 0.95) / 2 + 3 and (1.16 + 0.42) / 2 + 3.
+constexpr double kStrokeHalfWidths[2] = {4.7, 3.79};
+constexpr int kMinClipSamples = 96;
+constexpr int kMaxClipSamples = 180;
 
 const QColor kPalette[10] = {QColor(0xFF, 0xBE, 0x42), QColor(0x3B, 0xD5, 0xFF), QColor(0x9D, 0x74, 0xFF),
                              QColor(0xFF, 0x6F, 0xB8), QColor(0x53, 0xE8, 0x9E), QColor(0xFF, 0x80, 0x4A),
@@ -97,144 +100,88 @@ QColor EQGraphWidget::bandColor(int index)
     return kPalette[((index % 10) + 10) % 10];
 }
 
-const QVector<double>& EQGraphWidget::bandGridResponse(const Band& band) const
+bool EQGraphWidget::bandLayerCurrent(const BandLayer& layer, int band) const
 {
-    auto found = std::find_if(responseCache.begin(), responseCache.end(),
-                              [&](const GridResponse& cached) { return cached.band == band; });
-    if (found != responseCache.end()) {
-        return found->db;
-    }
-    if (responseCache.size() >= std::size_t(kMaxCachedResponses)) {
-        responseCache.erase(responseCache.begin());
-    }
-    GridResponse response{band, QVector<double>(gridFrequencies.size())};
-    for (int i = 0; i < gridFrequencies.size(); ++i) {
-        response.db[i] = EQCurveCalculator::bandResponseDb(band, gridFrequencies[i]);
-    }
-    responseCache.push_back(std::move(response));
-    return responseCache.back().db;
-}
-
-QVector<double> EQGraphWidget::channelGridResponse(ChannelMode mode, double baseDb) const
-{
-    QVector<double> sum(gridFrequencies.size(), baseDb);
-    for (const Band& band : EQCurveCalculator::channelBands(*shownEq, mode)) {
-        if (band.bypass) {
-            continue;
-        }
-        const QVector<double>& db = bandGridResponse(band);
-        for (int i = 0; i < sum.size(); ++i) {
-            sum[i] += db[i];
-        }
-    }
-    return sum;
-}
-
-QPainterPath EQGraphWidget::gridPath(const QVector<double>& db) const
-{
-    const QRectF plot = plotRect();
-    QPainterPath path;
-    path.reserve(db.size());
-    for (int i = 0; i < db.size(); ++i) {
-        const QPointF p(plot.left() + gridPositions[i] * plot.width(), yForDb(db[i]));
-        if (i == 0) {
-            path.moveTo(p);
-        } else {
-            path.lineTo(p);
-        }
-    }
-    return path;
-}
-
-QPainterPath EQGraphWidget::makeResponsePath(ChannelMode mode, int band) const
-{
-    if (band < 0) {
-        return gridPath(channelGridResponse(mode, EQCurveCalculator::channelPreamp(*shownEq, mode)));
-    }
-    const BandList& list = EQCurveCalculator::channelBands(*shownEq, mode);
-    return band < list.size() ? gridPath(bandGridResponse(list[band])) : QPainterPath();
-}
-
-QPainterPath EQGraphWidget::buildFilteredFrCurvePath() const
-{
-    const double preamp = EQCurveCalculator::channelPreamp(*shownEq, channelMode);
-    QVector<double> db = channelGridResponse(channelMode, filteredFrAffectedByPreamp ? preamp : 0.0);
-    for (int i = 0; i < db.size(); ++i) {
-        const double f = gridFrequencies[i];
-        db[i] += EQCurveCalculator::sourceCurveDb(sourcePoints, sourceCurveKind, f);
-        if (compensationMode == 1) {
-            db[i] -= EQCurveCalculator::targetCurveDb(targetPoints, targetCurveKind, f);
-        }
-    }
-    return gridPath(db);
-}
-
-BandLayer EQGraphWidget::buildBandFrameVisual(ChannelMode mode, int band) const
-{
-    BandLayer layer;
-    const BandList& list = EQCurveCalculator::channelBands(*shownEq, mode);
-    if (band < 0 || band >= list.size()) {
-        return layer;
-    }
-    layer.curvePath = gridPath(bandGridResponse(list[band]));
-    // The area between the curve and the 0 dB line, as one closed polygon.
-    const QRectF plot = plotRect();
-    layer.areaPath = layer.curvePath;
-    layer.areaPath.lineTo(plot.right(), yForDb(0.0));
-    layer.areaPath.lineTo(plot.left(), yForDb(0.0));
-    layer.band = band;
-    layer.valid = true;
-    return layer;
-}
-
-void EQGraphWidget::bandLayerRegion(BandLayer& layer) const
-{
-    const QRectF plot = plotRect();
-    const QRectF bounds = plot.adjusted(-kCurvePad, -kCurvePad, kCurvePad, kCurvePad);
-    layer.influenceRegions[0] = polygonStripRegion(layer.areaPath, bounds, rect(), kAreaPad, kAreaStrip);
-    const BandList& list = EQCurveCalculator::channelBands(*shownEq, ChannelMode(layer.channelMode));
-    if (layer.band >= 0 && layer.band < list.size()) {
-        const QPointF node = bandNodePosition(list[layer.band]);
-        const QRectF halo(node - QPointF(kHaloRadius, kHaloRadius), QSizeF(2 * kHaloRadius, 2 * kHaloRadius));
-        layer.influenceRegions[1] = QRegion(halo.toAlignedRect().adjusted(-1, -1, 1, 1) & rect());
-    }
-    layer.curveRegion = strokeStripRegion(layer.curvePath, bounds, rect(), kCurvePad, kCurveStrip);
+    return layer.valid && layer.band == band && layer.channelMode == channelMode &&
+           layer.generation == visualGeneration && qFuzzyCompare(layer.devicePixelRatio, devicePixelRatioF()) &&
+           qFuzzyCompare(layer.gainRangeDb, gainRangeDb) && layer.plot == plotRect();
 }
 
 void EQGraphWidget::ensureBandLayer(BandLayer& layer, int band)
 {
-    const QRectF plot = plotRect();
-    const double ratio = devicePixelRatioF();
-    if (layer.valid && layer.band == band && layer.channelMode == channelMode && layer.generation == visualGeneration &&
-        qFuzzyCompare(layer.devicePixelRatio, ratio) && qFuzzyCompare(layer.gainRangeDb, gainRangeDb) &&
-        layer.plot == plot) {
+    if (bandAt(band) == nullptr) {
+        layer = BandLayer();
         return;
     }
-    layer = buildBandFrameVisual(channelMode, band);
+    if (bandLayerCurrent(layer, band)) {
+        return;
+    }
+    ++bandVisualBuilds;
+    BandFrameVisual visual = buildBandFrameVisual(channelMode, band, 1);
+    if (!visual.valid) {
+        layer = BandLayer();
+        return;
+    }
+    layer.band = band;
     layer.channelMode = channelMode;
     layer.generation = visualGeneration;
-    layer.devicePixelRatio = ratio;
+    layer.devicePixelRatio = devicePixelRatioF();
     layer.gainRangeDb = gainRangeDb;
-    layer.plot = plot;
-    if (layer.valid) {
-        bandLayerRegion(layer);
+    layer.plot = plotRect();
+    layer.curve = std::move(visual.curve);
+    layer.fade = visual.fade;
+    layer.ribbon = std::move(visual.ribbon);
+    layer.ribbonPolygons = std::move(visual.ribbonPolygons);
+    layer.fill = std::move(visual.fill);
+    // The GPU path strokes straight segments: flattened once here.
+    layer.flatCurve = QPainterPath();
+    for (const QPolygonF& polygon : layer.curve.toSubpathPolygons()) {
+        if (polygon.isEmpty()) {
+            continue;
+        }
+        layer.flatCurve.moveTo(polygon.front());
+        for (int i = 1; i < polygon.size(); ++i) {
+            layer.flatCurve.lineTo(polygon[i]);
+        }
     }
+    const QRectF area = layer.plot.adjusted(-kVisualMargin, -kVisualMargin, kVisualMargin, kVisualMargin);
+    bandVisualRegions(layer, band, area);
+    // The fill's coverage: per strip, the span from its highest to its
+    // lowest point, grown by the margin. A scan-converted region of the fill
+    // would be exact but costs milliseconds; the spans hold it.
+    QPainterPath flatFill;
+    for (const QPolygonF& polygon : layer.fill.toSubpathPolygons()) {
+        flatFill.addPolygon(polygon);
+    }
+    const double columnWidth = std::max(area.width() / kCoverageColumns, 1.0);
+    layer.influenceRegion =
+        layer.glowRegion + layer.lineRegion + polygonStripRegion(flatFill, area, rect(), kVisualMargin, columnWidth);
+    layer.valid = true;
+}
+
+void EQGraphWidget::bandVisualRegions(BandLayer& layer, int band, const QRectF& area) const
+{
+    layer.ribbonRegion = strokeStripRegion(layer.ribbon, area, rect(), kRibbonPad, kVisualStrip);
+    const auto [glow, line] = pathStripRegions(layer.curve, kStrokeHalfWidths, area, rect(), kVisualStrip);
+    layer.glowRegion = glow;
+    layer.lineRegion = line;
+    layer.totalRegion = glow + line + layer.ribbonRegion;
+    layer.influenceRegion = QRegion();
+    layer.nodeRegion = QRegion(bandNodeRect(band));
+    layer.completeRegion = layer.totalRegion + layer.nodeRegion;
 }
 
 bool EQGraphWidget::dragVisualsCurrent() const
 {
-    const BandLayer& layer = hoverBandLayer;
-    return layer.valid && layer.band == activeCurveBand && layer.channelMode == channelMode &&
-           layer.generation == visualGeneration && qFuzzyCompare(layer.devicePixelRatio, devicePixelRatioF()) &&
-           qFuzzyCompare(layer.gainRangeDb, gainRangeDb) && layer.plot == plotRect();
+    return bandLayerCurrent(hoverBandLayer, activeCurveBand);
 }
 
 void EQGraphWidget::rebuildDragVisuals()
 {
     ensureBandLayer(hoverBandLayer, activeCurveBand);
-    livePreview.path = makeResponsePath(channelMode, -1);
-    const QRectF bounds = plotRect().adjusted(-kCurvePad, -kCurvePad, kCurvePad, kCurvePad);
-    livePreview.region = strokeStripRegion(livePreview.path, bounds, rect(), kCurvePad, kCurveStrip);
+    ResponseVisual response = buildPostResponseVisual(channelMode);
+    livePreview.path = std::move(response.path);
+    livePreview.region = std::move(response.region);
     livePreview.valid = true;
 }
 
@@ -256,14 +203,18 @@ void EQGraphWidget::revalidateSelection()
                         selectedBands.end());
 }
 
+int EQGraphWidget::clippingSampleCount(int plotWidth)
+{
+    return std::clamp(int(0.125 * plotWidth), kMinClipSamples, kMaxClipSamples);
+}
+
 bool EQGraphWidget::isClipping() const
 {
-    const QRectF plot = plotRect();
-    const int k = int(clampValue(std::floor(0.125 * plot.width()), 96, 180));
-    const double preamp = EQCurveCalculator::channelPreamp(*shownEq, channelMode);
-    for (int j = 0; j <= k; ++j) {
-        const double f = frequencyAtX(plot.left() + plot.width() * j / k);
-        if (EQCurveCalculator::channelResponseDb(shownEq->left, shownEq->right, channelMode, -1, preamp, f) > 0.0) {
+    const int plotWidth = width() - kPlotMarginX;
+    const int n = clippingSampleCount(plotWidth);
+    for (int i = 0; i <= n; ++i) {
+        const double t = clampValue((double(i) * plotWidth / n) / std::max(plotWidth, 1), 0.0, 1.0);
+        if (combinedResponseDb(channelMode, frequencyAtFraction(t)) > 0.0) {
             return true;
         }
     }
@@ -284,16 +235,6 @@ QRect EQGraphWidget::bandNodeRect(int index) const
     const QRectF label = QFontMetricsF(font).boundingRect(QString::number(index + 1));
     const QRectF around(node.x() - 24, node.y() - 24, 62, 42);
     return around.united(label.translated(node + QPointF(7, -7.2))).adjusted(-2, -2, 2, 2).toAlignedRect();
-}
-
-QList<LegendEntry> EQGraphWidget::legendEntries() const
-{
-    const auto text = [this](const char* english, const char* chineseText) {
-        return chinese ? QString::fromUtf8(chineseText) : QString::fromLatin1(english);
-    };
-    return {{0, text("Source FR", "源频响"), false},      {5, QString(), true},
-            {1, text("Target Curve", "目标曲线"), false}, {4, text("Filtered FR", "滤波后频响"), false},
-            {2, text("Each Filter", "单滤波器"), false},  {3, text("Combined Filter", "合并的滤波"), false}};
 }
 
 QRegion EQGraphWidget::mergeLayerRegions(std::vector<NamedRegion> list) const

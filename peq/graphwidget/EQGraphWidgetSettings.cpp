@@ -46,14 +46,7 @@ bool EQGraphWidget::loadSettings(const QString& path)
 
     signalsSuppressed = true;
     setSourceVisible(source);
-    if (target != targetVisible) {
-        targetVisible = target;
-        ++sourceGeneration;
-        ++targetGeneration;
-        invalidateBandVisuals();
-        update();
-        emit targetVisibilityChanged();
-    }
+    setTargetVisible(target);
     setEachFilterVisible(each);
     setCombinedFilterVisible(combined);
     setFilteredFrVisible(filtered);

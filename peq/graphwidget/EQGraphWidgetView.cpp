@@ -68,71 +68,72 @@ void EQGraphWidget::setGainRange(double db)
     emitSoftwareEqDataChanged();
 }
 
-void EQGraphWidget::setEachFilterVisible(bool visible)
+void EQGraphWidget::setViewFlag(bool& flag, bool value, const std::function<std::vector<NamedRegion>()>& layers,
+                                bool withLegend)
 {
-    if (visible == eachFilterVisible) {
+    if (flag == value) {
         return;
     }
-    if (!visible) {
+    std::vector<NamedRegion> regions = layers();
+    flag = value;
+    invalidateBandVisuals();
+    for (NamedRegion& after : layers()) {
+        regions.push_back(std::move(after));
+    }
+    if (withLegend) {
+        regions.push_back({QStringLiteral("curve_legend"), grownRect(legendLayout(plotRect()).rect, 2)});
+    }
+    requestRepaint(mergeLayerRegions(std::move(regions)));
+    emitSoftwareEqDataChanged();
+}
+
+void EQGraphWidget::setEachFilterVisible(bool visible)
+{
+    if (!visible && eachFilterVisible) {
         EQGraphHoverController hover(this);
         hover.clearCurveHover();
         hover.setHoveredBand(-1);
         hover.resetInfluences();
         cardVisible = false;
     }
-    const QRegion before = eachFilterRegion();
-    eachFilterVisible = visible;
-    invalidateBandVisuals();
-    const QRegion legend = grownRect(legendLayout(plotRect()).rect, 2);
-    const NamedRegion regions[] = {{QStringLiteral("each_filter"), before + eachFilterRegion()},
-                                   {QStringLiteral("curve_legend"), legend}};
-    requestRepaint(mergeNamedRegions(regions, 2));
-    emitSoftwareEqDataChanged();
+    setViewFlag(
+        eachFilterVisible, visible,
+        [this] {
+            return std::vector<NamedRegion>{{QStringLiteral("each_filter"), eachFilterRegion()}};
+        },
+        true);
 }
 
 void EQGraphWidget::setCombinedFilterVisible(bool visible)
 {
-    if (visible == combinedFilterVisible) {
-        return;
-    }
-    const QRegion postBefore = combinedFilterVisible ? postResponseRegion() : QRegion();
-    const QRegion previewBefore = dragging ? livePostPreviewRegion() : QRegion();
-    combinedFilterVisible = visible;
-    livePreview = LivePostPreview();
-    invalidateBandVisuals();
-    const QRegion postAfter = visible ? postResponseRegion() : QRegion();
-    const QRegion previewAfter = dragging ? livePostPreviewRegion() : QRegion();
-    const NamedRegion regions[] = {{QStringLiteral("post_response"), postBefore + postAfter},
-                                   {QStringLiteral("live_post_preview"), previewBefore + previewAfter},
-                                   {QStringLiteral("curve_legend"), grownRect(legendLayout(plotRect()).rect, 2)}};
-    requestRepaint(mergeNamedRegions(regions, 3));
-    emitSoftwareEqDataChanged();
+    setViewFlag(
+        combinedFilterVisible, visible,
+        [this] {
+            return std::vector<NamedRegion>{
+                {QStringLiteral("post_response"), combinedFilterVisible ? postResponseRegion() : QRegion()},
+                {QStringLiteral("live_post_preview"), dragging ? livePostPreviewRegion() : QRegion()}};
+        },
+        true);
 }
 
 void EQGraphWidget::setFilteredFrVisible(bool visible)
 {
-    if (visible == filteredFrVisible) {
-        return;
-    }
-    const QRegion before = filteredFrRegion();
-    filteredFrVisible = visible;
-    invalidateBandVisuals();
-    const NamedRegion regions[] = {{QStringLiteral("filtered_fr"), before + filteredFrRegion()},
-                                   {QStringLiteral("curve_legend"), grownRect(legendLayout(plotRect()).rect, 2)}};
-    requestRepaint(mergeNamedRegions(regions, 2));
-    emitSoftwareEqDataChanged();
+    setViewFlag(
+        filteredFrVisible, visible,
+        [this] {
+            return std::vector<NamedRegion>{{QStringLiteral("filtered_fr"), filteredFrRegion()}};
+        },
+        true);
 }
 
 void EQGraphWidget::setFilteredFrAffectedByPreamp(bool affected)
 {
-    if (affected == filteredFrAffectedByPreamp) {
-        return;
-    }
-    const QRegion before = filteredFrRegion();
-    filteredFrAffectedByPreamp = affected;
-    invalidateBandVisuals();
-    requestRepaint(before + filteredFrRegion());
-    emitSoftwareEqDataChanged();
+    setViewFlag(
+        filteredFrAffectedByPreamp, affected,
+        [this] {
+            return std::vector<NamedRegion>{{QStringLiteral("filtered_fr"), filteredFrRegion()}};
+        },
+        false);
 }
 
 void EQGraphWidget::setClippingIndicatorEnabled(bool enabled)
@@ -178,6 +179,9 @@ void EQGraphWidget::setTargetVisible(bool visible)
         return;
     }
     targetVisible = visible;
+    // Compensation follows the target: both displayed curves change.
+    ++sourceGeneration;
+    ++targetGeneration;
     invalidateBandVisuals();
     update();
     emitSoftwareEqDataChanged();
@@ -256,7 +260,6 @@ void EQGraphWidget::setGridPointCount(int n)
 {
     gridPointCount = std::clamp(n, 256, 4096);
     EQCurveCalculator::buildFrequencyGrid(gridPointCount, gridPositions, gridFrequencies);
-    responseCache.clear();
 }
 
 QPixmap EQGraphWidget::renderPlotPixmap(const QRect& area)

@@ -1,7 +1,9 @@
-// EQ graph widget speed: the repaint-region work of one change of the
-// preamp, the channel mode, the gain range and the selected band on a
-// ten-band set (regions before, the change, regions after, the merge), with
-// the band visuals in place, painting on the CPU.
+// EQ graph widget speed on a ten-band set, painting on the CPU: the
+// repaint-region work of one change of the preamp, the channel mode, the
+// gain range and the selected band (regions before, the change, regions
+// after, the merge) with the band visuals in place; and at 1200 x 700 the
+// summed response's path (sampling, runs, smoothing), one band's frame
+// visual with its regions, and the clipping check.
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include "bench/BenchmarkRun.h"
@@ -16,10 +18,10 @@ namespace {
 
 using Calc = EQCurveCalculator;
 
-std::unique_ptr<EQGraphWidget> tenBandGraph()
+std::unique_ptr<EQGraphWidget> tenBandGraph(QSize size = QSize(1119, 570))
 {
     auto graph = std::make_unique<EQGraphWidget>(nullptr, true);
-    graph->resize(1119, 570);
+    graph->resize(size);
     Calc::EqSet set;
     for (int i = 0; i < 10; ++i) {
         const Calc::BandType type = i == 0 ? Calc::LowCut : i == 9 ? Calc::HighShelf : Calc::Peak;
@@ -71,6 +73,36 @@ void BM_SetSelectedBand(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SetSelectedBand)->Unit(benchmark::kMillisecond);
+
+const QSize kLarge(1200, 700);
+
+void BM_CombinedResponsePath(benchmark::State& state)
+{
+    auto graph = tenBandGraph(kLarge);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(graph->makeResponsePath(Calc::Linked, -1));
+    }
+}
+BENCHMARK(BM_CombinedResponsePath)->Unit(benchmark::kMillisecond);
+
+void BM_BandFrameVisualWithRegions(benchmark::State& state)
+{
+    auto graph = tenBandGraph(kLarge);
+    for (auto _ : state) {
+        graph->invalidateBandVisuals();
+        benchmark::DoNotOptimize(graph->selectedInfluenceRegion());
+    }
+}
+BENCHMARK(BM_BandFrameVisualWithRegions)->Unit(benchmark::kMillisecond);
+
+void BM_ClippingCheck(benchmark::State& state)
+{
+    auto graph = tenBandGraph(kLarge);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(graph->isClipping());
+    }
+}
+BENCHMARK(BM_ClippingCheck)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

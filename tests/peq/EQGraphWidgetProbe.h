@@ -63,6 +63,23 @@ struct EQGraphWidgetProbe
     static void setDragBand(EQGraphWidget& w, int band) { w.dragBand = band; }
     static QPointF curveHoverPoint(const EQGraphWidget& w) { return w.curveHoverPoint; }
     static void setEditText(EQGraphWidget& w, const QString& text) { w.editText = text; }
+    static QList<int> selectedBands(const EQGraphWidget& w) { return w.selectedBands; }
+    static int activeCurveBand(const EQGraphWidget& w) { return w.activeCurveBand; }
+    static quint64 targetGeneration(const EQGraphWidget& w) { return w.targetGeneration; }
+    static quint64 bandVisualBuilds(const EQGraphWidget& w) { return w.bandVisualBuilds; }
+    static const BandLayer& selectedLayer(const EQGraphWidget& w) { return w.selectedBandLayer; }
+    // Refreshes the selected band's layer for band and gives it.
+    static const BandLayer& refreshSelectedLayer(EQGraphWidget& w, int band)
+    {
+        w.ensureBandLayer(w.selectedBandLayer, band);
+        return w.selectedBandLayer;
+    }
+    static void setLayerRatio(EQGraphWidget& w, double ratio) { w.selectedBandLayer.devicePixelRatio = ratio; }
+    static void beginLiveEdit(EQGraphWidget& w, const QList<int>& bands)
+    {
+        w.dragging = true;
+        w.editedBands = bands;
+    }
     // source, target, each filter, combined, filtered, clipping indicator
     static QVector<bool> viewFlags(const EQGraphWidget& w)
     {

@@ -18,3 +18,13 @@ inline QPainterPath polyline(std::initializer_list<QPointF> points)
     }
     return path;
 }
+
+// The number of subpaths (MoveTos) of a path.
+inline int subpathCount(const QPainterPath& path)
+{
+    int count = 0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        count += path.elementAt(i).type == QPainterPath::MoveToElement ? 1 : 0;
+    }
+    return count;
+}

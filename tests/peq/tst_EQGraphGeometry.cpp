@@ -35,8 +35,8 @@ private slots:
         // A cut sits on its own response at its corner, not at its gain.
         const Calc::Band cut = makeBand(Calc::LowCut, 200, 9, 0.7071);
         const double level = Calc::bandResponseDb(cut, 200);
-        QCOMPARE(graph.bandNodePosition(cut).y(), graph.yForDb(level));
-        QVERIFY(graph.bandNodePosition(cut).y() != graph.yForDb(9));
+        QCOMPARE(graph.bandNodePosition(cut).y(), graph.yForGain(level));
+        QVERIFY(graph.bandNodePosition(cut).y() != graph.yForGain(9));
 
         graph.resize(200, 100);
         QCOMPARE(graph.plotRect(), QRectF(54, 28, 81, 30));

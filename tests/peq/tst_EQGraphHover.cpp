@@ -18,7 +18,7 @@ using Hover = EQGraphHoverController;
 QPointF at(const EQGraphWidget& graph, double hz, double db)
 {
     const QRectF plot = graph.plotRect();
-    return QPointF(plot.left() + std::log(hz / 20.0) / std::log(1100.0) * plot.width(), graph.yForDb(db));
+    return QPointF(plot.left() + std::log(hz / 20.0) / std::log(1100.0) * plot.width(), graph.yForGain(db));
 }
 
 } // namespace
@@ -64,7 +64,7 @@ private slots:
         RecordingGraph graph;
         graph.resize(900, 500);
         graph.setSoftwareEqData(sameInBoth({}));
-        const double y0 = graph.yForDb(0.0); // a flat curve at 0 dB
+        const double y0 = graph.yForGain(0.0); // a flat curve at 0 dB
         const QPointF near(400, y0 - 10.0);
         Hover hover(&graph);
         QVERIFY(hover.nearestCurvePoint(near, 10.0).found);

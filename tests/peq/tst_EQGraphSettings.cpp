@@ -129,6 +129,34 @@ private slots:
         QCOMPARE(again.value("View/axisScaleMode").toInt(), 1);
     }
 
+    // A new graph writes the example file; odd values are written back
+    // in their bounds; a missing file changes nothing.
+    void defaultsAndOddValues()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("software_eq.ini");
+        RecordingGraph graph;
+        QVERIFY(graph.saveSettings(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.readAll()).split('\n', Qt::SkipEmptyParts),
+                 QStringList({"[Preamp]", "leftDb=0", "rightDb=0", "[View]", "axisScaleMode=1", "channelMode=0",
+                              "combinedFilterVisible=false", "compensationMode=0", "eachFilterVisible=true",
+                              "filteredFrAffectedByPreamp=true", "filteredFrVisible=true", "sourceVisible=true",
+                              "targetVisible=true"}));
+
+        QVERIFY(graph.loadSettings(writeIni(dir, "[View]\ncompensationMode=2\n")));
+        QVERIFY(graph.saveSettings(path));
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("View/compensationMode").toInt(), 1);
+
+        QSignalSpy software(&graph, &EQGraphWidget::softwareEqDataChanged);
+        graph.setGainRange(30);
+        software.clear();
+        QVERIFY(!graph.loadSettings(dir.filePath("missing.ini")));
+        QCOMPARE(graph.gainRange(), 30.0);
+        QCOMPARE(software.size(), 0);
+    }
+
     void folderThatCannotBeMade()
     {
         QTemporaryDir dir;

@@ -41,6 +41,8 @@ const Expected kPictures[] = {
     {":/Icon/highshelf.svg", 45, 20},
     {":/Icon/highcut.svg", 45, 20},
     {":/Icon/lowcut.svg", 45, 20},
+    {":/icons/legend_raw.svg", 12, 9},
+    {":/icons/legend_compensated.svg", 13, 8},
     {":/Icon/CompressHandle.png", 11, 11},
     {":/Icon/CompressHandle1.png", 11, 11},
     {":/Icon/SliderHandleHover.png", 116, 56},

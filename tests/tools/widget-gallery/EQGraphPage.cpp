@@ -1,7 +1,8 @@
 // Gallery page of the EQ graph: the floating band card (a peak with its gain
 // being typed and the remove button hovered, a bypassed low cut), the
-// band-type list, the hover glow and the curve marker, and the channel
-// unification question, in both languages.
+// band-type list, the hover glow and the curve marker, the channel
+// unification question, and a band's type menu beside the legend's two
+// compensation icons, in both languages.
 
 #include "Gallery.h"
 
@@ -11,6 +12,9 @@
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -81,7 +85,7 @@ void hover(Gallery::Shooter& shooter)
     const double db = Calc::channelResponseDb(set.left, set.right, Calc::Linked, -1, 0.0, hz);
     const QRectF plot = graph->plotRect();
     const double x = plot.left() + std::log(hz / 20.0) / std::log(1100.0) * plot.width();
-    overlays.updateHover(QPointF(x, graph->yForDb(db) - 6.0), -1);
+    overlays.updateHover(QPointF(x, graph->yForGain(db) - 6.0), -1);
     shooter.shoot(QStringLiteral("Hover"), host);
     delete host;
 }
@@ -108,20 +112,55 @@ void unificationQuestion(Gallery::Shooter& shooter, const QString& language)
     delete host;
 }
 
+// The type section of the high shelf's context menu, and the legend's raw
+// and compensated icons at 22 x 16.
+void typeMenu(Gallery::Shooter& shooter, const QString& language)
+{
+    QWidget* host = Gallery::Shooter::page(320, 200);
+    EQGraphWidget* graph = makeGraph(host, language);
+    graph->setSoftwareEqData(demoSet());
+    graph->hide();
+    auto* icons = new QWidget(host);
+    auto* row = new QHBoxLayout(icons);
+    const double ratio = host->devicePixelRatioF();
+    for (const char* path : {":/icons/legend_raw.svg", ":/icons/legend_compensated.svg"}) {
+        auto* label = new QLabel(icons);
+        label->setPixmap(EQGraphWidget::renderSvgPixmap(QSize(qRound(22 * ratio), qRound(16 * ratio)), ratio,
+                                                        QString::fromLatin1(path)));
+        row->addWidget(label);
+    }
+    icons->setGeometry(200, 20, 100, 40);
+    host->show();
+    auto* menu = new QMenu(host); // goes with the host
+    menu->setFont(GlobalFont::font());
+    // The band context menu brings its own look; a plain dark one here.
+    menu->setStyleSheet(QStringLiteral("QMenu { background: #1c232b; color: #e6edf3; border: 1px solid #3a4653; }"
+                                       "QMenu::item { padding: 4px 16px 4px 8px; }"
+                                       "QMenu::item:checked { color: #ffc848; }"));
+    graph->addBandTypeActions(menu, 3, nullptr);
+    menu->popup(host->mapToGlobal(QPoint(20, 20)));
+    Gallery::Shooter::settle();
+    shooter.shoot(QStringLiteral("TypeMenu-%1").arg(language), host, {menu});
+    menu->close();
+    delete host;
+}
+
 void render(Gallery::Shooter& shooter)
 {
     for (const QString& language : Gallery::languages()) {
         cards(shooter, language);
         unificationQuestion(shooter, language);
+        typeMenu(shooter, language);
     }
     hover(shooter);
 }
 
-const bool kRegistered = Gallery::addPage(
-    {QStringLiteral("EQGraph"),
-     Gallery::shotNames({QStringLiteral("Card"), QStringLiteral("TypeList"), QStringLiteral("UnificationQuestion")}) +
-         QStringList{QStringLiteral("Hover")},
-     &render,
-     {1, 2}});
+const bool kRegistered =
+    Gallery::addPage({QStringLiteral("EQGraph"),
+                      Gallery::shotNames({QStringLiteral("Card"), QStringLiteral("TypeList"),
+                                          QStringLiteral("UnificationQuestion"), QStringLiteral("TypeMenu")}) +
+                          QStringList{QStringLiteral("Hover")},
+                      &render,
+                      {1, 2}});
 
 } // namespace

@@ -1,0 +1,144 @@
+// The curve machinery of the EQ graph without a widget: adaptive sampling,
+// visible runs, monotone smoothing and the two-width strip cover.
+#include "GraphPaths.h"
+#include "peq/graph/CurveSampling.h"
+
+#include <QPainterPath>
+#include <QRegion>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const PlotMapping kPlot{QRectF(54, 28, 681, 430), 12.0}; // an 800 x 500 graph
+
+} // namespace
+
+class tst_CurveSampling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sampling()
+    {
+        // A flat response needs no refinement: 240 left ends and the end.
+        const std::vector<CurveSample> flat = sampleCurve(kPlot, [](double) { return 3.0; });
+        QCOMPARE(flat.size(), std::size_t(241));
+        QCOMPARE(flat.front().x, 54.0);
+        QCOMPARE(flat.back().position, 1.0);
+        QCOMPARE(flat.back().x, 735.0);
+        QCOMPARE(flat.back().y, kPlot.yForGain(3.0));
+        const QPainterPath path = pathFromSamples(kPlot, flat);
+        QCOMPARE(subpathCount(path), 1);
+        QCOMPARE(path.boundingRect().left(), 54.0);
+        QCOMPARE(path.boundingRect().right(), 735.0);
+
+        // A bend is refined: more samples, at most 8 per base interval.
+        const auto bell = [](double hz) { return 10.0 * std::exp(-std::pow(std::log(hz / 1000.0), 2) * 800.0); };
+        const std::vector<CurveSample> refined = sampleCurve(kPlot, bell);
+        QVERIFY(refined.size() > 241);
+        QVERIFY(refined.size() <= 240 * 8 + 1);
+        for (std::size_t i = 1; i < refined.size(); ++i) {
+            QVERIFY(refined[i].position > refined[i - 1].position);
+        }
+        // Stored y is clamped into the plot, the value is not.
+        const std::vector<CurveSample> high = sampleCurve(kPlot, [](double) { return 40.0; });
+        QCOMPARE(high.front().gainDb, 40.0);
+        QCOMPARE(high.front().y, 28.0);
+        QVERIFY(pathFromSamples(kPlot, high).isEmpty());
+    }
+
+    void runsCutAtTheBorders()
+    {
+        // Above +R between 1 and 5 kHz: the first run ends exactly on the top
+        // edge, the second starts there.
+        const auto step = [](double hz) { return hz >= 1000 && hz <= 5000 ? 20.0 : 0.0; };
+        const std::vector<CurveRun> runs = splitIntoVisibleRuns(kPlot, sampleCurve(kPlot, step));
+        QCOMPARE(runs.size(), std::size_t(2));
+        QCOMPARE(runs[0].back().y(), 28.0);
+        QCOMPARE(runs[1].front().y(), 28.0);
+        QVERIFY(runs[0].back().x() < runs[1].front().x());
+        // Jumping from below -R to above +R between samples draws nothing.
+        const auto jump = [](double hz) { return hz < 1000 ? -40.0 : 40.0; };
+        QVERIFY(splitIntoVisibleRuns(kPlot, sampleCurve(kPlot, jump)).empty());
+        // Borders belong to the range.
+        QCOMPARE(splitIntoVisibleRuns(kPlot, sampleCurve(kPlot, [](double) { return 12.0; })).size(), std::size_t(1));
+    }
+
+    void smoothingStaysMonotone_data()
+    {
+        QTest::addColumn<QVector<QPointF>>("points");
+        QTest::newRow("steep then flat") << QVector<QPointF>{{0, 0}, {10, 1}, {20, 40}, {30, 41}, {40, 41}, {50, 90}};
+        QTest::newRow("falling") << QVector<QPointF>{{0, 90}, {5, 80}, {6, 10}, {40, 9}, {41, 0}};
+        QTest::newRow("with a plateau") << QVector<QPointF>{{0, 5}, {10, 5}, {20, 30}, {30, 30}, {31, 60}};
+    }
+    void smoothingStaysMonotone()
+    {
+        QFETCH(QVector<QPointF>, points);
+        const CurveRun run(points.begin(), points.end());
+        QPainterPath path;
+        CurveNode node;
+        appendSmoothPolyline(path, run, &node);
+        QCOMPARE(node.segments.size(), run.size() - 1);
+        QCOMPARE(node.anchor, run.front());
+        const bool rising = run.back().y() > run.front().y();
+        for (const CubicSegment& piece : node.segments) {
+            double previous = piece.start.y();
+            for (int i = 1; i <= 64; ++i) {
+                const double t = i / 64.0;
+                const double u = 1 - t;
+                const double y = u * u * u * piece.start.y() + 3 * u * u * t * piece.control1.y() +
+                                 3 * u * t * t * piece.control2.y() + t * t * t * piece.end.y();
+                QVERIFY2(rising ? y >= previous - 1e-9 : y <= previous + 1e-9, qPrintable(QString::number(y)));
+                previous = y;
+            }
+        }
+        // One point: a lone move; none: nothing.
+        QPainterPath single;
+        appendSmoothPolyline(single, CurveRun{{3, 4}});
+        QCOMPARE(single.elementCount(), 1);
+        QPainterPath none;
+        appendSmoothPolyline(none, CurveRun());
+        QVERIFY(none.isEmpty());
+    }
+
+    void stripCover()
+    {
+        const double halfWidths[2] = {4.7, 3.79};
+        const QRect clip(0, 0, 600, 400);
+        QPainterPath line;
+        line.moveTo(54, 100);
+        line.lineTo(535, 100);
+        const auto [glow, thin] = pathStripRegions(line, halfWidths, QRectF(54, 28, 481, 330), clip, 128);
+        QCOMPARE(glow, QRegion(54, 95, 481, 10));
+        QCOMPARE(thin, QRegion(54, 96, 481, 8));
+        const auto [none, none2] = pathStripRegions(line, halfWidths, QRectF(54, 28, 481, 0), clip, 128);
+        QVERIFY(none.isEmpty() && none2.isEmpty());
+
+        // Two passes through one strip: 0.5 px apart they merge, 2 px apart not.
+        const auto passes = [&](double gap) {
+            QPainterPath path;
+            path.moveTo(10, 100);
+            path.lineTo(90, 100);
+            path.moveTo(10, 106 + gap);
+            path.lineTo(90, 106 + gap);
+            const double pad[2] = {3, 3};
+            return pathStripRegions(path, pad, QRectF(0, 0, 100, 300), clip, 128).first;
+        };
+        QCOMPARE(passes(0.5).rectCount(), 1);
+        QCOMPARE(passes(2.0).rectCount(), 2);
+
+        // A vertical segment covers its whole grown box in its strip.
+        QPainterPath vertical;
+        vertical.moveTo(50, 50);
+        vertical.lineTo(50.00005, 150);
+        const double pad[2] = {4, 4};
+        const QRegion covered = pathStripRegions(vertical, pad, QRectF(0, 0, 400, 300), clip, 128).first;
+        QCOMPARE(covered, QRegion(0, 46, 100, 108)); // the first of four 100 px strips
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_CurveSampling)
+
+#include "tst_CurveSampling.moc"
