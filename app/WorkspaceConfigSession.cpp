@@ -116,28 +116,29 @@ void WorkspaceConfigSession::saveConfigAs(const QString& path)
     addConfigHistory(mConfigPath);
 }
 
-void WorkspaceConfigSession::restoreConfig(const QString& source)
+bool WorkspaceConfigSession::restoreConfig(const QString& source)
 {
     if (mConfigPath.isEmpty() || source.isEmpty()) {
-        return;
+        return false;
     }
     if (mSettingsConfig) {
         mSettingsConfig->sync();
     }
     const QString canonicalSource = QFileInfo(source).canonicalFilePath();
     if (!canonicalSource.isEmpty() && canonicalSource == mConfigPath) {
-        return;
+        return true;
     }
     QString reason;
     if (!WorkspaceFile::validate(source, &reason)) {
         WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::restoreConfig", source, reason);
-        return;
+        return false;
     }
     if (!WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
         WorkspaceFile::warn("WorkspaceConfigSession::restoreConfig", QStringLiteral("%1: %2").arg(reason, source));
-        return;
+        return false;
     }
     mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    return true;
 }
 
 bool WorkspaceConfigSession::importConfig(const QString& source, const QString& target)

@@ -36,7 +36,9 @@ public:
     void reopenConfig();
     void openConfig(const QString& path);
     void saveConfigAs(const QString& path);
-    void restoreConfig(const QString& source);
+    // Whether the open configuration holds the source's content now (a
+    // source that is that file itself needs nothing).
+    bool restoreConfig(const QString& source);
     bool importConfig(const QString& source, const QString& target);
     void writeExportCheckSum(const QString& path);
 

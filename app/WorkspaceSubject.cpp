@@ -158,19 +158,22 @@ void WorkspaceSubject::modifyFilePreprocessing(int mode)
     openWorking();
 }
 
-void WorkspaceSubject::saveFile()
+bool WorkspaceSubject::saveFile()
 {
     if (!mSettingsWorking) {
-        return;
+        return true;
     }
     const bool written = WorkspaceFile::sync(*mSettingsWorking);
     if (mEditMode == 1) {
         if (!WorkspaceFile::copyAtomic(mFileWorking, mFileCurrent)) {
             warn("saveFile", QStringLiteral("failed to copy file from temp folder"));
+            return false;
         }
     } else if (!written) {
         warn("saveFile", QStringLiteral("failed to write file: %1").arg(mFileWorking));
+        return false;
     }
+    return true;
 }
 
 void WorkspaceSubject::clearFile()
@@ -226,9 +229,9 @@ void WorkspaceSubject::removeFile(const QString& path)
     }
 }
 
-void WorkspaceSubject::fileSaveAs(const QString& path)
+bool WorkspaceSubject::fileSaveAs(const QString& path)
 {
-    saveAs(path, false);
+    return saveAs(path, false);
 }
 
 void WorkspaceSubject::closeFile()
@@ -281,11 +284,9 @@ void WorkspaceSubject::modifyWorkspacePreprocessing(int mode)
     }
 }
 
-void WorkspaceSubject::saveWorkspace()
+bool WorkspaceSubject::saveWorkspace()
 {
-    if (checkInfo("saveWorkspace")) {
-        saveFile();
-    }
+    return checkInfo("saveWorkspace") && saveFile();
 }
 
 void WorkspaceSubject::clearWorkspace()
@@ -328,31 +329,33 @@ void WorkspaceSubject::workspaceSaveAs(const QString& name)
     }
 }
 
-void WorkspaceSubject::importWorkspace(const QString& file, const QString& name)
+bool WorkspaceSubject::importWorkspace(const QString& file, const QString& name)
 {
     if (!checkInfo("importWorkspace")) {
-        return;
+        return false;
     }
     if (file.isEmpty() || name.isEmpty()) {
         warn("importWorkspace", QStringLiteral("file or workspaceName is empty"));
-        return;
+        return false;
     }
     const QString target = targetOf(name, "importWorkspace");
     if (target.isEmpty()) {
-        return;
+        return false;
     }
     QString reason;
     if (!WorkspaceFile::validate(file, &reason)) {
         refuseFile("WorkspaceSubject::importWorkspace", file, reason);
-        return;
+        return false;
     }
     if (!WorkspaceFile::copyAtomic(file, target, &reason)) {
         warn("importWorkspace", QStringLiteral("failed to copy file to target folder"));
-        return;
+        return false;
     }
+    // A copy that keeps its check record is still the workspace imported.
     if (!WorkspaceFile::removeCheckRecord(target, &reason)) {
         warn("importWorkspace", QStringLiteral("%1: %2").arg(reason, target));
     }
+    return true;
 }
 
 void WorkspaceSubject::exportWorkspace(const QString& path, const QString& name)

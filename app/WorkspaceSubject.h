@@ -46,23 +46,26 @@ public:
     // Path-based operations.
     void modifyFile(const QString& path, int mode);
     void modifyFilePreprocessing(int mode);
-    void saveFile();
+    // Whether the open file is on disk now (true with no file open).
+    bool saveFile();
     void clearFile();
     void createFile(const QString& path, const QString& deviceName);
     void removeFile(const QString& path);
-    void fileSaveAs(const QString& path);
+    // Whether the copy was written.
+    bool fileSaveAs(const QString& path);
     void closeFile();
     bool checkFile(const QString& path);
 
     // Name-based operations; each needs the workspace info and a valid name.
     void modifyWorkspace(const QString& name, int mode);
     void modifyWorkspacePreprocessing(int mode);
-    void saveWorkspace();
+    bool saveWorkspace();
     void clearWorkspace();
     void createWorkspace(const QString& name);
     void removeWorkspace(const QString& name);
     void workspaceSaveAs(const QString& name);
-    void importWorkspace(const QString& file, const QString& name);
+    // Whether the workspace was written.
+    bool importWorkspace(const QString& file, const QString& name);
     void exportWorkspace(const QString& path, const QString& name);
     QStringList workspaceList() const;
 

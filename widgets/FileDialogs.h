@@ -27,11 +27,17 @@ struct Request
     // Name filters as Qt's dialogs take them ("FR Files (*.csv *.txt)"); unused for a folder.
     QString filter;
     QWidget* parent = nullptr;
+    // For a file to save: the suffix (without the dot) a chosen name without
+    // one gets, before the dialog asks whether to replace an existing file.
+    QString defaultSuffix;
 };
 
-// Returns the chosen path, or an empty text when the user cancelled.
+// Returns the chosen path, or an empty text when the user cancelled. A save
+// with a default suffix returns a path that has a suffix, whoever answered.
 QString openFile(const QString& title, const QString& startFolder, const QString& filter, QWidget* parent = nullptr);
 QString saveFile(const QString& title, const QString& startFolder, const QString& filter, QWidget* parent = nullptr);
+QString saveFile(const QString& title, const QString& startFolder, const QString& filter, const QString& defaultSuffix,
+                 QWidget* parent = nullptr);
 QString chooseFolder(const QString& title, const QString& startFolder, QWidget* parent = nullptr);
 
 using Handler = std::function<QString(const Request&)>;

@@ -194,19 +194,19 @@ private slots:
         session().openConfig(config);
         const QByteArray before = readBytes(config);
 
-        session().restoreConfig(config);
+        QVERIFY(session().restoreConfig(config));
         QCOMPARE(readBytes(config), before);
         {
             WarningRecorder warnings;
-            session().restoreConfig(mOutside + QStringLiteral("/missing.ini"));
+            QVERIFY(!session().restoreConfig(mOutside + QStringLiteral("/missing.ini")));
             writeBytes(mOutside + QStringLiteral("/corrupt.ini"), QByteArray("\x00\x01garbage", 9));
-            session().restoreConfig(mOutside + QStringLiteral("/corrupt.ini"));
+            QVERIFY(!session().restoreConfig(mOutside + QStringLiteral("/corrupt.ini")));
             QCOMPARE(warnings.mLines.size(), 2);
         }
         QCOMPARE(readBytes(config), before);
 
         const QString source = makeConfig(QStringLiteral("source.ini"), "[Strip]\nLevel=5\n");
-        session().restoreConfig(source);
+        QVERIFY(session().restoreConfig(source));
         QCOMPARE(readBytes(config), readBytes(source));
         QVERIFY(session().isConfigOpen());
     }

@@ -239,8 +239,13 @@ private slots:
         QCOMPARE(iniValue(byName, "Strip/Level").toInt(), 1);
         QVERIFY(subject().checkFile(byName));
 
-        subject().importWorkspace(byName, "Live");
+        QVERIFY(subject().importWorkspace(byName, "Live"));
         QCOMPARE(iniValue(fileOf("Live"), "Strip/Level").toInt(), 1);
+        // Failures are reported to the caller as well as logged.
+        WarningRecorder warnings;
+        QVERIFY(!subject().importWorkspace(byName, QString()));
+        QVERIFY(!subject().importWorkspace(byName, "../Live"));
+        QVERIFY(!subject().importWorkspace(scratchFolder() + "/missing.ZQ40_Prof", "Live"));
         QVERIFY(!QSettings(fileOf("Live"), QSettings::IniFormat).childGroups().contains("ExportCheckSum"));
     }
 
@@ -411,7 +416,7 @@ private slots:
         subject().addObserver(&strip).modifyWorkspace("Live", 1);
         strip.setValue("Level", 4);
         warnings.mLines.clear();
-        subject().fileSaveAs(data + QStringLiteral("/Workspace/ZQ40/Game/ZQ40_Game_Live.ini"));
+        QVERIFY(!subject().fileSaveAs(data + QStringLiteral("/Workspace/ZQ40/Game/ZQ40_Game_Live.ini")));
         subject().exportWorkspace(data + QStringLiteral("/Workspace/ZQ40/Game/out.ZQ40_Prof"), QString());
         QCOMPARE(warnings.mLines,
                  (QStringList{"WorkspaceSubject::fileSaveAs //failed to copy file to target folder",
@@ -462,7 +467,7 @@ private slots:
         QVERIFY(QDir().rename(folder, moved));
         writeBytes(folder, "blocked");
         WarningRecorder warnings;
-        subject().saveWorkspace();
+        QVERIFY(!subject().saveWorkspace());
         subject().modifyWorkspacePreprocessing(0);
         QCOMPARE(warnings.mLines, (QStringList{"WorkspaceSubject::saveFile //failed to copy file from temp folder",
                                                "WorkspaceSubject::modifyFilePreprocessing //failed to copy file "
@@ -472,7 +477,7 @@ private slots:
 
         QFile::remove(folder);
         QVERIFY(QDir().rename(moved, folder));
-        subject().saveWorkspace();
+        QVERIFY(subject().saveWorkspace());
         QCOMPARE(iniValue(fileOf("Live"), "Strip/Level").toInt(), 9);
     }
 

@@ -86,6 +86,32 @@ private slots:
         QCOMPARE(seenTitle, QString("Select Save Directory"));
     }
 
+    // A save with a default suffix gives a path with a suffix, from Qt's
+    // dialog (which then asks about the file it names) or from a handler.
+    void defaultSuffixNamesTheFileWritten()
+    {
+        QTemporaryDir dir;
+        QString seenSuffix;
+        // Qt's dialog carries the suffix. (Accepting a typed name races with
+        // the dialog's folder loading, so the dialog is only cancelled.)
+        onDialog([&](QFileDialog* dialog) {
+            seenSuffix = dialog->defaultSuffix();
+            dialog->reject();
+        });
+        QCOMPARE(FileDialogs::saveFile("Save", dir.path(), "Configuration Files (*.ini)", "ini"), QString());
+        QCOMPARE(seenSuffix, QString("ini"));
+
+        FileDialogAnswers answers;
+        for (const char* typed : {"/f/abc", "/f/Live.tpl", "/f/plain", ""}) {
+            answers.answer(typed);
+        }
+        QCOMPARE(FileDialogs::saveFile("Save", QString(), QString(), "ZQ40_Prof"), QString("/f/abc.ZQ40_Prof"));
+        QCOMPARE(FileDialogs::saveFile("Save", QString(), QString(), "ZQ40_Prof"), QString("/f/Live.tpl"));
+        QCOMPARE(FileDialogs::saveFile("Save", QString(), QString()), QString("/f/plain"));
+        QCOMPARE(FileDialogs::saveFile("Save", QString(), QString(), "ini"), QString());
+        QCOMPARE(answers.requests().first().defaultSuffix, QString("ZQ40_Prof"));
+    }
+
     // A handler answers every kind in place of the dialogs, and the one it
     // replaced comes back when it is removed.
     void handlerAnswersAndRestores()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 MessageBoxWidget7::MessageBoxWidget7(QWidget* parent) : MessageBoxContent(parent)
 {
@@ -147,6 +148,23 @@ void MessageBoxWidget7::on_LineEditName_textChanged(const QString& text)
 void MessageBoxWidget7::on_PushButtonCancel_clicked()
 {
     answer("Cancel");
+}
+
+MessageBoxWidget7& MessageBoxWidget7::setNameValidator(QValidator* validator)
+{
+    validator->setParent(this);
+    mLineEditName->setValidator(validator);
+    return *this;
+}
+
+QString MessageBoxWidget7::filePath() const
+{
+    return mLineEditFile->text();
+}
+
+QString MessageBoxWidget7::workspaceName() const
+{
+    return mLineEditName->text();
 }
 
 void MessageBoxWidget7::on_PushButtonImport_clicked()

@@ -5,6 +5,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QValidator;
 
 // Import of a workspace file: the file (typed or chosen in a file dialog), the
 // new workspace name proposed from the file name, a notice line and "Cancel"
@@ -24,6 +25,13 @@ public:
     // The name may be at most maxWidth pixels wide in font.
     MessageBoxWidget7& setNameWidthLimit(const QFont& font, int maxWidth);
     MessageBoxWidget7& setNotice(const QString& text);
+    // Holds what may be typed as the name (the box takes the validator).
+    MessageBoxWidget7& setNameValidator(QValidator* validator);
+
+    // The file and the name as they stand; Import reports them joined by
+    // "@", which either of them may hold.
+    QString filePath() const;
+    QString workspaceName() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -65,7 +65,7 @@ ComboBoxWorkspaceBase::ComboBoxWorkspaceBase(QWidget* parent, QListWidget* listW
     setInsertPolicy(QComboBox::NoInsert);
     setEditable(false);
 
-    mValidator = new QRegularExpressionValidator(namePattern(), this);
+    mValidator = nameValidator(this);
 
     QWidget* popup = view()->window();
     popup->setAttribute(Qt::WA_TranslucentBackground);
@@ -83,6 +83,11 @@ ComboBoxWorkspaceBase::~ComboBoxWorkspaceBase()
     while (mListWidget->count() > 0) {
         removeEntry(0);
     }
+}
+
+QRegularExpressionValidator* ComboBoxWorkspaceBase::nameValidator(QObject* parent)
+{
+    return new QRegularExpressionValidator(namePattern(), parent);
 }
 
 bool ComboBoxWorkspaceBase::isValidName(const QString& name)

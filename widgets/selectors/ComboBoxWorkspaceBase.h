@@ -70,6 +70,9 @@ public:
     // (WorkspaceFile::isValidName), which must still take the workspaces that
     // already exist under names typed elsewhere.
     static bool isValidName(const QString& name);
+    // The validator of the typed names, for other fields that take a
+    // workspace name.
+    static QRegularExpressionValidator* nameValidator(QObject* parent);
 
     static const QString kRestoreDefaultEnglish;
     static const QString kRestoreDefaultChinese;

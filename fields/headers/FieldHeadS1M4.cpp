@@ -1,0 +1,90 @@
+#include "fields/headers/FieldHeadS1M4.h"
+
+#include "widgets/TintPixmap.h"
+#include "widgets/selectors/ComboBoxS2M2.h"
+#include "widgets/selectors/toolbuttons/ToolButtonS1M4.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace {
+
+// A copy of the picture at the ratio, tinted when a colour is given.
+QPixmap prepared(const QPixmap& picture, qreal ratio, const QColor& tint = QColor())
+{
+    QPixmap copy = picture;
+    if (tint.isValid()) {
+        tintPixmap(copy, tint.red(), tint.green(), tint.blue());
+    }
+    copy.setDevicePixelRatio(ratio);
+    return copy.scaled(qRound(copy.width() * ratio), qRound(copy.height() * ratio), Qt::IgnoreAspectRatio,
+                       Qt::FastTransformation);
+}
+
+// The background with the two pictures drawn over it at the top-left corner.
+QPixmap composed(const QPixmap& background, const QPixmap& lower, const QPixmap& upper)
+{
+    QPixmap icon = background;
+    QPainter painter(&icon);
+    painter.drawPixmap(0, 0, lower);
+    painter.drawPixmap(0, 0, upper);
+    return icon;
+}
+
+} // namespace
+
+FieldHeadS1M4::FieldHeadS1M4(QWidget* parent, const QString& name)
+    : FieldHeadBase4(parent), AppSettingsObserver(name),
+      mCommands(WorkspaceHeadCommands::hostOf(this, "FieldHeadS1M4")),
+      mPictureBackground(QStringLiteral(":/Icon/settingBackground.svg")),
+      mPictureDim(QStringLiteral(":/Icon/settingDim.svg")), mPictureGear(QStringLiteral(":/Icon/setting.svg")),
+      mPictureSave(QStringLiteral(":/Icon/save.svg"))
+{
+    connect(static_cast<FieldHeadWorkspaceBar*>(this), &FieldHeadWorkspaceBar::attributeChanged, this,
+            &FieldHeadS1M4::in_widgetBase_attributeChanged, Qt::UniqueConnection);
+}
+
+FieldHeadS1M4& FieldHeadS1M4::setName(const QString& name)
+{
+    setObjectName(name);
+    setObserverName(name);
+    return *this;
+}
+
+FieldHeadS1M4& FieldHeadS1M4::setFont(const QFont& font)
+{
+    mCommands.setFont(font);
+    FieldHeadBase4::setFont(font);
+    return *this;
+}
+
+void FieldHeadS1M4::appSettingsChanged(QString, QString attribute, QString value)
+{
+    if (attribute == QLatin1String("Language")) {
+        mCommands.setLanguage(value);
+        setLanguage(value);
+    } else if (attribute == QLatin1String("Theme")) {
+        const QColor color = QColor::fromString(value);
+        if (color.isValid()) {
+            applyTheme(color);
+        }
+    }
+}
+
+void FieldHeadS1M4::applyTheme(const QColor& color)
+{
+    // Every theme starts again from the pictures loaded at construction.
+    const qreal ratio = qApp->devicePixelRatio();
+    const QPixmap background = prepared(mPictureBackground, ratio);
+    mIconSettings = composed(background, prepared(mPictureDim, ratio, color), prepared(mPictureGear, ratio, color));
+    mIconConfig = composed(background, prepared(mPictureDim, ratio, color), prepared(mPictureSave, ratio, color));
+    setConfigButtonIcon(mIconConfig);
+    setSettingsButtonIcon(mIconSettings);
+    comboBoxWorkspace()->setThemeColor(color);
+    toolButtonWorkspace()->setThemeColor(color);
+}
+
+void FieldHeadS1M4::in_widgetBase_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    mCommands.run(objectName, attribute, value);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/AppSettingsObserver.h"
+#include "fields/headers/FieldHeadBase4.h"
+#include "fields/headers/WorkspaceHeadCommands.h"
+
+#include <QPixmap>
+
+// The Game page's header controller: the commands of the Prof page's
+// controller, and the theme colour, which tints the gear and save pictures
+// of its buttons, the workspace selector and the configuration menus.
+class FieldHeadS1M4 : public FieldHeadBase4, public AppSettingsObserver
+{
+    Q_OBJECT
+
+public:
+    explicit FieldHeadS1M4(QWidget* parent = nullptr, const QString& name = QString());
+
+    FieldHeadS1M4& setName(const QString& name);
+    FieldHeadS1M4& setFont(const QFont& font);
+
+    void appSettingsChanged(QString objectName, QString attribute, QString value) override;
+
+    // The composed button pictures of the last theme (null before the first).
+    const QPixmap& settingsIcon() const { return mIconSettings; }
+    const QPixmap& configIcon() const { return mIconConfig; }
+
+signals:
+    void attributeChanged(QString objectName, QString attribute, QString value);
+    void workspaceLoadingStarted();
+    void workspaceLoadingFinished();
+
+public slots:
+    void in_widgetBase_attributeChanged(QString objectName, QString attribute, QString value);
+
+private:
+    void applyTheme(const QColor& color);
+
+    WorkspaceHeadCommands mCommands;
+    const QPixmap mPictureBackground;
+    const QPixmap mPictureDim;
+    const QPixmap mPictureGear;
+    const QPixmap mPictureSave;
+    QPixmap mIconSettings;
+    QPixmap mIconConfig;
+};

@@ -1,0 +1,59 @@
+#include "fields/headers/HeadDialog.h"
+
+#include "app/AppSettingsSubject.h"
+#include "widgets/messageboxes/MessageBoxContent.h"
+#include "widgets/messageboxes/MessageBoxS3M1.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace HeadDialog {
+
+QRect placement(const QRect& reference)
+{
+    const int height = reference.height();
+    const int w = int(height * 0.53);
+    const int h = int(height * 0.4);
+    const int cx = (reference.left() + reference.right()) / 2;
+    const int cy = (reference.top() + reference.bottom()) / 2;
+    return QRect(cx - w / 2, cy - h / 2, w, h);
+}
+
+QRect reference()
+{
+    if (QWidget* mainWindow = AppSettingsSubject::instance().mainWindow()) {
+        return mainWindow->geometry();
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        return screen->availableGeometry();
+    }
+    return {};
+}
+
+int run(MessageBoxContent* content, QWidget* parent, const QFont& font, int closeResult, const Reply& reply)
+{
+    QPointer<MessageBoxS3M1> host = new MessageBoxS3M1(content, parent);
+    host->setObjectName(QStringLiteral("HeadDialog"));
+    host->setModal(true);
+    host->setFont(font);
+    host->setCloseResult(closeResult);
+    host->setGeometry(placement(reference()));
+    host->setMovable(false);
+    host->setResizable(false);
+    MessageBoxS3M1* dialog = host;
+    QObject::connect(content, &MessageBoxContent::attributeChanged, dialog,
+                     [dialog, reply](const QString&, const QString& attribute, const QString& value) {
+                         if (const std::optional<int> code = reply(attribute, value)) {
+                             dialog->done(*code);
+                         }
+                     });
+    const int result = host->exec();
+    if (host.isNull()) {
+        return -1;
+    }
+    delete host.data();
+    return result;
+}
+
+} // namespace HeadDialog

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class MessageBoxContent;
+class QFont;
+class QWidget;
+
+// The questions of the page header bars: one content in a modal
+// MessageBoxS3M1 whose parent is the header, neither movable nor resizable,
+// sized from the height of the program's main window and centred on it.
+namespace HeadDialog {
+
+// Width int(H x 0.53) and height int(H x 0.4) of the reference's height H,
+// centred on the reference with integer halves.
+QRect placement(const QRect& reference);
+// The main window recorded by the application settings; before there is one,
+// the primary screen's available area.
+QRect reference();
+
+// The content's answer: a result code ends the dialog with it, nothing keeps
+// it open (the reply may have put a notice on the content).
+using Reply = std::function<std::optional<int>(const QString& attribute, const QString& value)>;
+
+// Runs the content (which the dialog takes over) and returns the result code,
+// closeResult for the title bar's close button, or -1 when the parent went
+// away during the question. The dialog is gone when this returns.
+int run(MessageBoxContent* content, QWidget* parent, const QFont& font, int closeResult, const Reply& reply);
+
+} // namespace HeadDialog
