@@ -88,7 +88,8 @@ void EQGraphWidget::invalidateLayoutCaches()
     backgroundPixmap = QPixmap();
     glOverlayImage = QImage();
     invalidateBandVisuals();
-    clearActiveCurveRegions();
+    lastDragRegions[0] = QRegion();
+    lastDragRegions[1] = QRegion();
     updateClippingState();
 }
 

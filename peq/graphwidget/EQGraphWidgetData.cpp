@@ -52,20 +52,17 @@ void EQGraphWidget::activateEqSet(EqSet* set, int activeIndex)
     selectedBands.clear();
     editedBands.clear();
     cardVisible = false;
-    dragTargets.clear();
-    dragBand = -1;
-    cancelPendingClick();
     EQFloatingBandCardController card(this);
     card.cancelInlineEdit();
-    endCardInteraction();
+    card.cancelPointerInteraction();
     card.closeTypeDropdown();
     hoveredControl = EQFloatingBandCardController::NoControl;
     activeCurveBand = -1;
     activeCurveEmphasis = 0.0;
+    EQGraphHoverController hover(this);
     hoveredBand = -1;
-    EQGraphHoverController(this).clearCurveHover();
-    refreshHoverState();
-    clearActiveCurveRegions();
+    hover.clearCurveHover();
+    hover.resetInfluences();
     invalidateBandVisuals();
     backgroundDirty = true;
     updateClippingState();
@@ -125,32 +122,10 @@ void EQGraphWidget::setEqSetBandCounts(int index, int leftCount, int rightCount)
 void EQGraphWidget::refreshBands()
 {
     invalidateBandVisuals();
-    refreshHoverState();
-    updateClippingState();
-    update();
-}
-
-void EQGraphWidget::clearActiveCurveRegions()
-{
-    lastDragRegions[0] = QRegion();
-    lastDragRegions[1] = QRegion();
-}
-
-void EQGraphWidget::endCardInteraction()
-{
-    EQFloatingBandCardController(this).cancelPointerInteraction();
-}
-
-void EQGraphWidget::cancelPendingClick()
-{
-    clickPending = false;
-    clickBand = -1;
-}
-
-void EQGraphWidget::refreshHoverState()
-{
     EQGraphHoverController(this).resetInfluences();
     startAnimationIfNeeded();
+    updateClippingState();
+    update();
 }
 
 double EQGraphWidget::patternGainDb(int row, int column, const Band& band)
@@ -212,8 +187,7 @@ void EQGraphWidget::setBandCount(int count)
     }
     dragBand = -1;
     dragTargets.clear();
-    cancelPendingClick();
-    endCardInteraction();
+    EQFloatingBandCardController(this).cancelPointerInteraction();
     clampInteractionIndices();
     refreshBands();
     notifySoftwareEqChanged();
@@ -264,7 +238,8 @@ void EQGraphWidget::clampInteractionIndices()
     activeCurveBand = bounded(activeCurveBand);
     revalidateSelection();
     invalidateBandLayers();
-    clearActiveCurveRegions();
+    lastDragRegions[0] = QRegion();
+    lastDragRegions[1] = QRegion();
     if (activeCurveBand == -1) {
         activeCurveEmphasis = 0.0;
     }

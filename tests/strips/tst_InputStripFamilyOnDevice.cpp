@@ -11,6 +11,7 @@
 #include "resources/ResourceBundle.h"
 #include "strips/input/InputS1M10.h"
 #include "strips/input/InputS1M6.h"
+#include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/buttons/groups/PushButtonGroupMask.h"
 #include "widgets/sliders/VSliderS1M3.h"
@@ -22,14 +23,7 @@ namespace {
 
 using Frames = QList<QByteArray>;
 
-Frames frames(std::initializer_list<std::pair<quint16, qint32>> list)
-{
-    Frames out;
-    for (const auto& [command, value] : list) {
-        out << SimulatedZQ40::outputReport(command, value);
-    }
-    return out;
-}
+const auto frames = &QuietZQ40::frames;
 
 // A device object of the model on the simulated unit (which answers to the
 // ZQ40's ids; the object writes through whatever link is open).

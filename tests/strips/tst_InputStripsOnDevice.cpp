@@ -16,14 +16,7 @@ namespace {
 
 using Frames = QList<QByteArray>;
 
-Frames frames(std::initializer_list<std::pair<quint16, qint32>> list)
-{
-    Frames out;
-    for (const auto& [command, value] : list) {
-        out << SimulatedZQ40::outputReport(command, value);
-    }
-    return out;
-}
+const auto frames = &QuietZQ40::frames;
 
 // The reports of one input channel: those whose command's high byte (class
 // and group; byte 6 of an output report) is group.

@@ -40,3 +40,12 @@ QList<QByteArray> QuietZQ40::written() const
 {
     return mSim->reportsBeforeMark(*mDevice);
 }
+
+QList<QByteArray> QuietZQ40::frames(std::initializer_list<std::pair<quint16, qint32>> list)
+{
+    QList<QByteArray> out;
+    for (const auto& [command, value] : list) {
+        out << SimulatedZQ40::outputReport(command, value);
+    }
+    return out;
+}

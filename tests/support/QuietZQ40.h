@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class DeviceZQ40;
 class SimulatedZQ40;
@@ -25,6 +27,8 @@ public:
     DeviceZQ40& device() const;
     // The reports written since the last call, in order (a mark frame ends them).
     QList<QByteArray> written() const;
+    // The output reports of (command, value) pairs, in order, to compare with written().
+    static QList<QByteArray> frames(std::initializer_list<std::pair<quint16, qint32>> list);
 
 private:
     std::unique_ptr<SimulatedZQ40> mSim;

@@ -19,6 +19,17 @@ int sixteenths(double degrees)
     return int(degrees * 16);
 }
 
+// The fitted font fits "-88"; a longer text (a formatter's "1/64T") is drawn
+// smaller so that it stays whole inside the text box.
+QFont fittedToWidth(QFont font, const QString& text, double width)
+{
+    const double wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide > width && width > 0 && font.pointSizeF() > 1) {
+        font.setPointSizeF(qMax(1.0, std::floor(font.pointSizeF() * width / wide)));
+    }
+    return font;
+}
+
 } // namespace
 
 KnobDial::KnobDial(KnobModel model, Look look, TextBox textBox, QWidget* parent)
@@ -194,9 +205,11 @@ void KnobDial::paintEvent(QPaintEvent*)
         break;
     }
     if (mTextVisible) {
-        painter.setFont(textFont());
+        const QString shown = text();
+        const QRectF box = textRect();
+        painter.setFont(fittedToWidth(textFont(), shown, box.width()));
         painter.setPen(mTextColor);
-        painter.drawText(textRect(), Qt::AlignCenter, text());
+        painter.drawText(box, Qt::AlignCenter, shown);
     }
 }
 
