@@ -8,6 +8,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -233,6 +234,34 @@ void flattenCubic(const QPointF& p0, const QPointF& p1, const QPointF& p2, const
     }
 }
 
+// The box round a cubic's control points grown by pad: the cubic lies in
+// its control points' hull, so the box covers the stroke.
+Box hullBox(const std::array<QPointF, 4>& hull, double pad)
+{
+    Box box = paddedBox(hull[0], hull[0], pad);
+    for (const QPointF& p : hull) {
+        const Box around = paddedBox(p, p, pad);
+        box = {std::min(box.x0, around.x0), std::min(box.y0, around.y0), std::max(box.x1, around.x1),
+               std::max(box.y1, around.y1)};
+    }
+    return box;
+}
+
+// Calls add(strip, top, bottom) for the strips a cubic touches. A cubic
+// within one strip (the short pieces of a sampled curve) gives its hull's
+// box: the same strip, at most the hull's bulge taller, for one call instead
+// of twelve pieces.
+template <typename Add> void cubicSpans(const Strips& strips, const std::array<QPointF, 4>& hull, double pad, Add&& add)
+{
+    const Box box = hullBox(hull, pad);
+    if (strips.at(box.x0) == strips.at(box.x1)) {
+        boxSpans(strips, box, add);
+        return;
+    }
+    flattenCubic(hull[0], hull[1], hull[2], hull[3],
+                 [&](const QPointF& a, const QPointF& b) { segmentSpans(strips, a, b, pad, add); });
+}
+
 // One side of Sutherland-Hodgman: keeps the part of a closed polygon where
 // inside() holds, with the crossing points on the cut line.
 template <typename Inside, typename Cross> QPolygonF cutPolygon(const QPolygonF& polygon, Inside inside, Cross cross)
@@ -329,8 +358,7 @@ QRegion strokeStripRegion(const QPainterPath& path, const QRectF& bounds, const 
                 const QPointF end = path.elementAt(i + 2);
                 i += 2;
                 if (isFinitePoint(p) && isFinitePoint(control2) && isFinitePoint(end)) {
-                    flattenCubic(previous, p, control2, end,
-                                 [&](const QPointF& a, const QPointF& b) { segmentSpans(strips, a, b, pad, add); });
+                    cubicSpans(strips, {previous, p, control2, end}, pad, add);
                     previous = end;
                 } else {
                     startAt(end);
@@ -410,17 +438,11 @@ QRegion nodeSegmentStripRegion(const std::vector<CurveNode>& nodes, const QRectF
             pointSpans(strips, node.anchor, pad, add);
         }
         for (const CubicSegment& segment : node.segments) {
-            const QPointF hull[] = {segment.start, segment.control1, segment.control2, segment.end};
-            if (!std::all_of(std::begin(hull), std::end(hull), isFinitePoint)) {
+            const std::array<QPointF, 4> hull = {segment.start, segment.control1, segment.control2, segment.end};
+            if (!std::all_of(hull.cbegin(), hull.cend(), isFinitePoint)) {
                 continue;
             }
-            Box box = paddedBox(hull[0], hull[0], pad);
-            for (const QPointF& p : hull) {
-                const Box around = paddedBox(p, p, pad);
-                box = {std::min(box.x0, around.x0), std::min(box.y0, around.y0), std::max(box.x1, around.x1),
-                       std::max(box.y1, around.y1)};
-            }
-            boxSpans(strips, box, add);
+            boxSpans(strips, hullBox(hull, pad), add);
         }
     }
     return spans.region(clip);
