@@ -1,8 +1,10 @@
 #include "settings/FormPageLayout.h"
 
 #include <QGridLayout>
+#include <QRect>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <QWidget>
 
 const char* FormPageLayout::switchStyle()
 {
@@ -13,6 +15,12 @@ const char* FormPageLayout::switchStyle()
 QSpacerItem* FormPageLayout::columnSpacer()
 {
     return new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+void FormPageLayout::pin(QWidget* control, const QRect& rect)
+{
+    control->setFixedSize(rect.size());
+    control->move(rect.topLeft());
 }
 
 FormPageLayout::Grid FormPageLayout::build(QWidget* page, int topStretch, int columnStretch, int bottomStretch)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QGridLayout;
+class QRect;
 class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
@@ -21,6 +22,11 @@ Grid build(QWidget* page, int topStretch, int columnStretch, int bottomStretch);
 
 // The spacer between two rows of the column.
 QSpacerItem* columnSpacer();
+
+// Places a row's selection box at a fixed size. A box that sizes itself to
+// its entries would otherwise take its own width back, a moment after its
+// entries change, and reach past its row until the page is resized again.
+void pin(QWidget* control, const QRect& rect);
 
 // The style sheet of a form's on/off switch: the switch images by state.
 const char* switchStyle();

@@ -177,7 +177,7 @@ void WidgetAudio1::resizeEvent(QResizeEvent* event)
         row.icon->setGeometry(0, edge, band, band);
         row.label->setGeometry(band + gap, edge, width - controlWidth - gap - (band + gap), band);
         if (control != mForm->button3) {
-            control->setGeometry(width - controlWidth, edge, controlWidth, band);
+            FormPageLayout::pin(control, QRect(width - controlWidth, edge, controlWidth, band));
         }
     };
     place(rows[Row::SampleRate], mForm->comboBox1, int(0.2 * first.width()));

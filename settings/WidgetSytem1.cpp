@@ -421,11 +421,11 @@ void WidgetSytem1::resizeEvent(QResizeEvent* event)
         if (row == R::Language) {
             const int width = int(0.2 * w);
             controlLeft = rowWidth - width;
-            r.control->setGeometry(controlLeft, m, width, i);
+            FormPageLayout::pin(r.control, QRect(controlLeft, m, width, i));
         } else if (row == R::Scale) {
             const int width = int(0.15 * rowWidth);
             controlLeft = rowWidth - width;
-            r.control->setGeometry(controlLeft, m, width, i);
+            FormPageLayout::pin(r.control, QRect(controlLeft, m, width, i));
         } else if (row == R::Theme) {
             auto* swatch = static_cast<QPushButton*>(r.control);
             controlLeft = int(rowWidth - 0.8 * sw);

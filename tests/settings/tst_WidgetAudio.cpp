@@ -356,6 +356,9 @@ void tst_WidgetAudio::formPageDifferences()
     QVERIFY(!page.findChild<QWidget*>(QStringLiteral("widget2"))->isVisible());
     QVERIFY(!page.findChild<QWidget*>(QStringLiteral("widget3"))->isVisible());
     auto* row = page.findChild<QWidget*>(QStringLiteral("widget1"));
+    // A box sizing itself to its new entries (a moment after they change)
+    // keeps the width the page gave it.
+    rates->adjustSize();
     QCOMPARE(rates->geometry().right(), row->width() - 1);
     QCOMPARE(rates->width(), int(0.2 * row->width()));
     QVERIFY(label->geometry().right() < rates->geometry().left());

@@ -100,9 +100,13 @@ private slots:
         page->resize(size);
 
         QCOMPARE(clippedTexts(*page), QStringList());
-        for (const QComboBox* combo : page->findChildren<QComboBox*>()) {
+        for (QComboBox* combo : page->findChildren<QComboBox*>()) {
             if (combo->isVisibleTo(page)) {
                 QVERIFY2(combo->fontMetrics().height() <= combo->height(), qPrintable(combo->currentText()));
+                // What a box sizing itself to its entries does after they change.
+                const QRect placed = combo->geometry();
+                combo->adjustSize();
+                QCOMPARE(combo->geometry(), placed);
             }
         }
     }
