@@ -1,5 +1,6 @@
 #include "widgets/selectors/GrabMenu.h"
 
+#include <QDebug>
 #include <QList>
 #include <QMenu>
 #include <QPainter>
@@ -19,6 +20,10 @@ QPixmap grabMenu(QWidget* anchor, QMenu* menu, QMenu* submenu, const std::functi
     }
     if (submenu && submenu->actions().isEmpty()) {
         submenu = nullptr;
+    }
+    if (submenu && !menu->actions().contains(submenu->menuAction())) {
+        qWarning() << "grabMenu // the submenu has no entry in the menu:" << submenu->title();
+        return {};
     }
     QList<QMenu*> menus{menu};
     if (submenu) {
