@@ -1,5 +1,6 @@
 #include "device/FrameValue.h"
 
+#include "app/AudioSources.h"
 #include "connect/USBAudioAPI.h"
 
 #include <QHash>
@@ -107,14 +108,7 @@ qint32 times10000(const QString& text)
 
 qint32 toSource(const QString& text)
 {
-    static const QHash<QString, qint32> sources = {
-        {QStringLiteral("Mix A"), 1},         {QStringLiteral("Mix B"), 2},
-        {QStringLiteral("Mix C"), 3},         {QStringLiteral("IN 1"), 4},
-        {QStringLiteral("IN 2"), 5},          {QStringLiteral("IN 1+2"), 6},
-        {QStringLiteral("OTG IN"), 7},        {QStringLiteral("FX"), 8},
-        {QStringLiteral("Playback 1/2"), 9},  {QStringLiteral("Playback 3/4"), 10},
-        {QStringLiteral("Playback 5/6"), 11}, {QStringLiteral("Playback 7/8"), 12}};
-    return sources.value(text, -1);
+    return AudioSources::index(text);
 }
 
 int toBand(const QString& text)

@@ -31,7 +31,7 @@ qint32 times100(const QString& text);
 qint32 toFloat(const QString& text);
 qint32 times10(const QString& text);
 qint32 times10000(const QString& text);
-// Audio source name of loopbacks and outputs ("Mix A" 1 ... "Playback 7/8" 12); -1 when unknown.
+// Audio source name of loopbacks and outputs as its device index (AudioSources); -1 when unknown.
 qint32 toSource(const QString& text);
 
 // Equalizer band "1" to "10" as its number, the group of its frames; 0 for any other text.

@@ -11,6 +11,16 @@
 #include "strips/input/InputS1M7.h"
 #include "strips/input/InputS1M8.h"
 #include "strips/input/InputS1M9.h"
+#include "strips/routing/LoopbackS1M1.h"
+#include "strips/routing/LoopbackS1M2.h"
+#include "strips/routing/LoopbackS1M3.h"
+#include "strips/routing/LoopbackS1M4.h"
+#include "strips/routing/OutputS1M1.h"
+#include "strips/routing/OutputS1M2.h"
+#include "strips/routing/OutputS1M3.h"
+#include "strips/routing/OutputS1M4.h"
+#include "strips/routing/OutputS1M5.h"
+#include "strips/routing/OutputS1M6.h"
 
 #include <QMetaType>
 
@@ -29,6 +39,16 @@ void registerAll()
     qRegisterMetaType<InputS1M9>("InputS1M9");
     qRegisterMetaType<InputS1M10>("InputS1M10");
     qRegisterMetaType<InputS1M11>("InputS1M11");
+    qRegisterMetaType<LoopbackS1M1>("LoopbackS1M1");
+    qRegisterMetaType<LoopbackS1M2>("LoopbackS1M2");
+    qRegisterMetaType<LoopbackS1M3>("LoopbackS1M3");
+    qRegisterMetaType<LoopbackS1M4>("LoopbackS1M4");
+    qRegisterMetaType<OutputS1M1>("OutputS1M1");
+    qRegisterMetaType<OutputS1M2>("OutputS1M2");
+    qRegisterMetaType<OutputS1M3>("OutputS1M3");
+    qRegisterMetaType<OutputS1M4>("OutputS1M4");
+    qRegisterMetaType<OutputS1M5>("OutputS1M5");
+    qRegisterMetaType<OutputS1M6>("OutputS1M6");
 }
 
 } // namespace StripTypes

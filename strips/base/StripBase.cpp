@@ -80,6 +80,17 @@ void StripBase::send(const QString& attribute, const QString& value)
     emit attributeChanged(objectName(), attribute, value);
 }
 
+void StripBase::effectClicked(const QString& button, const QString& state)
+{
+    if (state == QLatin1String("RightButtonSingle") || state == QLatin1String("LeftButtonDouble")) {
+        send(button, QStringLiteral("Show"));
+    } else if (state == QLatin1String("1")) {
+        send(button, QStringLiteral("On"));
+    } else if (state == QLatin1String("0")) {
+        send(button, QStringLiteral("Off"));
+    }
+}
+
 void StripBase::commitValue(LastSentInt& last, int value, const QString& attribute)
 {
     if (last.change(value)) {

@@ -56,6 +56,10 @@ protected:
     void echoSaved(const QString& key, const QVariant& value);
     // Sends (objectName, attribute, value).
     void send(const QString& attribute, const QString& value);
+    // EQ, DUCKING and the other effect buttons: a right click or a left
+    // double click asks for the editor ("Show"), a toggle to "1" or "0" sends
+    // "On" or "Off"; other click kinds send nothing. Neither stored nor cached.
+    void effectClicked(const QString& button, const QString& state);
     // Send attribute when the value differs from the one sent last.
     void commitValue(LastSentInt& last, int value, const QString& attribute);
     void commitValue(LastSentFloat& last, float value, const QString& attribute);

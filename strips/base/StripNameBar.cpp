@@ -40,10 +40,7 @@ StripNameBar::StripNameBar(StripBase& strip, SaveName save)
 
     mEdit->setObjectName(QStringLiteral("lineEdit"));
     mEdit->setAlignment(Qt::AlignCenter);
-    mEdit->setStyleSheet(QStringLiteral("QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);"
-                                        "   border-radius: %1px;   selection-color: rgb(0, 121, 107);"
-                                        "   selection-background-color: rgb(224, 247, 250);}")
-                             .arg(kInitialRadius));
+    setInitialEditRadius(kInitialRadius);
     mEdit->setAttribute(Qt::WA_Hover);
     mEdit->installEventFilter(this);
 
@@ -146,6 +143,14 @@ void StripNameBar::layout(int width, int nameHeight, const QRect& closeRect, QFo
     restyle(*mOverlay, overlayStyle(radius));
     restyle(*mEdit, editStyle(radius));
     mOverlay->raise();
+}
+
+void StripNameBar::setInitialEditRadius(int radius)
+{
+    mEdit->setStyleSheet(QStringLiteral("QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);"
+                                        "   border-radius: %1px;   selection-color: rgb(0, 121, 107);"
+                                        "   selection-background-color: rgb(224, 247, 250);}")
+                             .arg(radius));
 }
 
 void StripNameBar::showName(const QString& name)

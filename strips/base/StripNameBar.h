@@ -62,6 +62,9 @@ public:
     // restyles for the corner radius. Keeps the cover above the controls.
     void layout(int width, int nameHeight, const QRect& closeRect, QFont& font, FontRule rule, int radius);
 
+    // The field's corner radius until the first layout (8 unless set).
+    void setInitialEditRadius(int radius);
+
     // Shows the name as loaded: cut to fit, not stored.
     void showName(const QString& name);
 

@@ -210,19 +210,6 @@ protected:
         mKnob->showClamped(AutoGainAdapter::gainFor(result, rule));
         gainMoved(mKnob->value());
     }
-    // EQ, DUCKING and the other effect buttons: a right click or a left
-    // double click asks for the editor ("Show"), a toggle sends "On" or
-    // "Off"; other click kinds send nothing. Neither stored nor cached.
-    void effectClicked(const QString& button, const QString& state)
-    {
-        if (state == QLatin1String("RightButtonSingle") || state == QLatin1String("LeftButtonDouble")) {
-            send(button, QStringLiteral("Show"));
-        } else if (state == QLatin1String("1")) {
-            send(button, QStringLiteral("On"));
-        } else if (state == QLatin1String("0")) {
-            send(button, QStringLiteral("Off"));
-        }
-    }
     // The wizard's Start: the measurement runs at 0 dB (the knob's nearest)
     // while the workspace keeps the gain from before.
     void autoGainStarted()

@@ -37,6 +37,7 @@ public:
     VSliderS1M2& setEditorVisible(bool visible);
 
     float value() const;
+    float defaultValue() const { return mDefaultValue; }
     const ZonedFaderRules& rules() const { return mRules; }
 
 signals:

@@ -52,7 +52,7 @@ QString ButtonClickFilter::nameOf(const QObject* button) const
 
 bool ButtonClickFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::MouseButtonRelease) {
+    if (event->type() != QEvent::MouseButtonRelease || (mCondition && !mCondition())) {
         return QObject::eventFilter(watched, event);
     }
     auto* button = qobject_cast<QPushButton*>(watched);
@@ -61,6 +61,13 @@ bool ButtonClickFilter::eventFilter(QObject* watched, QEvent* event)
         button->setDown(false);
     }
     const int mouseButton = static_cast<QMouseEvent*>(event)->button();
+    if (!mClickTimer.isActive() && mImmediate.testFlag(Qt::MouseButton(mouseButton))) {
+        const QString name = nameOf(button);
+        if (!name.isEmpty()) {
+            emit mouseClickEvent(name, eventText(mouseButton, false));
+        }
+        return true;
+    }
     if (!mClickTimer.isActive()) {
         mClickTimer.start();
         mPendingMouseButton = mouseButton;

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class QPushButton;
 
 // Tells single clicks from double clicks on the buttons of a group that stand
@@ -31,6 +33,11 @@ public:
     // still reported.
     void setFiltering(QPushButton* button, bool filtering);
     bool isWaiting() const { return mClickTimer.isActive(); }
+    // Releases of these mouse buttons that find no click waiting are reported
+    // as single clicks at once, without the wait (none by default).
+    void setImmediateButtons(Qt::MouseButtons buttons) { mImmediate = buttons; }
+    // Filters only while the condition holds (always without one).
+    void setCondition(std::function<bool()> condition) { mCondition = std::move(condition); }
 
     // The event text for a mouse button (1 left, 2 right, 4 middle); empty for any other.
     static QString eventText(int mouseButton, bool doubleClick);
@@ -50,5 +57,7 @@ private:
     QTimer mClickTimer;
     QPointer<QPushButton> mPendingButton;
     int mPendingMouseButton = 0;
+    Qt::MouseButtons mImmediate;
+    std::function<bool()> mCondition;
     QList<QPair<QPushButton*, QString>> mButtons;
 };
