@@ -161,24 +161,27 @@ struct Span
 class SpanList
 {
 public:
-    explicit SpanList(const Strips& strips) : mStrips(strips) {}
+    explicit SpanList(const Strips& strips) : mStrips(strips), mLast(std::size_t(strips.count()), -1) {}
 
     // A span that touches the last one of the same strip (at most a pixel
     // apart, as the final merge joins them) widens it instead: a curve of
-    // thousands of short segments so keeps a few spans per strip.
+    // thousands of short segments, even one whose pen is wider than a strip,
+    // so keeps a few spans per strip.
     void add(int strip, double top, double bottom)
     {
         if (!mStrips.bound(top, bottom)) {
             return;
         }
-        if (!mSpans.empty()) {
-            Span& last = mSpans.back();
-            if (last.strip == strip && top <= last.bottom + 1.0 && last.top <= bottom + 1.0) {
-                last.top = std::min(last.top, top);
-                last.bottom = std::max(last.bottom, bottom);
+        int& last = mLast[std::size_t(strip)];
+        if (last >= 0) {
+            Span& span = mSpans[std::size_t(last)];
+            if (top <= span.bottom + 1.0 && span.top <= bottom + 1.0) {
+                span.top = std::min(span.top, top);
+                span.bottom = std::max(span.bottom, bottom);
                 return;
             }
         }
+        last = int(mSpans.size());
         mSpans.push_back({strip, top, bottom});
     }
 
@@ -212,6 +215,7 @@ public:
 
 private:
     const Strips& mStrips;
+    std::vector<int> mLast; // per strip, the index of its latest span
     std::vector<Span> mSpans;
 };
 

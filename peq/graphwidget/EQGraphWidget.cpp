@@ -88,8 +88,7 @@ void EQGraphWidget::invalidateLayoutCaches()
     backgroundPixmap = QPixmap();
     glOverlayImage = QImage();
     invalidateBandVisuals();
-    lastDragRegions[0] = QRegion();
-    lastDragRegions[1] = QRegion();
+    clearActiveCurveRegions();
     updateClippingState();
 }
 

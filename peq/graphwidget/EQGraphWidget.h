@@ -140,6 +140,13 @@ public:
     // The node's height: a cut type's own response at its frequency, else
     // its gain.
     static double nodeGainDb(const Band& band);
+    // A band's own response at hz, its bypass ignored; and what it adds to
+    // the channel (0 while bypassed).
+    static double bandResponseDb(const Band& band, double hz);
+    static double bandContributionDb(const Band& band, double hz);
+    // The shown set's channel of the mode (with its preamp), or one band of
+    // it, at hz, bounded to +-12 dB.
+    double clampedResponseDb(ChannelMode mode, int band, double hz) const;
     QRectF backgroundRect() const;
     LegendLayout legendLayout(const QRectF& plot) const;
     QRegion clippingBandRect() const;
@@ -252,6 +259,14 @@ public:
     int bandNodeAt(const QPointF& point) const;
     QRegion invalidateNamedLayers(std::vector<NamedRegion> list) const;
     void startAnimationIfNeeded();
+    // One step each of the sequences that change the shown bands: the
+    // remembered active-curve regions emptied; the card's pointer
+    // interaction ended; a pending click on a band forgotten; the hover
+    // glows reset with an animation tick.
+    void clearActiveCurveRegions();
+    void endCardInteraction();
+    void cancelPendingClick();
+    void refreshHoverState();
 
     // Texts, icons and the legend model (EQGraphWidgetText.cpp).
     QString bandTypeName(EQCurveCalculator::BandType type) const;
@@ -292,6 +307,12 @@ public:
     double displayedSourceDb(double hz) const;
     double displayedTargetDb(double hz) const;
     double displayedFilteredResponseDb(ChannelMode mode, double hz) const;
+    // A point list's level at hz (log-frequency interpolation, +-12 dB); its
+    // levels smoothed in place.
+    static double interpolateCurvePoints(const EQCurveCalculator::CurvePoints& points, double hz);
+    static void smoothCurvePoints(EQCurveCalculator::CurvePoints& points);
+    // The strip cover of a stroked path within bounds and the widget.
+    QRegion pathDamage(const QPainterPath& path, const QRectF& bounds, double margin, double columnWidth) const;
     // Cached until the curve, the plot, the pixel ratio or the range change.
     QPainterPath makeSourceResponsePath();
     QPainterPath makeTargetResponsePath();
@@ -457,6 +478,8 @@ private:
     std::array<double, 10> hoverInfluence{};
     bool dragging = false;
     int dragBand = -1;
+    bool clickPending = false; // a press on a band waits to become a click
+    int clickBand = -1;
     QList<int> editedBands;
     double activeCurveEmphasis = 0.0;
     qint64 activeCurveSinceMs = 0;

@@ -96,6 +96,22 @@ double EQGraphWidget::displayedFilteredResponseDb(ChannelMode mode, double hz) c
     return isCompensationActive() ? db - targetCurveDb(hz) : db;
 }
 
+double EQGraphWidget::interpolateCurvePoints(const EQCurveCalculator::CurvePoints& points, double hz)
+{
+    return EQCurveCalculator::interpolateCurveDb(points, hz);
+}
+
+void EQGraphWidget::smoothCurvePoints(EQCurveCalculator::CurvePoints& points)
+{
+    EQCurveCalculator::smoothCurve(points);
+}
+
+QRegion EQGraphWidget::pathDamage(const QPainterPath& path, const QRectF& bounds, double margin,
+                                  double columnWidth) const
+{
+    return strokeStripRegion(path, bounds, rect(), margin, columnWidth);
+}
+
 QPainterPath EQGraphWidget::cachedCurvePath(CurvePathCache& cache, quint64 revision,
                                             const std::function<double(double)>& gainAt) const
 {
@@ -141,7 +157,7 @@ FilteredResponseVisual EQGraphWidget::buildFilteredFrCurveVisual() const
     visual.path = pathFromSamples(
         mapping, sampleCurve(mapping, [this](double hz) { return displayedFilteredResponseDb(channelMode, hz); }));
     visual.pen = roundPen(channelColor(), kFilteredPenWidth);
-    visual.region = strokeStripRegion(visual.path, plotRect(), rect(), kCurvePad, kCurveStrip);
+    visual.region = pathDamage(visual.path, plotRect(), kCurvePad, kCurveStrip);
     return visual;
 }
 

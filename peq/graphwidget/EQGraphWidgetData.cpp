@@ -52,17 +52,20 @@ void EQGraphWidget::activateEqSet(EqSet* set, int activeIndex)
     selectedBands.clear();
     editedBands.clear();
     cardVisible = false;
+    dragTargets.clear();
+    dragBand = -1;
+    cancelPendingClick();
     EQFloatingBandCardController card(this);
     card.cancelInlineEdit();
-    card.cancelPointerInteraction();
+    endCardInteraction();
     card.closeTypeDropdown();
     hoveredControl = EQFloatingBandCardController::NoControl;
     activeCurveBand = -1;
     activeCurveEmphasis = 0.0;
-    EQGraphHoverController hover(this);
     hoveredBand = -1;
-    hover.clearCurveHover();
-    hover.resetInfluences();
+    EQGraphHoverController(this).clearCurveHover();
+    refreshHoverState();
+    clearActiveCurveRegions();
     invalidateBandVisuals();
     backgroundDirty = true;
     updateClippingState();
@@ -122,10 +125,32 @@ void EQGraphWidget::setEqSetBandCounts(int index, int leftCount, int rightCount)
 void EQGraphWidget::refreshBands()
 {
     invalidateBandVisuals();
-    EQGraphHoverController(this).resetInfluences();
-    startAnimationIfNeeded();
+    refreshHoverState();
     updateClippingState();
     update();
+}
+
+void EQGraphWidget::clearActiveCurveRegions()
+{
+    lastDragRegions[0] = QRegion();
+    lastDragRegions[1] = QRegion();
+}
+
+void EQGraphWidget::endCardInteraction()
+{
+    EQFloatingBandCardController(this).cancelPointerInteraction();
+}
+
+void EQGraphWidget::cancelPendingClick()
+{
+    clickPending = false;
+    clickBand = -1;
+}
+
+void EQGraphWidget::refreshHoverState()
+{
+    EQGraphHoverController(this).resetInfluences();
+    startAnimationIfNeeded();
 }
 
 double EQGraphWidget::patternGainDb(int row, int column, const Band& band)
@@ -187,7 +212,8 @@ void EQGraphWidget::setBandCount(int count)
     }
     dragBand = -1;
     dragTargets.clear();
-    EQFloatingBandCardController(this).cancelPointerInteraction();
+    cancelPendingClick();
+    endCardInteraction();
     clampInteractionIndices();
     refreshBands();
     notifySoftwareEqChanged();
@@ -238,8 +264,7 @@ void EQGraphWidget::clampInteractionIndices()
     activeCurveBand = bounded(activeCurveBand);
     revalidateSelection();
     invalidateBandLayers();
-    lastDragRegions[0] = QRegion();
-    lastDragRegions[1] = QRegion();
+    clearActiveCurveRegions();
     if (activeCurveBand == -1) {
         activeCurveEmphasis = 0.0;
     }

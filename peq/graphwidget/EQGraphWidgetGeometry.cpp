@@ -52,6 +52,22 @@ double EQGraphWidget::gainAtY(double y) const
     return -gainRangeDb + 2.0 * gainRangeDb * t;
 }
 
+double EQGraphWidget::bandResponseDb(const Band& band, double hz)
+{
+    return EQCurveCalculator::bandResponseDb(band, hz);
+}
+
+double EQGraphWidget::bandContributionDb(const Band& band, double hz)
+{
+    return EQCurveCalculator::effectiveBandResponseDb(band, hz);
+}
+
+double EQGraphWidget::clampedResponseDb(ChannelMode mode, int band, double hz) const
+{
+    return EQCurveCalculator::clampedChannelResponseDb(shownEq->left, shownEq->right, mode, band,
+                                                       EQCurveCalculator::channelPreamp(*shownEq, mode), hz);
+}
+
 double EQGraphWidget::nodeGainDb(const Band& band)
 {
     const bool cut = band.type == EQCurveCalculator::HighCut || band.type == EQCurveCalculator::LowCut;
@@ -361,7 +377,7 @@ QRegion EQGraphWidget::filteredFrRegion() const
 
 QRegion EQGraphWidget::curveDamageRegion(const QPainterPath& path) const
 {
-    return strokeStripRegion(path, plotRect().adjusted(-9, -9, 9, 9), rect(), 9, 112);
+    return pathDamage(path, plotRect().adjusted(-9, -9, 9, 9), 9, 112);
 }
 
 QRegion EQGraphWidget::bandCreationDamage(int band, const QRegion& postResponse, const QRegion& filteredFr)
@@ -370,8 +386,7 @@ QRegion EQGraphWidget::bandCreationDamage(int band, const QRegion& postResponse,
                                   {QStringLiteral("filtered_fr"), filteredFr},
                                   {QStringLiteral("selected_influence"), selectedInfluenceRegion()},
                                   {QStringLiteral("active_band_curve"), activeBandCurveRegion()}};
-    lastDragRegions[0] = QRegion();
-    lastDragRegions[1] = QRegion();
+    clearActiveCurveRegions();
     list.push_back({QStringLiteral("band_card"), cardRegion()});
     list.push_back({QStringLiteral("band_nodes"), band >= 0 ? QRegion(bandNodeRect(band)) : QRegion()});
     list.push_back({QStringLiteral("hover_influence"), EQGraphHoverController(this).influenceRegionOf(band)});

@@ -146,16 +146,11 @@ void EQGraphWidget::ensureBandLayer(BandLayer& layer, int band)
     }
     const QRectF area = layer.plot.adjusted(-kVisualMargin, -kVisualMargin, kVisualMargin, kVisualMargin);
     bandVisualRegions(layer, band, area);
-    // The fill's coverage: per strip, the span from its highest to its
-    // lowest point, grown by the margin. A scan-converted region of the fill
-    // would be exact but costs milliseconds; the spans hold it.
-    QPainterPath flatFill;
-    for (const QPolygonF& polygon : layer.fill.toSubpathPolygons()) {
-        flatFill.addPolygon(polygon);
-    }
-    const double columnWidth = std::max(area.width() / kCoverageColumns, 1.0);
-    layer.influenceRegion =
-        layer.glowRegion + layer.lineRegion + polygonStripRegion(flatFill, area, rect(), kVisualMargin, columnWidth);
+    // What a highlight of the band covers: its strokes and the fill itself
+    // (scan-converted with its own fill rule) with its outline's strips.
+    const double columnWidth = area.width() / kCoverageColumns;
+    layer.influenceRegion = layer.glowRegion + layer.lineRegion +
+                            fillRegionWithStroke(layer.fill, area, rect(), kVisualMargin, columnWidth);
     layer.valid = true;
 }
 

@@ -30,6 +30,12 @@ struct EQGraphWidgetProbe
     }
     static void setHoveredBand(EQGraphWidget& w, int band) { w.hoveredBand = band; }
     static int hoveredBand(const EQGraphWidget& w) { return w.hoveredBand; }
+    static void setPendingClick(EQGraphWidget& w, int band)
+    {
+        w.clickPending = true;
+        w.clickBand = band;
+    }
+    static bool clickPending(const EQGraphWidget& w) { return w.clickPending || w.clickBand != -1; }
     static void setSignalsSuppressed(EQGraphWidget& w, bool suppressed) { w.signalsSuppressed = suppressed; }
     static void setSelection(EQGraphWidget& w, int band)
     {

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 using Calc = EQCurveCalculator;
@@ -195,6 +197,49 @@ private slots:
         QCOMPARE(software.size(), 3);
         graph.setBandCount(-3); // already 0
         QCOMPARE(software.size(), 3);
+    }
+
+    // Resizing the bands or showing another set forgets a press that was
+    // waiting to become a click on a band.
+    void pendingClickForgotten()
+    {
+        RecordingGraph graph;
+        graph.setSoftwareEqData(sameInBoth(peaks(3)));
+        EQGraphWidgetProbe::setPendingClick(graph, 2);
+        graph.setBandCount(1);
+        QVERIFY(!EQGraphWidgetProbe::clickPending(graph));
+        EQGraphWidgetProbe::setPendingClick(graph, 0);
+        graph.showSoftwareEq();
+        QVERIFY(!EQGraphWidgetProbe::clickPending(graph));
+    }
+
+    void bandAndChannelResponses()
+    {
+        Calc::Band band = makeBand(Calc::Peak, 1000, 6, 1);
+        QVERIFY(std::abs(EQGraphWidget::bandResponseDb(band, 1000) - 6.0) < 0.05);
+        QCOMPARE(EQGraphWidget::bandContributionDb(band, 1000), EQGraphWidget::bandResponseDb(band, 1000));
+        band.bypass = true;
+        QCOMPARE(EQGraphWidget::bandContributionDb(band, 1000), 0.0);
+        QVERIFY(std::abs(EQGraphWidget::bandResponseDb(band, 1000) - 6.0) < 0.05);
+
+        RecordingGraph graph;
+        Calc::EqSet set = sameInBoth({makeBand(Calc::Peak, 1000, 9, 1), makeBand(Calc::Peak, 1000, 6, 1, true)});
+        set.preampLeft = 8;
+        set.preampRight = -2;
+        graph.setSoftwareEqData(set);
+        QCOMPARE(graph.clampedResponseDb(Calc::Linked, -1, 1000), 12.0); // 8 + 9, bounded
+        QVERIFY(std::abs(graph.clampedResponseDb(Calc::Right, -1, 1000) - 7.0) < 0.05);
+        QVERIFY(std::abs(graph.clampedResponseDb(Calc::Left, 1, 1000) - 6.0) < 0.05); // one band: no preamp
+        QCOMPARE(graph.clampedResponseDb(Calc::Left, 5, 1000), 0.0);
+
+        Calc::CurvePoints points;
+        for (int k = 0; k < 9; ++k) {
+            points << QPointF(1000 * std::pow(2.0, k / 24.0), k == 4 ? -10.0 : 0.0);
+        }
+        QCOMPARE(EQGraphWidget::interpolateCurvePoints({}, 100), 0.0);
+        QCOMPARE(EQGraphWidget::interpolateCurvePoints(points, points[4].x()), -10.0);
+        EQGraphWidget::smoothCurvePoints(points); // the dip shares itself with its neighbours
+        QVERIFY(points[4].y() > -10.0 && points[3].y() < 0.0 && points[0].y() == 0.0);
     }
 
     void bandEdits_data()

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTest>
 
@@ -296,6 +297,42 @@ private slots:
         }
         QVERIFY(!EQGraphWidgetProbe::refreshSelectedLayer(graph, 5).valid);
         QCOMPARE(EQGraphWidgetProbe::selectedLayer(graph).band, -1);
+    }
+
+    // A highlight repaints the band's whole fill, however steep its flanks,
+    // and nothing far from it.
+    void influenceCoversTheFill()
+    {
+        RecordingGraph graph;
+        graph.resize(800, 500);
+        graph.setSoftwareEqData(
+            sameInBoth({makeBand(Calc::Peak, 1000, 11, 6), makeBand(Calc::HighShelf, 6000, -9, 1)}));
+        for (int band : {0, 1}) {
+            const BandLayer layer = EQGraphWidgetProbe::refreshSelectedLayer(graph, band);
+            QVERIFY(layer.valid && !layer.fill.isEmpty());
+            QImage painted(graph.size(), QImage::Format_ARGB32_Premultiplied);
+            painted.fill(Qt::transparent);
+            QPainter painter(&painted);
+            painter.fillPath(layer.fill, Qt::black);
+            painter.end();
+            int inside = 0;
+            for (int y = 0; y < painted.height(); ++y) {
+                for (int x = 0; x < painted.width(); ++x) {
+                    if (qAlpha(painted.pixel(x, y)) > 0) {
+                        ++inside;
+                        QVERIFY2(layer.influenceRegion.contains(QPoint(x, y)),
+                                 qPrintable(QString("%1,%2").arg(x).arg(y)));
+                    }
+                }
+            }
+            QVERIFY(inside > 200);
+        }
+        // Far beside the narrow peak, high above the 0 dB line, is nothing of
+        // it.
+        const BandLayer peak = EQGraphWidgetProbe::refreshSelectedLayer(graph, 0);
+        const QPointF beside(graph.xForFrequency(10000), graph.yForGain(10.5));
+        QVERIFY(!peak.fill.contains(beside));
+        QVERIFY(!peak.influenceRegion.contains(beside.toPoint()));
     }
 };
 
