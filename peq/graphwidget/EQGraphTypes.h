@@ -181,3 +181,95 @@ struct BandAdjustment
     bool qChanged = false;
     double qDelta = 0.0;
 };
+
+// A cached plain curve of the curve layers: drawn with its pen, with faded
+// ends when fadeEdges.
+struct StrokeLayer
+{
+    QPainterPath path;
+    QPen pen;
+    bool fadeEdges = false;
+};
+
+// One frequency label under the plot.
+struct FrequencyLabel
+{
+    QString text;
+    QRectF rect;
+};
+
+// What the readout shows: a point of the plot with its frequency and gain,
+// how opaque, and whether the crosshair of a click on the empty plot goes
+// with it.
+struct ReadoutState
+{
+    QPointF pos;
+    double frequency = 0.0;
+    double gain = 0.0;
+    double opacity = 1.0;
+    bool crosshair = false;
+    bool valid = false;
+};
+
+// Where the readout's boxes, texts, dot and connectors go, and the region
+// they cover.
+struct ReadoutLayout
+{
+    QPointF anchor;
+    QString frequencyText;
+    QString gainText;
+    QRectF dotRect;
+    QRectF verticalConnector;
+    QRectF horizontalConnector;
+    QRectF frequencyBox;
+    QRectF gainBox;
+    QRegion region;
+    double opacity = 1.0;
+    bool crosshair = false;
+    bool visible = false;
+};
+
+// The label that names a dragged band beside its node.
+struct DragHudLayout
+{
+    QString text;
+    QRectF rect;
+    bool visible = false;
+};
+
+// The alphas and widths of a band highlight (its ribbon fill from the top to
+// the bottom of the plot, its glow and its line), shared by both painters.
+struct BandVisualStyle
+{
+    double ribbonOffset = 5.6;
+    int fillAlphaTop = 0;
+    int fillAlphaBottom = 0;
+    int glowAlpha = 0;
+    double glowWidth = 0.0;
+    int lineAlpha = 0;
+    double lineWidth = 0.0;
+
+    bool drawsAnything() const { return fillAlphaTop > 0 || fillAlphaBottom > 0 || glowAlpha > 0 || lineAlpha > 0; }
+};
+
+// The clipping band's gradient (top and middle) and edge line alphas at a
+// strength 0..1.
+struct ClippingStyle
+{
+    int topAlpha = 0;
+    int middleAlpha = 0;
+    int lineAlpha = 0;
+};
+
+// The marker a click on the plot leaves: where, what it read there, whether
+// the plot was empty there (crosshair), and when (widget clock; none
+// before the first click).
+struct ClickMarker
+{
+    QPointF pos;
+    double frequency = 0.0;
+    double gain = 0.0;
+    bool emptyClick = false;
+    bool started = false;
+    qint64 sinceMs = 0;
+};

@@ -17,8 +17,6 @@ bool forceCpuFromEnvironment()
     return qEnvironmentVariableIntValue("QRCC_EQ_FORCE_CPU") != 0;
 }
 
-const QColor kPlotBackground(17, 19, 23);
-
 } // namespace
 
 EQGraphWidget::EQGraphWidget(QWidget* parent) : EQGraphWidget(parent, forceCpuFromEnvironment()) {}
@@ -99,45 +97,6 @@ void EQGraphWidget::refreshLayout()
     update();
 }
 
-void EQGraphWidget::paintEvent(QPaintEvent* event)
-{
-    if (!cpuRendering) {
-        return; // the surface covers the widget
-    }
-    QPainter painter(this);
-    paintGraph(&painter, event->region());
-}
-
-void EQGraphWidget::paintGraph(QPainter* painter, const QRegion& region)
-{
-    // The graph's background and curves are painted by the painting half of
-    // the widget; until then the plot area stays plain under the overlays.
-    painter->save();
-    painter->setClipRegion(region);
-    painter->fillRect(rect(), kPlotBackground);
-    EQGraphHoverController hover(this);
-    hover.paintInfluences(painter);
-    if (hover.curveMarkerRegion().intersects(region)) {
-        hover.paintCurveMarker(painter);
-    }
-    if (eachFilterVisible) {
-        painter->setFont(font());
-        EQFloatingBandCardController(this).paintCard(painter);
-    }
-    painter->restore();
-    backgroundDirty = false;
-}
-
-void EQGraphWidget::paintGlFrame()
-{
-    EQGraphGlRenderer* renderer = readyGlRenderer();
-    if (renderer == nullptr) {
-        return;
-    }
-    renderer->beginFrame(size(), kPlotBackground, devicePixelRatioF());
-    renderer->endFrame();
-}
-
 void EQGraphWidget::resetGlUploads()
 {
     backgroundDirty = true;
@@ -148,40 +107,4 @@ void EQGraphWidget::invalidateRenderCaches()
 {
     invalidateLayoutCaches();
     startAnimationIfNeeded();
-}
-
-bool EQGraphWidget::needsAnimation() const
-{
-    if (EQGraphHoverController(const_cast<EQGraphWidget*>(this)).isInfluenceAnimating()) {
-        return true;
-    }
-    if (!clippingIndicatorEnabled || clippingNow || lastClippingMs < 0) {
-        return false;
-    }
-    return elapsedMs() - lastClippingMs < 1000 && clippingAlpha() > 0.0;
-}
-
-void EQGraphWidget::startAnimationIfNeeded()
-{
-    if (animationTimer != nullptr && !animationTimer->isActive() && needsAnimation()) {
-        animationTimer->start();
-    }
-}
-
-void EQGraphWidget::animationStep()
-{
-    EQGraphHoverController hover(this);
-    if (hover.isInfluenceAnimating()) {
-        const QRegion before = hover.hoverInfluenceRegion() + hover.fadingInfluenceRegion();
-        hover.stepInfluences();
-        const NamedRegion layers[] = {{QStringLiteral("hover_influence"), before + hover.hoverInfluenceRegion()},
-                                      {QStringLiteral("hover_influence_fade"), hover.fadingInfluenceRegion()}};
-        requestRepaint(mergeNamedRegions(layers, 2));
-    }
-    if (clippingIndicatorEnabled) {
-        requestRepaint(clippingBandRect());
-    }
-    if (!needsAnimation()) {
-        animationTimer->stop();
-    }
 }

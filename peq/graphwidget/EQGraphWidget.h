@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QFontMetricsF;
 class QIcon;
 class QSvgRenderer;
 class QTimer;
@@ -55,6 +56,9 @@ public:
     static constexpr double kPlotTop = 28.0;
     static constexpr int kPlotMarginX = 119; // 54 left, 65 right
     static constexpr int kPlotMarginY = 70;  // 28 top, 42 bottom
+
+    // The widget's background, also the HiFi page's.
+    static const QColor kBackground;
 
     explicit EQGraphWidget(QWidget* parent);
     EQGraphWidget(QWidget* parent, bool forceCpu);
@@ -287,6 +291,8 @@ public:
     // 1 down to 0.12 as the cover hides more of the label (smooth step).
     static double coveredLabelOpacity(const QRectF& label, const QRectF& cover, double strength);
     static QFont labelFont();
+    // The interface font families at a pixel size and weight.
+    static QFont uiFont(int pixelSize, QFont::Weight weight);
     void openCardTypePopup(QRegion* dirty);
     bool applyCardInlineEdit(int control, const QString& text, QRegion* dirty);
     QString cardEditText(int control, const Band& band) const;
@@ -325,6 +331,55 @@ public:
     BandFrameVisual buildBandFrameVisual(ChannelMode mode, int band, int detail) const;
     BandRibbon buildBandRibbon(const std::vector<QPointF>& points) const;
     QPainterPath buildBandFill(const std::vector<QPointF>& points) const;
+
+    // Painting (EQGraphWidgetPaint.cpp, EQGraphWidgetAxes.cpp,
+    // EQGraphWidgetMarks.cpp, EQGraphWidgetGl.cpp). Painting emits nothing
+    // and writes only the caches.
+    // The overlay font (12 px) and the readout font (13 px, semi-bold).
+    static QFont axisLabelFont();
+    static QFont readoutFont();
+    // The plot grown by a pixel, aligned, within the widget.
+    QRegion plotRegion() const;
+    // Renders the static layer and rebuilds the curve layers when due.
+    void ensurePaintCaches();
+    void renderStaticLayer();
+    void rebuildCurveLayers();
+    // The software frame's picture of the band visuals and plain curves.
+    void renderCurveLayers();
+    // How far the combined curves move from where the curve layers hold
+    // them: y of the current preamp minus y of the preamp they were built at.
+    double preampCurveOffset() const;
+    // A band highlight at strength 0..1, highlighted or not, with its
+    // bypass factor (0.42 bypassed, else 1).
+    static BandVisualStyle bandVisualStyle(bool highlighted, double strength, double bypassFactor);
+    static ClippingStyle clippingStyle(double strength);
+    std::vector<FrequencyLabel> frequencyAxisLabels() const;
+    QRegion axisLabelRegion() const;
+    // The click readout while its marker shows, else the hover readout.
+    ReadoutState currentReadoutState() const;
+    ReadoutLayout readoutLayout(const ReadoutState& state, const QFontMetricsF& metrics) const;
+    QRegion readoutLabelRegion(const ReadoutLayout& layout) const;
+    QRegion dragGuideRegion(int band) const;
+    QRegion rangeButtonRegion() const;
+    DragHudLayout dragHudLayout() const;
+
+    // Fades (EQGraphWidgetAnimation.cpp), on the widget clock.
+    double hoverReadoutOpacity() const;
+    bool hoverReadoutFading() const;
+    // Fades the hover readout in or out over 120 ms from where it is.
+    void setHoverReadoutShown(bool shown);
+    // Leaves the marker of a click on the plot at pos: it fades in over
+    // 140 ms, stays until 2.5 s and fades out by 3 s; with emptyClick it
+    // shows the crosshair.
+    void showClickMarker(const QPointF& pos, bool emptyClick);
+    double clickMarkerOpacity() const;
+    bool clickMarkerVisible() const;
+    bool readoutAnimating() const;
+    ReadoutState hoverReadoutState(bool force) const;
+    ReadoutState clickReadoutState(bool force) const;
+    // The edited band's highlight falls from 1 to 0 in 1.25 s once it is
+    // let go.
+    void stepActiveBandFade();
 
     // Drops every cached picture and visual after a size, screen or layout
     // change; callers repaint.
@@ -374,6 +429,9 @@ private:
     // or the plot changed.
     void ensureBandLayer(BandLayer& layer, int band);
     bool bandLayerCurrent(const BandLayer& layer, int band) const;
+    // Keys the layer with the band and the current state and takes the
+    // visual's parts, the curve flattened as well.
+    void storeBandVisual(BandLayer& layer, int band, BandFrameVisual&& visual) const;
     // The ribbon, glow, line, total, node and complete regions over area.
     void bandVisualRegions(BandLayer& layer, int band, const QRectF& area) const;
     QPainterPath cachedCurvePath(CurvePathCache& cache, quint64 revision,
@@ -392,7 +450,37 @@ private:
     void revalidateSelection();
     bool needsAnimation() const;
     void animationStep();
-    void paintGraph(QPainter* painter, const QRegion& region);
+    void paintSoftwareFrame(QPainter& painter, const QRegion& dirty);
+    void setupPainter(QPainter& painter, const QRegion& clip) const;
+    void paintPlotOverlay(QPainter& painter, const QRegion& dirty, const QRectF& plot, const QRegion& plotArea,
+                          bool withNodeGlows);
+    void paintChromeOverlay(QPainter& painter, const QRegion& dirty, const QRectF& plot, const QRegion& plotArea);
+    void prepareOverlayImage();
+    // The overlay of the GPU path, painted whole into glOverlayImage.
+    void paintOverlayImage();
+    void paintBandInfluence(QPainter& painter, int band, const QPainterPath& curve, const CurveFadeProfile& fade,
+                            const std::vector<QPolygonF>& ribbonPolygons, double strength, bool highlighted);
+    void paintSelectedInfluence(QPainter& painter);
+    static void paintHalo(QPainter& painter, const QPointF& centre, double radius, double middle, const QColor& inner,
+                          const QColor& middleColour);
+    void paintNodeGlows(QPainter& painter);
+    void refreshActiveBandVisual();
+    static QPainterPath flattenedCurve(const QPainterPath& curve);
+    void paintAxisLabels(QPainter& painter);
+    void paintReadout(QPainter& painter);
+    void paintClippingVisual(QPainter& painter, const QRectF& plot);
+    void paintDragGuides(QPainter& painter, const QRectF& plot, const QRegion& dirty, const QRegion& plotArea);
+    void paintRangeButtons(QPainter& painter);
+    void paintBandNodes(QPainter& painter, const QRegion& dirty);
+    void paintDragHud(QPainter& painter, const QRegion& dirty, const QRegion& plotArea);
+    void ensureLegendIcons();
+    static int legendSwatchAlpha(const LegendEntry& entry, bool hovered);
+    void paintLegend(QPainter& painter, const QRectF& plot);
+    void drawGlLayers(EQGraphGlRenderer& renderer);
+    void drawGlCurveLayers(EQGraphGlRenderer& renderer);
+    void drawGlBandVisual(EQGraphGlRenderer& renderer, const BandLayer& visual, bool highlighted, double strength);
+    void drawGlSelectedInfluence(EQGraphGlRenderer& renderer);
+    void drawGlHoverInfluences(EQGraphGlRenderer& renderer);
 
     // Writes one band of the current channel (gain bounded; in Linked mode
     // both channels) and gives the band it replaced; false for an index out
@@ -468,6 +556,26 @@ private:
     BandLayer influenceBandLayer;
     LivePostPreview livePreview;
     quint64 bandVisualBuilds = 0; // band layers built so far
+    // The curve layers: target, source and filtered response; one visual
+    // per band; the combined response, built at curveLayerPreampDb.
+    std::vector<StrokeLayer> strokeLayers;
+    std::vector<BandLayer> bandVisuals;
+    std::vector<CurveVisual> preampCurves;
+    double curveLayerPreampDb = 0.0;
+    quint64 staticLayerRenders = 0;
+    quint64 curveLayerRebuilds = 0;
+
+    // Readouts.
+    QPointF hoverReadoutPos;
+    bool hoverReadoutShown = false;
+    qint64 hoverReadoutFadeStartMs = -1;
+    double hoverReadoutFadeFrom = 0.0;
+    double hoverReadoutFadeTo = 0.0;
+    ClickMarker clickMarker;
+    bool readoutWasAnimating = false;
+    int hoveredRangeButton = 0; // 1 or 2, 0 none
+    int pressedRangeButton = 0;
+    int hoveredLegendItem = -1;
 
     // Interaction state.
     int hoveredBand = -1;
@@ -514,6 +622,8 @@ private:
     QElapsedTimer clock;
     QTimer* animationTimer = nullptr;
     QImage glOverlayImage;
+    QPixmap legendRawIcon;
+    QPixmap legendCompensatedIcon;
     bool clippingNow = false;
     qint64 lastClippingMs = -1;
     bool clippingVisualShown = false;

@@ -334,14 +334,6 @@ QRegion EQGraphWidget::bandNodesRegion(int fallback) const
     return region;
 }
 
-QRegion EQGraphWidget::axisReadoutRegion(bool withGain) const
-{
-    // The readouts (their boxes and markers) are laid out by the painting
-    // half of the graph; until it lays them out there is none to repaint.
-    Q_UNUSED(withGain);
-    return QRegion();
-}
-
 QRegion EQGraphWidget::eachFilterRegion()
 {
     if (!eachFilterVisible) {

@@ -122,6 +122,19 @@ void EQGraphWidget::ensureBandLayer(BandLayer& layer, int band)
         layer = BandLayer();
         return;
     }
+    storeBandVisual(layer, band, std::move(visual));
+    const QRectF area = layer.plot.adjusted(-kVisualMargin, -kVisualMargin, kVisualMargin, kVisualMargin);
+    bandVisualRegions(layer, band, area);
+    // What a highlight of the band covers: its strokes and the fill itself
+    // (scan-converted with its own fill rule) with its outline's strips.
+    const double columnWidth = area.width() / kCoverageColumns;
+    layer.influenceRegion = layer.glowRegion + layer.lineRegion +
+                            fillRegionWithStroke(layer.fill, area, rect(), kVisualMargin, columnWidth);
+    layer.valid = true;
+}
+
+void EQGraphWidget::storeBandVisual(BandLayer& layer, int band, BandFrameVisual&& visual) const
+{
     layer.band = band;
     layer.channelMode = channelMode;
     layer.generation = visualGeneration;
@@ -134,24 +147,7 @@ void EQGraphWidget::ensureBandLayer(BandLayer& layer, int band)
     layer.ribbonPolygons = std::move(visual.ribbonPolygons);
     layer.fill = std::move(visual.fill);
     // The GPU path strokes straight segments: flattened once here.
-    layer.flatCurve = QPainterPath();
-    for (const QPolygonF& polygon : layer.curve.toSubpathPolygons()) {
-        if (polygon.isEmpty()) {
-            continue;
-        }
-        layer.flatCurve.moveTo(polygon.front());
-        for (int i = 1; i < polygon.size(); ++i) {
-            layer.flatCurve.lineTo(polygon[i]);
-        }
-    }
-    const QRectF area = layer.plot.adjusted(-kVisualMargin, -kVisualMargin, kVisualMargin, kVisualMargin);
-    bandVisualRegions(layer, band, area);
-    // What a highlight of the band covers: its strokes and the fill itself
-    // (scan-converted with its own fill rule) with its outline's strips.
-    const double columnWidth = area.width() / kCoverageColumns;
-    layer.influenceRegion = layer.glowRegion + layer.lineRegion +
-                            fillRegionWithStroke(layer.fill, area, rect(), kVisualMargin, columnWidth);
-    layer.valid = true;
+    layer.flatCurve = flattenedCurve(layer.curve);
 }
 
 void EQGraphWidget::bandVisualRegions(BandLayer& layer, int band, const QRectF& area) const
@@ -223,11 +219,7 @@ QRect EQGraphWidget::bandNodeRect(int index) const
         return QRect();
     }
     const QPointF node = bandNodePosition(*band);
-    QFont font;
-    font.setFamilies(uiFontFamilies());
-    font.setPixelSize(12);
-    font.setWeight(QFont::Normal);
-    const QRectF label = QFontMetricsF(font).boundingRect(QString::number(index + 1));
+    const QRectF label = QFontMetricsF(axisLabelFont()).boundingRect(QString::number(index + 1));
     const QRectF around(node.x() - 24, node.y() - 24, 62, 42);
     return around.united(label.translated(node + QPointF(7, -7.2))).adjusted(-2, -2, 2, 2).toAlignedRect();
 }

@@ -137,13 +137,18 @@ double EQGraphWidget::coveredLabelOpacity(const QRectF& label, const QRectF& cov
     return clampValue(1.0 - strength * 0.88 * a * a * (3.0 - 2.0 * a), 0.12, 1.0);
 }
 
-QFont EQGraphWidget::labelFont()
+QFont EQGraphWidget::uiFont(int pixelSize, QFont::Weight weight)
 {
     QFont font;
     font.setFamilies(uiFontFamilies());
-    font.setPixelSize(14);
-    font.setWeight(QFont::Normal);
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
     return font;
+}
+
+QFont EQGraphWidget::labelFont()
+{
+    return uiFont(14, QFont::Normal);
 }
 
 void EQGraphWidget::openCardTypePopup(QRegion* dirty)

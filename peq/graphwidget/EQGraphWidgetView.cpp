@@ -270,7 +270,7 @@ QPixmap EQGraphWidget::renderPlotPixmap(const QRect& area)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.translate(-area.x(), -area.y());
-    paintGraph(&painter, QRegion(area));
+    paintSoftwareFrame(painter, QRegion(area));
     return pixmap;
 }
 

@@ -5,7 +5,9 @@
 #include "peq/graph/EQGraphOpenGLSurface.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 
+#include <QPaintEvent>
 #include <QRegion>
+#include <QTimer>
 #include <QVector>
 
 struct EQGraphWidgetProbe
@@ -86,6 +88,30 @@ struct EQGraphWidgetProbe
         w.dragging = true;
         w.editedBands = bands;
     }
+    static void ageClickMarker(EQGraphWidget& w, qint64 ms) { w.clickMarker.sinceMs -= ms; }
+    static void setClickPending(EQGraphWidget& w, bool pending) { w.clickPending = pending; }
+    static quint64 staticLayerRenders(const EQGraphWidget& w) { return w.staticLayerRenders; }
+    static quint64 curveLayerRebuilds(const EQGraphWidget& w) { return w.curveLayerRebuilds; }
+    static void setStaticLayerRatio(EQGraphWidget& w, double ratio) { w.backgroundDpr = ratio; }
+    static const std::vector<StrokeLayer>& strokeLayers(const EQGraphWidget& w) { return w.strokeLayers; }
+    static const std::vector<BandLayer>& bandVisuals(const EQGraphWidget& w) { return w.bandVisuals; }
+    static const std::vector<CurveVisual>& preampCurves(const EQGraphWidget& w) { return w.preampCurves; }
+    static void setHoverReadout(EQGraphWidget& w, const QPointF& pos) { w.hoverReadoutPos = pos; }
+    static void setActiveBand(EQGraphWidget& w, int band, double strength, qint64 sinceMs)
+    {
+        w.activeCurveBand = band;
+        w.activeCurveEmphasis = strength;
+        w.activeCurveSinceMs = sinceMs;
+    }
+    static double activeStrength(const EQGraphWidget& w) { return w.activeCurveEmphasis; }
+    static bool animationRunning(const EQGraphWidget& w) { return w.animationTimer->isActive(); }
+    static void tick(EQGraphWidget& w) { w.animationStep(); }
+    static void setRangeButtons(EQGraphWidget& w, int hovered, int pressed)
+    {
+        w.hoveredRangeButton = hovered;
+        w.pressedRangeButton = pressed;
+    }
+    static void setHoveredLegendItem(EQGraphWidget& w, int item) { w.hoveredLegendItem = item; }
     // source, target, each filter, combined, filtered, clipping indicator
     static QVector<bool> viewFlags(const EQGraphWidget& w)
     {
@@ -137,11 +163,13 @@ public:
     bool withoutLegend = false;
     qint64 now = -1;
     int paints = 0;
+    QRegion paintedRegion;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         ++paints;
+        paintedRegion = event->region();
         EQGraphWidget::paintEvent(event);
     }
 };

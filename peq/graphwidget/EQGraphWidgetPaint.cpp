@@ -1,0 +1,430 @@
+// The software frame of the EQ graph and what both painting paths share: the
+// order of the layers, the two overlay passes, the overlay image of the GPU
+// path, the rebuild of the two cached layers (static layer and curve
+// layers), and the painters of the band highlights.
+#include "peq/graphwidget/EQGraphWidget.h"
+
+#include "peq/graph/EQGraphOpenGLSurface.h"
+#include "peq/graph/GraphMath.h"
+#include "peq/graphwidget/EQFloatingBandCardController.h"
+#include "peq/graphwidget/EQGraphHoverController.h"
+
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kBypassedBand = 0.42;
+constexpr double kBypassedSelection = 0.4;
+constexpr int kDimAlpha = 120;
+
+bool sameRatio(double a, double b)
+{
+    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+QPen roundPen(const QColor& color, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(QBrush(color), width, style, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void drawStroke(QPainter& painter, const QPainterPath& path, const QPen& pen, bool fadeEdges, const QRectF& plot)
+{
+    if (fadeEdges) {
+        drawPathEdgeFaded(&painter, path, pen, plot);
+        return;
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    painter.drawPath(path);
+}
+
+} // namespace
+
+const QColor EQGraphWidget::kBackground(0x16, 0x16, 0x16);
+
+QFont EQGraphWidget::axisLabelFont()
+{
+    return uiFont(12, QFont::Normal);
+}
+
+QFont EQGraphWidget::readoutFont()
+{
+    return uiFont(13, QFont::DemiBold);
+}
+
+QRegion EQGraphWidget::plotRegion() const
+{
+    const QRectF plot = plotRect();
+    return QRegion(QRectF(53, 27, plot.width() + 2, plot.height() + 2).toAlignedRect() & rect());
+}
+
+void EQGraphWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (glSurface == nullptr || cpuRendering) {
+        paintSoftwareFrame(painter, event->region());
+        return;
+    }
+    painter.fillRect(event->rect(), kBackground);
+    glSurface->update();
+}
+
+void EQGraphWidget::setupPainter(QPainter& painter, const QRegion& clip) const
+{
+    painter.setFont(axisLabelFont());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setClipRegion(clip, Qt::ReplaceClip);
+}
+
+double EQGraphWidget::preampCurveOffset() const
+{
+    return yForGain(currentPreamp()) - yForGain(curveLayerPreampDb);
+}
+
+void EQGraphWidget::paintSoftwareFrame(QPainter& painter, const QRegion& dirty)
+{
+    if (backgroundPixmap.isNull()) {
+        backgroundDirty = true;
+    }
+    ensurePaintCaches();
+    setupPainter(painter, dirty);
+    painter.fillRect(rect(), kBackground);
+    if (!backgroundPixmap.isNull()) {
+        painter.drawPixmap(backgroundCacheRect.topLeft(), backgroundPixmap);
+    }
+    const QRectF plot = plotRect();
+    const QRegion plotArea = plotRegion();
+
+    painter.save();
+    painter.setClipRect(plot, Qt::IntersectClip);
+    painter.drawPixmap(QPointF(0, 0), curveCachePixmap);
+    const double offset = preampCurveOffset();
+    for (const CurveVisual& curve : preampCurves) {
+        drawStroke(painter, curve.path.translated(0, offset), curve.pen, curve.fadeEdges, plot);
+    }
+    paintSelectedInfluence(painter);
+    if (activeCurveBand >= 0 && dragging) {
+        if (!dragVisualsCurrent()) {
+            rebuildDragVisuals();
+        }
+        if (livePreview.valid && combinedFilterVisible) {
+            drawStroke(painter, livePreview.path, roundPen(combinedCurveColor(), 1.45), false, plot);
+        }
+    }
+    if (activeCurveBand >= 0 && activeCurveEmphasis > 0.0) {
+        refreshActiveBandVisual();
+        if (hoverBandLayer.valid) {
+            paintBandInfluence(painter, hoverBandLayer.band, hoverBandLayer.curve, hoverBandLayer.fade,
+                               hoverBandLayer.ribbonPolygons, activeCurveEmphasis,
+                               dragging && editedBands.contains(hoverBandLayer.band));
+        }
+    }
+    EQGraphHoverController(this).paintInfluences(&painter);
+    painter.restore();
+
+    paintPlotOverlay(painter, dirty, plot, plotArea, false);
+    paintChromeOverlay(painter, dirty, plot, plotArea);
+}
+
+void EQGraphWidget::paintPlotOverlay(QPainter& painter, const QRegion& dirty, const QRectF& plot,
+                                     const QRegion& plotArea, bool withNodeGlows)
+{
+    painter.save();
+    painter.setClipRect(plot.adjusted(-1, -1, 1, 1), Qt::IntersectClip);
+    if (withNodeGlows) {
+        paintNodeGlows(painter);
+    }
+    paintDragGuides(painter, plot, dirty, plotArea);
+    if (dirty.intersects(clippingOverlayRegion())) {
+        paintClippingVisual(painter, plot);
+    }
+    paintBandNodes(painter, dirty);
+    paintDragHud(painter, dirty, plotArea);
+    if (!eqActive && dirty.intersects(plotArea)) {
+        painter.fillRect(plot, QColor(0, 0, 0, kDimAlpha));
+    }
+    painter.restore();
+}
+
+void EQGraphWidget::paintChromeOverlay(QPainter& painter, const QRegion& dirty, const QRectF& plot,
+                                       const QRegion& plotArea)
+{
+    const auto due = [&dirty](const QRegion& region) { return !region.isEmpty() && region.intersects(dirty); };
+    if (due(axisLabelRegion())) {
+        paintAxisLabels(painter);
+    }
+    if (due(cardRegion())) {
+        painter.save();
+        painter.setClipRegion(dirty, Qt::IntersectClip);
+        if (eachFilterVisible) {
+            EQFloatingBandCardController(this).paintCard(&painter);
+        }
+        painter.restore();
+    }
+    if (due(axisReadoutRegion(false))) {
+        paintReadout(painter);
+    }
+    if (due(curveMarkerRegion())) {
+        EQGraphHoverController(this).paintCurveMarker(&painter);
+    }
+    const QRect legend = legendLayout(plot).rect.toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (due(QRegion(legend) & plotArea)) {
+        paintLegend(painter, plot);
+    }
+    if (due(rangeButtonRegion())) {
+        paintRangeButtons(painter);
+    }
+}
+
+void EQGraphWidget::prepareOverlayImage()
+{
+    const double ratio = devicePixelRatioF();
+    const QSize size(std::max(int(std::ceil(ratio * width())), 1), std::max(int(std::ceil(ratio * height())), 1));
+    if (glOverlayImage.size() != size || glOverlayImage.format() != QImage::Format_RGBA8888_Premultiplied) {
+        glOverlayImage = QImage(size, QImage::Format_RGBA8888_Premultiplied);
+    }
+    glOverlayImage.setDevicePixelRatio(ratio);
+    glOverlayImage.fill(Qt::transparent);
+}
+
+void EQGraphWidget::paintOverlayImage()
+{
+    prepareOverlayImage();
+    const QRegion whole(rect());
+    QPainter painter(&glOverlayImage);
+    setupPainter(painter, whole);
+    const QRectF plot = plotRect();
+    const QRegion plotArea = plotRegion();
+    paintPlotOverlay(painter, whole, plot, plotArea, true);
+    paintChromeOverlay(painter, whole, plot, plotArea);
+}
+
+void EQGraphWidget::ensurePaintCaches()
+{
+    if (backgroundDirty || backgroundRect() != backgroundCacheRect || !sameRatio(devicePixelRatioF(), backgroundDpr) ||
+        (!backgroundUploaded && backgroundPixmap.isNull())) {
+        renderStaticLayer();
+    }
+    if (curveCacheDirty || curveCacheFullDirty) {
+        rebuildCurveLayers();
+    }
+    if (cpuRendering && (curveCachePixmap.isNull() || !sameRatio(devicePixelRatioF(), curveCacheDpr) ||
+                         curveCachePixmap.deviceIndependentSize().toSize() != size())) {
+        renderCurveLayers();
+    }
+}
+
+void EQGraphWidget::renderCurveLayers()
+{
+    // The band visuals and plain curves change only with a rebuild: the
+    // software frame draws them from one picture.
+    const double ratio = devicePixelRatioF();
+    curveCacheDpr = ratio;
+    curveCachePixmap =
+        QPixmap(std::max(int(std::ceil(width() * ratio)), 1), std::max(int(std::ceil(height() * ratio)), 1));
+    curveCachePixmap.setDevicePixelRatio(ratio);
+    curveCachePixmap.fill(Qt::transparent);
+    QPainter painter(&curveCachePixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plot = plotRect();
+    painter.setClipRect(plot);
+    for (const BandLayer& visual : bandVisuals) {
+        paintBandInfluence(painter, visual.band, visual.curve, visual.fade, visual.ribbonPolygons, 0.0, true);
+    }
+    for (const StrokeLayer& stroke : strokeLayers) {
+        drawStroke(painter, stroke.path, stroke.pen, stroke.fadeEdges, plot);
+    }
+}
+
+void EQGraphWidget::rebuildCurveLayers()
+{
+    ++curveLayerRebuilds;
+    strokeLayers.clear();
+    bandVisuals.clear();
+    preampCurves.clear();
+    if (targetVisible) {
+        strokeLayers.push_back(
+            {makeTargetResponsePath(), roundPen(QColor(105, 255, 178, 82), 1.45, Qt::DashLine), false});
+    }
+    if (sourceVisible) {
+        strokeLayers.push_back({makeSourceResponsePath(), roundPen(QColor(132, 182, 224, 120), 1.45), false});
+    }
+    if (eachFilterVisible) {
+        const int count = visibleBandCount();
+        bandVisuals.reserve(std::size_t(std::max(count, 0)));
+        for (int band = 0; band < count; ++band) {
+            if (dragging && band == activeCurveBand) {
+                continue;
+            }
+            BandFrameVisual visual = buildBandFrameVisual(channelMode, band, 0);
+            if (!visual.valid) {
+                continue;
+            }
+            BandLayer layer;
+            storeBandVisual(layer, band, std::move(visual));
+            layer.valid = true;
+            bandVisuals.push_back(std::move(layer));
+        }
+    }
+    if (filteredFrVisible) {
+        FilteredResponseVisual filtered = buildFilteredFrCurveVisual();
+        strokeLayers.push_back({std::move(filtered.path), filtered.pen, true});
+    }
+    if (!dragging && combinedFilterVisible) {
+        preampCurves = buildPostResponseVisuals();
+    }
+    curveLayerPreampDb = currentPreamp();
+    curveCacheDirty = false;
+    curveCacheFullDirty = false;
+    curveCachePixmap = QPixmap();
+}
+
+BandVisualStyle EQGraphWidget::bandVisualStyle(bool highlighted, double strength, double bypassFactor)
+{
+    const double e = clampValue(strength, 0.0, 1.0);
+    const double h = highlighted ? 1.0 : 0.0;
+    BandVisualStyle style;
+    style.fillAlphaBottom = int((8 * e + 4 * h) * bypassFactor);
+    style.fillAlphaTop = int((22 * e + 16 * h) * bypassFactor);
+    style.glowAlpha = int((14 * e + 5 * h) * bypassFactor);
+    style.lineAlpha = int((82 * e + 120 * h) * bypassFactor);
+    style.glowWidth = 2.45 + 0.95 * e;
+    style.lineWidth = 1.16 + 0.42 * e;
+    return style;
+}
+
+void EQGraphWidget::paintBandInfluence(QPainter& painter, int band, const QPainterPath& curve,
+                                       const CurveFadeProfile& fade, const std::vector<QPolygonF>& ribbonPolygons,
+                                       double strength, bool highlighted)
+{
+    const Band* shown = bandAt(band);
+    if (shown == nullptr) {
+        return;
+    }
+    const BandVisualStyle style = bandVisualStyle(highlighted, strength, shown->bypass ? kBypassedBand : 1.0);
+    if (!style.drawsAnything()) {
+        return;
+    }
+    const QColor colour = bandColor(band);
+    const QRectF plot = plotRect();
+    QLinearGradient fill(0, kPlotTop, 0, kPlotTop + plot.height());
+    fill.setColorAt(0, colorWithAlpha(colour, style.fillAlphaTop));
+    fill.setColorAt(0.5, colorWithAlpha(colour, int((style.fillAlphaBottom + style.fillAlphaTop) * 0.5)));
+    fill.setColorAt(1, colorWithAlpha(colour, style.fillAlphaBottom));
+    painter.save();
+    painter.setClipRect(plot, Qt::IntersectClip);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    for (const QPolygonF& polygon : ribbonPolygons) {
+        painter.drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    drawPathWithFadeProfile(&painter, curve, fade, roundPen(colorWithAlpha(colour, style.glowAlpha), style.glowWidth));
+    drawPathWithFadeProfile(&painter, curve, fade, roundPen(colorWithAlpha(colour, style.lineAlpha), style.lineWidth));
+    painter.restore();
+}
+
+void EQGraphWidget::paintSelectedInfluence(QPainter& painter)
+{
+    if (!eachFilterVisible) {
+        return;
+    }
+    ensureBandLayer(selectedBandLayer, selectedBand);
+    const Band* shown = bandAt(selectedBandLayer.band);
+    if (!selectedBandLayer.valid || shown == nullptr) {
+        return;
+    }
+    const QColor colour = bandColor(selectedBandLayer.band);
+    const QColor light = colour.lighter(136);
+    const double bf = shown->bypass ? kBypassedSelection : 1.0;
+    const QPointF node = bandNodePosition(*shown);
+    const QRectF plot = plotRect();
+    painter.save();
+    painter.setClipRect(QRectF(46, 20, plot.width() + 16, plot.height() + 16), Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, yForGain(gainRangeDb), 0, yForGain(-gainRangeDb));
+    fill.setColorAt(0, colorWithAlpha(light, int(28 * bf)));
+    fill.setColorAt(0.48, colorWithAlpha(colour, int(12 * bf)));
+    fill.setColorAt(1, colorWithAlpha(colour, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(selectedBandLayer.fill);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(roundPen(colorWithAlpha(light, int(20 * bf)), 3.1));
+    painter.drawPath(selectedBandLayer.curve);
+    painter.setPen(roundPen(colorWithAlpha(light, int(72 * bf)), 1.52));
+    painter.drawPath(selectedBandLayer.curve);
+    paintHalo(painter, node, 16, 0.34, colorWithAlpha(light, int(20 * bf)), colorWithAlpha(colour, int(7 * bf)));
+    painter.restore();
+}
+
+void EQGraphWidget::paintHalo(QPainter& painter, const QPointF& centre, double radius, double middle,
+                              const QColor& inner, const QColor& middleColour)
+{
+    QRadialGradient halo(centre, radius);
+    halo.setColorAt(0, inner);
+    halo.setColorAt(middle, middleColour);
+    halo.setColorAt(1, colorWithAlpha(middleColour, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(halo);
+    painter.drawEllipse(centre, radius, radius);
+}
+
+void EQGraphWidget::paintNodeGlows(QPainter& painter)
+{
+    const QRectF plot = plotRect();
+    painter.save();
+    painter.setClipRect(QRectF(46, 20, plot.width() + 16, plot.height() + 16), Qt::IntersectClip);
+    if (eachFilterVisible) {
+        ensureBandLayer(selectedBandLayer, selectedBand);
+        if (const Band* shown = selectedBandLayer.valid ? bandAt(selectedBandLayer.band) : nullptr) {
+            const QColor colour = bandColor(selectedBandLayer.band);
+            const double bf = shown->bypass ? kBypassedSelection : 1.0;
+            paintHalo(painter, bandNodePosition(*shown), 16, 0.34, colorWithAlpha(colour.lighter(136), int(20 * bf)),
+                      colorWithAlpha(colour, int(7 * bf)));
+        }
+    }
+    for (int band = 0, count = std::min(visibleBandCount(), int(hoverInfluence.size())); band < count; ++band) {
+        const double level = hoverInfluence[std::size_t(band)];
+        const Band* shown = bandAt(band);
+        if (band == selectedBand || !(level > 0.0) || shown == nullptr) {
+            continue;
+        }
+        const QColor colour = bandColor(band);
+        const double k = clampValue(level, 0.0, 1.0) * (shown->bypass ? kBypassedSelection : 1.0);
+        paintHalo(painter, bandNodePosition(*shown), 13.5, 0.36, colorWithAlpha(colour.lighter(138), int(15 * k)),
+                  colorWithAlpha(colour, int(6 * k)));
+    }
+    painter.restore();
+}
+
+void EQGraphWidget::refreshActiveBandVisual()
+{
+    if (!dragging || activeCurveBand < 0) {
+        ensureBandLayer(hoverBandLayer, activeCurveBand);
+    } else if (!dragVisualsCurrent()) {
+        rebuildDragVisuals();
+    }
+}
+
+QPainterPath EQGraphWidget::flattenedCurve(const QPainterPath& curve)
+{
+    QPainterPath flat;
+    for (const QPolygonF& polygon : curve.toSubpathPolygons()) {
+        if (polygon.isEmpty()) {
+            continue;
+        }
+        flat.moveTo(polygon.front());
+        for (int i = 1; i < polygon.size(); ++i) {
+            flat.lineTo(polygon[i]);
+        }
+    }
+    return flat;
+}
