@@ -11,6 +11,10 @@
 #include "strips/input/InputS1M7.h"
 #include "strips/input/InputS1M8.h"
 #include "strips/input/InputS1M9.h"
+#include "strips/mixer/MixerS1M1.h"
+#include "strips/mixer/MixerS1M2.h"
+#include "strips/mixer/MixerS1M3.h"
+#include "strips/mixer/MixerS1M4.h"
 #include "strips/routing/LoopbackS1M1.h"
 #include "strips/routing/LoopbackS1M2.h"
 #include "strips/routing/LoopbackS1M3.h"
@@ -39,6 +43,10 @@ void registerAll()
     qRegisterMetaType<InputS1M9>("InputS1M9");
     qRegisterMetaType<InputS1M10>("InputS1M10");
     qRegisterMetaType<InputS1M11>("InputS1M11");
+    qRegisterMetaType<MixerS1M1>("MixerS1M1");
+    qRegisterMetaType<MixerS1M2>("MixerS1M2");
+    qRegisterMetaType<MixerS1M3>("MixerS1M3");
+    qRegisterMetaType<MixerS1M4>("MixerS1M4");
     qRegisterMetaType<LoopbackS1M1>("LoopbackS1M1");
     qRegisterMetaType<LoopbackS1M2>("LoopbackS1M2");
     qRegisterMetaType<LoopbackS1M3>("LoopbackS1M3");

@@ -1,5 +1,7 @@
 #include "MixerBase.h"
 
+#include "strips/mixer/MixKeys.h"
+
 MixerBase::MixerBase(QWidget* parent) : Solo(parent) {}
 
 MixerBase& MixerBase::bindCurrentMix(QString* currentMix)
@@ -39,4 +41,31 @@ QString MixerBase::mixVisibleList(const QString& mix) const
 QString MixerBase::enableEchoKey() const
 {
     return QStringLiteral("Save_") + currentMix() + QStringLiteral("_Enable");
+}
+
+bool MixerBase::isShownIn(const QString& mix) const
+{
+    return MixMatrix::shownIn(mixVisibleList(mix), defaultChannelName());
+}
+
+void MixerBase::resetSentCells()
+{
+    for (LastSentInt& cell : mSentCells) {
+        cell.reset();
+    }
+}
+
+void MixerBase::commitCells(const MixMatrix::Cells& cells)
+{
+    const QString mix = currentMix();
+    for (int i = 0; i < 4; ++i) {
+        commitValue(mSentCells[i], isEnable() ? cells[i] : 0, mix + MixKeys::kCells[i]);
+    }
+}
+
+void MixerBase::sendCells(const QString& mix, const MixMatrix::Cells& cells)
+{
+    for (int i = 0; i < 4; ++i) {
+        send(mix + MixKeys::kCells[i], QString::number(cells[i]));
+    }
 }

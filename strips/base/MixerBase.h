@@ -1,6 +1,8 @@
 #pragma once
 
+#include "LastSent.h"
 #include "Solo.h"
+#include "strips/mixer/MixMatrix.h"
 
 #include <QHash>
 #include <QList>
@@ -9,6 +11,13 @@
 // it reads the column's current mix, mix list, per-mix solo counts and
 // per-mix visible lists through pointers the column binds, keeps its values
 // per mix, and shows another mix on loadMix.
+//
+// Toward the device a strip sends each mix a 2 x 2 gain matrix (mix name +
+// "_GainMLCL", "_GainMLCR", "_GainMRCL", "_GainMRCR"). For the mix on show it
+// sends only the cells that changed since it last sent them; the cache is
+// not per mix, so a load or a mix switch clears it and the next commit sends
+// all four of the mix then current. The other mixes' cells go out whole at a
+// workspace load, as the device keeps every mix's matrix.
 class MixerBase : public Solo
 {
     Q_OBJECT
@@ -28,6 +37,10 @@ public:
     int mixSoloCount(const QString& mix) const;
     // The mix's visible strips as "|IN|FX|"; empty without one.
     QString mixVisibleList(const QString& mix) const;
+    // Whether the strip shows in the mix: its default channel name is one
+    // whole entry of the mix's visible list ("IN" is not shown where only
+    // "OTG IN" is).
+    bool isShownIn(const QString& mix) const;
 
 public slots:
     // Shows the stored values of another mix without sending anything.
@@ -37,9 +50,18 @@ protected:
     // Whether the strip is shown is echoed per mix.
     QString enableEchoKey() const override;
 
+    // Nothing sent yet: the next commit sends every cell.
+    void resetSentCells();
+    // The current mix's cells that differ from those sent last (zeros for
+    // every cell while the strip is disabled).
+    void commitCells(const MixMatrix::Cells& cells);
+    // Every cell of a mix, whatever was sent before; the cache is untouched.
+    void sendCells(const QString& mix, const MixMatrix::Cells& cells);
+
 private:
     QString* mCurrentMix = nullptr;
     QList<QString>* mMixList = nullptr;
     QHash<QString, int>* mMixSoloCounts = nullptr;
     QHash<QString, QString>* mMixVisibleLists = nullptr;
+    LastSentInt mSentCells[4];
 };

@@ -21,9 +21,4 @@ public:
     using KnobSetters::setValue;
     // Ignored unless maximum >= threshold1 >= threshold2 >= minimum.
     using KnobSetters::setZonedRange;
-
-    float value() const { return mModel.value(); }
-    float defaultValue() const { return mModel.defaultValue(); }
-    float minimum() const { return mModel.minimum(); }
-    float maximum() const { return mModel.maximum(); }
 };

@@ -44,6 +44,9 @@ public:
 
     // The value the knob shows now.
     float value() const { return mModel.value(); }
+    float defaultValue() const { return mModel.defaultValue(); }
+    float minimum() const { return mModel.minimum(); }
+    float maximum() const { return mModel.maximum(); }
     // The text the knob draws now (the formatter's result when one is set).
     QString text() const;
     // The pointer's angle from the minimum end, in degrees.

@@ -1,0 +1,174 @@
+#include "MixMatrix.h"
+
+#include "connect/USBAudioAPI.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace MixMatrix {
+
+namespace {
+
+// The float factor of the balance law, the product and the quotient in
+// single precision: `f * k / 100.0` would be double and give other numbers.
+int scaled(qint64 fixed, float factor)
+{
+    const float product = float(fixed) * factor;
+    const float quotient = product / 100.0f;
+    return truncated(double(quotient));
+}
+
+double finiteOrZero(const QVariant& value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? number : 0.0;
+}
+
+int spread(qint64 fixed, int part)
+{
+    return int(fixed * part / kMaximumSpread);
+}
+
+double levelDecibel(int level)
+{
+    return level / 10.0;
+}
+
+} // namespace
+
+int truncated(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= double(INT_MAX)) {
+        return INT_MAX;
+    }
+    if (value <= double(INT_MIN)) {
+        return INT_MIN;
+    }
+    return int(value);
+}
+
+qint64 fixedGain(double dB)
+{
+    return USBAudioAPI::decibelToFixed(dB, kMinimumGain);
+}
+
+int toLeft(qint64 fixed, float balance)
+{
+    return scaled(fixed, 100.0f - balance);
+}
+
+int toRight(qint64 fixed, float balance)
+{
+    return scaled(fixed, balance);
+}
+
+Cells stereoCells(const Channel& left, const Channel& right)
+{
+    Cells cells{0, 0, 0, 0};
+    if (left.on) {
+        const qint64 fixed = fixedGain(left.gain);
+        const int sign = left.anti ? -1 : 1;
+        cells[MLCL] = sign * toLeft(fixed, left.balance);
+        cells[MRCL] = sign * toRight(fixed, left.balance);
+    }
+    if (right.on) {
+        const qint64 fixed = fixedGain(right.gain);
+        const int sign = right.anti ? -1 : 1;
+        cells[MLCR] = sign * toLeft(fixed, right.balance);
+        cells[MRCR] = sign * toRight(fixed, right.balance);
+    }
+    return cells;
+}
+
+Cells straightCells(qint64 fixed)
+{
+    const int gain = int(std::min<qint64>(fixed, INT_MAX));
+    return {gain, 0, 0, gain};
+}
+
+Cells spreadCells(qint64 fixed, int balanceLeft, int balanceRight)
+{
+    const int left = spreadBalance(balanceLeft);
+    const int right = spreadBalance(balanceRight);
+    return {spread(fixed, kMaximumSpread - left), spread(fixed, kMaximumSpread - right), spread(fixed, left),
+            spread(fixed, right)};
+}
+
+Cells negated(Cells cells)
+{
+    for (int& cell : cells) {
+        cell = -cell;
+    }
+    return cells;
+}
+
+bool channelOn(int soloCount, bool solo, bool mute)
+{
+    return soloCount != 0 ? solo : !mute;
+}
+
+bool shownIn(const QString& visibleList, const QString& channel)
+{
+    return visibleList.contains(QLatin1Char('|') + channel + QLatin1Char('|'));
+}
+
+int storedGain(const QVariant& value)
+{
+    return int(std::clamp(finiteOrZero(value), double(kMinimumGain), double(kMaximumGain)));
+}
+
+float storedBalance(const QVariant& value)
+{
+    return std::clamp(float(finiteOrZero(value)), kMinimumBalance, kMaximumBalance);
+}
+
+int spreadBalance(int balance)
+{
+    return std::clamp(balance, 0, kMaximumSpread);
+}
+
+bool takeLevel(int level, int& stored)
+{
+    if (level >= 2) {
+        return false;
+    }
+    stored = std::max(level, kLevelFloor);
+    return true;
+}
+
+MeterGains stereoMeterGains(int levelLeft, int levelRight, const Channel& left, const Channel& right)
+{
+    const double inLeft = levelDecibel(levelLeft);
+    const double inRight = levelDecibel(levelRight);
+    const float fixedLeft = float(fixedGain(inLeft + (left.on ? left.gain : kMinimumGain)));
+    const float fixedRight = float(fixedGain(inRight + (right.on ? right.gain : kMinimumGain)));
+    const float sumLeft = fixedLeft * (100.0f - left.balance) / 100.0f + fixedRight * (100.0f - right.balance) / 100.0f;
+    const float sumRight = left.balance * fixedLeft / 100.0f + right.balance * fixedRight / 100.0f;
+    const double mixLeft = USBAudioAPI::fixedToDecibel(qint64(std::min(double(sumLeft), 9.0e18)));
+    const double mixRight = USBAudioAPI::fixedToDecibel(qint64(std::min(double(sumRight), 9.0e18)));
+    return {truncated(mixLeft - inLeft), truncated(mixRight - inRight)};
+}
+
+MeterGains spreadMeterGains(int levelLeft, int levelRight, int gain, int balanceLeft, int balanceRight)
+{
+    const double inLeft = levelDecibel(levelLeft);
+    const double inRight = levelDecibel(levelRight);
+    const qint64 fixedLeft = fixedGain(inLeft + gain);
+    const qint64 fixedRight = fixedGain(inRight + gain);
+    const int left = spreadBalance(balanceLeft);
+    const int right = spreadBalance(balanceRight);
+    const qint64 busLeft =
+        fixedLeft * (kMaximumSpread - left) / kMaximumSpread + fixedRight * (kMaximumSpread - right) / kMaximumSpread;
+    const qint64 busRight = fixedLeft * left / kMaximumSpread + fixedRight * right / kMaximumSpread;
+    return {truncated(USBAudioAPI::fixedToDecibel(busLeft) - inLeft),
+            truncated(USBAudioAPI::fixedToDecibel(busRight) - inRight)};
+}
+
+} // namespace MixMatrix
