@@ -32,6 +32,18 @@ QVariant WorkspaceObserver::value(QAnyStringView key)
     return stored;
 }
 
+bool WorkspaceObserver::containsKey(QAnyStringView key) const
+{
+    QSettings* file = settings();
+    if (!file) {
+        return false;
+    }
+    file->beginGroup(mObserverName);
+    const bool contained = file->contains(key);
+    file->endGroup();
+    return contained;
+}
+
 QSettings* WorkspaceObserver::settings() const
 {
     return mSettingsLink ? mSettingsLink->get() : nullptr;

@@ -29,6 +29,10 @@ public:
     // Loads and applies all of the widget's values from its group.
     virtual void loadSettings() = 0;
 
+    // Whether the observer's group of the open file holds the key (false
+    // without a file): a window's marker that its group was written.
+    bool containsKey(QAnyStringView key) const;
+
     // The settings object of the open workspace file, null while none is open.
     QSettings* settings() const;
 

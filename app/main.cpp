@@ -13,6 +13,7 @@
 #include "connect/USBAudioAPI.h"
 #include "connect/USBAudioManager.h"
 #include "device/USBHidDevice.h"
+#include "effects/autogain/AutoGainS1M1Adapter.h"
 #include "resources/ResourceBundle.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
     USBAudioAPI::instance().loadDfuLibrary();
     USBAudioManager::instance();
     USBHidDevice::instance().init();
+    // The input strips built from here on own their auto-gain wizard.
+    AutoGainS1M1Adapter::install();
 
     int result = 0;
     {

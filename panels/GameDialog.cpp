@@ -2,7 +2,7 @@
 
 #include "widgets/dials/DialS1M9.h"
 #include "widgets/windows/DesignSize.h"
-#include "widgets/windows/FramelessWindow2.h"
+#include "widgets/windows/FramelessWindowBase.h"
 
 #include <QDebug>
 
@@ -20,9 +20,11 @@ QColor withAlpha(QColor color, double alpha)
 
 } // namespace
 
-void setUpWindow(FramelessWindow2& window, QWidget* body)
+void setUpWindow(FramelessWindowBase& window, QWidget* body, bool splash)
 {
-    window.setWindowFlags(window.windowFlags() | Qt::SplashScreen);
+    if (splash) {
+        window.setWindowFlags(window.windowFlags() | Qt::SplashScreen);
+    }
     window.setTitleBarMode(1);
     window.setShadowSize(kShadowSize);
     window.setKeepAspectRatio(true);
@@ -38,7 +40,7 @@ void tintDial(DialS1M9& dial, const QColor& color)
     dial.setKnobColor(withAlpha(color, 0.3));
 }
 
-bool applyScaleFactor(FramelessWindow2& window, DesignSize& design, double factor)
+bool applyScaleFactor(FramelessWindowBase& window, DesignSize& design, double factor)
 {
     if (!DesignSize::usable(factor)) {
         qWarning().noquote() << QString("%1::setScaleFactor // ignoring the unusable factor")

@@ -1,6 +1,7 @@
 #include "panels/ZQ40_PrivateWidget5.h"
 
 #include "app/GlobalFont.h"
+#include "panels/DuckingFrame.h"
 #include "panels/GameDialog.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M9.h"
@@ -53,27 +54,7 @@ const std::array<ParameterRow, ZQ40_PrivateWidget5::ParameterCount> kParameters{
      "慢"},
 }};
 
-struct ToggleRow
-{
-    const char* key;
-    const char* button;
-    // 0 for a ducking switch, else the input whose map the cell belongs to.
-    int input;
-    int bit;
-};
-
-const std::array<ToggleRow, ZQ40_PrivateWidget5::ToggleCount> kToggles{{
-    {"DuckingSwitchIN1", "buttonSwitchIN1", 0, 0},
-    {"DuckingSwitchIN2", "buttonSwitchIN2", 0, 0},
-    {"IN1OTGIN", "IN1OTG", 1, 0},
-    {"IN2OTGIN", "IN2OTG", 2, 0},
-    {"IN1Playback1_2", "playback1_2IN1", 1, 1},
-    {"IN2Playback1_2", "playback1_2IN2", 2, 1},
-    {"IN1Playback3_4", "playback3_4IN1", 1, 2},
-    {"IN2Playback3_4", "playback3_4IN2", 2, 2},
-    {"IN1Playback5_6", "playback5_6IN1", 1, 3},
-    {"IN2Playback5_6", "playback5_6IN2", 2, 3},
-}};
+using DuckingFrame::kToggles;
 
 // The map rows with cells, top to bottom: row label and its text.
 const std::array<std::pair<const char*, const char*>, 4> kMapRows{{
@@ -257,7 +238,7 @@ ZQ40_PrivateWidget5::ZQ40_PrivateWidget5(QWidget* parent, const QString& name)
     : FramelessWindow2(parent), WorkspaceObserver(name), AppSettingsObserver(name), mBody(new QWidget)
 {
     ui = std::make_unique<Form>(mBody);
-    GameDialog::setUpWindow(*this, mBody);
+    GameDialog::setUpWindow(*this, mBody, true);
     connect(ui->buttonClose, &QPushButton::clicked, this, &QWidget::close);
     for (int i = 0; i < ParameterCount; ++i) {
         connect(ui->dials[i], &DialS1M9::valueChanged, this, [this, i](double value) {
@@ -548,20 +529,10 @@ void ZQ40_PrivateWidget5::in_mWidgetListAll_attributeChanged(QString objectName,
     if (!isSendSig) {
         return;
     }
-    if (value == QLatin1String("true")) {
-        value = QStringLiteral("1");
-    } else if (value == QLatin1String("false")) {
-        value = QStringLiteral("0");
-    }
-    if (attribute.contains(QLatin1String("DuckingSwitchIN1")) ||
-        attribute.contains(QLatin1String("DuckingSwitchIN2"))) {
-        emit attributeChanged(this->objectName(), attribute, value);
-    } else if (attribute.contains(QLatin1String("IN1"))) {
-        sendMap(1);
-    } else if (attribute.contains(QLatin1String("IN2"))) {
-        sendMap(2);
+    if (const int input = DuckingFrame::mapInputOf(attribute)) {
+        sendMap(input);
     } else {
-        emit attributeChanged(this->objectName(), attribute, value);
+        emit attributeChanged(this->objectName(), attribute, DuckingFrame::sentValue(value));
     }
 }
 

@@ -108,7 +108,7 @@ ZQ40_PrivateWidget6::ZQ40_PrivateWidget6(QWidget* parent, const QString& name)
     mValues.fill(kUnknown);
     mSent.fill(kUnknown);
     ui = std::make_unique<Form>(mBody);
-    GameDialog::setUpWindow(*this, mBody);
+    GameDialog::setUpWindow(*this, mBody, true);
     setCornerLengthRatio(0.05f);
     setCornerWidthRatio(0.025f);
     // The top row and the knobs follow the body's size.

@@ -7,6 +7,7 @@
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
 #include "widgets/meters/VolumeMeterS1M6.h"
+#include "widgets/windows/EffectWindowTop.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,21 +42,6 @@ const QString kGain = QStringLiteral("Gain");
 const QString kThreshold = QStringLiteral("Threshold");
 const QString kRatio = QStringLiteral("Ratio");
 
-// One renderer per background file, shared by every dialog showing it and
-// made at the first paint.
-QSvgRenderer* backgroundRenderer(const QString& path)
-{
-    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
-    std::unique_ptr<QSvgRenderer>& renderer = renderers[path];
-    if (!renderer) {
-        renderer = std::make_unique<QSvgRenderer>(path);
-        if (!renderer->isValid()) {
-            qWarning() << "DynamicsDialog::paintEvent // background not loaded:" << path;
-        }
-    }
-    return renderer->isValid() ? renderer.get() : nullptr;
-}
-
 QLabel* centredLabel(const QString& formName, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -75,7 +60,8 @@ void fitToHeight(QFont& font, double height)
 } // namespace
 
 DynamicsDialog::DynamicsDialog(const Kind& kind, const QString& name, QWidget* parent)
-    : FramelessWindow(parent), AppSettingsObserver(name), WorkspaceObserver(name), mKind(kind), mTool(kind.createTool())
+    : FramelessWindow(parent), AppSettingsObserver(name), WorkspaceObserver(name), mKind(kind),
+      mTool(kind.createTool()), mBackground(kind.background)
 {
     mWidget = new QWidget(this);
     mWidget->setObjectName(QStringLiteral("mWidget"));
@@ -257,28 +243,21 @@ void DynamicsDialog::setUpChart()
 void DynamicsDialog::setUpTexts()
 {
     mWidgetTop->layout()->setAlignment(Qt::AlignTop);
-    mButtonClose->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background: transparent; image: url(:/Icon/close.svg); }"));
-    mButtonSwitch->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; background: transparent; image: url(:/Icon/autoStartUnchecked.svg); }"
-        "QPushButton:checked { image: url(:/Icon/autoStart.svg); }"));
+    mButtonClose->setStyleSheet(EffectWindowTop::closeStyle());
+    mButtonSwitch->setStyleSheet(EffectWindowTop::switchStyle());
     mLabelTitle->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
     mBottomWidget->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
     mButtonAuto->setStyleSheet(
         QStringLiteral("QPushButton{color:rgba(90, 90, 90, 1)}QPushButton:checked{color:rgba(67, 207, 124, 1)}"));
 
-    auto texts = [](const char* english, const char* chinese) {
-        return QHash<QString, QString>{{QStringLiteral("English"), QString::fromUtf8(english)},
-                                       {QStringLiteral("Chinese"), QString::fromUtf8(chinese)}};
-    };
-    mLanguageTexts.insert(mLabelTitle, texts(mKind.englishTitle, mKind.chineseTitle));
+    mLanguageTexts.add(mLabelTitle, mKind.englishTitle, mKind.chineseTitle);
     const std::pair<const char*, const char*> knobTexts[] = {{"Threshold", "阈值"},  {"Ratio", "压缩比"},
                                                              {"Attack", "启动时间"}, {"Release", "释放时间"},
                                                              {"Gain", "增益"},       {"Mix", "干湿比"}};
     for (int index = 0; index < mKnobLabels.size(); ++index) {
-        mLanguageTexts.insert(mKnobLabels[index], texts(knobTexts[index].first, knobTexts[index].second));
+        mLanguageTexts.add(mKnobLabels[index], knobTexts[index].first, knobTexts[index].second);
     }
-    mLanguageTexts.insert(mButtonAuto, texts("Auto", "自动"));
+    mLanguageTexts.add(mButtonAuto, "Auto", "自动");
 
     for (VolumeMeterS1M1* meter : {static_cast<VolumeMeterS1M1*>(mVolumeLeft), mVolumeRight}) {
         meter->setBackgroundColor(Qt::transparent);
@@ -386,27 +365,7 @@ void DynamicsDialog::showEvent(QShowEvent* event)
 
 void DynamicsDialog::paintEvent(QPaintEvent* event)
 {
-    QSvgRenderer* renderer = backgroundRenderer(QString::fromLatin1(mKind.background));
-    if (!renderer) {
-        return;
-    }
-    // The picture is drawn once per size and pixel ratio: every knob step
-    // repaints the window, and rendering the glow each time costs more than
-    // the rest of the step.
-    const int inset = shadowSize();
-    const QRect target = rect().adjusted(inset, inset, -inset, -inset);
-    const qreal ratio = devicePixelRatioF();
-    if (mBackground.isNull() || mBackground.deviceIndependentSize() != QSizeF(target.size()) ||
-        mBackground.devicePixelRatio() != ratio) {
-        mBackground = QPixmap((QSizeF(target.size()) * ratio).toSize());
-        mBackground.setDevicePixelRatio(ratio);
-        mBackground.fill(Qt::transparent);
-        QPainter picture(&mBackground);
-        renderer->render(&picture, QRectF(QPointF(0, 0), QSizeF(target.size())));
-    }
-    QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawPixmap(target.topLeft(), mBackground);
+    mBackground.paint(*this, event, shadowSize());
 }
 
 void DynamicsDialog::moveBy(QPointF delta)
@@ -421,14 +380,7 @@ void DynamicsDialog::appSettingsChanged(QString, QString attribute, QString valu
     if (attribute != QLatin1String("Language")) {
         return;
     }
-    for (auto it = mLanguageTexts.cbegin(); it != mLanguageTexts.cend(); ++it) {
-        const QString text = it.value().value(value);
-        if (auto* label = qobject_cast<QLabel*>(it.key())) {
-            label->setText(text);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(it.key())) {
-            button->setText(text);
-        }
-    }
+    mLanguageTexts.apply(value);
 }
 
 void DynamicsDialog::saveAndSend(const QString& key, const QVariant& value, bool send)

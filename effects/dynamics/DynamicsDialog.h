@@ -2,7 +2,9 @@
 
 #include "app/AppSettingsObserver.h"
 #include "app/WorkspaceObserver.h"
+#include "widgets/LanguageTexts.h"
 #include "widgets/windows/FramelessWindow.h"
+#include "widgets/windows/SvgBackground.h"
 
 #include <QFont>
 #include <QHash>
@@ -124,7 +126,7 @@ private:
     const Kind& mKind;
     float mScaleFactor = 1.0f;
     QFont mFont;
-    QHash<QWidget*, QHash<QString, QString>> mLanguageTexts;
+    LanguageTexts mLanguageTexts;
     QList<DialS1M5*> mDials;
     std::unique_ptr<DynamicsTool> mTool;
 
@@ -147,6 +149,5 @@ private:
     VolumeMeterS1M1* mVolumeRight = nullptr;
     QProgressBar* mCompressMeter = nullptr;
     Chart* mChart = nullptr;
-    // The background picture at the window's size and pixel ratio.
-    QPixmap mBackground;
+    SvgBackground mBackground;
 };

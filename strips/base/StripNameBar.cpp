@@ -67,10 +67,10 @@ StripNameBar::StripNameBar(StripBase& strip, SaveName save)
     connect(mClose, &QPushButton::clicked, this, &StripNameBar::in_pushButtonClose_clicked, Qt::UniqueConnection);
 }
 
-QString StripNameBar::fittingName(const QFont& font, const QString& text, int width)
+QString StripNameBar::fittingName(const QFont& font, const QString& text, int width, int pointSize)
 {
     QFont small = font;
-    small.setPointSize(5);
+    small.setPointSize(pointSize);
     if (GlobalFont::textFitsWidth(small, text, width)) {
         return text;
     }

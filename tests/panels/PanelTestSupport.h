@@ -43,6 +43,13 @@ inline QString openWorkspace(const QString& name, const std::function<void(QSett
     return path;
 }
 
+// What both ducking windows send on every load, in order.
+inline QStringList duckingLoad()
+{
+    return {"Ducking DuckingSwitchIN1 0", "Ducking DuckingSwitchIN2 0", "Ducking Threshold -30", "Ducking Attack 200",
+            "Ducking Reduction 16",       "Ducking Release 1000",       "Ducking MapIN1 31",     "Ducking MapIN2 31"};
+}
+
 // Reopens the file that is open, so every observer loads again.
 inline void reload()
 {

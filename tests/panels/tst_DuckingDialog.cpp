@@ -10,13 +10,7 @@
 using Dialog = ZQ40_PrivateWidget5;
 using PanelTest::Triples;
 
-namespace {
-
-const QStringList kFirstLoad{"Ducking DuckingSwitchIN1 0", "Ducking DuckingSwitchIN2 0", "Ducking Threshold -30",
-                             "Ducking Attack 200",         "Ducking Reduction 16",       "Ducking Release 1000",
-                             "Ducking MapIN1 31",          "Ducking MapIN2 31"};
-
-} // namespace
+const QStringList kFirstLoad = PanelTest::duckingLoad();
 
 class tst_DuckingDialog : public QObject
 {

@@ -6,9 +6,9 @@
 #include "resources/artwork/EffectUnitArtTable.h"
 #include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
+#include "resources/artwork/SettingsArtTable.h"
 #include "resources/artwork/StripIconArtTable.h"
 #include "resources/artwork/ZQ40DialogArtTable.h"
-#include "resources/artwork/SettingsArtTable.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -78,6 +78,9 @@ const Expected kPictures[] = {
     {":/Icon/EqBackgroundOut.svg", 522, 406},
     {":/Icon/EqBackgroundIn.svg", 522, 406},
     {":/Icon/autoStartUnchecked.svg", 64, 64},
+    {":/Icon/duckingBackground.svg", 521, 406},
+    {":/Icon/radioCheck.svg", 48, 48},
+    {":/Icon/radioUncheck.svg", 48, 48},
 };
 
 } // namespace

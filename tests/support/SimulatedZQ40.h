@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
