@@ -7,7 +7,6 @@
 #include <QList>
 #include <QSet>
 
-
 #include <condition_variable>
 #include <deque>
 #include <functional>
