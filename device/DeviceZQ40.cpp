@@ -63,6 +63,13 @@ qint32 micValue(const QString& text)
     return text == QLatin1String("MicHP") ? 1 : 0;
 }
 
+// The Game main output sends its gain as twice the knob's dB; the register
+// holds the attenuation, so the sign turns.
+qint32 negatedValue(const QString& text)
+{
+    return -FrameValue::toInt(text);
+}
+
 qint32 onOffValue(const QString& text)
 {
     return text == QLatin1String("On") ? 1 : 0;
@@ -399,7 +406,8 @@ void DeviceZQ40::in_fieldOutput_attributeChanged(QString objectName, QString att
           {QStringLiteral("ConfigOption"), Route(cmd(cmdO, Oc_ch_1, Oa_option))},
           {QStringLiteral("Mute"), Route(cmd(cmdO, Oc_ch_1, Oa_mute), cmd(cmdO, Oc_ch_2, Oa_mute))}}},
         {QStringLiteral("Output_HP"),
-         {{QStringLiteral("GAIN"), Route(cmd(cmdO, Oc_ch_1, Oa_gain), cmd(cmdO, Oc_ch_2, Oa_gain))},
+         // The main output's gain register holds the attenuation in half decibels.
+         {{QStringLiteral("GAIN"), Route(cmd(cmdO, Oc_ch_1, Oa_gain), cmd(cmdO, Oc_ch_2, Oa_gain), negatedValue)},
           {QStringLiteral("GAINLeft"), Route(cmd(cmdO, Oc_ch_1, Oa_gain))},
           {QStringLiteral("GAINRight"), Route(cmd(cmdO, Oc_ch_2, Oa_gain))},
           {QStringLiteral("MUTE"), Route(cmd(cmdO, Oc_ch_1, Oa_mute), cmd(cmdO, Oc_ch_2, Oa_mute))},

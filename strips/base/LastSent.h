@@ -35,6 +35,11 @@ template <> struct LastSentTraits<QString>
 template <typename T> class LastSent
 {
 public:
+    LastSent() = default;
+    // Starts at a real value instead of the sentinel (a unit whose untouched
+    // switches count as sent off).
+    explicit LastSent(const T& initial) : mValue(initial) {}
+
     const T& value() const { return mValue; }
     bool isSent() const { return !LastSentTraits<T>::same(mValue, LastSentTraits<T>::unsent()); }
     void reset() { mValue = LastSentTraits<T>::unsent(); }

@@ -243,7 +243,8 @@ QList<Row> outputRows()
         {7, "Output_HP@EQ@1@2@3", "Gain", "1", none, 1},
         {7, "Output_HP@EQ@1@3", "Save_Gain", "1", none, 2},
         // The main output and the OTG output.
-        {7, "Output_HP", "GAIN", "-10", f(0x3103, -10, 0x3203)},
+        {7, "Output_HP", "GAIN", "-10", f(0x3103, 10, 0x3203)},
+        {7, "Output_HP", "GAIN", "-60", f(0x3103, 60, 0x3203)},
         {7, "Output_HP", "GAINLeft", "-11", f(0x3103, -11)},
         {7, "Output_HP", "GAINRight", "-12", f(0x3203, -12)},
         {7, "Output_HP", "MUTE", "1", f(0x3104, 1, 0x3204)},

@@ -5,6 +5,7 @@
 #include "resources/artwork/DialArtTable.h"
 #include "resources/artwork/EffectUnitArtTable.h"
 #include "resources/artwork/EqualizerArtTable.h"
+#include "resources/artwork/GameUnitArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
 #include "resources/artwork/SettingsArtTable.h"
 #include "resources/artwork/StripIconArtTable.h"
@@ -120,6 +121,17 @@ private slots:
         for (const StripIconArtTable::Picture& picture : StripIconArtTable::pictures()) {
             const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
             QTest::newRow(qPrintable(path)) << path << picture.size;
+        }
+        for (const GameUnitArtTable::Button& button : GameUnitArtTable::buttons()) {
+            for (const char* state : GameUnitArtTable::kStates) {
+                const QString path = QStringLiteral(":/") + GameUnitArtTable::pictureName(button, state);
+                QTest::newRow(qPrintable(path)) << path << button.size;
+            }
+        }
+        QTest::newRow(GameUnitArtTable::kSettings)
+            << QStringLiteral(":/") + QLatin1String(GameUnitArtTable::kSettings) << GameUnitArtTable::kSettingsSize;
+        for (const char* name : GameUnitArtTable::kCrossFeed) {
+            QTest::newRow(name) << QStringLiteral(":/") + QLatin1String(name) << GameUnitArtTable::kCrossFeedSize;
         }
     }
 

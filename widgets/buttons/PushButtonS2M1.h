@@ -35,6 +35,10 @@ public:
         Checked
     };
     int paintState() const { return mPaintState; }
+    // The normal-state picture's size, by which owners size the button.
+    QSize normalImageSize() const { return mImages[Normal].size(); }
+    bool isCheckedImageUntinted() const { return mCheckedImageUntinted; }
+    QColor tintColor() const { return mTint; }
 
 protected:
     bool event(QEvent* event) override;

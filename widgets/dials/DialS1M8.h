@@ -52,6 +52,8 @@ public:
     QString text() const;
     static QString referenceText(const QString& text);
     double shownLevel() const { return mLevelShown; }
+    // The level the ring heads for: the last one fed, after its limits.
+    double levelTarget() const { return mLevelTarget; }
     int tickCount() const { return mTickCount; }
     // How many fine ticks the level lights now.
     int litTicks() const;

@@ -27,6 +27,8 @@ public:
     double maximum() const { return mMaximum; }
     // The value a double click restores.
     double defaultValue() const { return mDefaultValue; }
+    // True once a zoned range has been set.
+    bool isZoned() const { return mZoned; }
     double angle() const { return mAngle; }
     QColor currentOutline() const { return mOutlineCurrent; }
     const LayeredPaintCache& cache() const { return mCache; }
