@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Build the application font: the bold Simplified Chinese face of Noto Sans CJK,
-cut down to Latin, digits, punctuation and every CJK character that appears in
-the program's sources."""
+"""Build a font of the program: a Simplified Chinese face of Noto Sans CJK (the
+bold one for the application font, the regular one for the HiFi page), cut
+down to Latin, digits, punctuation and every CJK character that appears in
+the program's sources, under a name of its own."""
 import argparse
 import io
 import pathlib
@@ -45,13 +46,17 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--collection", required=True)
     parser.add_argument("--output", required=True)
+    parser.add_argument("--face", default=FACE_NAME, help="full name of the face to take")
+    parser.add_argument("--rename", action="append", default=[], metavar="OLD=NEW",
+                        help="name replacement (the default renames the application font)")
     parser.add_argument("roots", nargs="+")
     args = parser.parse_args()
+    renames = tuple(tuple(item.split("=", 1)) for item in args.rename) or RENAMES
 
     collection = TTCollection(args.collection)
-    face = next((f for f in collection.fonts if f["name"].getDebugName(4) == FACE_NAME), None)
+    face = next((f for f in collection.fonts if f["name"].getDebugName(4) == args.face), None)
     if face is None:
-        sys.exit(f"subset_font: no face '{FACE_NAME}' in {args.collection}")
+        sys.exit(f"subset_font: no face '{args.face}' in {args.collection}")
 
     options = subset.Options()
     options.layout_features = ["*"]
@@ -64,7 +69,7 @@ def main():
     subsetter.subset(face)
     for record in face["name"].names:
         text = record.toUnicode()
-        for old, new in RENAMES:
+        for old, new in renames:
             text = text.replace(old, new)
         record.string = text
     # Rewrite the file only when the subset changed, so that editing a source

@@ -106,6 +106,7 @@ public:
     void setCombinedFilterVisible(bool visible);
     void setFilteredFrVisible(bool visible);
     void setFilteredFrAffectedByPreamp(bool affected);
+    bool isFilteredFrAffectedByPreamp() const { return filteredFrAffectedByPreamp; }
     void setClippingIndicatorEnabled(bool enabled);
     void setCompensationMode(int mode);
     void setSourceVisible(bool visible);

@@ -6,6 +6,7 @@
 #include "resources/artwork/EffectUnitArtTable.h"
 #include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/GameUnitArtTable.h"
+#include "resources/artwork/HiFiArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
 #include "resources/artwork/SettingsArtTable.h"
 #include "resources/artwork/StripIconArtTable.h"
@@ -35,6 +36,8 @@ const Expected kPictures[] = {
     {":/Icon/Loading.png", 296, 296},
     {":/Icon/QRLogo.svg", 240, 30},
     {":/Icon/Settings.svg", 48, 48},
+    {":/Icon/settings.svg", 22, 22},
+    {HiFiArtTable::kLogo, HiFiArtTable::kLogoWidth, HiFiArtTable::kLogoHeight},
     {":/Icon/WKSPSave.svg", 48, 48},
     {":/Icon/WKSPDownload.svg", 48, 48},
     {":/Icon/settingBackground.svg", 96, 96},

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <QFrame>
+#include <QIcon>
+#include <QStringList>
+
+class EQGraphWidget;
+class JumpScrollBar;
+class PluginShellPanel;
+class PreFaderSlider;
+class QHBoxLayout;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QAbstractButton;
+class QTimer;
+class QWidgetAction;
+class SidebarChoicePopup;
+class SidebarMeterWidget;
+class SidebarSplitDropdownButton;
+class SidebarVolumeDial;
+class TopbarChannelSelector;
+class TopbarDropdownButton;
+
+// The HiFi page of the ZQ40 console: a sidebar of device controls (volume,
+// level, input, GAIN, PEQ, PCM filter, outputs and mute), a top bar of EQ
+// file, preset and curve controls, and the PEQ graph below the top bar with
+// the channel selector on its corner. Device state comes in through the
+// setters; every user action leaves as attributeChanged("HIFI_Widget", ...).
+class HIFI_Widget : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit HIFI_Widget(QWidget* parent = nullptr);
+    ~HIFI_Widget() override;
+
+    // Shared operations.
+    void refreshPreLabel();
+    void syncPreFaderFromGraph();
+    void refreshDeviceTransferActions();
+    static void setCurveButtonText(QWidget* button, const QString& text);
+    static QString preampValueText(int tenths);
+    void showPreampValue();
+
+    // Look and language.
+    void applyPageStyleSheet();
+    void applyLanguage(const QString& language);
+    void applyToolTips();
+    bool isChinese() const { return mChinese; }
+    static QString toolTipColour();
+    // A tool tip that carries a file or preset name: never read as markup.
+    static QString escapedToolTip(const QString& text);
+
+    // Device interface: called by the main window, none of them sends.
+    void setDeviceVolume(double v);
+    void setMeterLevelLeft(double v);
+    void setMeterLevelRight(double v);
+    void setInputSource(int v);
+    void setGainChecked(bool on);
+    void setSampleRate(const QString& text, bool isPcm);
+    void setPeqEnabled(bool on);
+    void setPcmFilterNames(const QStringList& names);
+    void setPcmFilterIndex(int v);
+    int pcmFilterIndex() const { return mPcmFilterIndex; }
+    void setMuteChecked(bool on);
+    void setOutputSelection(int code);
+    void setJack35Checked(bool on);
+    void setJack635Checked(bool on);
+    void setSpeakerChecked(bool on);
+    int outputFlags() const { return mOutputFlags; }
+    void setFilteredFrAffectedByPreamp(bool on);
+    bool filteredFrAffectedByPreamp() const;
+    void setClippingIndicatorEnabled(bool on);
+    void setDeviceVolumeStep(int step);
+    void updateEqEffectState();
+    // The device EQ sets: their names (one per device slot) and the selected
+    // one, shown on the PEQ and preset buttons; selecting sends nothing.
+    void setDeviceEqSetNames(const QStringList& names);
+    void setPeqSelection(int n);
+
+    // Output codes of the device (1..7) and the page's output bits (bit 0
+    // speaker, bit 1 6.35 jack, bit 2 3.5 jack); 0 for a code outside 1..7.
+    static int outputFlagsForCode(int code);
+    static int outputCodeForFlags(int flags);
+
+    // Preset list rows (row kinds: 0 local header, 1 preset, 2 separator,
+    // 3 device header).
+    void addPresetSectionRow(int rowKind, const QString& text);
+    void addPresetItemRow(int presetId, const QString& text, const QString& path);
+
+    // Guided tour.
+    QRect importButtonGlobalRect() const;
+    QRect exportButtonGlobalRect() const;
+    QRect eqPlotGlobalRect() const;
+    QRect channelSelectorGlobalRect() const;
+    QRect preampControlGlobalRect() const;
+    QRect presetButtonGlobalRect() const;
+    QRect volumeDialGlobalRect() const;
+    QRect sampleRateLabelGlobalRect() const;
+    QRect inputButtonsGlobalRect() const;
+    QRect muteButtonGlobalRect() const;
+    QRect outputButtonsGlobalRect() const;
+    QRect modeButtonsGlobalRect() const;
+    QWidget* importButton() const;
+    QWidget* exportButton() const;
+    QWidget* presetButton() const;
+    void insertGuidePreviewPreset();
+    void removeGuidePreviewPreset();
+    QListWidgetItem* guidePreviewItem() const { return mItemGuidePreview; }
+
+    EQGraphWidget* graph() const { return mEqGraph; }
+    // Where the page keeps its files and the state file shared with the graph.
+    static QString hifiFolder();
+    static QString softwareEqIniPath();
+
+    static QIcon makeSpeakerIcon(const QColor& color);
+    static QFrame* buildSidebarCard(QWidget* parent, const QString& name, const QString& title,
+                                    QHBoxLayout** headerLayout);
+    static QPushButton* makeSidebarButton(QWidget* parent, const QString& name, const QString& text,
+                                          const QString& role);
+    static QAbstractButton* makeSidebarSplitButton(QWidget* parent, const QString& name, const QString& text,
+                                                   const QString& colorRole);
+    static QLabel* makeTopbarFieldLabel(QWidget* parent, const QString& name, const QString& text, int width);
+    static QWidget* makeTopbarField(QWidget* parent, const QString& name, QWidget* title, QWidget* button);
+
+signals:
+    void attributeChanged(QString objectName, QString attribute, QString value);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildShell();
+    QWidget* buildRightColumn(QWidget* parent);
+    QWidget* buildGraphArea(QWidget* parent);
+    void connectUiSignals();
+    void connectDeviceControls();
+    void placeChannelSelector();
+    void onSettingsAttribute(const QString& objectName, const QString& attribute, const QString& value);
+    void send(const QString& attribute, const QString& value);
+
+    // Sidebar.
+    QFrame* buildSidebar(QWidget* parent);
+    QWidget* buildSidebarLogo(QWidget* parent);
+    QWidget* createDeviceVolumeWidget(QWidget* parent);
+    QWidget* buildModeCard(QWidget* parent);
+    QFrame* buildOutputCard(QWidget* parent);
+
+    // Top bar.
+    QFrame* buildTopBar(QWidget* parent);
+    QWidget* buildPreControl(QWidget* parent);
+    void buildCurveMenu(QWidget* parent, const QString& listName, QMenu** menu, QListWidget** list,
+                        QWidgetAction** action);
+    QWidget* buildSettingsButton(QWidget* parent);
+    static void setUpMenuList(QListWidget* list);
+
+    // Device controls.
+    void onVolumeDialChanged(double v);
+    void onJackClicked(QPushButton* button, int bit);
+    void onSpeakerClicked();
+    void onFilterClicked();
+    void showFilterName();
+    void openChoicePopup(SidebarSplitDropdownButton* button, const QStringList& choices,
+                         std::function<void(int)> onChosen);
+
+    QFrame* mFrameSidebar = nullptr;
+    SidebarVolumeDial* mDialVolume = nullptr;
+    QLabel* mLabelSampleRate = nullptr;
+    SidebarMeterWidget* mMeterLevel = nullptr;
+    QPushButton* mPushButtonUsb = nullptr;
+    QPushButton* mPushButtonOtg = nullptr;
+    QPushButton* mPushButtonGain = nullptr;
+    SidebarSplitDropdownButton* mSplitButtonPeq = nullptr;
+    SidebarSplitDropdownButton* mSplitButtonFilter = nullptr;
+    QPushButton* mPushButtonJack35 = nullptr;
+    QPushButton* mPushButtonJack635 = nullptr;
+    QPushButton* mPushButtonSpeaker = nullptr;
+    QPushButton* mPushButtonMute = nullptr;
+    QFrame* mFrameTopBar = nullptr;
+    TopbarChannelSelector* mChannelSelector = nullptr;
+    QLabel* mLabelPre = nullptr;
+    PreFaderSlider* mSliderPre = nullptr;
+    QTimer* mTimerPreLabel = nullptr;
+    bool mPreHovered = false;
+    TopbarDropdownButton* mToolButtonImport = nullptr;
+    TopbarDropdownButton* mToolButtonExport = nullptr;
+    QMenu* mMenuImport = nullptr;
+    QMenu* mMenuExport = nullptr;
+    QLabel* mLabelPresetTitle = nullptr;
+    TopbarDropdownButton* mToolButtonPreset = nullptr;
+    QMenu* mMenuPreset = nullptr;
+    QWidgetAction* mWidgetActionPreset = nullptr;
+    QListWidget* mListWidgetPreset = nullptr;
+    QListWidgetItem* mItemLocalHeader = nullptr;
+    QListWidgetItem* mItemDeviceHeader = nullptr;
+    QListWidgetItem* mItemGuidePreview = nullptr;
+    QLabel* mLabelSourceTitle = nullptr;
+    TopbarDropdownButton* mToolButtonSource = nullptr;
+    QLabel* mLabelTargetTitle = nullptr;
+    TopbarDropdownButton* mToolButtonTarget = nullptr;
+    QPushButton* mPushButtonSettings = nullptr;
+    EQGraphWidget* mEqGraph = nullptr;
+    bool mChinese = false;
+
+    bool mStreamIsPcm = true;
+    QStringList mPcmFilterNames;
+    int mPcmFilterIndex = 0;
+    int mOutputFlags = 0;
+    QStringList mDeviceEqSetNames;
+    int mCurrentDeviceEqSet = 0;
+};
