@@ -15,6 +15,7 @@
 #include "strips/mixer/MixerS1M2.h"
 #include "strips/mixer/MixerS1M3.h"
 #include "strips/mixer/MixerS1M4.h"
+#include "strips/mixer/MixerS1M5.h"
 #include "strips/routing/LoopbackS1M1.h"
 #include "strips/routing/LoopbackS1M2.h"
 #include "strips/routing/LoopbackS1M3.h"
@@ -47,6 +48,7 @@ void registerAll()
     qRegisterMetaType<MixerS1M2>("MixerS1M2");
     qRegisterMetaType<MixerS1M3>("MixerS1M3");
     qRegisterMetaType<MixerS1M4>("MixerS1M4");
+    qRegisterMetaType<MixerS1M5>("MixerS1M5");
     qRegisterMetaType<LoopbackS1M1>("LoopbackS1M1");
     qRegisterMetaType<LoopbackS1M2>("LoopbackS1M2");
     qRegisterMetaType<LoopbackS1M3>("LoopbackS1M3");

@@ -1,5 +1,7 @@
 #include "MixerButtons.h"
 
+#include "widgets/buttons/groups/PushButtonGroupS1M16.h"
+#include "widgets/buttons/groups/PushButtonGroupS1M17.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M2.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M3.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M7.h"
@@ -180,11 +182,15 @@ std::unique_ptr<MixerButtons> MixerButtons::makeRows(QWidget* parent, Handler ha
     return std::make_unique<Rows>(parent, std::move(handler));
 }
 
-std::unique_ptr<MixerButtons> MixerButtons::makePhaseGroups(QWidget* parent, Handler handler)
+std::unique_ptr<MixerButtons> MixerButtons::makePhaseGroups(QWidget* parent, Handler handler, Pictures pictures)
 {
-    auto* pair = new PushButtonGroupS1M3(parent);
-    auto* left = new PushButtonGroupS1M7(parent);
-    auto* right = new PushButtonGroupS1M7(parent);
+    const bool mixer = pictures == Pictures::Mixer;
+    PushButtonGroupMask* pair = mixer ? static_cast<PushButtonGroupMask*>(new PushButtonGroupS1M16(parent))
+                                      : static_cast<PushButtonGroupMask*>(new PushButtonGroupS1M3(parent));
+    PushButtonGroupMask* left = mixer ? static_cast<PushButtonGroupMask*>(new PushButtonGroupS1M17(parent))
+                                      : static_cast<PushButtonGroupMask*>(new PushButtonGroupS1M7(parent));
+    PushButtonGroupMask* right = mixer ? static_cast<PushButtonGroupMask*>(new PushButtonGroupS1M17(parent))
+                                       : static_cast<PushButtonGroupMask*>(new PushButtonGroupS1M7(parent));
     pair->setMinimumSize(6, 7);
     left->setMinimumSize(4, 7);
     right->setMinimumSize(4, 7);

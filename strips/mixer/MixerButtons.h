@@ -44,8 +44,15 @@ public:
 
     // SOLO and MUTE rows: one pair over both channels, one per channel side by side.
     static std::unique_ptr<MixerButtons> makeRows(QWidget* parent, Handler handler);
+    // Which pictures the ANTI, SOLO and MUTE groups wear: the glowing keys
+    // of the input strips, or the mixer column's own.
+    enum class Pictures
+    {
+        Input,
+        Mixer
+    };
     // ANTI, SOLO and MUTE picture groups: one for the pair, one per channel.
-    static std::unique_ptr<MixerButtons> makePhaseGroups(QWidget* parent, Handler handler);
+    static std::unique_ptr<MixerButtons> makePhaseGroups(QWidget* parent, Handler handler, Pictures pictures);
     // One SOLO and MUTE picture group for a strip that is always linked.
     static std::unique_ptr<MixerButtons> makeSoloMuteGroup(QWidget* parent, Handler handler);
 };

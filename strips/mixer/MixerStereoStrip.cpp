@@ -130,6 +130,7 @@ struct MixerStereoStrip::Variant
 {
     QString className;
     bool phase; // ANTI buttons and keys
+    MixerButtons::Pictures pictures;
     std::array<int, 5> linkedMeter;
     std::array<int, 5> unlinkMeter;
     // The faders' entry, gap and slider shares; all 0 keeps the fader's own.
@@ -146,12 +147,37 @@ const QString kDark = QStringLiteral("rgb(60, 60, 60)");
 
 const MixerStereoStrip::Variant& MixerStereoStrip::variantOf(Model model)
 {
-    static const Variant plain{
-        QStringLiteral("MixerS1M1"), false,     {50, 6, 20, 12, 12},
-        {7, 8, 12, 8, 30},           {0, 0, 0}, QStringLiteral("border: 2px solid gray;   border-radius: 3px;")};
-    static const Variant phase{QStringLiteral("MixerS1M4"), true,       {44, 6, 20, 16, 14},
-                               {9, 6, 12, 9, 28},           {8, 4, 88}, QStringLiteral("color: rgb(67, 207, 124);")};
-    return model == Model::Phase ? phase : plain;
+    using Pictures = MixerButtons::Pictures;
+    static const Variant plain{QStringLiteral("MixerS1M1"),
+                               false,
+                               Pictures::Input,
+                               {50, 6, 20, 12, 12},
+                               {7, 8, 12, 8, 30},
+                               {0, 0, 0},
+                               QStringLiteral("border: 2px solid gray;   border-radius: 3px;")};
+    static const Variant phase{QStringLiteral("MixerS1M4"),
+                               true,
+                               Pictures::Input,
+                               {44, 6, 20, 16, 14},
+                               {9, 6, 12, 9, 28},
+                               {8, 4, 88},
+                               QStringLiteral("color: rgb(67, 207, 124);")};
+    static const Variant prof{QStringLiteral("MixerS1M5"),
+                              true,
+                              Pictures::Mixer,
+                              {44, 6, 20, 16, 14},
+                              {9, 6, 12, 9, 28},
+                              {8, 4, 88},
+                              QStringLiteral("color: rgb(67, 207, 124);")};
+    switch (model) {
+    case Model::Phase:
+        return phase;
+    case Model::Prof:
+        return prof;
+    case Model::Plain:
+        break;
+    }
+    return plain;
 }
 
 MixerStereoStrip::MixerStereoStrip(Model model, QWidget* parent, const QString& name)
@@ -160,7 +186,7 @@ MixerStereoStrip::MixerStereoStrip(Model model, QWidget* parent, const QString& 
     QFrame* frame = mNameBar->frame();
     mUnlinkMeter = new VolumeMeterS1M3(frame);
     const auto handler = [this](Side side, Key key, bool on) { buttonClicked(side, key, on); };
-    if (model == Model::Phase) {
+    if (mVariant.phase) {
         auto* left = makeDial<DialS1M5>(frame);
         auto* right = makeDial<DialS1M5>(frame);
         mDialLeft = std::make_unique<GainKnobOf<DialS1M5>>(left);
@@ -171,7 +197,7 @@ MixerStereoStrip::MixerStereoStrip(Model model, QWidget* parent, const QString& 
         };
         connect(left, &DialS1M5::valueChanged, this, &MixerStereoStrip::in_widgetDialLeft_valueChanged);
         connect(right, &DialS1M5::valueChanged, this, &MixerStereoStrip::in_widgetDialRight_valueChanged);
-        mButtons = MixerButtons::makePhaseGroups(frame, handler);
+        mButtons = MixerButtons::makePhaseGroups(frame, handler, mVariant.pictures);
     } else {
         auto* left = makeDial<DialS1M3>(frame);
         auto* right = makeDial<DialS1M3>(frame);

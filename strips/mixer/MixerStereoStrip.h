@@ -12,14 +12,15 @@ class VolumeMeterS1M3;
 class VolumeMeterS1M4;
 class VolumeMeterS1M5;
 
-// A stereo mixer strip (MixerS1M1, and MixerS1M4 with phase invert): the
-// name, a Link button between the two channels' balance dials, and one of
-// two layouts per mix. Linked, one fader between two meters drives both
-// channels, under one SOLO/MUTE (and ANTI); unlinked, a fader, a SOLO and a
-// MUTE (and an ANTI) per channel around a four-bar meter. Each layout keeps
-// its own faders and its own pair of balances, so a Link click shows the
-// other layout's values as they were. A new linked pair goes left to left
-// and right to right; a new unlinked pair puts both channels in the middle.
+// A stereo mixer strip (MixerS1M1, and MixerS1M4 and MixerS1M5 with phase
+// invert): the name, a Link button between the two channels' balance dials,
+// and one of two layouts per mix. Linked, one fader between two meters
+// drives both channels, under one SOLO/MUTE (and ANTI); unlinked, a fader, a
+// SOLO and a MUTE (and an ANTI) per channel around a four-bar meter. Each
+// layout keeps its own faders and its own pair of balances, so a Link click
+// shows the other layout's values as they were. A new linked pair goes left
+// to left and right to right; a new unlinked pair puts both channels in the
+// middle.
 class MixerStereoStrip : public MixerStrip
 {
     Q_OBJECT
@@ -46,7 +47,8 @@ protected:
     enum class Model
     {
         Plain, // track dials, SOLO and MUTE rows
-        Phase  // image dials, ANTI, SOLO and MUTE picture groups
+        Phase, // image dials, ANTI, SOLO and MUTE picture groups
+        Prof   // as Phase, with the mixer column's own button pictures
     };
 
     MixerStereoStrip(Model model, QWidget* parent, const QString& name);

@@ -448,7 +448,7 @@ private slots:
 
     void madeByClassName()
     {
-        for (const char* name : {"MixerS1M1", "MixerS1M2", "MixerS1M3", "MixerS1M4"}) {
+        for (const char* name : {"MixerS1M1", "MixerS1M2", "MixerS1M3", "MixerS1M4", "MixerS1M5"}) {
             const QMetaType type = QMetaType::fromName(name);
             QVERIFY2(type.isValid(), name);
             std::unique_ptr<QObject> strip(static_cast<QObject*>(type.create()));
