@@ -16,6 +16,7 @@
 #include "strips/mixer/MixerS1M3.h"
 #include "strips/mixer/MixerS1M4.h"
 #include "strips/mixer/MixerS1M5.h"
+#include "strips/mixer/MixerS1M6.h"
 #include "strips/routing/LoopbackS1M1.h"
 #include "strips/routing/LoopbackS1M2.h"
 #include "strips/routing/LoopbackS1M3.h"
@@ -49,6 +50,7 @@ void registerAll()
     qRegisterMetaType<MixerS1M3>("MixerS1M3");
     qRegisterMetaType<MixerS1M4>("MixerS1M4");
     qRegisterMetaType<MixerS1M5>("MixerS1M5");
+    qRegisterMetaType<MixerS1M6>("MixerS1M6");
     qRegisterMetaType<LoopbackS1M1>("LoopbackS1M1");
     qRegisterMetaType<LoopbackS1M2>("LoopbackS1M2");
     qRegisterMetaType<LoopbackS1M3>("LoopbackS1M3");

@@ -69,3 +69,12 @@ void MixerBase::sendCells(const QString& mix, const MixMatrix::Cells& cells)
         send(mix + MixKeys::kCells[i], QString::number(cells[i]));
     }
 }
+
+void MixerBase::resendCells(const QString& mix)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (mSentCells[i].isSent()) {
+            send(mix + MixKeys::kCells[i], QString::number(mSentCells[i].value()));
+        }
+    }
+}

@@ -57,6 +57,9 @@ protected:
     void commitCells(const MixMatrix::Cells& cells);
     // Every cell of a mix, whatever was sent before; the cache is untouched.
     void sendCells(const QString& mix, const MixMatrix::Cells& cells);
+    // The cells sent last, under the attributes of that mix; a cell never
+    // sent is skipped (its sentinel is no gain).
+    void resendCells(const QString& mix);
 
 private:
     QString* mCurrentMix = nullptr;

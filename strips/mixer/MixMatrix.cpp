@@ -28,9 +28,9 @@ double finiteOrZero(const QVariant& value)
     return ok && std::isfinite(number) ? number : 0.0;
 }
 
-int spread(qint64 fixed, int part)
+int panned(qint64 fixed, int part, int scale)
 {
-    return int(fixed * part / kMaximumSpread);
+    return int(fixed * part / scale);
 }
 
 double levelDecibel(int level)
@@ -93,12 +93,12 @@ Cells straightCells(qint64 fixed)
     return {gain, 0, 0, gain};
 }
 
-Cells spreadCells(qint64 fixed, int balanceLeft, int balanceRight)
+Cells pannedCells(qint64 fixed, int balanceLeft, int balanceRight, int scale)
 {
-    const int left = spreadBalance(balanceLeft);
-    const int right = spreadBalance(balanceRight);
-    return {spread(fixed, kMaximumSpread - left), spread(fixed, kMaximumSpread - right), spread(fixed, left),
-            spread(fixed, right)};
+    const int left = pannedBalance(balanceLeft, scale);
+    const int right = pannedBalance(balanceRight, scale);
+    return {panned(fixed, scale - left, scale), panned(fixed, scale - right, scale), panned(fixed, left, scale),
+            panned(fixed, right, scale)};
 }
 
 Cells negated(Cells cells)
@@ -129,9 +129,9 @@ float storedBalance(const QVariant& value)
     return std::clamp(float(finiteOrZero(value)), kMinimumBalance, kMaximumBalance);
 }
 
-int spreadBalance(int balance)
+int pannedBalance(int balance, int scale)
 {
-    return std::clamp(balance, 0, kMaximumSpread);
+    return std::clamp(balance, 0, scale);
 }
 
 bool takeLevel(int level, int& stored)
@@ -156,17 +156,16 @@ MeterGains stereoMeterGains(int levelLeft, int levelRight, const Channel& left, 
     return {truncated(mixLeft - inLeft), truncated(mixRight - inRight)};
 }
 
-MeterGains spreadMeterGains(int levelLeft, int levelRight, int gain, int balanceLeft, int balanceRight)
+MeterGains pannedMeterGains(int levelLeft, int levelRight, int gain, int balanceLeft, int balanceRight, int scale)
 {
     const double inLeft = levelDecibel(levelLeft);
     const double inRight = levelDecibel(levelRight);
     const qint64 fixedLeft = fixedGain(inLeft + gain);
     const qint64 fixedRight = fixedGain(inRight + gain);
-    const int left = spreadBalance(balanceLeft);
-    const int right = spreadBalance(balanceRight);
-    const qint64 busLeft =
-        fixedLeft * (kMaximumSpread - left) / kMaximumSpread + fixedRight * (kMaximumSpread - right) / kMaximumSpread;
-    const qint64 busRight = fixedLeft * left / kMaximumSpread + fixedRight * right / kMaximumSpread;
+    const int left = pannedBalance(balanceLeft, scale);
+    const int right = pannedBalance(balanceRight, scale);
+    const qint64 busLeft = fixedLeft * (scale - left) / scale + fixedRight * (scale - right) / scale;
+    const qint64 busRight = fixedLeft * left / scale + fixedRight * right / scale;
     return {truncated(USBAudioAPI::fixedToDecibel(busLeft) - inLeft),
             truncated(USBAudioAPI::fixedToDecibel(busRight) - inRight)};
 }

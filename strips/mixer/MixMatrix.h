@@ -24,7 +24,10 @@ constexpr int kMinimumGain = -90;
 constexpr int kMaximumGain = 12;
 constexpr float kMinimumBalance = 0;
 constexpr float kMaximumBalance = 100;
-constexpr int kMaximumSpread = 200;
+// The scales of the balances an owner sets on a single-fader strip: 0..200
+// on the spread strip, 0..100 on the percent strip.
+constexpr int kSpreadScale = 200;
+constexpr int kPercentScale = 100;
 // Levels arrive in tenths of a dB; 1 is the clip code and 2 or more is not a level.
 constexpr int kLevelFloor = -900;
 
@@ -56,9 +59,9 @@ int toRight(qint64 fixed, float balance);
 Cells stereoCells(const Channel& left, const Channel& right);
 // One fader for both channels, left to left and right to right.
 Cells straightCells(qint64 fixed);
-// The balances (0..200) of the spread single-fader strip: each product in
-// 64 bits, divided by 200 and truncated.
-Cells spreadCells(qint64 fixed, int balanceLeft, int balanceRight);
+// The balances (0..scale) of a single-fader strip whose owner pans each
+// channel: each product in 64 bits, divided by the scale and truncated.
+Cells pannedCells(qint64 fixed, int balanceLeft, int balanceRight, int scale);
 Cells negated(Cells cells);
 
 // Whether a channel is heard in a mix: while the mix has soloed channels
@@ -69,11 +72,11 @@ bool channelOn(int soloCount, bool solo, bool mute);
 bool shownIn(const QString& visibleList, const QString& channel);
 
 // Stored values as the strips use them: gains into -90..12 dB, balances
-// into 0..100 (0..200 for the spread strip); what is not a finite number
-// reads as 0.
+// into 0..100; what is not a finite number reads as 0.
 int storedGain(const QVariant& value);
 float storedBalance(const QVariant& value);
-int spreadBalance(int balance);
+// An owner's balance into 0..scale.
+int pannedBalance(int balance, int scale);
 
 // A meter report into the strip's stored level: false (the level kept) for
 // 2 or more, which is no level; below -899 is the floor -900.
@@ -89,7 +92,7 @@ struct MeterGains
     int right;
 };
 MeterGains stereoMeterGains(int levelLeft, int levelRight, const Channel& left, const Channel& right);
-MeterGains spreadMeterGains(int levelLeft, int levelRight, int gain, int balanceLeft, int balanceRight);
+MeterGains pannedMeterGains(int levelLeft, int levelRight, int gain, int balanceLeft, int balanceRight, int scale);
 
 // Toward zero into the int range; what is not a number gives 0.
 int truncated(double value);

@@ -489,7 +489,7 @@ void MixerStereoStrip::layOut()
     const Placement p =
         mVariant.phase ? placePhase(W, H, linkedGroups.first()->minimumSize(), unlinkedGroups.first()->minimumSize())
                        : placePlain(W, H);
-    layOutName(W, p.nameHeight, p.closeSide, p.radius);
+    layOutName(W, p.nameHeight, p.closeSide, p.radius, StripNameBar::FontRule::Stepped);
     mLink->setGeometry(p.link);
     mDialLeft->widget()->setGeometry(p.dialLeft);
     mDialRight->widget()->setGeometry(p.dialRight);

@@ -99,6 +99,7 @@ void MixerStrip::buttonClicked(Side side, Key key, bool on)
         if (store) {
             saveValue(currentKey(suffixOf(side, key)), on);
         }
+        muteChanged(side, true);
         commitChanges();
         return;
     }
@@ -109,10 +110,22 @@ void MixerStrip::buttonClicked(Side side, Key key, bool on)
     }
 }
 
-void MixerStrip::layOutName(int width, int nameHeight, int closeSide, int radius)
+void MixerStrip::muteChanged(Side side, bool byClick)
+{
+    Q_UNUSED(side);
+    Q_UNUSED(byClick);
+}
+
+void MixerStrip::setMute(Side side, bool state)
+{
+    mButtons->set(side, Key::Mute, state, false);
+    muteChanged(side, false);
+}
+
+void MixerStrip::layOutName(int width, int nameHeight, int closeSide, int radius, StripNameBar::FontRule rule)
 {
     const QRect close(int(width - 1.3 * closeSide), (nameHeight - closeSide) / 2, closeSide, closeSide);
-    mNameBar->layout(width, nameHeight, close, mFont, StripNameBar::FontRule::Stepped, radius);
+    mNameBar->layout(width, nameHeight, close, mFont, rule, radius);
 }
 
 QRect MixerStrip::groupPlace(double x, int y, double width, QSize minimum, int stripHeight)

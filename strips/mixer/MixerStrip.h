@@ -4,6 +4,7 @@
 #include "app/AppSettingsObserver.h"
 #include "app/WorkspaceObserver.h"
 #include "strips/base/MixerBase.h"
+#include "strips/base/StripNameBar.h"
 
 #include <QFont>
 #include <QLatin1String>
@@ -13,8 +14,6 @@
 #include <QVariant>
 
 #include <memory>
-
-class StripNameBar;
 
 // What every mixer strip with a name bar repeats: its naming, its SOLO,
 // MUTE and ANTI buttons under the solo rule, the per-mix keys it stores and
@@ -93,10 +92,13 @@ protected:
     // A click on SOLO, MUTE or ANTI: stored under the solo rule, then
     // committed where the button changes what is heard.
     void buttonClicked(Side side, Key key, bool on);
+    // A side's MUTE was set, silently (a load or the solo rule) or by a
+    // click, before the click's commit.
+    virtual void muteChanged(Side side, bool byClick);
 
     // The name field's geometry, font and corner radius (the font's point
     // size is rewritten), and the close button over the field.
-    void layOutName(int width, int nameHeight, int closeSide, int radius);
+    void layOutName(int width, int nameHeight, int closeSide, int radius, StripNameBar::FontRule rule);
 
     static QLatin1String suffixOf(Side side, Key key);
     static QLatin1String gainSuffix(Side side);
@@ -107,14 +109,15 @@ protected:
 
 private:
     void echoMix(const QString& mix, bool shown);
+    void setMute(Side side, bool state);
     void showAll(const QString& mix);
 
     void setSoloState(bool state) override { mButtons->set(Side::Main, Key::Solo, state, false); }
     void setSoloStateLeft(bool state) override { mButtons->set(Side::Left, Key::Solo, state, false); }
     void setSoloStateRight(bool state) override { mButtons->set(Side::Right, Key::Solo, state, false); }
-    void setMuteState(bool state) override { mButtons->set(Side::Main, Key::Mute, state, false); }
-    void setMuteStateLeft(bool state) override { mButtons->set(Side::Left, Key::Mute, state, false); }
-    void setMuteStateRight(bool state) override { mButtons->set(Side::Right, Key::Mute, state, false); }
+    void setMuteState(bool state) override { setMute(Side::Main, state); }
+    void setMuteStateLeft(bool state) override { setMute(Side::Left, state); }
+    void setMuteStateRight(bool state) override { setMute(Side::Right, state); }
     void changeSoloState(bool state) override { mButtons->set(Side::Main, Key::Solo, state, true); }
     void changeSoloStateLeft(bool state) override { mButtons->set(Side::Left, Key::Solo, state, true); }
     void changeSoloStateRight(bool state) override { mButtons->set(Side::Right, Key::Solo, state, true); }

@@ -1,14 +1,12 @@
 #include "SingleFaderStrip.h"
 
 #include "strips/base/GainFader.h"
+#include "strips/base/StripMeters.h"
 #include "widgets/buttons/groups/ButtonClickFilter.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M10.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M18.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M4.h"
-#include "widgets/meters/VolumeMeterS1M10.h"
-#include "widgets/meters/VolumeMeterS1M4.h"
-#include "widgets/meters/VolumeMeterS1M5.h"
-#include "widgets/meters/VolumeMeterS1M9.h"
+#include "widgets/meters/VolumeMeterPair.h"
 #include "widgets/sliders/VSliderS1M1.h"
 #include "widgets/sliders/VSliderS1M2.h"
 
@@ -89,31 +87,10 @@ SingleFaderStrip<Base>::SingleFaderStrip(const Variant& variant, QWidget* parent
                          });
     }
 
-    if (variant.meters == Meters::Peak) {
-        auto* left = new VolumeMeterS1M9(frame);
-        auto* right = new VolumeMeterS1M10(frame);
-        for (VolumeMeterS1M10* meter : {static_cast<VolumeMeterS1M10*>(left), right}) {
-            meter->setHorizontalProportions(23, 30, 6, 35);
-            meter->setVerticalProportions(8, 3, 2, 2, 85, 0);
-        }
-        mMeterLeft = left;
-        mMeterRight = right;
-    } else {
-        auto* left = new VolumeMeterS1M4(frame);
-        auto* right = new VolumeMeterS1M5(frame);
-        for (VolumeMeterS1M4* meter : {left, static_cast<VolumeMeterS1M4*>(right)}) {
-            meter->setHorizontalProportions(43, 8, 20, 15, 14);
-            meter->setVerticalProportions(2, 2, 94, 2);
-        }
-        mMeterLeft = left;
-        mMeterRight = right;
-    }
-    mMeterLeft->setObjectName(QStringLiteral("widgetLinkedMeterLeft"));
-    mMeterRight->setObjectName(QStringLiteral("widgetLinkedMeterRight"));
-    for (VolumeMeterPair* meter : {mMeterLeft, mMeterRight}) {
-        meter->setScaleTicksHidden(true);
-        meter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
+    const StripMeters meters =
+        StripMeters::make(frame, variant.meters == Meters::Peak ? StripMeters::Kind::Peak : StripMeters::Kind::Level);
+    mMeterLeft = meters.left;
+    mMeterRight = meters.right;
 
     if (variant.wholeDb) {
         auto* fader = new VSliderS1M1(frame);

@@ -1,4 +1,4 @@
-// The Prof page's mixer column with seven stereo strips over three mixes:
+// The Prof page's mixer column with its seven MixerS1M5 over three mixes:
 // one 30 Hz meter frame (both levels of every strip, the decibel maths, the
 // meters and their repaint; target under 0.4 ms), one fader step (store in
 // the open workspace, the changed cells, their frames queued by the ZQ40's
@@ -7,10 +7,8 @@
 #include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
 #include "device/DeviceZQ40.h"
-#include "fields/columns/FieldMixerS1M1.h"
 #include "resources/ResourceBundle.h"
-#include "strips/mixer/MixerS1M1.h"
-#include "strips/mixer/MixerS1M4.h"
+#include "strips/MixerStripFixture.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/meters/VolumeMeter.h"
@@ -22,63 +20,30 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
 
 namespace {
 
-const QStringList kNames{"Mixer_IN12", "Mixer_OTGIN", "Mixer_FX",  "Mixer_PB12",
-                         "Mixer_PB34", "Mixer_PB56",  "Mixer_PB78"};
-
 struct Console
 {
     explicit Console(QuietZQ40* link = nullptr)
     {
-        column.setName("FieldMixer");
-        QList<MixInfo> mixes;
-        for (const QString& mix : {"MixA", "MixB", "MixC"}) {
-            mixes << MixInfo{mix, mix, QColor("#43CF7C"), QColor("#43CF7C"), QColor("#43CF7C")};
-        }
-        column.setMixList(mixes);
-        QList<MixerBase*> list;
-        for (int i = 0; i < kNames.size(); ++i) {
-            MixerStereoStrip* strip = i % 2 ? static_cast<MixerStereoStrip*>(new MixerS1M1())
-                                            : static_cast<MixerStereoStrip*>(new MixerS1M4());
-            strip->setName(kNames[i]);
-            strip->setDefaultChannelName(kNames[i].mid(6));
-            strip->setFont(GlobalFont::font());
+        for (const auto& strip : prof.strips) {
             if (link) {
-                QObject::connect(strip, &MixerBase::attributeChanged, &link->device(),
+                QObject::connect(strip.get(), &MixerBase::attributeChanged, &link->device(),
                                  &DeviceZQ40::in_fieldMixer_attributeChanged);
             }
-            strips << strip;
-            list << strip;
         }
-        column.setWidgetList(list);
-        for (const QString& mix : {"MixA", "MixB", "MixC"}) {
-            column.setDefaultVisibleList(mix, list);
-        }
-        WorkspaceSubject& subject = WorkspaceSubject::instance();
-        subject.addObserver(&column);
-        for (MixerStereoStrip* strip : strips) {
-            subject.addObserver(strip);
-        }
-        path = folder.filePath("bench.ini");
-        subject.createFile(path, "ZQ40");
-        subject.modifyFile(path, 0);
+        prof.open(QStringLiteral("bench-prof-mixer"));
         // The column holds the strips side by side.
-        column.resize(kNames.size() * 130, 340);
-        column.show();
-        image = QImage(column.size(), QImage::Format_ARGB32_Premultiplied);
-        meters = column.findChildren<VolumeMeter*>();
+        prof.column.resize(int(prof.strips.size()) * 130, 400);
+        prof.column.show();
+        image = QImage(prof.column.size(), QImage::Format_ARGB32_Premultiplied);
+        meters = prof.column.findChildren<VolumeMeter*>();
     }
-    ~Console()
-    {
-        WorkspaceSubject::instance().clearObservers();
-        WorkspaceSubject::instance().closeFile();
-    }
+    ~Console() { WorkspaceSubject::instance().closeFile(); }
 
     int visibleMeters() const
     {
@@ -92,21 +57,18 @@ struct Console
     void frame(int number)
     {
         const double phase = number * 0.15;
-        for (int i = 0; i < strips.size(); ++i) {
-            strips[i]->setMeterLevelLeft(int(-300 + 250 * std::sin(phase + i)));
-            strips[i]->setMeterLevelRight(int(-320 + 250 * std::sin(phase + i + 0.5)));
+        for (size_t i = 0; i < prof.strips.size(); ++i) {
+            prof.strips[i]->setMeterLevelLeft(int(-300 + 250 * std::sin(phase + double(i))));
+            prof.strips[i]->setMeterLevelRight(int(-320 + 250 * std::sin(phase + double(i) + 0.5)));
         }
         for (VolumeMeter* meter : meters) {
             if (meter->isVisible()) {
-                meter->render(&image, meter->mapTo(&column, QPoint()));
+                meter->render(&image, meter->mapTo(&prof.column, QPoint()));
             }
         }
     }
 
-    QTemporaryDir folder;
-    QString path;
-    FieldMixerS1M1 column{nullptr, "FieldMixer"};
-    QList<MixerStereoStrip*> strips;
+    MixerTest::ProfConsole prof{{"MixA", "MixB", "MixC"}, false};
     QImage image;
     QList<VolumeMeter*> meters;
 };
@@ -120,7 +82,7 @@ void BM_MixerColumnMeterFrame(benchmark::State& state)
         console.frame(number++);
         benchmark::DoNotOptimize(console.image.constBits());
     }
-    // Two meters per linked strip.
+    // Two meters per linked strip, one for IN (unlinked).
     state.counters["meters"] = console.visibleMeters();
 }
 BENCHMARK(BM_MixerColumnMeterFrame)->Unit(benchmark::kMicrosecond);
@@ -129,10 +91,11 @@ void BM_MixerFaderStep(benchmark::State& state)
 {
     QuietZQ40 link;
     Console console(&link);
-    auto* fader = console.strips[0]->findChild<VSliderS1M1*>("widgetLinkedVSlider");
+    MixerS1M5& strip = console.prof.strip(QStringLiteral("Mixer_PB12"));
+    auto* fader = strip.findChild<VSliderS1M1*>("widgetLinkedVSlider");
     int step = 0;
     int cells = 0;
-    QObject::connect(console.strips[0], &MixerBase::attributeChanged, [&cells] { ++cells; });
+    QObject::connect(&strip, &MixerBase::attributeChanged, [&cells] { ++cells; });
     for (auto _ : state) {
         // Whole dB steps through the fader's range, as a drag reports them.
         const int gain = -90 + step++ % 103;
@@ -152,11 +115,11 @@ void BM_MixerWorkspaceLoad(benchmark::State& state)
 {
     Console console;
     int cells = 0;
-    for (MixerStereoStrip* strip : console.strips) {
-        QObject::connect(strip, &MixerBase::attributeChanged, [&cells] { ++cells; });
+    for (const auto& strip : console.prof.strips) {
+        QObject::connect(strip.get(), &MixerBase::attributeChanged, [&cells] { ++cells; });
     }
     for (auto _ : state) {
-        WorkspaceSubject::instance().modifyFile(console.path, 0);
+        PanelTest::reload();
     }
     state.counters["cells"] = benchmark::Counter(double(cells), benchmark::Counter::kAvgIterations);
 }

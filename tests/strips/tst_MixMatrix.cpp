@@ -6,8 +6,8 @@
 #include <limits>
 
 // The mixer strips' arithmetic: fixed-point gains, the single-precision
-// balance law (one off the exact gain at some gains), the spread law over
-// 200, ANTI, the rule of who is heard in a mix, the clamping of stored
+// balance law (one off the exact gain at some gains), the panned laws over
+// 200 and 100, ANTI, the rule of who is heard in a mix, the clamping of stored
 // values and the meters' sums.
 using namespace MixMatrix;
 
@@ -65,24 +65,41 @@ private slots:
         QCOMPARE(negated({1, -2, 0, 3}), (Cells{-1, 2, 0, -3}));
     }
 
-    void spreadLaw_data()
+    void pannedLaw_data()
     {
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<int>("scale");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("right");
         QTest::addColumn<Cells>("cells");
-        QTest::newRow("both hard left") << 0 << 0 << Cells{33554432, 33554432, 0, 0};
-        QTest::newRow("left and right") << 0 << 200 << Cells{33554432, 0, 0, 33554432};
-        QTest::newRow("both middle") << 100 << 100 << Cells{16777216, 16777216, 16777216, 16777216};
-        QTest::newRow("out of range is clamped") << -50 << 900 << Cells{33554432, 0, 0, 33554432};
-        // 64-bit products truncated after the division by 200.
-        QTest::newRow("a third") << 67 << 133 << Cells{22313697, 11240734, 11240734, 22313697};
+        QTest::newRow("spread: both hard left") << 0 << kSpreadScale << 0 << 0 << Cells{33554432, 33554432, 0, 0};
+        QTest::newRow("spread: left and right") << 0 << kSpreadScale << 0 << 200 << Cells{33554432, 0, 0, 33554432};
+        QTest::newRow("spread: both middle")
+            << 0 << kSpreadScale << 100 << 100 << Cells{16777216, 16777216, 16777216, 16777216};
+        QTest::newRow("spread: out of range is clamped")
+            << 0 << kSpreadScale << -50 << 900 << Cells{33554432, 0, 0, 33554432};
+        // 64-bit products truncated after the division.
+        QTest::newRow("spread: a third") << 0 << kSpreadScale << 67 << 133
+                                         << Cells{22313697, 11240734, 11240734, 22313697};
+        QTest::newRow("percent: both middle")
+            << 0 << kPercentScale << 50 << 50 << Cells{16777216, 16777216, 16777216, 16777216};
+        QTest::newRow("percent: left and right") << 0 << kPercentScale << 0 << 100 << Cells{33554432, 0, 0, 33554432};
+        // Integer arithmetic keeps the exact gain where the float law is one over.
+        QTest::newRow("percent: +12 dB") << 12 << kPercentScale << 0 << 100 << Cells{133582599, 0, 0, 133582599};
+        QTest::newRow("percent: a quarter")
+            << 0 << kPercentScale << 25 << 25 << Cells{25165824, 25165824, 8388608, 8388608};
+        QTest::newRow("percent: -90 dB") << -90 << kPercentScale << 50 << 50 << Cells{0, 0, 0, 0};
+        QTest::newRow("percent: out of range is clamped")
+            << 0 << kPercentScale << 150 << -5 << Cells{0, 33554432, 33554432, 0};
     }
-    void spreadLaw()
+    void pannedLaw()
     {
+        QFETCH(int, gain);
+        QFETCH(int, scale);
         QFETCH(int, left);
         QFETCH(int, right);
         QFETCH(Cells, cells);
-        QCOMPARE(spreadCells(kUnity, left, right), cells);
+        QCOMPARE(pannedCells(fixedGain(gain), left, right, scale), cells);
     }
 
     void whoIsHeard()
@@ -161,12 +178,18 @@ private slots:
         // ANTI is not heard on a meter.
         QCOMPARE(stereoMeterGains(-200, -200, {6, 50, true, true}, {6, 50, true, true}).left, 5);
         // Spread: both channels hard left, nothing reaches the right side.
-        gains = spreadMeterGains(-200, -200, 0, 0, 0);
+        gains = pannedMeterGains(-200, -200, 0, 0, 0, kSpreadScale);
         QCOMPARE(gains.left, 6);
         QCOMPARE(gains.right, -70);
         // At the floor level and the loudest gain nothing overflows.
-        gains = spreadMeterGains(1, 1, 12, 200, 200);
+        gains = pannedMeterGains(1, 1, 12, 200, 200, kSpreadScale);
         QCOMPARE(gains.right, 18);
+        // Percent: each channel half to each side, the right input silent:
+        // both sides carry half of the left input (-26 dB), shown against
+        // the left input's -20 dB and against the right input's floor.
+        gains = pannedMeterGains(-200, -900, 0, 50, 50, kPercentScale);
+        QCOMPARE(gains.left, -6);
+        QCOMPARE(gains.right, 63);
     }
 
     void truncation()

@@ -29,50 +29,6 @@
 // meters and the worked layouts.
 using namespace MixerTest;
 
-namespace {
-
-template <typename Strip> void moveFader(Strip& strip, const char* name, int value)
-{
-    auto* fader = strip.template findChild<VSliderS1M1*>(name);
-    fader->setValue(value);
-    emit fader->valueChanged(value);
-}
-
-template <typename Dial, typename Strip> void turnDial(Strip& strip, const char* name, float value)
-{
-    auto* dial = strip.template findChild<Dial*>(name);
-    dial->setValue(value);
-    emit dial->valueChanged(value);
-}
-
-template <typename Strip> void click(Strip& strip, const char* group, const QString& button, bool on)
-{
-    strip.template findChild<PushButtonGroupMask*>(group)->setState(button, on ? "1" : "0", true);
-}
-
-template <typename Strip> QRect place(Strip& strip, const char* name)
-{
-    return strip.template findChild<QWidget*>(name)->geometry();
-}
-
-// The keys the workspace observers write into one group, in order.
-class KeysWritten : public QObject
-{
-public:
-    explicit KeysWritten(const QString& group)
-    {
-        connect(&WorkspaceSubject::instance(), &WorkspaceSubject::valueChanged, this,
-                [this, group](const QString& name, QAnyStringView key, const QVariant&) {
-                    if (name == group) {
-                        keys << key.toString();
-                    }
-                });
-    }
-    QStringList keys;
-};
-
-} // namespace
-
 class tst_MixerStrips : public QObject
 {
     Q_OBJECT
