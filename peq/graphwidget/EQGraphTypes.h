@@ -4,6 +4,7 @@
 #include "peq/graph/CurveFade.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPen>
 #include <QPolygonF>
 
@@ -13,6 +14,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QRegion>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -61,12 +63,17 @@ struct LegendItem
     QRectF itemRect; // the clickable box
     QRectF markRect; // the colour swatch or icon
     QRectF textRect; // the label; empty for icon-only entries
+    QString text;    // the label as drawn (shortened when the plot is narrow)
 };
 
+// The legend box, its items and the font its labels are drawn in: 14 px, or
+// smaller when the labels at 14 px would carry the box past the plot's left
+// edge.
 struct LegendLayout
 {
     QRectF rect;
     QList<LegendItem> items;
+    QFont font;
 };
 
 // The pictures of the graph shown by the guided tour.
@@ -137,6 +144,26 @@ struct FilteredResponseVisual
     QPainterPath path;
     QPen pen;
     QRegion region;
+};
+
+// The filtered response's visual with everything it was built from: the
+// shown set (bands and preamps), the channel mode, the source and target
+// revisions, the preamp and compensation rules, the plot, the range and the
+// widget's size. A band edit asks for it before and after the change: the
+// second request of one state is answered from here.
+struct FilteredResponseCache
+{
+    bool valid = false;
+    EQCurveCalculator::EqSet set;
+    int channelMode = 0;
+    quint64 sourceGeneration = 0;
+    quint64 targetGeneration = 0;
+    bool affectedByPreamp = true;
+    bool compensation = false;
+    QRectF plot;
+    double gainRangeDb = 0.0;
+    QSize size;
+    FilteredResponseVisual visual;
 };
 
 struct ResponseVisual

@@ -291,7 +291,6 @@ public:
                                 bool frequencyBox);
     // 1 down to 0.12 as the cover hides more of the label (smooth step).
     static double coveredLabelOpacity(const QRectF& label, const QRectF& cover, double strength);
-    static QFont labelFont();
     // The interface font families at a pixel size and weight.
     static QFont uiFont(int pixelSize, QFont::Weight weight);
     void openCardTypePopup(QRegion* dirty);
@@ -536,6 +535,7 @@ private:
     QVector<double> gridFrequencies;
     mutable CurvePathCache sourcePathCache;
     mutable CurvePathCache targetPathCache;
+    mutable FilteredResponseCache filteredCache;
 
     // Paint caches.
     QPixmap backgroundPixmap;

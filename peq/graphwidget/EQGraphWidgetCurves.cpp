@@ -152,12 +152,32 @@ QPainterPath EQGraphWidget::makeResponsePath(ChannelMode mode, int band) const
 
 FilteredResponseVisual EQGraphWidget::buildFilteredFrCurveVisual() const
 {
+    FilteredResponseCache& cache = filteredCache;
+    const QRectF plot = plotRect();
+    const bool compensation = isCompensationActive();
+    if (cache.valid && cache.set == *shownEq && cache.channelMode == int(channelMode) &&
+        cache.sourceGeneration == sourceGeneration && cache.targetGeneration == targetGeneration &&
+        cache.affectedByPreamp == filteredFrAffectedByPreamp && cache.compensation == compensation &&
+        cache.plot == plot && cache.gainRangeDb == gainRangeDb && cache.size == size()) {
+        return cache.visual;
+    }
     FilteredResponseVisual visual;
     const PlotMapping mapping = plotMapping();
     visual.path = pathFromSamples(
         mapping, sampleCurve(mapping, [this](double hz) { return displayedFilteredResponseDb(channelMode, hz); }));
     visual.pen = roundPen(channelColor(), kFilteredPenWidth);
-    visual.region = pathDamage(visual.path, plotRect(), kCurvePad, kCurveStrip);
+    visual.region = pathDamage(visual.path, plot, kCurvePad, kCurveStrip);
+    cache = {true,
+             *shownEq,
+             int(channelMode),
+             sourceGeneration,
+             targetGeneration,
+             filteredFrAffectedByPreamp,
+             compensation,
+             plot,
+             gainRangeDb,
+             size(),
+             visual};
     return visual;
 }
 

@@ -21,6 +21,9 @@ constexpr double kLogSpan = 7.003065458786462; // ln 1100
 constexpr double kClipShare = 0.28;
 constexpr double kClipMaxHeight = 112.0;
 constexpr qint64 kClipFadeMs = 1000;
+constexpr double kLegendMargin = 14.0;
+constexpr int kLegendPixelSize = 14;
+constexpr int kLegendMinPixelSize = 11;
 
 } // namespace
 
@@ -216,28 +219,53 @@ QRectF EQGraphWidget::backgroundRect() const
 
 LegendLayout EQGraphWidget::legendLayout(const QRectF& plot) const
 {
-    QFont font;
-    font.setFamilies(uiFontFamilies());
-    font.setPixelSize(14);
-    font.setWeight(QFont::Normal);
-    const QFontMetricsF metrics(font);
     const QList<LegendEntry> entries = legendEntries();
-    QList<double> advances;
-    double total = 20.0;
+    // The box keeps 14 px to the plot's edges on both sides: labels that do
+    // not fit at 14 px are drawn a pixel smaller at a time down to 11 px, and
+    // at 11 px shortened, each in proportion to its length.
+    double fixed = 20.0;
     for (const LegendEntry& entry : entries) {
-        advances << (entry.iconOnly ? 0.0 : metrics.horizontalAdvance(entry.label));
-        total += entry.iconOnly ? 33.0 : advances.back() + 45.0;
+        fixed += entry.iconOnly ? 33.0 : 45.0;
     }
     if (!entries.isEmpty()) {
-        total += 3.0 * (entries.size() - 1);
+        fixed += 3.0 * (entries.size() - 1);
     }
+    const double room = plot.width() - 2 * kLegendMargin - fixed;
     LegendLayout layout;
-    layout.rect = QRectF(plot.x() + plot.width() - total - 14, plot.y() + 12, total, 30);
+    QList<double> advances;
+    for (int size = kLegendPixelSize; size >= kLegendMinPixelSize; --size) {
+        layout.font = uiFont(size, QFont::Normal);
+        const QFontMetricsF metrics(layout.font);
+        advances.clear();
+        double labels = 0.0;
+        for (const LegendEntry& entry : entries) {
+            advances << (entry.iconOnly ? 0.0 : metrics.horizontalAdvance(entry.label));
+            labels += advances.back();
+        }
+        if (labels <= room || size == kLegendMinPixelSize) {
+            const double scale = labels > room && labels > 0.0 ? std::max(room, 0.0) / labels : 1.0;
+            for (int i = 0; i < entries.size(); ++i) {
+                LegendItem item;
+                item.id = entries[i].id;
+                item.text = entries[i].label;
+                if (scale < 1.0 && !entries[i].iconOnly) {
+                    item.text = metrics.elidedText(item.text, Qt::ElideRight, advances[i] * scale);
+                    advances[i] = metrics.horizontalAdvance(item.text);
+                }
+                layout.items << item;
+            }
+            break;
+        }
+    }
+    double total = fixed;
+    for (const double advance : advances) {
+        total += advance;
+    }
+    layout.rect = QRectF(plot.x() + plot.width() - total - kLegendMargin, plot.y() + 12, total, 30);
     double x = layout.rect.x() + 11;
     const double y = layout.rect.y();
-    for (int i = 0; i < entries.size(); ++i) {
-        LegendItem item;
-        item.id = entries[i].id;
+    for (int i = 0; i < layout.items.size(); ++i) {
+        LegendItem& item = layout.items[i];
         if (entries[i].iconOnly) {
             item.itemRect = QRectF(x, y, 33, 30);
             item.markRect = QRectF(x - 3, y + 7, 22, 16);
@@ -246,7 +274,6 @@ LegendLayout EQGraphWidget::legendLayout(const QRectF& plot) const
             item.markRect = QRectF(x, y + 13.9, 22, 2.2);
             item.textRect = QRectF(x + 28, y, advances[i] + 4, 30);
         }
-        layout.items << item;
         x += item.itemRect.width() + 3;
     }
     return layout;

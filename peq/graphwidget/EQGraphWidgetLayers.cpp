@@ -116,6 +116,14 @@ void EQGraphWidget::ensureBandLayer(BandLayer& layer, int band)
     if (bandLayerCurrent(layer, band)) {
         return;
     }
+    // The selected band is mostly also the active one: a layer another slot
+    // holds under the same key is taken as it is.
+    for (const BandLayer* other : {&selectedBandLayer, &hoverBandLayer, &influenceBandLayer}) {
+        if (other != &layer && bandLayerCurrent(*other, band)) {
+            layer = *other;
+            return;
+        }
+    }
     ++bandVisualBuilds;
     BandFrameVisual visual = buildBandFrameVisual(channelMode, band, 1);
     if (!visual.valid) {

@@ -162,7 +162,7 @@ void EQGraphWidget::paintLegend(QPainter& painter, const QRectF& plot)
     const LegendLayout layout = legendLayout(plot);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(labelFont());
+    painter.setFont(layout.font);
     painter.setPen(flatPen(QColor(86, 111, 132, 86), 1));
     painter.setBrush(QColor(7, 12, 18, 126));
     painter.drawRoundedRect(layout.rect, 9, 9);
@@ -196,7 +196,7 @@ void EQGraphWidget::paintLegend(QPainter& painter, const QRectF& plot)
         const QColor text = entry.id == 3 ? colorWithAlpha(entry.color, entry.checked ? 255 : textAlpha)
                                           : QColor(204, 218, 231, textAlpha);
         painter.setPen(text);
-        painter.drawText(item.textRect, Qt::AlignLeft | Qt::AlignVCenter, entry.label);
+        painter.drawText(item.textRect, Qt::AlignLeft | Qt::AlignVCenter, item.text);
     }
     painter.restore();
 }

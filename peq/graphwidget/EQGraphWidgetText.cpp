@@ -146,11 +146,6 @@ QFont EQGraphWidget::uiFont(int pixelSize, QFont::Weight weight)
     return font;
 }
 
-QFont EQGraphWidget::labelFont()
-{
-    return uiFont(14, QFont::Normal);
-}
-
 void EQGraphWidget::openCardTypePopup(QRegion* dirty)
 {
     if (selectedBand >= 0) {

@@ -103,7 +103,7 @@ private slots:
     void legend()
     {
         RecordingGraph graph;
-        graph.resize(800, 500);
+        graph.resize(1200, 500);
         const QRectF plot = graph.plotRect();
         graph.withoutLegend = true;
         const LegendLayout empty = graph.legendLayout(plot);
@@ -127,6 +127,52 @@ private slots:
         QCOMPARE(layout.items[1].markRect, QRectF(layout.items[1].itemRect.x() - 3, plot.y() + 19, 22, 16));
         QVERIFY(layout.items[1].textRect.isNull());
         QCOMPARE(layout.items[2].itemRect.x(), layout.items[1].itemRect.right() + 3);
+        QCOMPARE(layout.font.pixelSize(), 14);
+        QCOMPARE(layout.items[0].text, entries[0].label);
+    }
+
+    // Where the labels at 14 px would carry the box past the plot's left
+    // edge (and over the gain labels), the box keeps 14 px to both edges: a
+    // smaller font first, then shortened labels.
+    void legendFitsThePlot_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("800 English") << 800 << "English" << 13 << false;
+        QTest::newRow("800 Chinese") << 800 << "Chinese" << 14 << false;
+        QTest::newRow("1400 English") << 1400 << "English" << 14 << false;
+        QTest::newRow("500 English") << 500 << "English" << 11 << true;
+        QTest::newRow("300 Chinese") << 300 << "Chinese" << 11 << true;
+    }
+
+    void legendFitsThePlot()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, shortened);
+        RecordingGraph graph;
+        graph.resize(width, 500);
+        graph.setLanguage(language);
+        const QRectF plot = graph.plotRect();
+        const LegendLayout layout = graph.legendLayout(plot);
+        QCOMPARE(layout.font.pixelSize(), pixelSize);
+        QVERIFY(layout.rect.left() >= plot.left() + 14 - 1e-9);
+        QVERIFY(std::abs(layout.rect.right() - (plot.right() - 14)) < 1e-9);
+        const QFontMetricsF metrics(layout.font);
+        const QList<LegendEntry> entries = graph.legendEntries();
+        bool anyShortened = false;
+        for (int i = 0; i < entries.size(); ++i) {
+            const LegendItem& item = layout.items[i];
+            anyShortened = anyShortened || item.text != entries[i].label;
+            if (!entries[i].iconOnly) {
+                QVERIFY(std::abs(item.textRect.width() - metrics.horizontalAdvance(item.text) - 4) < 1e-9);
+            }
+        }
+        QCOMPARE(anyShortened, shortened);
+        QVERIFY(std::abs(layout.items.back().itemRect.right() + 9 - layout.rect.right()) < 1e-9);
     }
 
     void backgroundRect()

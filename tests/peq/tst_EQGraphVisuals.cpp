@@ -224,6 +224,46 @@ private slots:
         QCOMPARE(post[0].pen.color(), QColor(255, 192, 128));
     }
 
+    // The filtered response's visual is kept between requests: after any
+    // change of what it shows it equals the visual of a graph set up in the
+    // changed state from the start.
+    void filteredResponseFollowsItsInputs()
+    {
+        using Setup = std::function<void(EQGraphWidget&)>;
+        const Setup base = [](EQGraphWidget& graph) {
+            graph.resize(800, 500);
+            Calc::EqSet set = sameInBoth({makeBand(Calc::Peak, 1000, 6, 1), makeBand(Calc::LowShelf, 100, -4, 0.7)});
+            set.preampLeft = set.preampRight = -2;
+            graph.setSoftwareEqData(set);
+            graph.setSourceCurveKind(1);
+            graph.setTargetCurveKind(1);
+        };
+        const std::pair<const char*, Setup> changes[] = {
+            {"band", [](EQGraphWidget& g) { g.setBand(0, makeBand(Calc::Peak, 1500, 3, 2)); }},
+            {"preamp", [](EQGraphWidget& g) { g.setPreamp(-4); }},
+            {"preamp rule", [](EQGraphWidget& g) { g.setFilteredFrAffectedByPreamp(false); }},
+            {"channel", [](EQGraphWidget& g) { g.setChannelMode(Calc::Right, false); }},
+            {"source", [](EQGraphWidget& g) { g.setSourceCurveKind(0); }},
+            {"compensation", [](EQGraphWidget& g) { g.setCompensationMode(1); }},
+            {"range", [](EQGraphWidget& g) { g.setGainRange(30); }},
+            {"size", [](EQGraphWidget& g) { g.resize(900, 420); }},
+        };
+        for (const auto& [name, change] : changes) {
+            RecordingGraph graph;
+            base(graph);
+            const FilteredResponseVisual before = graph.buildFilteredFrCurveVisual();
+            change(graph);
+            const FilteredResponseVisual after = graph.buildFilteredFrCurveVisual();
+            RecordingGraph fresh;
+            base(fresh);
+            change(fresh);
+            const FilteredResponseVisual expected = fresh.buildFilteredFrCurveVisual();
+            QVERIFY2(after.path == expected.path && after.region == expected.region, name);
+            QVERIFY2(after.pen == expected.pen, name);
+            QVERIFY2(!(after.path == before.path) || after.pen != before.pen, name);
+        }
+    }
+
     void bandAboveTheRange()
     {
         RecordingGraph graph;
@@ -279,6 +319,11 @@ private slots:
         QVERIFY((layer.glowRegion - layer.influenceRegion).isEmpty());
         quint64 count = builds();
         EQGraphWidgetProbe::refreshSelectedLayer(graph, 0);
+        QCOMPARE(builds(), count);
+        // The active band's layer of the same band and state is the selected
+        // band's, taken without building it again.
+        EQGraphWidgetProbe::setActiveBand(graph, 0, 1.0, 0);
+        QCOMPARE(graph.activeBandCurveRegion(), layer.totalRegion);
         QCOMPARE(builds(), count);
 
         const std::function<void()> changes[] = {
