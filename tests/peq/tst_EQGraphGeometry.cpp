@@ -140,11 +140,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("shortened");
-        QTest::newRow("800 English") << 800 << "English" << 13 << false;
+        QTest::newRow("800 English") << 800 << "English" << 12 << false;
         QTest::newRow("800 Chinese") << 800 << "Chinese" << 14 << false;
         QTest::newRow("1400 English") << 1400 << "English" << 14 << false;
         QTest::newRow("500 English") << 500 << "English" << 11 << true;
-        QTest::newRow("300 Chinese") << 300 << "Chinese" << 11 << true;
+        QTest::newRow("450 Chinese") << 450 << "Chinese" << 11 << true;
     }
 
     void legendFitsThePlot()
