@@ -1,6 +1,7 @@
 #include "connect/DeviceConnectorViewS1M1.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/Restyle.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -377,9 +378,7 @@ void DeviceConnectorViewS1M1::dressPage(QWidget* page)
                  QString::number(h * 0.05) + QStringLiteral("px"));
     for (QCheckBox* checkBox : page->findChildren<QCheckBox*>()) {
         checkBox->setFont(smaller);
-        if (checkBox->styleSheet() != checkBoxStyle) {
-            checkBox->setStyleSheet(checkBoxStyle);
-        }
+        restyle(checkBox, checkBoxStyle);
     }
 }
 

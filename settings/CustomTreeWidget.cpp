@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSlider>
 
@@ -199,6 +200,20 @@ QColor CustomTreeWidget::textColorFor(const QColor& background)
     const double luminance = 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
     const double whiteContrast = 1.05 / (luminance + 0.05);
     return whiteContrast < 1.6 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+bool CustomTreeWidget::sizingDue(QResizeEvent* event)
+{
+    if (!event) {
+        updateGeometries();
+    } else {
+        QTreeWidget::resizeEvent(event);
+        if (size() == mSizedFor) {
+            return false;
+        }
+    }
+    mSizedFor = size();
+    return true;
 }
 
 bool CustomTreeWidget::eventFilter(QObject* watched, QEvent* event)

@@ -68,9 +68,20 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+protected:
+    // For the pages' resizeEvent: lays the rows out for the event and tells
+    // whether the page's sizing pass is due. A null event (a language, font
+    // or theme change) always calls for it. A scroll area hands its
+    // viewport's resizes to resizeEvent too, and the pass itself moves the
+    // viewport (style sheet, margins): those only lay the rows out, since
+    // the pass depends on the tree's own size alone.
+    bool sizingDue(QResizeEvent* event);
+
 private:
     // A transparent row container holding a stretch and the controls, as the item widget of column.
     QWidget* putControls(QTreeWidgetItem* item, int column, std::initializer_list<QWidget*> controls);
     static void storeControl(QTreeWidgetItem* item, int column, const void* control);
     QObject* rowObject(QTreeWidgetItem* item, int column) const;
+
+    QSize mSizedFor;
 };

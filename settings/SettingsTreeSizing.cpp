@@ -1,6 +1,7 @@
 #include "settings/SettingsTreeSizing.h"
 
 #include "settings/SettingsTreeTexts.h"
+#include "widgets/Restyle.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
 #include <QLocale>
@@ -84,17 +85,10 @@ SettingsTreeParts SettingsTreeParts::of(const SettingsTreeTexts& texts, int padd
     return parts;
 }
 
-void SettingsTreeSizing::setStyleSheet(QWidget* widget, const QString& sheet)
-{
-    if (widget->styleSheet() != sheet) {
-        widget->setStyleSheet(sheet);
-    }
-}
-
 SettingsTreeMetrics SettingsTreeSizing::apply(QTreeWidget& tree, QFont& font, const SettingsTreeParts& parts)
 {
     const SettingsTreeMetrics m = SettingsTreeMetrics::of(tree.size(), parts.paddingPer440);
-    setStyleSheet(&tree, QString::fromLatin1(kTreeStyle).arg(m.padding).arg(m.edge).arg(m.edge));
+    restyle(&tree, QString::fromLatin1(kTreeStyle).arg(m.padding).arg(m.edge).arg(m.edge));
     if (m.edge > 0) {
         font.setPixelSize(m.edge); // Qt keeps the old size, with a warning, for anything smaller
     }
@@ -102,8 +96,8 @@ SettingsTreeMetrics SettingsTreeSizing::apply(QTreeWidget& tree, QFont& font, co
         item->setSizeHint(0, QSize(0, item->parent() ? m.row : m.topRow));
         item->setFont(0, font);
     }
-    setStyleSheet(tree.verticalScrollBar(),
-                  QString::fromLatin1(kScrollBarStyle).arg(m.row / 2).arg(m.row / 4).arg(m.row / 8).arg(m.row));
+    restyle(tree.verticalScrollBar(),
+            QString::fromLatin1(kScrollBarStyle).arg(m.row / 2).arg(m.row / 4).arg(m.row / 8).arg(m.row));
     tree.setIndentation(m.padding);
     tree.setIconSize(QSize(m.icon, m.icon));
     for (QPushButton* button : parts.iconButtons) {
@@ -130,6 +124,6 @@ void SettingsTreeSizing::styleCheckMenu(QMenu& menu, const QFont& font, const Se
 {
     menu.setFont(font);
     const double row = metrics.row;
-    setStyleSheet(&menu, QString::fromLatin1(kCheckMenuStyle)
-                             .arg(shortest(0.3 * row), shortest(0.25 * row), shortest(0.2 * row), shortest(0.4 * row)));
+    restyle(&menu, QString::fromLatin1(kCheckMenuStyle)
+                       .arg(shortest(0.3 * row), shortest(0.25 * row), shortest(0.2 * row), shortest(0.4 * row)));
 }

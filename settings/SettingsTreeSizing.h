@@ -46,11 +46,6 @@ struct SettingsTreeParts
 
 namespace SettingsTreeSizing {
 
-// Sets the style sheet of the widget unless it already has this one: setting
-// a style sheet re-polishes the widget and all its children even when the
-// text is the same.
-void setStyleSheet(QWidget* widget, const QString& sheet);
-
 // The pass that every settings page runs on resize, language and font
 // changes: tree and scroll-bar style sheets, the font's pixel size, row
 // heights, indentation, icon size, and the sizes and fonts of the parts.

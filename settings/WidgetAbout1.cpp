@@ -7,6 +7,7 @@
 #include "settings/SettingsTreeSizing.h"
 #include "settings/UpdateCheckGate.h"
 #include "widgets/FitText.h"
+#include "widgets/Restyle.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -296,9 +297,9 @@ void WidgetAbout1::resizeEvent(QResizeEvent* event)
         return QString::fromLatin1(kButtonStyle)
             .arg(QString::number(0.2 * height, 'g', QLocale::FloatingPointShortest));
     };
-    SettingsTreeSizing::setStyleSheet(mForm->button3, radius(mForm->button3->height()));
-    SettingsTreeSizing::setStyleSheet(mForm->button3_2, radius(mForm->button4->height()));
-    SettingsTreeSizing::setStyleSheet(mForm->button4, radius(mForm->button4->height()));
+    restyle(mForm->button3, radius(mForm->button3->height()));
+    restyle(mForm->button3_2, radius(mForm->button4->height()));
+    restyle(mForm->button4, radius(mForm->button4->height()));
 }
 
 void WidgetAbout1::layOutRows()

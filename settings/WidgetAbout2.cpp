@@ -4,6 +4,7 @@
 #include "settings/AccentButtonStyle.h"
 #include "settings/SettingsTreeSizing.h"
 #include "settings/UpdateCheckGate.h"
+#include "widgets/Restyle.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -299,10 +300,8 @@ bool WidgetAbout2::eventFilter(QObject* watched, QEvent* event)
 
 void WidgetAbout2::resizeEvent(QResizeEvent* event)
 {
-    if (event) {
-        CustomTreeWidget::resizeEvent(event);
-    } else {
-        updateGeometries();
+    if (!sizingDue(event)) {
+        return;
     }
     SettingsTreeParts parts;
     for (const RowWidgets& r : mRows) {
@@ -354,7 +353,7 @@ void WidgetAbout2::styleButtons()
         mThemeColor, mPushButtonSoftware->height(),
         mThemed ? AccentButtonStyle::Text::Contrast : AccentButtonStyle::Text::White, AccentButtonStyle::Radius::Exact);
     for (QPushButton* button : {mPushButtonManual, mPushButtonFirmware, mPushButtonSoftware}) {
-        SettingsTreeSizing::setStyleSheet(button, sheet);
+        restyle(button, sheet);
     }
-    SettingsTreeSizing::setStyleSheet(mPushButtonWebsite, QString::fromLatin1(kWebsiteStyle));
+    restyle(mPushButtonWebsite, QString::fromLatin1(kWebsiteStyle));
 }

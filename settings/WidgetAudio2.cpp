@@ -150,10 +150,8 @@ void WidgetAudio2::appSettingsChanged(QString objectName, QString attribute, QSt
 
 void WidgetAudio2::resizeEvent(QResizeEvent* event)
 {
-    if (event) {
-        CustomTreeWidget::resizeEvent(event);
-    } else {
-        updateGeometries();
+    if (!sizingDue(event)) {
+        return;
     }
     SettingsTreeSizing::apply(*this, mFont, mSizingParts);
     doItemsLayout();

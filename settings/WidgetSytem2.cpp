@@ -4,6 +4,7 @@
 #include "settings/SettingsTreeRows.h"
 #include "settings/SwitchTint.h"
 #include "settings/SystemSettings.h"
+#include "widgets/Restyle.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
 #include <QEvent>
@@ -326,10 +327,8 @@ bool WidgetSytem2::eventFilter(QObject* watched, QEvent* event)
 
 void WidgetSytem2::resizeEvent(QResizeEvent* event)
 {
-    if (event) {
-        CustomTreeWidget::resizeEvent(event);
-    } else {
-        updateGeometries();
+    if (!sizingDue(event)) {
+        return;
     }
     SettingsTreeSizing::apply(*this, mFont, mSizingParts);
     updateReenterButtonStyle();
@@ -339,7 +338,6 @@ void WidgetSytem2::resizeEvent(QResizeEvent* event)
 
 void WidgetSytem2::updateReenterButtonStyle()
 {
-    SettingsTreeSizing::setStyleSheet(
-        mPushButtonReenter,
-        AccentButtonStyle::sheet(mThemeColor, mPushButtonReenter->height(), AccentButtonStyle::Text::Contrast));
+    restyle(mPushButtonReenter,
+            AccentButtonStyle::sheet(mThemeColor, mPushButtonReenter->height(), AccentButtonStyle::Text::Contrast));
 }

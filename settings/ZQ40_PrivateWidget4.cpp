@@ -5,6 +5,7 @@
 #include "settings/SettingsTreeRows.h"
 #include "settings/SettingsTreeSizing.h"
 #include "settings/SwitchTint.h"
+#include "widgets/Restyle.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
 #include <QAction>
@@ -422,10 +423,8 @@ bool ZQ40_PrivateWidget4::filterRangeMenu(QEvent* event)
 
 void ZQ40_PrivateWidget4::resizeEvent(QResizeEvent* event)
 {
-    if (event) {
-        CustomTreeWidget::resizeEvent(event);
-    } else {
-        updateGeometries();
+    if (!sizingDue(event)) {
+        return;
     }
     const SettingsTreeMetrics metrics = SettingsTreeSizing::apply(*this, mFont, mSizingParts);
     SettingsTreeSizing::styleCheckMenu(*mMenuOutRange, mFont, metrics);
@@ -435,8 +434,7 @@ void ZQ40_PrivateWidget4::resizeEvent(QResizeEvent* event)
 
 void ZQ40_PrivateWidget4::updateResetButtonStyle()
 {
-    SettingsTreeSizing::setStyleSheet(
-        mPushButtonReset,
-        AccentButtonStyle::sheet(mThemeColor, mPushButtonReset->height(),
-                                 mThemed ? AccentButtonStyle::Text::Contrast : AccentButtonStyle::Text::White));
+    restyle(mPushButtonReset,
+            AccentButtonStyle::sheet(mThemeColor, mPushButtonReset->height(),
+                                     mThemed ? AccentButtonStyle::Text::Contrast : AccentButtonStyle::Text::White));
 }

@@ -4,6 +4,7 @@
 #include "settings/OutRangeMenu.h"
 #include "settings/SettingsTreeRows.h"
 #include "settings/SwitchTint.h"
+#include "widgets/Restyle.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
 #include <QAction>
@@ -248,8 +249,8 @@ void ZQ40_PrivateWidget7::setSwitchImages(const QString& onImage, const QString&
 {
     const QString sheet =
         QStringLiteral("QPushButton{image:url(%1);}QPushButton:checked{image:url(%2);}").arg(offImage, onImage);
-    mPushButtonPEQ->setStyleSheet(sheet);
-    mPushButtonAutoOff->setStyleSheet(sheet);
+    restyle(mPushButtonPEQ, sheet);
+    restyle(mPushButtonAutoOff, sheet);
 }
 
 void ZQ40_PrivateWidget7::setPEQList(const QStringList& names)
@@ -445,10 +446,8 @@ bool ZQ40_PrivateWidget7::filterBalanceSlider(QEvent* event)
 
 void ZQ40_PrivateWidget7::resizeEvent(QResizeEvent* event)
 {
-    if (event) {
-        CustomTreeWidget::resizeEvent(event);
-    } else {
-        updateGeometries();
+    if (!sizingDue(event)) {
+        return;
     }
     const SettingsTreeMetrics metrics = SettingsTreeSizing::apply(*this, mFont, mSizingParts);
     SettingsTreeSizing::styleCheckMenu(*mMenuOutRange, mFont, metrics);
@@ -463,21 +462,20 @@ void ZQ40_PrivateWidget7::resizeEvent(QResizeEvent* event)
 
     QLabel* label = mSliderRowBalance->label;
     label->setFont(mFont);
-    SettingsTreeSizing::setStyleSheet(label, QStringLiteral("color:rgba(255,255,255,1)"));
+    restyle(label, QStringLiteral("color:rgba(255,255,255,1)"));
     QSlider* slider = mSliderRowBalance->slider;
     slider->setFixedSize(int(width() * 0.11), metrics.icon);
     const int h = slider->height();
     const double tenth = h / 10.0;
-    SettingsTreeSizing::setStyleSheet(
-        slider, QStringLiteral("QSlider{background-color:transparent;}"
-                               "QSlider::groove:horizontal{background:rgb(51,123,255);border-radius:%1px;"
-                               "margin-top:%2px;margin-bottom:%2px;}"
-                               "QSlider::add-page:horizontal{background:rgb(61,61,61);border-radius:%1px;"
-                               "margin-top:%2px;margin-bottom:%2px;}"
-                               "QSlider::handle:horizontal{image:url(:/Icon/SliderHandle.png);width:%3px;"
-                               "margin:-%2px -0px -%2px -0px;}"
-                               "QSlider::handle:horizontal:hover{image:url(:/Icon/SliderHandleHover.png);}")
-                    .arg(QString::number(h / 7), shortest(tenth * 3.7), shortest(tenth * 6)));
+    restyle(slider, QStringLiteral("QSlider{background-color:transparent;}"
+                                   "QSlider::groove:horizontal{background:rgb(51,123,255);border-radius:%1px;"
+                                   "margin-top:%2px;margin-bottom:%2px;}"
+                                   "QSlider::add-page:horizontal{background:rgb(61,61,61);border-radius:%1px;"
+                                   "margin-top:%2px;margin-bottom:%2px;}"
+                                   "QSlider::handle:horizontal{image:url(:/Icon/SliderHandle.png);width:%3px;"
+                                   "margin:-%2px -0px -%2px -0px;}"
+                                   "QSlider::handle:horizontal:hover{image:url(:/Icon/SliderHandleHover.png);}")
+                        .arg(QString::number(h / 7), shortest(tenth * 3.7), shortest(tenth * 6)));
 
     mComboBoxPEQSelection->setFixedWidth(int(metrics.row * 2.8));
     doItemsLayout();
@@ -485,7 +483,6 @@ void ZQ40_PrivateWidget7::resizeEvent(QResizeEvent* event)
 
 void ZQ40_PrivateWidget7::updateResetButtonStyle()
 {
-    SettingsTreeSizing::setStyleSheet(
-        mPushButtonReset,
-        AccentButtonStyle::sheet(mThemeColor, mPushButtonReset->height(), AccentButtonStyle::Text::White));
+    restyle(mPushButtonReset,
+            AccentButtonStyle::sheet(mThemeColor, mPushButtonReset->height(), AccentButtonStyle::Text::White));
 }

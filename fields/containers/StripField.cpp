@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "fields/record/FieldKeys.h"
 #include "strips/base/StripBase.h"
+#include "widgets/Restyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -47,14 +48,6 @@ const char* const kVerticalHandleHidden = "QScrollBar::handle:vertical { backgro
 float unit(int length)
 {
     return float(length / 100.0);
-}
-
-// Layouts run often: a style sheet is set only when its text changes.
-void restyle(QWidget* widget, const QString& sheet)
-{
-    if (widget->styleSheet() != sheet) {
-        widget->setStyleSheet(sheet);
-    }
 }
 
 // The extent along the row of a widget that keeps the aspect of its minimum

@@ -2,6 +2,7 @@
 
 #include "StripBase.h"
 #include "app/GlobalFont.h"
+#include "widgets/Restyle.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -11,14 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Relayouts are frequent: a style sheet is set only when its text changes.
-void restyle(QWidget& widget, const QString& sheet)
-{
-    if (widget.styleSheet() != sheet) {
-        widget.setStyleSheet(sheet);
-    }
-}
 
 const int kInitialRadius = 8;
 

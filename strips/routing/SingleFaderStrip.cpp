@@ -2,6 +2,7 @@
 
 #include "strips/base/GainFader.h"
 #include "strips/base/StripMeters.h"
+#include "widgets/Restyle.h"
 #include "widgets/buttons/groups/ButtonClickFilter.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M10.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M18.h"
@@ -261,8 +262,8 @@ template <typename Base> void SingleFaderStrip<Base>::setEqButtonShown(bool show
 
 template <typename Base> void SingleFaderStrip<Base>::restyleButtons()
 {
-    mMuteButton->setStyleSheet(buttonStyle(mMuteButton->isChecked() ? kMuteOn : kMuteOff));
-    mEqButton->setStyleSheet(buttonStyle(mEqButton->isChecked() ? kEqOn : kEqOff));
+    restyle(mMuteButton, buttonStyle(mMuteButton->isChecked() ? kMuteOn : kMuteOff));
+    restyle(mEqButton, buttonStyle(mEqButton->isChecked() ? kEqOn : kEqOff));
 }
 
 template <typename Base> void SingleFaderStrip<Base>::reportGain(float gain)

@@ -1,4 +1,5 @@
 #include "FlowBorderButton.h"
+#include "widgets/Restyle.h"
 
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -48,12 +49,9 @@ void FlowBorderButton::setBackgroundColor(const QColor& color)
 
 void FlowBorderButton::applyStyle()
 {
-    const QString style = QStringLiteral("QPushButton {  background:%1;  border: none;  border-radius: %2;}")
-                              .arg(mBackgroundColor.name())
-                              .arg(mRadius);
-    if (style != styleSheet()) { // restyling repolishes the button: only on a change
-        setStyleSheet(style);
-    }
+    restyle(this, QStringLiteral("QPushButton {  background:%1;  border: none;  border-radius: %2;}")
+                      .arg(mBackgroundColor.name())
+                      .arg(mRadius));
 }
 
 void FlowBorderButton::setClock(std::function<qint64()> clock)

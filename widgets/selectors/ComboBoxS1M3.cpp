@@ -1,5 +1,6 @@
 #include "widgets/selectors/ComboBoxS1M3.h"
 
+#include "widgets/Restyle.h"
 #include "widgets/selectors/RightAlignDelegate.h"
 
 #include <QAbstractItemView>
@@ -113,12 +114,8 @@ void ComboBoxS1M3::applyLook()
                                .arg(mTextColor.red())
                                .arg(mTextColor.green())
                                .arg(mTextColor.blue());
-    // A style sheet, even an unchanged one, re-polishes the box and its list:
-    // sizing passes call this for every box on every resize.
-    const QString sheet = sheetA + sheetB;
-    if (sheet != styleSheet()) {
-        setStyleSheet(sheet);
-    }
+    // Sizing passes call this for every box on every resize.
+    restyle(this, sheetA + sheetB);
     QLineEdit* edit = lineEdit();
     const int editWidth = qMax(0, int(width() - 0.8 * arrow));
     if (edit && (edit->minimumWidth() != editWidth || edit->maximumWidth() != editWidth)) {

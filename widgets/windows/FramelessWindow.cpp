@@ -1,6 +1,7 @@
 #include "widgets/windows/FramelessWindow.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/Restyle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -58,9 +59,8 @@ void FramelessWindow::layoutTitleBar()
     }
     mTitleBarRadius = static_cast<int>(0.2 * mTitleBar->height());
     if (mTitleBarMode == 0) {
-        const QString sheet =
-            QString("QWidget{background:%1;border-radius:%2px;}").arg(mBackgroundColor.name()).arg(mTitleBarRadius);
-        if (styleSheet() != sheet)
-            setStyleSheet(sheet);
+        restyle(
+            this,
+            QString("QWidget{background:%1;border-radius:%2px;}").arg(mBackgroundColor.name()).arg(mTitleBarRadius));
     }
 }

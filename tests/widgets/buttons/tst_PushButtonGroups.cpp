@@ -31,6 +31,19 @@
 // the font rules and where the form puts each button.
 namespace {
 
+class StyleChangeCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += event->type() == QEvent::StyleChange;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 using Factory = std::function<PushButtonGroupBase*()>;
 
 template <typename Group> Factory make()
@@ -237,7 +250,14 @@ private slots:
         QCOMPARE(group.getState("MUTE"), QString("0"));
         QVERIFY(spy.isEmpty());
 
-        group.setState("SOLO", "1", true).setState("SOLO", "1", true);
+        // Setting the state shown restyles nothing: the frame's sheet names
+        // its picture, and restyling would decode it again.
+        group.setState("SOLO", "1", true);
+        StyleChangeCounter counter;
+        frameOf(&group)->installEventFilter(&counter);
+        buttonOf(&group, "SOLO")->installEventFilter(&counter);
+        group.setState("SOLO", "1", true);
+        QCOMPARE(counter.count, 0);
         QCOMPARE(spy.size(), 2);
         // Buttons are independent: SOLO leaves ANTI and MUTE alone.
         QCOMPARE(group.getState("ANTI"), QString("1"));

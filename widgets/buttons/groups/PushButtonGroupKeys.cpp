@@ -1,6 +1,7 @@
 #include "PushButtonGroupKeys.h"
 
 #include "ButtonClickFilter.h"
+#include "widgets/Restyle.h"
 
 #include <QPushButton>
 
@@ -23,7 +24,7 @@ PushButtonGroupKeys& PushButtonGroupKeys::setState(const QString& button, const 
     }
     QPushButton* pushButton = PushButtonGroupBase::button(index);
     pushButton->setChecked(state.toInt(nullptr, 10) != 0);
-    pushButton->setStyleSheet(look(index));
+    restyle(pushButton, look(index));
     if (emitSignal) {
         emit stateChanged(button, state);
     }
@@ -59,7 +60,7 @@ void PushButtonGroupKeys::setKeyEnabled(const QString& button, bool enabled)
     QPushButton* pushButton = PushButtonGroupBase::button(index);
     mEnabled[index] = enabled;
     pushButton->setEnabled(enabled);
-    pushButton->setStyleSheet(look(index));
+    restyle(pushButton, look(index));
     if (clickFilter() && mTable.filtered.contains(button)) {
         clickFilter()->setFiltering(pushButton, enabled);
     }

@@ -1,4 +1,5 @@
 #include "PushButtonGroupMask.h"
+#include "widgets/Restyle.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -28,10 +29,12 @@ PushButtonGroupMask& PushButtonGroupMask::setState(const QString& button, const 
     const int bit = 1 << index;
     const bool on = state.toInt(nullptr, 10) != 0;
     mStateMask = on ? (mStateMask | bit) : (mStateMask & ~bit);
-    frame()->setStyleSheet(mFrameStyles.value(mStateMask));
+    // The frame's sheet names the picture of the mask: restyling it decodes
+    // that picture again, so an unchanged state restyles nothing.
+    restyle(frame(), mFrameStyles.value(mStateMask));
     QPushButton* pushButton = PushButtonGroupBase::button(index);
     pushButton->setChecked(on);
-    pushButton->setStyleSheet(on ? kOnStyle : kOffStyle);
+    restyle(pushButton, on ? kOnStyle : kOffStyle);
     if (emitSignal) {
         emit stateChanged(button, state);
     }

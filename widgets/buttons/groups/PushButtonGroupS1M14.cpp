@@ -1,4 +1,5 @@
 #include "PushButtonGroupS1M14.h"
+#include "widgets/Restyle.h"
 
 #include <QPushButton>
 
@@ -16,8 +17,8 @@ PushButtonGroupS1M14& PushButtonGroupS1M14::setState(const QString& button, cons
     if (indexOf(button) >= 0) {
         for (int index = 0; index < kS1M14.keys.size(); ++index) {
             const PushButtonGroupTable::KeyImages& key = kS1M14.keys[index];
-            PushButtonGroupBase::button(index)->setStyleSheet(
-                keyStyle(kS1M14.set, key.key.name == button ? key.on : key.off));
+            restyle(PushButtonGroupBase::button(index),
+                    keyStyle(kS1M14.set, key.key.name == button ? key.on : key.off));
         }
     }
     changeSelection(mSelectedButton, button, state, emitSignal);

@@ -1,6 +1,7 @@
 #include "PushButtonGroupS1M6.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/Restyle.h"
 #include "widgets/buttons/rows/PushButtonRowStyle.h"
 
 #include <QCoreApplication>
@@ -108,9 +109,9 @@ PushButtonGroupS1M6& PushButtonGroupS1M6::setState(const QString& button, const 
     }
     for (const Item& item : mItems) {
         const bool selected = &item == picked;
-        item.label->setStyleSheet(PushButtonRowStyle::pill(selected));
+        restyle(item.label, PushButtonRowStyle::pill(selected));
         item.button->setChecked(selected);
-        item.button->setStyleSheet(PushButtonRowStyle::caption(selected));
+        restyle(item.button, PushButtonRowStyle::caption(selected));
     }
     const QString previous = mSelectedButton;
     mSelectedButton = button;

@@ -1,4 +1,5 @@
 #include "PushButtonGroupS1M9.h"
+#include "widgets/Restyle.h"
 
 #include <QFrame>
 
@@ -20,7 +21,7 @@ PushButtonGroupS1M9& PushButtonGroupS1M9::setState(const QString& button, const 
     if (index == 0) {
         return *this;
     }
-    frame()->setStyleSheet(mFrameStyles.value(index));
+    restyle(frame(), mFrameStyles.value(index));
     changeSelection(mSelectedButton, button, state, emitSignal);
     return *this;
 }

@@ -1,6 +1,7 @@
 #include "PushButtonRow.h"
 
 #include "PushButtonRowStyle.h"
+#include "widgets/Restyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,12 +52,12 @@ void PushButtonRow::restyle(int id)
     const Button& button = mSpec.buttons[id];
     const bool on = mStates[id];
     if (mPills[id]) {
-        mPills[id]->setStyleSheet(PushButtonRowStyle::pill(on));
-        mButtons[id]->setStyleSheet(PushButtonRowStyle::caption(on));
+        ::restyle(mPills[id], PushButtonRowStyle::pill(on));
+        ::restyle(mButtons[id], PushButtonRowStyle::caption(on));
         return;
     }
     const int radius = mSpec.fixedRadius > 0 ? mSpec.fixedRadius : mRadius;
-    mButtons[id]->setStyleSheet(PushButtonRowStyle::toggle(radius, on, button.on));
+    ::restyle(mButtons[id], PushButtonRowStyle::toggle(radius, on, button.on));
 }
 
 void PushButtonRow::click(int id)
