@@ -1,6 +1,7 @@
 #include "MixerFaderStrip.h"
 
 #include "MixKeys.h"
+#include "strips/base/GroupPlace.h"
 #include "strips/base/StripMeters.h"
 #include "strips/base/StripNameBar.h"
 #include "widgets/meters/VolumeMeterS1M10.h"

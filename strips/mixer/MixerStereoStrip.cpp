@@ -3,7 +3,9 @@
 #include "MixKeys.h"
 #include "app/GlobalFont.h"
 #include "strips/base/GainKnob.h"
+#include "strips/base/GroupPlace.h"
 #include "strips/base/StripNameBar.h"
+#include "widgets/Restyle.h"
 #include "widgets/dials/DialS1M3.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/meters/VolumeMeterS1M3.h"
@@ -101,10 +103,10 @@ Placement placePhase(int W, int H, QSize pairMinimum, QSize sideMinimum)
     p.unlinkMeter = QRect(xU + X18, yFader, sw(42), H50);
     p.unlinkFaderRight = QRect(xU + X18 + sw(42), int(yFader - dh(3.5)), X18, faderH);
     const int yGroups = int(dh(75.5));
-    p.linkedGroups = {MixerStrip::groupPlace(dw(20.1), yGroups, W - dw(40.2), pairMinimum, H)};
+    p.linkedGroups = {groupPlace(dw(20.1), yGroups, W - dw(40.2), pairMinimum, H)};
     const double sideWidth = W - dw(60.2);
-    const QRect left = MixerStrip::groupPlace(dw(10.5), yGroups, sideWidth, sideMinimum, H);
-    const QRect right = MixerStrip::groupPlace(int(int(sideWidth) + dw(10.5)), yGroups, sideWidth, sideMinimum, H);
+    const QRect left = groupPlace(dw(10.5), yGroups, sideWidth, sideMinimum, H);
+    const QRect right = groupPlace(int(int(sideWidth) + dw(10.5)), yGroups, sideWidth, sideMinimum, H);
     p.unlinkedGroups = {left, right};
     return p;
 }
@@ -331,10 +333,7 @@ void MixerStereoStrip::showLayout(bool linked, const QString& mix)
     mDialRight->setDefault(linked ? kDefaultBalanceLinkedRight : kDefaultBalanceUnlinked);
     mDialLeft->show(storedBalance(mix, linked ? kBalanceLinkedLeft : kBalanceUnlinkLeft));
     mDialRight->show(storedBalance(mix, linked ? kBalanceLinkedRight : kBalanceUnlinkRight));
-    const QString style = linkStyle(linked ? kLit : kDark, mVariant.linkHover);
-    if (mLink->styleSheet() != style) {
-        mLink->setStyleSheet(style);
-    }
+    restyle(mLink, linkStyle(linked ? kLit : kDark, mVariant.linkHover));
 }
 
 void MixerStereoStrip::showMix(const QString& mix)

@@ -128,18 +128,6 @@ void MixerStrip::layOutName(int width, int nameHeight, int closeSide, int radius
     mNameBar->layout(width, nameHeight, close, mFont, rule, radius);
 }
 
-QRect MixerStrip::groupPlace(double x, int y, double width, QSize minimum, int stripHeight)
-{
-    const int w = int(width);
-    const int h = int(minimum.height() * width / minimum.width());
-    if (y + h <= stripHeight + 1) {
-        return QRect(int(x), y, w, h);
-    }
-    const int fitH = std::max(0, stripHeight - y);
-    const int fitW = int(double(fitH) * minimum.width() / minimum.height());
-    return QRect(int(x) + (w - fitW) / 2, y, fitW, fitH);
-}
-
 void MixerStrip::commitChanges()
 {
     if (!isCommitEnabled()) {

@@ -44,12 +44,6 @@ public:
     // The strips show no language-dependent text of their own.
     void appSettingsChanged(QString objectName, QString attribute, QString value) override;
 
-    // A picture group of that minimum size placed at x, y and width, as tall
-    // as its aspect asks. Where that would run more than a pixel past the
-    // strip's bottom (wide strips), it keeps its aspect at the height left
-    // and stays centred on its place, so no key is cut off.
-    static QRect groupPlace(double x, int y, double width, QSize minimum, int stripHeight);
-
 protected:
     // How a per-mix key is stored, echoed and read back.
     enum class Kind

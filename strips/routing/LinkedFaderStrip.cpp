@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "strips/base/GainFader.h"
+#include "widgets/Restyle.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M18.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M19.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M4.h"
@@ -323,7 +324,7 @@ template <typename Base> void LinkedFaderStrip<Base>::showLinked(bool linked)
     mFaders[Left]->widget()->setVisible(!linked);
     mFaders[Right]->widget()->setVisible(!linked);
     mUnlinkMeter->setVisible(!linked);
-    mLink->setStyleSheet(linkStyle(linked));
+    restyle(mLink, linkStyle(linked));
     layOut();
 }
 

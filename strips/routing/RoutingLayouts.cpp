@@ -1,5 +1,9 @@
 #include "RoutingLayouts.h"
 
+#include "strips/base/GroupPlace.h"
+
+#include <algorithm>
+
 namespace RoutingLayouts {
 namespace {
 
@@ -14,12 +18,6 @@ NameRow percentNameRow(int W, float h, double radiusFactor, bool halfClose = fal
     row.rule = StripNameBar::FontRule::Stepped;
     row.radius = int(W * radiusFactor);
     return row;
-}
-
-// A group keeps its minimum size's aspect ratio at the given width.
-int aspectHeight(QSize minimum, double width)
-{
-    return int(minimum.height() * (width / minimum.width()));
 }
 
 SingleRects percentSingle(Single kind, int W, int H, QSize muteMinimum, QSize eqMinimum)
@@ -42,7 +40,7 @@ SingleRects percentSingle(Single kind, int W, int H, QSize muteMinimum, QSize eq
         r.fader = QRect(x0 + m + a, int(Y - 3.9 * double(h)), f, int(M + 3.9 * double(h)));
         r.meterRight = QRect(x0 + m + 2 * a + f, Y, m, M);
         const float G = float(W) - 14 * w;
-        r.mute = QRect(int(7 * w), int(87 * h), int(G), aspectHeight(muteMinimum, G));
+        r.mute = groupPlace(7 * w, int(87 * h), G, muteMinimum, H);
         return r;
     }
     r.selector = kind == Single::Output ? QRect(int(5 * w), top, int(float(W) - 10 * w), N) : QRect(0, top, W, N);
@@ -56,11 +54,12 @@ SingleRects percentSingle(Single kind, int W, int H, QSize muteMinimum, QSize eq
     r.fader = QRect(x0 + m + a, int(float(Y) - 4 * h), f, int(float(M) + 4 * h));
     r.meterRight = QRect(x0 + m + 2 * a + f, Y, m, M);
     const float G = float(W) - 28 * w;
-    r.mute = QRect(int(14 * w), int(88 * h), int(G), aspectHeight(muteMinimum, G));
+    r.mute = groupPlace(14 * w, int(88 * h), G, muteMinimum, H);
     if (kind == Single::OutputEq) {
-        const float eqWidth = 70 * w;
-        r.eq = QRect(int(float(W / 2) - 35 * w), int(15.5 * double(h)), int(eqWidth),
-                     int(float(eqMinimum.height()) * (eqWidth / float(eqMinimum.width()))));
+        // The EQ switch sits between the selector and the meters, as large
+        // as its aspect allows there.
+        r.eq = groupPlace(float(W / 2) - 35 * w, std::max(int(15.5 * double(h)), r.selector.bottom() + 1), 70 * w,
+                          eqMinimum, Y);
     }
     return r;
 }
@@ -82,7 +81,8 @@ SingleRects tallSingle(Single kind, int W, int H, bool eqShown)
     r.fader = QRect(int(P + 27 * w), int(58 * h), int(18 * w), int(181 * h));
     r.meterRight = QRect(int(P + 45 * w), int(46 * h), int(27 * w), int(190 * h));
     if (kind == Single::Tall) {
-        r.mute = QRect(int(10 * w), int(240 * h), int(80 * w), int(35 * h));
+        const int y = int(240 * h);
+        r.mute = QRect(int(10 * w), y, int(80 * w), std::min(int(35 * h), H - y)); // not past the bottom
         return r;
     }
     const float b = 15 * h / 15 * 42;
@@ -142,11 +142,10 @@ LinkedRects linked(QSize size, QSize muteMinimum, QSize sideMinimum, bool halfCl
     r.unlinkFaderRight = QRect(u0 + f + u, Yf, f, Fh);
     const int y = int(88 * h);
     const double G1 = W - 40.2 * double(w);
-    r.mute = QRect(int(20.1 * double(w)), y, int(G1), aspectHeight(muteMinimum, G1));
+    r.mute = groupPlace(20.1 * double(w), y, G1, muteMinimum, H);
     const float G2 = float(W) - 60 * w;
-    const int sideHeight = int(float(sideMinimum.height()) * (G2 / float(sideMinimum.width())));
-    r.muteLeft = QRect(q, y, int(G2), sideHeight);
-    r.muteRight = QRect(int(r.muteLeft.width() + 10.5 * double(w)), y, int(G2), sideHeight);
+    r.muteLeft = groupPlace(q, y, G2, sideMinimum, H);
+    r.muteRight = groupPlace(int(G2) + 10.5 * double(w), y, G2, sideMinimum, H);
     return r;
 }
 

@@ -18,6 +18,7 @@
 #include "strips/routing/OutputS1M4.h"
 #include "strips/routing/OutputS1M6.h"
 #include "widgets/buttons/groups/ButtonClickFilter.h"
+#include "widgets/buttons/groups/PushButtonGroupBase.h"
 #include "widgets/meters/VolumeMeterS1M3.h"
 #include "widgets/meters/VolumeMeterS1M4.h"
 
@@ -108,6 +109,7 @@ private slots:
     void metersGetTheGainAfterTheStrip();
     void layoutsAtTheWorkedSizes_data();
     void layoutsAtTheWorkedSizes();
+    void pictureGroupsStayWithinTheStrip();
     void tallOutputButtonRow();
     void nameFieldAndHideRequest();
     void eqGroupGestures();
@@ -461,9 +463,11 @@ void tst_RoutingStrips::layoutsAtTheWorkedSizes_data()
                          {24, 61, 37, 184},
                          {61, 73, 88, 173},
                          {149, 61, 37, 184},
-                         {42, 246, 125, 73},
-                         {22, 246, 84, 73},
-                         {106, 246, 84, 73}}},
+                         // Too tall at their width: the groups keep their
+                         // aspect at the height left, centred.
+                         {75, 246, 58, 34},
+                         {45, 246, 38, 34},
+                         {129, 246, 38, 34}}},
                        {{100, 400},
                         {{0, 0, 100, 32},
                          {79, 8, 16, 16},
@@ -512,9 +516,10 @@ void tst_RoutingStrips::layoutsAtTheWorkedSizes_data()
     row("OutputS1M5", {67, 220}, "widgetToolButton", {3, 21, 60, 17});
     row("OutputS1M3", {67, 220}, "widgetToolButton", {0, 21, 67, 17});
     row("OutputS1M4", {67, 220}, "widgetToolButton", {0, 21, 67, 17});
-    row("OutputS1M4", {67, 220}, "widgetPushButtonGroup2", {9, 34, 46, 19});
+    // The EQ switch between the selector and the meters.
+    row("OutputS1M4", {67, 220}, "widgetPushButtonGroup2", {9, 38, 46, 19});
     row("OutputS1M4", {140, 280}, "widgetToolButton", {0, 27, 140, 22});
-    row("OutputS1M4", {140, 280}, "widgetPushButtonGroup2", {21, 43, 98, 40});
+    row("OutputS1M4", {140, 280}, "widgetPushButtonGroup2", {41, 49, 57, 24});
     for (const char* form : {"OutputS1M1", "LoopbackS1M1"}) {
         row(form, {56, 220}, "lineEdit", {0, 0, 56, 17});
         row(form, {56, 220}, "widgetLinkedMeterLeft", {1, 46, 19, 147});
@@ -528,7 +533,7 @@ void tst_RoutingStrips::layoutsAtTheWorkedSizes_data()
     row("LoopbackS1M1", {100, 400}, "widgetLinkedMeterLeft", {2, 88, 34, 268});
     row("LoopbackS1M1", {100, 400}, "widgetLinkedMeterRight", {64, 88, 34, 268});
     row("LoopbackS1M1", {100, 400}, "widgetPushButtonGroup1", {7, 348, 86, 50});
-    row("LoopbackS1M1", {140, 280}, "widgetPushButtonGroup1", {9, 243, 120, 70});
+    row("LoopbackS1M1", {140, 280}, "widgetPushButtonGroup1", {37, 243, 63, 37});
     for (const char* form : {"LoopbackS1M4", "OutputS1M6"}) {
         row(form, {100, 273}, "lineEdit", {0, 0, 100, 22});
         row(form, {100, 273}, "pushButtonClose", {85, 5, 11, 11});
@@ -537,7 +542,7 @@ void tst_RoutingStrips::layoutsAtTheWorkedSizes_data()
         row(form, {100, 273}, "widgetLinkedVSlider", {41, 58, 18, 181});
         row(form, {100, 273}, "widgetLinkedMeterRight", {59, 46, 27, 190});
     }
-    row("LoopbackS1M4", {100, 273}, "widgetPushButtonGroup1", {10, 240, 80, 35});
+    row("LoopbackS1M4", {100, 273}, "widgetPushButtonGroup1", {10, 240, 80, 33});
     row("OutputS1M6", {100, 273}, "widgetOverlay", {0, 0, 100, 22});
     row("OutputS1M6", {100, 273}, "pushButtonMUTE", {29, 249, 42, 15});
 }
@@ -553,6 +558,31 @@ void tst_RoutingStrips::layoutsAtTheWorkedSizes()
     strip->show();
     QCOMPARE(strip->size(), size);
     QCOMPARE(childRect(*strip, child), rect);
+}
+
+void tst_RoutingStrips::pictureGroupsStayWithinTheStrip()
+{
+    // Wide strips would push the groups, tall at their width, past the
+    // bottom; the EQ switch keeps clear of the selector and the meters.
+    for (const Form& form : forms()) {
+        for (const QSize size : {QSize(80, 220), QSize(140, 280), QSize(210, 280), QSize(300, 300), QSize(400, 240)}) {
+            std::unique_ptr<QWidget> strip(
+                static_cast<QWidget*>(QMetaType::fromName(form.className.toLatin1()).create()));
+            strip->resize(size);
+            strip->show();
+            const QString where = QStringLiteral("%1 %2x%3").arg(form.className).arg(size.width()).arg(size.height());
+            const QRect within = strip->rect().adjusted(0, 0, 0, 1); // a pixel of rounding
+            for (PushButtonGroupBase* group : strip->findChildren<PushButtonGroupBase*>()) {
+                QVERIFY2(within.contains(group->geometry()), qPrintable(where + " " + group->objectName()));
+            }
+            const QRect eq = childRect(*strip, "widgetPushButtonGroup2");
+            if (form.className == "OutputS1M4") {
+                QVERIFY2(!eq.intersects(childRect(*strip, "widgetToolButton")), qPrintable(where));
+                QVERIFY2(!eq.intersects(childRect(*strip, "widgetLinkedMeterLeft")), qPrintable(where));
+                QVERIFY2(eq.height() > 0, qPrintable(where));
+            }
+        }
+    }
 }
 
 void tst_RoutingStrips::tallOutputButtonRow()
