@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -60,25 +61,36 @@ StripNameBar::StripNameBar(StripBase& strip, SaveName save)
     connect(mClose, &QPushButton::clicked, this, &StripNameBar::in_pushButtonClose_clicked, Qt::UniqueConnection);
 }
 
-QString StripNameBar::fittingName(const QFont& font, const QString& text, int width, int pointSize)
+QString StripNameBar::fittingName(const QFont& font, const QString& text, int width, int size)
 {
+    // The limit is a length in pixels at a small size given in the points of
+    // the console's own screens, 72 to the inch, where a point is a pixel; a
+    // point size would measure a third wider on a 96 dpi screen and cut
+    // names that fit.
     QFont small = font;
-    small.setPointSize(pointSize);
+    small.setPixelSize(size);
     if (GlobalFont::textFitsWidth(small, text, width)) {
         return text;
     }
-    // The width grows with the length: the longest fitting start by halving.
-    qsizetype fits = 0;
-    qsizetype fails = text.size();
+    // Only whole characters are cut off (a surrogate pair or a letter with
+    // its accents stays whole). The width grows with the length, so the
+    // longest fitting start is found by halving.
+    QList<qsizetype> ends;
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = boundaries.toNextBoundary(); at > 0; at = boundaries.toNextBoundary()) {
+        ends.append(at);
+    }
+    qsizetype fits = -1;
+    qsizetype fails = ends.size() - 1;
     while (fails - fits > 1) {
         const qsizetype middle = fits + (fails - fits) / 2;
-        if (GlobalFont::textFitsWidth(small, text.left(middle), width)) {
+        if (GlobalFont::textFitsWidth(small, text.left(ends[middle]), width)) {
             fits = middle;
         } else {
             fails = middle;
         }
     }
-    return text.left(fits);
+    return fits < 0 ? QString() : text.left(ends[fits]);
 }
 
 int StripNameBar::nameFontSize(int fitted, FontRule rule)

@@ -46,9 +46,10 @@ public:
     QPushButton* closeButton() const { return mClose; }
     QWidget* overlay() const { return mOverlay; }
 
-    // The longest start of the text that fits the width in the font at the
-    // point size, cut in one step (a pasted name of any length costs one pass).
-    static QString fittingName(const QFont& font, const QString& text, int width, int pointSize = 5);
+    // The longest start of the text, in whole characters, that fits the
+    // width in the font at the size (points of 72 to the inch, measured as
+    // pixels), cut in one step (a pasted name of any length costs one pass).
+    static QString fittingName(const QFont& font, const QString& text, int width, int size = 5);
     static int nameFontSize(int fitted, FontRule rule);
     // The style sheets of the frame, the cover and the field for a corner radius.
     static QString frameStyle(int radius);

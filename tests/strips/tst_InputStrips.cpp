@@ -19,6 +19,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 namespace {
@@ -435,7 +436,7 @@ private slots:
         auto* edit = console.otg.findChild<QLineEdit*>("lineEdit");
         const int room = console.otg.minimumWidth() - 6;
         QFont small = edit->font();
-        small.setPointSize(5);
+        small.setPixelSize(5);
         edit->setText(QString(32767, QLatin1Char('W')));
         QVERIFY(!edit->text().isEmpty());
         QVERIFY(GlobalFont::textFitsWidth(small, edit->text(), room));
@@ -444,6 +445,45 @@ private slots:
         emit edit->editingFinished();
         QCOMPARE(edit->text(), QString("OTG IN"));
         QCOMPARE(stored(console.otg, "ChannelName").toString(), QString("OTG IN"));
+    }
+
+    // The name limit: a length at 5 points of 72 to the inch (5 pixels),
+    // whatever the screen's dpi, cut only between whole characters.
+    void nameLimitKeepsWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("kept");
+        // The minimum width of the stereo mixer strips less 6.
+        QTest::newRow("fits") << "Vocal microphone pair" << 74 << "Vocal microphone pair";
+        QTest::newRow("too long") << "Vocal microphone pair for the left" << 74 << "";
+        const QString mic = QString::fromUtf8("\xF0\x9F\x8E\xA4"); // outside the BMP: a surrogate pair
+        QTest::newRow("surrogate pairs") << mic.repeated(40) << 74 << "";
+        const QString accented = QStringLiteral("e\u0301");
+        QTest::newRow("combining accents") << accented.repeated(60) << 74 << "";
+        QTest::newRow("nothing fits") << "W" << 1 << "";
+    }
+    void nameLimitKeepsWholeCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(QString, kept);
+        QFont small = GlobalFont::font();
+        small.setPixelSize(5);
+        const QString cut = StripNameBar::fittingName(GlobalFont::font(), name, width);
+        if (!kept.isEmpty() || cut == name) {
+            QCOMPARE(cut, kept.isEmpty() ? name : kept);
+            return;
+        }
+        QVERIFY(name.startsWith(cut));
+        QVERIFY(GlobalFont::textFitsWidth(small, cut, width));
+        // The next whole character would not fit, and no character is split.
+        QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, name);
+        boundaries.setPosition(cut.size());
+        QVERIFY(boundaries.isAtBoundary());
+        if (cut.size() < name.size()) {
+            QVERIFY(!GlobalFont::textFitsWidth(small, name.left(boundaries.toNextBoundary()), width));
+        }
     }
 
     void geometry_data()

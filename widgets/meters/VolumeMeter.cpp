@@ -21,6 +21,8 @@ const QColor kText(0xa1, 0xa1, 0xa1);
 const QColor kWarm(186, 113, 68);
 // Peak readouts turn warm from this level up, and red at full scale.
 constexpr int kWarmFrom = -8;
+// Free rows between the ink of two neighbouring scale labels.
+constexpr int kLabelClearance = 2;
 
 void prepare(QPainter& painter)
 {
@@ -220,11 +222,40 @@ void VolumeMeter::layOut()
     }
 }
 
+int VolumeMeter::labelSpacing(const MeterKind::Look& look, int barHeight)
+{
+    int closest = look.span;
+    int above = 0;
+    for (const MeterKind::Mark& mark : look.marks) {
+        if (mark.db > above) {
+            closest = std::min(closest, mark.db - above);
+        }
+        above = mark.db;
+    }
+    closest = std::min(closest, look.span - above);
+    return int(float(barHeight) * float(closest) / float(look.span));
+}
+
+int VolumeMeter::scalePointSize(const QFont& font, const QString& text, int scaleWidth, int spacing)
+{
+    int size = GlobalFont::fitPointSizeToWidth(font, text, scaleWidth);
+    // Two labels a spacing apart keep their ink clear of each other.
+    QFont probe = font;
+    for (; size > 1; --size) {
+        probe.setPointSize(size);
+        if (QFontMetrics(probe).tightBoundingRect(text).height() + kLabelClearance <= spacing) {
+            break;
+        }
+    }
+    return size;
+}
+
 void VolumeMeter::fitFont()
 {
     if (mKind.look.fitText) {
         const QString text = QString::fromUtf16(mKind.look.fitText);
-        mFont.setPointSize(GlobalFont::fitPointSizeToWidth(std::as_const(mFont), text, mScale.width()));
+        const int spacing = labelSpacing(mKind.look, mRects.first().bar.height());
+        mFont.setPointSize(scalePointSize(mFont, text, mScale.width(), spacing));
     }
 }
 

@@ -50,6 +50,13 @@ public:
     // The drawing font as fitted at the last paint.
     QFont drawingFont() const { return mFont; }
 
+    // The scale font's point size: fitted to the scale's width with the
+    // kind's widest label, and no larger than lets two labels spacing pixels
+    // apart stand clear of each other.
+    static int scalePointSize(const QFont& font, const QString& text, int scaleWidth, int spacing);
+    // Pixels between the two closest scale labels of a bar of that height.
+    static int labelSpacing(const MeterKind::Look& look, int barHeight);
+
     // What the hold and lamp timers call when they run out.
     void expireHold(int readout);
     void expireLamp(int lamp);

@@ -1,6 +1,7 @@
 // The integer level meters as widgets: their layouts at the worked sizes,
 // what they draw, and how their setters, timers and double-clicks drive the
 // shared meter model.
+#include "app/GlobalFont.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
 #include "widgets/meters/VolumeMeterS1M10.h"
 #include "widgets/meters/VolumeMeterS1M11.h"
@@ -315,6 +316,59 @@ private slots:
         };
         QVERIFY(label(QStringLiteral("-\u221E")));
         QVERIFY(!label(QStringLiteral("-90")));
+    }
+
+    void scaleLabelsStandClearOfEachOther_data()
+    {
+        QTest::addColumn<std::function<VolumeMeter*()>>("make");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("span");
+        const auto s1m1 = [] { return new VolumeMeterS1M1; };
+        const auto s1m3 = [] { return new VolumeMeterS1M3; };
+        const auto s1m4 = [] { return new VolumeMeterS1M4; };
+        const auto s1m5 = [] { return new VolumeMeterS1M5; };
+        // Wide for their height, as in the mixer strips at 210 x 280, and tall.
+        QTest::newRow("S1M3 wide") << std::function<VolumeMeter*()>(s1m3) << QSize(80, 154) << 90;
+        QTest::newRow("S1M3 very wide") << std::function<VolumeMeter*()>(s1m3) << QSize(240, 150) << 90;
+        QTest::newRow("S1M4 wide") << std::function<VolumeMeter*()>(s1m4) << QSize(48, 154) << 90;
+        QTest::newRow("S1M5 wide") << std::function<VolumeMeter*()>(s1m5) << QSize(48, 154) << 90;
+        QTest::newRow("S1M1 wide") << std::function<VolumeMeter*()>(s1m1) << QSize(160, 90) << 60;
+        QTest::newRow("S1M3 tall") << std::function<VolumeMeter*()>(s1m3) << QSize(64, 400) << 90;
+    }
+    void scaleLabelsStandClearOfEachOther()
+    {
+        QFETCH(std::function<VolumeMeter*()>, make);
+        QFETCH(QSize, size);
+        QFETCH(int, span);
+        std::unique_ptr<VolumeMeter> meter(make());
+        meter->resize(size);
+        meter->grab();
+        const QFont font = meter->drawingFont();
+        const QFontMetrics metrics(font);
+        const QRect bar = meter->columnRects().first().bar;
+        const QRect scale = meter->scaleRect();
+        QList<QPair<QString, int>> labels{{"0", 0}, {"-6", 6}, {"-12", 12}, {"-24", 24}, {"-36", 36}};
+        if (span == 90) {
+            labels += {{"-48", 48}, {"-60", 60}, {QStringLiteral("-\u221E"), 90}};
+        } else {
+            labels += {{"-60", 60}};
+        }
+        // Each label's ink where it is drawn: centred, on its level's baseline.
+        QList<QRect> ink;
+        for (const auto& [text, db] : labels) {
+            const double y = db == span ? bar.bottom() + 1 : bar.top() + db * (double(bar.height()) / span);
+            const int x = scale.left() + (scale.width() - metrics.horizontalAdvance(text)) / 2;
+            ink.append(metrics.tightBoundingRect(text).translated(x, int(y)));
+        }
+        for (int i = 1; i < ink.size(); ++i) {
+            QVERIFY2(ink[i - 1].bottom() < ink[i].top(), qPrintable(QString("%1 runs into %2 at %3 pt")
+                                                                        .arg(labels[i - 1].first, labels[i].first)
+                                                                        .arg(font.pointSize())));
+        }
+        // Where the height leaves room, the labels keep the size that fills the scale's width.
+        if (QTest::currentDataTag() == QLatin1String("S1M3 tall")) {
+            QCOMPARE(font.pointSize(), GlobalFont::fitPointSizeToWidth(QFont(), QStringLiteral("-90"), scale.width()));
+        }
     }
 
     void fallsAfterTheHoldAndPeakShowsUntilItExpires()
