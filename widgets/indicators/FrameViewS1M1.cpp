@@ -98,7 +98,17 @@ double FrameViewS1M1::captionHeight() const
 QFont FrameViewS1M1::captionFont() const
 {
     QFont font = mFont;
-    font.setPixelSize(GlobalFont::fitPixelSizeToHeight(static_cast<const QFont&>(font), int(0.9 * captionHeight())));
+    const double th = captionHeight();
+    int size = GlobalFont::fitPixelSizeToHeight(std::as_const(font), int(0.9 * th));
+    if (!mCaptionText.isEmpty()) {
+        // The tab's slanted end and the outline's shoulder behind it (half a
+        // caption height further) stay inside the frame: a caption too long
+        // for the frame's width is set smaller rather than cut at the edge.
+        const double icon = mIconPath.isEmpty() ? 0 : kIconGap + iconSize();
+        const int room = int(frameArea().width() - kTextInset - 1.5 * th - icon);
+        size = std::min(size, GlobalFont::fitPixelSizeToWidth(std::as_const(font), mCaptionText, room));
+    }
+    font.setPixelSize(std::max(1, size));
     return font;
 }
 
@@ -177,7 +187,7 @@ void FrameViewS1M1::drawFrame(QPainter& painter, qreal ratio)
     painter.setPen(QPen(mTextColor, 2));
     painter.setBrush(Qt::NoBrush);
     painter.setFont(mFont);
-    painter.drawText(QRectF(textLeft, 0, tw, th), Qt::AlignLeft | Qt::AlignVCenter, mCaptionText);
+    painter.drawText(QRectF(textLeft, 0, tw, th), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, mCaptionText);
 
     painter.setPen(QPen(mOutlineColor, 1));
     painter.drawPolygon(s.outline);

@@ -51,7 +51,8 @@ public:
     static Shape shapeOf(const QSizeF& area, double captionHeight, double textWidth, double notchHalf);
     // The shape at the current size, caption and font.
     Shape shape() const;
-    // The caption font fitted to the current caption height.
+    // The caption font fitted to the current caption height, and smaller
+    // where the caption would otherwise reach past the frame's width.
     QFont captionFont() const;
 
     // The cached picture at the ratio, rebuilt when something changed.

@@ -75,6 +75,45 @@ private slots:
         QCOMPARE(view.shape().captionHeight, 17.0 / 154 * 300);
     }
 
+    // The Game units at the console's size: a caption band 17/154 of 407
+    // rows is too tall for a long caption in 197 columns. The caption is set
+    // smaller so that the tab's end and the outline's shoulder stay inside.
+    void longCaptionsFitTheFrameWidth_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<int>("width");
+        QTest::newRow("playback") << "PLAYBACK 1/2" << QString() << 197;
+        QTest::newRow("recording with icon") << "RECORDING" << solidIcon() << 197;
+        QTest::newRow("main out with icon") << "MAIN OUT" << solidIcon() << 235;
+        QTest::newRow("minimum size") << "PLAYBACK 1/2" << QString() << 118;
+        QTest::newRow("short caption") << "IN 1" << QString() << 197;
+    }
+    void longCaptionsFitTheFrameWidth()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, icon);
+        QFETCH(int, width);
+        FrameViewS1M1 view;
+        view.resize(width, 407);
+        view.setCaptionHeightRatio(17, 154).setCaption(caption, icon);
+        const FrameViewS1M1::Shape shape = view.shape();
+        const double th = shape.captionHeight;
+        // The shoulder of the outline starts half a caption height past the tab.
+        QVERIFY2(shape.tab.at(3).x() + 0.5 * th <= width, qPrintable(QString::number(shape.tab.at(3).x())));
+        const double iconPart = icon.isEmpty() ? 0 : 3 + 0.8 * th;
+        QCOMPARE(shape.tab.at(3).x(), 6 + QFontMetricsF(view.captionFont()).horizontalAdvance(caption) + iconPart + th);
+        // A caption with room keeps the size fitted to the band's height.
+        QFont tall = view.captionFont();
+        tall.setPixelSize(tall.pixelSize() + 1);
+        if (caption == QLatin1String("IN 1")) {
+            QVERIFY(QFontMetrics(tall).height() > int(0.9 * th));
+        } else {
+            QVERIFY(6 + QFontMetricsF(tall).horizontalAdvance(caption) + iconPart + 1.5 * th > width ||
+                    QFontMetrics(tall).height() > int(0.9 * th));
+        }
+    }
+
     void tabWidthWithAndWithoutIcon()
     {
         FrameViewS1M1 view;
