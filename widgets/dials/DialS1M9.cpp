@@ -195,7 +195,18 @@ void DialS1M9::layOut()
     mCaptionHeight = mCaptionHeightRatio * h;
     const double d = std::max(0.0, std::min(double(w), (1 - mCaptionHeightRatio) * h));
     mKnobRect = QRectF(mMarginLeft + (w - d) / 2, mMarginTop, d, d);
-    mCaptionPixelSize = std::max(1, GlobalFont::fitPixelSizeToHeight(font(), int(mCaptionHeight)) - 1);
+}
+
+QFont DialS1M9::captionFont() const
+{
+    // One below the size that fills the band's height, and never wider than the band.
+    int size = GlobalFont::fitPixelSizeToHeight(font(), int(mCaptionHeight)) - 1;
+    if (!mCaption.isEmpty()) {
+        size = std::min(size, GlobalFont::fitPixelSizeToWidth(font(), mCaption, mContentRect.width()));
+    }
+    QFont caption = font();
+    caption.setPixelSize(std::max(1, size));
+    return caption;
 }
 
 void DialS1M9::drawStatic(QPainter& painter) const
@@ -215,9 +226,7 @@ void DialS1M9::drawStatic(QPainter& painter) const
 
     painter.setPen(QPen(mTextColor, 1));
     painter.setBrush(Qt::NoBrush);
-    QFont captionFont = font();
-    captionFont.setPixelSize(mCaptionPixelSize);
-    painter.setFont(captionFont);
+    painter.setFont(captionFont());
     const QRectF band(mContentRect.left(), mContentRect.bottom() + 1 - mCaptionHeight - 5, mContentRect.width(),
                       mCaptionHeight + 5);
     if (!mCaption.isEmpty()) {

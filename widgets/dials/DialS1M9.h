@@ -44,6 +44,9 @@ public:
     QList<QPair<double, double>> litRanges() const;
     QRectF knobRect() const { return mKnobRect; }
     double captionHeight() const { return mCaptionHeight; }
+    // The font of the caption band: fitted to its height, narrowed until the
+    // caption fits the band's width.
+    QFont captionFont() const;
 
 signals:
     void valueChanged(double value);
@@ -72,5 +75,4 @@ private:
     QString mImagePath = QStringLiteral("qrc:/Image/Dial/GameValueGain.png");
     double mCaptionHeightRatio = 0.13;
     double mCaptionHeight = 0;
-    int mCaptionPixelSize = 1;
 };

@@ -3,6 +3,7 @@
 
 #include "DialEvents.h"
 
+#include "app/GlobalFont.h"
 #include "widgets/dials/DialS1M9.h"
 
 #include <QSignalSpy>
@@ -88,6 +89,37 @@ private slots:
         dial.setMargins(10, 10, 5, 5).setCaptionHeightRatio(0.2);
         QCOMPARE(dial.knobRect(), QRectF(10, 5, 80, 80));
         QCOMPARE(dial.captionHeight(), 28.0);
+    }
+
+    // The voice-boost dial of a Game input unit at the console's size is 59
+    // columns wide: its caption is set smaller than the band's height allows
+    // so that it is not cut at the sides; a short one keeps the height's size.
+    void captionFitsTheBandWidth_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");
+        QTest::newRow("Voice Boost") << "Voice Boost" << 59;
+        QTest::newRow("Chinese") << QStringLiteral("人声增强") << 59;
+        QTest::newRow("wide dial") << "Voice Boost" << 300;
+        QTest::newRow("short") << "Ducking" << 300;
+    }
+    void captionFitsTheBandWidth()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        DialS1M9 dial;
+        QFont font = dial.font();
+        font.setBold(true);
+        dial.setFont(font);
+        DialEvents::resize(&dial, width, 200);
+        dial.setCaptionHeightRatio(0.24).setCaption(caption);
+        const QFont shown = dial.captionFont();
+        QVERIFY(QFontMetrics(shown).horizontalAdvance(caption) <= width);
+        const int byHeight = GlobalFont::fitPixelSizeToHeight(font, int(dial.captionHeight())) - 1;
+        QVERIFY(shown.pixelSize() <= byHeight);
+        QFont larger = shown;
+        larger.setPixelSize(shown.pixelSize() + 1);
+        QVERIFY(shown.pixelSize() == byHeight || QFontMetrics(larger).horizontalAdvance(caption) > width);
     }
 
     void signalBeforeRepaint()
