@@ -18,8 +18,9 @@ class tst_DuckingChannelHeader : public QObject
 
     static QString widestFittingStart(const QString& text, int width)
     {
+        // 9 points of 72 to the inch: 9 pixels on any screen.
         QFont font = QApplication::font();
-        font.setPointSize(9);
+        font.setPixelSize(9);
         QString fitting;
         for (int length = 1; length <= text.size(); ++length) {
             if (!GlobalFont::textFitsWidth(font, text.left(length), width)) {
