@@ -466,9 +466,9 @@ private slots:
         c.open("name");
         auto* edit = c.strip.findChild<QLineEdit*>("lineEdit");
         edit->setText(QString(32767, QLatin1Char('W')));
-        // The longest start that fits the minimum width at 5 pt.
+        // The longest start that fits the minimum width at 5 pt (of 72 to the inch: 5 px).
         QFont small = edit->font();
-        small.setPointSize(5);
+        small.setPixelSize(5);
         const QFontMetrics metrics(small);
         QVERIFY(!edit->text().isEmpty());
         QVERIFY(metrics.horizontalAdvance(edit->text()) <= c.strip.minimumWidth() - 6);
