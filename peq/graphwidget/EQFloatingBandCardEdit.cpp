@@ -412,8 +412,9 @@ bool Card::handlePress(QMouseEvent* event)
     } else if (isCardDragHandle(point)) {
         mGraph->cardInteraction = 3;
         mGraph->pressPoint = point;
-        mGraph->cardMoved = true;
+        // Where the card is now, taken before it counts as moved.
         mGraph->cardMoveStart = mGraph->cardPosition = cardRect().topLeft();
+        mGraph->cardMoved = true;
     }
     return true;
 }

@@ -46,8 +46,9 @@ struct LegendEntry
     bool checked = false;
 };
 
-// What a pointer hit: kind 1 a view-range button (sub 1 or 2), 3 the band
-// card (extra the card control); kind 0 nothing.
+// What a pointer hit: kind 1 a view-range button (sub 1 or 2), 2 the legend
+// (index the entry in layout order, -1 between entries; type its kind), 3
+// the band card (extra the card control); kind 0 nothing.
 struct HitRecord
 {
     int kind = 0;
@@ -195,6 +196,46 @@ struct EditTarget
 {
     int index = -1;
     EQCurveCalculator::Band band;
+};
+
+// What one step of the edit history did; it travels with the step through
+// undo and redo.
+enum EditKind : int
+{
+    ValueEdit = 0,
+    BandAdded = 1,
+    BandRemoved = 2
+};
+
+// One step of the edit history: both band lists of the shown set before and
+// after it (preamps, channel mode, view and selection are not part of it).
+struct EditHistoryEntry
+{
+    int kind = ValueEdit;
+    EQCurveCalculator::BandList beforeLeft;
+    EQCurveCalculator::BandList beforeRight;
+    EQCurveCalculator::BandList afterLeft;
+    EQCurveCalculator::BandList afterRight;
+};
+
+// What a left press landed on; 1 to 3 are the hit record kinds.
+enum class PointerTarget : int
+{
+    None = 0,
+    ViewRangeButton = 1,
+    LegendEntry = 2,
+    BandCard = 3,
+    BandNode = 4,
+    EmptyPlot = 5
+};
+
+// The latest pointer move of a node drag, applied at once or at the end.
+struct PendingMove
+{
+    QPointF position;
+    Qt::KeyboardModifiers modifiers;
+    Qt::MouseButtons buttons;
+    bool valid = false;
 };
 
 // A relative change of a group of bands, applied to each from its own start

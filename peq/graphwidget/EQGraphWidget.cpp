@@ -5,10 +5,12 @@
 #include "peq/graphwidget/EQFloatingBandCardController.h"
 #include "peq/graphwidget/EQGraphHoverController.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -68,6 +70,16 @@ void EQGraphWidget::resizeEvent(QResizeEvent* event)
 
 bool EQGraphWidget::event(QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const HitRecord hit = legendItemAt(help->pos());
+        if (hit.kind == 2 && hit.index >= 0) {
+            const QRect area = legendLayout(plotRect()).items[hit.index].itemRect.toAlignedRect();
+            QToolTip::showText(help->globalPos(), legendToolTip(hit.type), this, area, -1);
+            return true;
+        }
+        QToolTip::showText(QPoint(), QString(), nullptr, QRect());
+    }
     const bool result = QWidget::event(event);
     // Qt 6.4 announces a new screen (and with it maybe another pixel ratio)
     // only this way; every cache keys on the ratio as well.

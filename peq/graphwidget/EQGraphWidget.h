@@ -19,7 +19,9 @@
 #include <memory>
 #include <vector>
 
+class QContextMenuEvent;
 class QFontMetricsF;
+class QMenu;
 class QIcon;
 class QSvgRenderer;
 class QTimer;
@@ -40,8 +42,11 @@ class QTimer;
 // visuals in EQGraphWidgetLayers.cpp, the band edits in EQGraphWidgetEdits.cpp,
 // the settings file in EQGraphWidgetSettings.cpp, the files in
 // EQGraphWidgetFiles.cpp, the curves and their paths in
-// EQGraphWidgetCurves.cpp, and the texts, icons and legend model in
-// EQGraphWidgetText.cpp.
+// EQGraphWidgetCurves.cpp, the texts, icons and legend model in
+// EQGraphWidgetText.cpp; the undo history and selection in
+// EQGraphWidgetHistory.cpp, presses, drags and releases in
+// EQGraphWidgetPointer.cpp, hit tests and hover in EQGraphWidgetHits.cpp,
+// and wheel, keys, focus and leave in EQGraphWidgetInput.cpp.
 class EQGraphWidget : public QWidget, public EQGraphGlHost
 {
     Q_OBJECT
@@ -246,10 +251,23 @@ public:
     // Applies a relative change to each target from its copied values;
     // whether any band changed.
     bool applyAdjustment(const QVector<EditTarget>& targets, const BandAdjustment& adjustment);
+    // Removes the band (both channels in Linked mode) as one undo step; the
+    // band that moves into its place joins the selection as the primary.
     void removeBand(int index, QRegion* dirty = nullptr);
-    // An undo step from the band lists before an edit, unless nothing changed.
+    // A band from the pointer at the end of the current channel (Linked: at
+    // the shorter list's end in both), its type by frequency, selected; the
+    // new index, or -1 with ten bands already.
+    int addBandAt(double frequency, double gain);
+    // An undo step of an EditKind from the band lists before an edit,
+    // unless nothing changed: at most 100 are kept and redo is emptied.
     void recordEdit(int kind, const BandList& leftBefore, const BandList& rightBefore);
-    void pushUndoSnapshot(const EqSet& snapshot);
+    // The newest step undone or redone: any interaction is dropped unapplied,
+    // the selection held to the bands, and every band announced. Nothing
+    // with an empty history.
+    void undo();
+    void redo();
+    int undoCount() const { return int(undoHistory.size()); }
+    int redoCount() const { return int(redoHistory.size()); }
     // A drag edit over the targets: their nodes repaint as one layer, and
     // softwareEqDataChanged waits for endDragEdit.
     void beginDragEdit(int band, const QVector<EditTarget>& targets);
@@ -260,9 +278,36 @@ public:
     // visuals when the primary changes; emits nothing.
     void setSelection(const QList<int>& bands, int primary);
     void focusBandInSelection(int index);
+    // Selection by the keys and modifiers: every band; the next or previous
+    // band alone, wrapping; a band in or out of the selection; every band
+    // whose frequency lies between the primary's and the band's.
+    void selectAllBands();
+    void selectNextBand();
+    void selectPreviousBand();
+    void toggleBandSelection(int band);
+    void selectBandRangeTo(int band);
+    // The relative change a node drag to pos makes: the dragged node moves
+    // by the pointer's travel from the drag start (0.22 of it with Shift).
+    BandAdjustment dragDelta(const QPointF& pos, Qt::KeyboardModifiers modifiers) const;
     // The band whose node is nearest to the point within 14 px, -1 none.
     int bandNodeAt(const QPointF& point) const;
     QRegion invalidateNamedLayers(std::vector<NamedRegion> list) const;
+
+    // Hit tests and hover (EQGraphWidgetHits.cpp). The overlays above the
+    // plot in their order: view-range buttons, legend, card.
+    HitRecord overlayHitTest(const QPointF& point) const;
+    HitRecord legendItemAt(const QPointF& point) const;
+    // The band whose own response area (between 0 dB and its curve) holds
+    // the point, the nearest curve winning; -1 none.
+    int curveBandAt(const QPointF& point) const;
+    QString legendToolTip(int type) const;
+    // The hover layers as they are now: card control, range buttons, hover
+    // glows, curve marker and readout.
+    QRegion hoverDamage();
+    // The band's menu (types and "Delete Band"), built but not run; its
+    // actions add what they repaint to dirty.
+    QMenu* buildBandMenu(int band, QRegion* dirty);
+    void showBandContextMenu(const QPoint& pos, const QPoint& globalPos);
     void startAnimationIfNeeded();
     // One step each of the sequences that change the shown bands: the
     // remembered active-curve regions emptied; the card's pointer
@@ -408,10 +453,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     // The GPU path (EQGraphGlHost).
     void paintGlFrame() override;
@@ -495,9 +542,42 @@ private:
     bool clippingVisualVisible() const;
     bool askChannelUnification();
 
+    // History (EQGraphWidgetHistory.cpp): what undo and redo do after the
+    // lists are replaced.
+    void resetAfterHistoryStep();
+    // Pointer (EQGraphWidgetPointer.cpp).
+    void pressLeft(QMouseEvent* event);
+    void pressNode(int node, QMouseEvent* event);
+    void moveOnPlot(QMouseEvent* event);
+    bool endCardMoveWithoutButton(QMouseEvent* event);
+    void releaseRangeButton(QMouseEvent* event);
+    void releaseLegendEntry(QMouseEvent* event);
+    void releaseCard(QMouseEvent* event);
+    void releasePlot(QMouseEvent* event);
+    void resolvePlotClick(QRegion& damage);
+    void beginNodeDrag(int band, const QPointF& pos);
+    // Applies the drag to pos: whether a band changed. An unchanged drag
+    // stays armed while its band exists.
+    bool applyDragMove(const QPointF& pos, Qt::KeyboardModifiers modifiers);
+    void clearNodeDrag();
+    QRegion nodeDragDamage(int band);
+    std::vector<NamedRegion> dragFrameDamage(int band);
+    // Closes an open live edit and gives what it leaves to repaint.
+    std::vector<NamedRegion> liveEditDamage();
+    // Drag, click, press and range-button state back to none.
+    void dropPointerState();
+    // Hover (EQGraphWidgetHits.cpp).
+    void hoverMove(const QPointF& pos);
+    void setHoveredRangeButton(int button, QRegion* dirty);
+    void hideHoverReadout(QRegion* dirty);
+    void trackHoverReadout(const QPointF& pos, QRegion* dirty);
+    QRegion legendBoxRegion() const;
+    // Keys (EQGraphWidgetInput.cpp).
+    bool wheelOnBand(QWheelEvent* event);
+
     // Edit history.
-    std::deque<EqSet> undoHistory;
-    std::deque<EqSet> redoHistory;
+    std::deque<EditHistoryEntry> undoHistory;
+    std::deque<EditHistoryEntry> redoHistory;
     quint64 historyLimit = 100;
 
     // EQ data.
@@ -600,9 +680,20 @@ private:
     QPointF cardMoveStart;
     int cardInteraction = 0;
     Band cardDragBand;
-    Band nodeDragBand;
-    QRegion lastDragRegions[2]; // remembered between drag frames
-    BandList dragLeftBefore;    // both channels when the drag edit began
+    Band nodeDragBand;               // the dragged band's value at the drag start
+    QPointF dragAnchor;              // where the node drag began
+    QVector<EditTarget> dragOrigins; // the bands a node drag moves
+    bool dragCreatedBand = false;
+    PendingMove pendingMove;
+    bool pendingMoveQueued = false;
+    int queuedMoves = 0;
+    int appliedMoves = 0;
+    QPointF clickPos;
+    PointerTarget pressTarget = PointerTarget::None;
+    HitRecord pressHit;
+    bool pressMenuShown = false; // a right press ran the band menu
+    QRegion lastDragRegions[2];  // remembered between drag frames
+    BandList dragLeftBefore;     // both channels when the drag edit began
     BandList dragRightBefore;
 
     // The floating band card.

@@ -1,6 +1,6 @@
 // Band edits of the EQ graph: writing one band or a relative change to a
-// group of bands, bypass and removal, the bands under a drag edit, the undo
-// record, the selection the card follows, and the band signals.
+// group of bands, bypass and removal, the bands under a live (drag) edit,
+// the undo record, the selection the card follows, and the band signals.
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include "peq/graph/GraphMath.h"
@@ -58,17 +58,22 @@ void EQGraphWidget::emitBandChanges(int index, const Band& before, const Band& a
 
 bool EQGraphWidget::storeBand(int index, const Band& band, Band& before)
 {
-    if (index < 0 || index >= visibleBandCount()) {
+    const Band* current = bandAt(index);
+    if (current == nullptr) {
         return false;
     }
-    before = *bandAt(index);
+    before = *current;
     Band after = band;
     after.gain = clampGainDb(after.gain);
-    if (channelMode == EQCurveCalculator::Linked) {
-        shownEq->left[index] = after;
+    if (channelMode == EQCurveCalculator::Right) {
         shownEq->right[index] = after;
-    } else {
-        (channelMode == EQCurveCalculator::Right ? shownEq->right : shownEq->left)[index] = after;
+        return true;
+    }
+    shownEq->left[index] = after;
+    // Linked lists of unequal length: the right list is skipped where it
+    // has no band.
+    if (channelMode == EQCurveCalculator::Linked && index < shownEq->right.size()) {
+        shownEq->right[index] = after;
     }
     return true;
 }
@@ -174,33 +179,43 @@ QVector<EditTarget> EQGraphWidget::collectEditTargets(int band) const
 
 bool EQGraphWidget::applyAdjustment(const QVector<EditTarget>& targets, const BandAdjustment& adjustment)
 {
-    int changed = -1;
+    struct Change
+    {
+        int index;
+        Band before;
+        Band after;
+    };
+    std::vector<Change> changes;
     for (const EditTarget& target : targets) {
         const Band* current = bandAt(target.index);
         if (current == nullptr) {
             continue;
         }
-        Band band = *current;
+        // Each target moves from the value it was collected with, so a long
+        // drag never accumulates rounding; type and bypass stay that value's.
+        Band band = target.band;
         if (adjustment.freqChanged) {
-            band.freq = clampValue(target.band.freq * adjustment.freqRatio, 20.0, 22000.0);
+            band.freq = clampValue(band.freq * adjustment.freqRatio, 20.0, 22000.0);
         }
-        if (adjustment.gainChanged && !isCut(band)) {
-            band.gain = clampGainDb(target.band.gain + adjustment.gainDelta);
-        }
-        if (adjustment.qChanged) {
-            band.q = clampValue(target.band.q + adjustment.qDelta, 0.1, 15.0);
+        if (adjustment.gainChanged && !isCut(target.band)) {
+            band.gain += adjustment.gainDelta;
         }
         band.gain = clampGainDb(band.gain);
+        if (adjustment.qChanged) {
+            band.q = clampValue(band.q + adjustment.qDelta, 0.1, 15.0);
+        }
         Band before;
         if (band != *current && storeBand(target.index, band, before)) {
-            emitBandChanges(target.index, before, band);
-            changed = changed < 0 ? target.index : changed;
+            changes.push_back({target.index, before, band});
         }
     }
-    if (changed < 0) {
+    if (changes.empty()) {
         return false;
     }
-    bandsChanged(targets.size() == 1 ? changed : -1);
+    bandsChanged(changes.front().index);
+    for (const Change& change : changes) {
+        emitBandChanges(change.index, change.before, change.after);
+    }
     notifySoftwareEqChanged();
     return true;
 }
@@ -212,61 +227,68 @@ void EQGraphWidget::removeBand(int index, QRegion* dirty)
     }
     const BandList leftBefore = shownEq->left;
     const BandList rightBefore = shownEq->right;
-    const QRegion before = EQFloatingBandCardController(this).cardRegion() + bandNodesRegion(index) +
-                           selectedInfluenceRegion() + eachFilterRegion() + postResponseRegion() + filteredFrRegion();
+    EQFloatingBandCardController card(this);
+    QRegion damage = card.bandChangeRegion(index, EQFloatingBandCardController::RemoveButton);
+    const QRegion postBefore = postResponseRegion();
+    const QRegion filteredBefore = filteredFrRegion();
+    // A running edit ends here (announcing what it owes) before the band goes.
+    damage += mergeLayerRegions(liveEditDamage());
     if (channelMode != EQCurveCalculator::Right) {
         shownEq->left.removeAt(index);
     }
     if (channelMode != EQCurveCalculator::Left) {
         shownEq->right.removeAt(index);
     }
-    recordEdit(0, leftBefore, rightBefore);
-    // Indices above the removed band move down by one.
+    recordEdit(BandRemoved, leftBefore, rightBefore);
+    // Indices above the removed band move down by one; the band that moved
+    // into its place (or the new last band) becomes the primary.
     QList<int> kept;
     for (int band : selectedBands) {
         if (band != index) {
             kept << (band > index ? band - 1 : band);
         }
     }
-    selectedBands = kept;
-    selectedBand = -1;
-    cardVisible = false;
-    editedBands.clear();
-    EQGraphHoverController(this).resetInfluences();
-    clampInteractionIndices();
+    const int count = visibleBandCount();
+    const int primary = count > 0 ? std::min(count - 1, index) : -1;
+    dropPointerState();
     activeCurveBand = -1;
+    activeCurveEmphasis = 0.0;
+    clearActiveCurveRegions();
+    endCardInteraction();
+    card.cancelInlineEdit(&damage);
+    selectedBands.clear();
+    selectedBand = -1;
+    setSelection(kept, primary);
+    EQGraphHoverController hover(this);
+    hover.resetInfluences();
+    clampInteractionIndices();
+    hover.setHoveredBand(selectedBand, &damage);
+    startAnimationIfNeeded();
     invalidateBandVisuals();
     updateClippingState();
-    const QRegion after = eachFilterRegion() + postResponseRegion() + filteredFrRegion() + clippingBandRect();
-    const QRegion region = before + after;
+    damage += card.bandChangeRegion(selectedBand, EQFloatingBandCardController::RemoveButton);
+    damage += mergeLayerRegions({{QStringLiteral("post_response"), postBefore + postResponseRegion()},
+                                 {QStringLiteral("filtered_fr"), filteredBefore + filteredFrRegion()},
+                                 {QStringLiteral("clipping_visual"), clippingBandRect()}});
     if (dirty != nullptr) {
-        *dirty += region;
+        *dirty += damage;
     } else {
-        requestRepaint(region);
+        requestRepaint(damage);
     }
-    emit bandRemoved();
     notifySoftwareEqChanged();
-}
-
-void EQGraphWidget::pushUndoSnapshot(const EqSet& snapshot)
-{
-    undoHistory.push_back(snapshot);
-    while (undoHistory.size() > historyLimit) {
-        undoHistory.pop_front();
-    }
-    redoHistory.clear();
+    emit bandRemoved();
 }
 
 void EQGraphWidget::recordEdit(int kind, const BandList& leftBefore, const BandList& rightBefore)
 {
-    Q_UNUSED(kind);
     if (leftBefore == shownEq->left && rightBefore == shownEq->right) {
         return;
     }
-    EqSet before = *shownEq;
-    before.left = leftBefore;
-    before.right = rightBefore;
-    pushUndoSnapshot(before);
+    undoHistory.push_back({kind, leftBefore, rightBefore, shownEq->left, shownEq->right});
+    while (undoHistory.size() > historyLimit) {
+        undoHistory.pop_front();
+    }
+    redoHistory.clear();
 }
 
 void EQGraphWidget::beginDragEdit(int band, const QVector<EditTarget>& targets)
@@ -274,15 +296,28 @@ void EQGraphWidget::beginDragEdit(int band, const QVector<EditTarget>& targets)
     if (bandAt(band) == nullptr) {
         return;
     }
+    QRegion damage = postResponseRegion() + activeBandCurveRegion() + selectedInfluenceRegion() +
+                     EQGraphHoverController(this).influenceRegionAll() + curveMarkerRegion();
     editedBands.clear();
     for (const EditTarget& target : targets) {
-        editedBands << target.index;
+        if (bandAt(target.index) != nullptr) {
+            editedBands << target.index;
+        }
     }
+    std::sort(editedBands.begin(), editedBands.end());
+    editedBands.erase(std::unique(editedBands.begin(), editedBands.end()), editedBands.end());
     dragLeftBefore = shownEq->left;
     dragRightBefore = shownEq->right;
     dragging = true;
     activeCurveBand = band;
-    requestRepaint(bandNodesRegion(band));
+    activeCurveEmphasis = 1.0;
+    activeCurveSinceMs = elapsedMs();
+    livePreview = LivePostPreview();
+    // The curve layers leave the edited bands to the live-edit visuals.
+    curveCacheDirty = true;
+    ++visualGeneration;
+    invalidateBandLayers();
+    requestRepaint(damage + bandNodesRegion(band) + activeBandCurveRegion());
 }
 
 void EQGraphWidget::endDragEdit()
@@ -296,11 +331,16 @@ void EQGraphWidget::endDragEdit()
     livePreview = LivePostPreview();
     lastDragRegions[0] = QRegion();
     invalidateBandLayers();
+    curveCacheDirty = true;
+    ++visualGeneration;
     requestRepaint(released + activeBandCurveRegion());
     if (softwareChangePending) {
         softwareChangePending = false;
-        emitSoftwareEqDataChanged();
+        if (activeEqSet < 0) {
+            emitSoftwareEqDataChanged();
+        }
     }
+    startAnimationIfNeeded();
 }
 
 bool EQGraphWidget::isBandSelected(int index) const
@@ -337,13 +377,23 @@ void EQGraphWidget::setSelection(const QList<int>& bands, int primary)
 
 void EQGraphWidget::focusBandInSelection(int index)
 {
-    if (bandAt(index) == nullptr || !isBandSelected(index)) {
+    if (bandAt(index) == nullptr) {
         return;
     }
+    if (!isBandSelected(index)) {
+        setSelectedBand(index);
+        cardVisible = true;
+        return;
+    }
+    if (index == selectedBand) {
+        cardVisible = true;
+        return;
+    }
+    const QRegion before = selectedInfluenceRegion() + bandNodeRect(selectedBand);
     selectedBand = index;
     cardVisible = true;
     invalidateBandLayers();
-    update();
+    requestRepaint(before + selectedInfluenceRegion() + bandNodeRect(index));
 }
 
 int EQGraphWidget::bandNodeAt(const QPointF& point) const

@@ -196,10 +196,8 @@ void EQGraphWidget::invalidateBandLayers()
 
 void EQGraphWidget::revalidateSelection()
 {
-    const int count = int(EQCurveCalculator::channelBands(*shownEq, channelMode).size());
-    selectedBands.erase(std::remove_if(selectedBands.begin(), selectedBands.end(),
-                                       [count](int band) { return band < 0 || band >= count; }),
-                        selectedBands.end());
+    // setSelection keeps the valid bands and the primary with them.
+    setSelection(QList<int>(selectedBands), selectedBand);
 }
 
 int EQGraphWidget::clippingSampleCount(int plotWidth)

@@ -61,6 +61,13 @@ struct EQGraphWidgetProbe
     static int cardInteraction(const EQGraphWidget& w) { return w.cardInteraction; }
     static bool dragging(const EQGraphWidget& w) { return w.dragging; }
     static int undoCount(const EQGraphWidget& w) { return int(w.undoHistory.size()); }
+    static int undoKind(const EQGraphWidget& w, int fromNewest)
+    {
+        return w.undoHistory[w.undoHistory.size() - 1 - std::size_t(fromNewest)].kind;
+    }
+    static int dragBand(const EQGraphWidget& w) { return w.dragBand; }
+    static int hoveredLegendItem(const EQGraphWidget& w) { return w.hoveredLegendItem; }
+    static int pressedRangeButton(const EQGraphWidget& w) { return w.pressedRangeButton; }
     static QFrame* typeDropdown(const EQGraphWidget& w) { return w.typeDropdown.data(); }
     static qint64 cardCacheKey(const EQGraphWidget& w) { return w.cardPixmapCache.cacheKey(); }
     static bool cardMoved(const EQGraphWidget& w) { return w.cardMoved; }

@@ -2,6 +2,7 @@
 // editing by drag, wheel, typing, buttons and the band-type list, driven as a
 // user drives it through the graph's events.
 #include "EQGraphWidgetProbe.h"
+#include "GraphEvents.h"
 #include "PeqTestSupport.h"
 
 #include "peq/graphwidget/EQBandTypeDropdownPopup.h"
@@ -31,27 +32,19 @@ struct Fixture
     const Calc::Band& band(int index) const { return graph.softwareEqData().left[index]; }
     QPointF centre(Card::CardControl control) { return card().controlRect(control).center(); }
 
-    void press(const QPointF& at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QMouseEvent event(QEvent::MouseButtonPress, at, graph.mapToGlobal(at), button, button, Qt::NoModifier);
-        QApplication::sendEvent(&graph, &event);
-    }
+    void press(const QPointF& at, Qt::MouseButton button = Qt::LeftButton) { graphEvents::press(graph, at, button); }
     void move(const QPointF& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
               Qt::MouseButtons buttons = Qt::LeftButton)
     {
-        QMouseEvent event(QEvent::MouseMove, at, graph.mapToGlobal(at), Qt::NoButton, buttons, modifiers);
-        QApplication::sendEvent(&graph, &event);
+        graphEvents::move(graph, at, modifiers, buttons);
     }
     void release(const QPointF& at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QMouseEvent event(QEvent::MouseButtonRelease, at, graph.mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&graph, &event);
+        graphEvents::release(graph, at, button);
     }
     void wheel(const QPointF& at, const QPoint& angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QWheelEvent event(at, graph.mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                          false);
-        QApplication::sendEvent(&graph, &event);
+        graphEvents::wheel(graph, at, angle, modifiers);
     }
     void drag(Card::CardControl control, double dy, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -347,7 +340,9 @@ private slots:
         QCOMPARE(f.graph.softwareEqData().left.size(), 1);
         QCOMPARE(f.graph.softwareEqData().right.size(), 1);
         QCOMPARE(f.band(0).freq, 1000.0);
-        QVERIFY(!EQGraphWidgetProbe::cardVisible(f.graph));
+        // The band that moved into the removed one's place is shown.
+        QCOMPARE(EQGraphWidgetProbe::selectedBand(f.graph), 0);
+        QVERIFY(EQGraphWidgetProbe::cardVisible(f.graph));
         QCOMPARE(EQGraphWidgetProbe::undoCount(f.graph), 2);
     }
 
