@@ -150,8 +150,8 @@ private slots:
         QCOMPARE(EQGraphWidgetProbe::cardInteraction(f.graph), 3);
         f.move(handle + QPointF(-2, -2)); // not beyond 4 px yet
         QCOMPARE(EQGraphWidgetProbe::cardInteraction(f.graph), 3);
-        f.move(handle + QPointF(-300, -300));
-        f.release(handle + QPointF(-300, -300));
+        f.move(handle + QPointF(-400, -300));
+        f.release(handle + QPointF(-400, -300));
         QCOMPARE(f.card().cardRect().topLeft(), QPointF(72, 46));
         // Half-way across, then a larger widget: the same relative place.
         f.press(QPointF(72, 46) + QPointF(30, 20));

@@ -131,13 +131,12 @@ void typeMenu(Gallery::Shooter& shooter, const QString& language)
     }
     icons->setGeometry(200, 20, 100, 40);
     host->show();
-    auto* menu = new QMenu(host); // goes with the host
+    QMenu* menu = graph->buildBandMenu(3, nullptr); // goes with the graph
     menu->setFont(GlobalFont::font());
     // The band context menu brings its own look; a plain dark one here.
     menu->setStyleSheet(QStringLiteral("QMenu { background: #1c232b; color: #e6edf3; border: 1px solid #3a4653; }"
                                        "QMenu::item { padding: 4px 16px 4px 8px; }"
                                        "QMenu::item:checked { color: #ffc848; }"));
-    graph->addBandTypeActions(menu, 3, nullptr);
     menu->popup(host->mapToGlobal(QPoint(20, 20)));
     Gallery::Shooter::settle();
     shooter.shoot(QStringLiteral("TypeMenu-%1").arg(language), host, {menu});
