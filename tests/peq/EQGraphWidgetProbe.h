@@ -5,6 +5,7 @@
 #include "peq/graph/EQGraphOpenGLSurface.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QTimer>
@@ -179,4 +180,26 @@ protected:
         paintedRegion = event->region();
         EQGraphWidget::paintEvent(event);
     }
+};
+
+// A shown 800 x 500 graph (plot 681 x 430, 12 dB) with the bands in both
+// channels, band `selected` selected and the keyboard focus.
+struct ShownGraph
+{
+    explicit ShownGraph(const EQCurveCalculator::BandList& bands, int selected = -1)
+    {
+        graph.resize(800, 500);
+        graph.setSoftwareEqData(sameInBoth(bands));
+        if (selected >= 0) {
+            graph.setSelectedBand(selected);
+        }
+        graph.show();
+        QApplication::setActiveWindow(&graph);
+        graph.setFocus();
+    }
+    const EQCurveCalculator::Band& band(int index) const { return graph.softwareEqData().left[index]; }
+    int count() const { return int(graph.softwareEqData().left.size()); }
+    QPointF node(int index) const { return graph.bandNodePosition(band(index)); }
+
+    RecordingGraph graph;
 };

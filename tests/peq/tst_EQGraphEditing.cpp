@@ -19,22 +19,9 @@ using Calc = EQCurveCalculator;
 using Card = EQFloatingBandCardController;
 using Probe = EQGraphWidgetProbe;
 
-struct Graph
+struct Graph : ShownGraph
 {
-    explicit Graph(const Calc::BandList& bands, int selected = -1)
-    {
-        graph.resize(800, 500);
-        graph.setSoftwareEqData(sameInBoth(bands));
-        if (selected >= 0) {
-            graph.setSelectedBand(selected);
-        }
-        graph.show();
-        QApplication::setActiveWindow(&graph);
-        graph.setFocus();
-    }
-    const Calc::Band& band(int index) const { return graph.softwareEqData().left[index]; }
-    int count() const { return int(graph.softwareEqData().left.size()); }
-    QPointF node(int index) const { return graph.bandNodePosition(band(index)); }
+    using ShownGraph::ShownGraph;
     QPointF at(double hz, double db) const { return QPointF(graph.xForFrequency(hz), graph.yForGain(db)); }
     void press(const QPointF& p, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
@@ -65,8 +52,6 @@ struct Graph
     void key(Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(&graph, key, m); }
     QList<int> selection() const { return Probe::selectedBands(graph); }
     int primary() const { return Probe::selectedBand(graph); }
-
-    RecordingGraph graph;
 };
 
 Calc::BandList threePeaks()

@@ -15,22 +15,9 @@ using Calc = EQCurveCalculator;
 using Card = EQFloatingBandCardController;
 using Probe = EQGraphWidgetProbe;
 
-struct Graph
+struct Graph : ShownGraph
 {
-    explicit Graph(const Calc::BandList& bands, int selected = -1)
-    {
-        graph.resize(800, 500);
-        graph.setSoftwareEqData(sameInBoth(bands));
-        if (selected >= 0) {
-            graph.setSelectedBand(selected);
-        }
-        graph.show();
-        QApplication::setActiveWindow(&graph);
-        graph.setFocus();
-    }
-    const Calc::Band& band(int index) const { return graph.softwareEqData().left[index]; }
-    int count() const { return int(graph.softwareEqData().left.size()); }
-    QPointF node(int index) const { return graph.bandNodePosition(band(index)); }
+    using ShownGraph::ShownGraph;
     void click(const QPointF& p)
     {
         graphEvents::press(graph, p);
@@ -51,8 +38,6 @@ struct Graph
         }
         return QPointF(-1, -1);
     }
-
-    RecordingGraph graph;
 };
 
 // A region of squares 10 px wide in one row, with the given gaps between
