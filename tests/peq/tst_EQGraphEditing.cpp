@@ -302,7 +302,7 @@ private slots:
 
     void deviceSetDragAnnouncesNoSoftwareChange()
     {
-        Graph g({});
+        Graph g(Calc::BandList{});
         g.graph.setEqSetCount(1);
         g.graph.setEqSet(0, sameInBoth({makeBand(Calc::Peak, 1000, 0, 1)}));
         g.graph.showEqSet(0);
@@ -407,7 +407,7 @@ private slots:
         QFETCH(double, gain);
         QFETCH(int, type);
         QFETCH(double, stored);
-        Graph g({});
+        Graph g(Calc::BandList{});
         QSignalSpy types(&g.graph, &EQGraphWidget::sigDataType);
         QSignalSpy software(&g.graph, &EQGraphWidget::softwareEqDataChanged);
         QCOMPARE(g.graph.addBandAt(freq, gain), 0);
@@ -422,7 +422,7 @@ private slots:
     // list's end in both; an edit there skips the list that lacks it.
     void linkedListsOfUnequalLength()
     {
-        Graph g({});
+        Graph g(Calc::BandList{});
         Calc::BandList five;
         for (int i = 0; i < 5; ++i) {
             five << makeBand(Calc::Peak, 100.0 * (i + 1), 0, 1);

@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(double, from);
         QFETCH(double, to);
-        Graph g({});
+        Graph g(Calc::BandList{});
         g.graph.setGainRange(from);
         const QPointF centre = g.graph.rangeButtonRect(button).center();
         g.click(centre);
@@ -96,7 +96,7 @@ private slots:
     // The double click's own release steps once more.
     void doubleClickOnRangeButton()
     {
-        Graph g({});
+        Graph g(Calc::BandList{});
         g.graph.setGainRange(6);
         graphEvents::doubleClick(g.graph, g.graph.rangeButtonRect(2).center());
         QCOMPARE(g.graph.gainRange(), 30.0);
