@@ -220,6 +220,9 @@ void drawPushButtonGroups(Artwork::Sink& sink)
     for (const LooseKey& loose : looseKeys()) {
         sink.add(pictureName(loose.set, loose.k), drawOwnKey({loose.key, kEffectKey, -1, -1, -1}, loose.look));
     }
+    for (const NamedKey& named : namedKeys()) {
+        sink.add(named.name, drawOwnKey({named.key, kPanelKey, -1, -1, -1}, named.look));
+    }
 }
 
 const bool kRegistered = Artwork::addFamily({QStringLiteral("PushButtonGroups"), &drawPushButtonGroups});

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 // The image button groups, as data: which buttons each group has, how its form
 // places them, and which picture of ":/Image/PushButtonGroup/" shows each
@@ -469,6 +470,40 @@ inline const QList<LooseKey>& looseKeys()
     return keys;
 }
 
+// Pictures of single buttons that go by names of their own: the output
+// panel's buttons (":/Icon/Btn<name>Off.png" and "...On.png", the EQ also
+// disabled), which style sheets show by state.
+struct NamedKey
+{
+    QString name; // resource name without the leading ":/"
+    Key key;
+    Look look;
+};
+
+inline constexpr QSize kPanelKey{96, 48};
+
+inline const QList<NamedKey>& namedKeys()
+{
+    static const QList<NamedKey> keys = [] {
+        const QList<std::pair<const char*, Key>> buttons{
+            {"Mute", kMute},
+            {"35", {QStringLiteral("35"), QStringLiteral("3.5"), kCyan}},
+            {"635", {QStringLiteral("635"), QStringLiteral("6.35"), kCyan}},
+            {"Sound", {QStringLiteral("Sound"), QStringLiteral("LINE"), kCyan}},
+            {"Eq", {QStringLiteral("EQ"), QStringLiteral("EQ"), kGreen}},
+            {"Gain", {QStringLiteral("Gain"), QStringLiteral("GAIN"), kOrange}}};
+        QList<NamedKey> list;
+        for (const auto& [name, key] : buttons) {
+            const QString base = QStringLiteral("Icon/Btn") + QLatin1String(name);
+            list.append({base + QStringLiteral("Off.png"), key, Look::Off});
+            list.append({base + QStringLiteral("On.png"), key, Look::Lit});
+        }
+        list.append({QStringLiteral("Icon/BtnEqDisenable.png"), buttons[4].second, Look::Disabled});
+        return list;
+    }();
+    return keys;
+}
+
 // Resource name of picture k of set n, without the leading ":/".
 inline QString pictureName(int set, int k)
 {
@@ -536,6 +571,9 @@ inline QList<Picture> pictures()
     }
     for (const LooseKey& key : looseKeys()) {
         list.append({pictureName(key.set, key.k), kEffectKey});
+    }
+    for (const NamedKey& key : namedKeys()) {
+        list.append({key.name, kPanelKey});
     }
     return list;
 }

@@ -70,9 +70,14 @@ void StripBase::saveValue(const QString& key, const QVariant& value)
     }
 }
 
+QString StripBase::saveEchoName() const
+{
+    return objectName();
+}
+
 void StripBase::echoSaved(const QString& key, const QVariant& value)
 {
-    emit attributeChanged(objectName(), QStringLiteral("Save_") + key, savedText(value));
+    emit attributeChanged(saveEchoName(), QStringLiteral("Save_") + key, savedText(value));
 }
 
 void StripBase::send(const QString& attribute, const QString& value)

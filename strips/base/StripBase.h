@@ -75,6 +75,8 @@ protected:
     virtual void enableChanging(bool enable);
     // The attribute of the echo of setEnable.
     virtual QString enableEchoKey() const;
+    // The first element of the "Save_" echoes of stored values (the objectName).
+    virtual QString saveEchoName() const;
 
 private:
     QString mDefaultChannelName;

@@ -1,5 +1,6 @@
 #include "OriginS2M4.h"
 
+#include "strips/base/OutputConfigs.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/indicators/FrameViewS1M1.h"
@@ -10,8 +11,6 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-#include <array>
-
 namespace {
 
 constexpr double kReferenceHeight = 206;
@@ -20,16 +19,12 @@ constexpr double kTypeRowHeight = 15;
 constexpr double kKnobBandHeight = 80;
 constexpr double kButtonRowHeight = 32;
 
-constexpr int kLineBit = 1;
-constexpr int kHp635Bit = 2;
-constexpr int kHp35Bit = 4;
-constexpr int kSwitchBits = kLineBit | kHp635Bit | kHp35Bit;
+constexpr int kLineBit = OutputConfigs::kLine;
+constexpr int kHp635Bit = OutputConfigs::kHp635;
+constexpr int kHp35Bit = OutputConfigs::kHp35;
+constexpr int kSwitchBits = OutputConfigs::kAllOutputs;
 constexpr int kCustom = 3;
 constexpr int kBypass = 4;
-
-// Switch mask (Line, 6.35, 3.5) to output configuration, and back.
-constexpr std::array<int, 8> kConfigOfMask{0, 2, 3, 7, 4, 6, 5, 1};
-constexpr std::array<int, 8> kMaskOfConfig{0, 7, 1, 2, 4, 6, 5, 3};
 
 const QString kDeviceGainKey = QStringLiteral("DeviceGain");
 const QString kConfigKey = QStringLiteral("OutputDeviceConfig");
@@ -132,12 +127,12 @@ OriginS2M4& OriginS2M4::showDeviceGain(bool on)
 
 int OriginS2M4::outputDeviceConfigFromState(int mask)
 {
-    return kConfigOfMask[size_t(mask & kSwitchBits)];
+    return OutputConfigs::configForOutputs(mask & kSwitchBits, OutputConfigs::kNoSync);
 }
 
 int OriginS2M4::outputDeviceStateFromConfig(int config)
 {
-    return config >= 0 && config < int(kMaskOfConfig.size()) ? kMaskOfConfig[size_t(config)] : 0;
+    return OutputConfigs::outputsOf(config);
 }
 
 OriginS2M4& OriginS2M4::setOutputDeviceConfig(int config, bool send)

@@ -7,6 +7,7 @@
 #include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/GameUnitArtTable.h"
 #include "resources/artwork/HiFiArtTable.h"
+#include "resources/artwork/OutputPanelArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
 #include "resources/artwork/SettingsArtTable.h"
 #include "resources/artwork/StripIconArtTable.h"
@@ -133,6 +134,9 @@ private slots:
         }
         QTest::newRow(GameUnitArtTable::kSettings)
             << QStringLiteral(":/") + QLatin1String(GameUnitArtTable::kSettings) << GameUnitArtTable::kSettingsSize;
+        for (const char* name : OutputPanelArtTable::kPictures) {
+            QTest::newRow(name) << QString::fromLatin1(name) << OutputPanelArtTable::kTypeButtonSize;
+        }
         for (const char* name : GameUnitArtTable::kCrossFeed) {
             QTest::newRow(name) << QStringLiteral(":/") + QLatin1String(name) << GameUnitArtTable::kCrossFeedSize;
         }

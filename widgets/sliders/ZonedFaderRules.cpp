@@ -123,6 +123,12 @@ int ZonedFaderRules::committedStep(const QString& text, int currentStep) const
     return stepAt(x);
 }
 
+float ZonedFaderRules::settled(double value) const
+{
+    const double held = std::clamp(value, mZones.minimum, mZones.maximum);
+    return valueAt(snapped(committedStep(checked(entryText(held)), 0)));
+}
+
 double ZonedFaderRules::wheelTarget(double value, int angleDelta) const
 {
     const int notches = angleDelta / 120;

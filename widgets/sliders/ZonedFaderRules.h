@@ -46,6 +46,12 @@ public:
     // the bottom, "+∞" the top, anything else the current position.
     int committedStep(const QString& text, int currentStep) const;
 
+    // The value the fader shows after being set to value: held to the range,
+    // written as an entry, checked and committed, and snapped to its zone's
+    // grid. Owners that store a value the fader shows keep this one, so that
+    // store and fader agree.
+    float settled(double value) const;
+
     // The value a wheel turn of the given angle delta steps to, in the zone of
     // the current value, kept within the range.
     double wheelTarget(double value, int angleDelta) const;
