@@ -17,16 +17,22 @@ id sendId(id receiver, const char* selector)
     return reinterpret_cast<id (*)(id, SEL)>(objc_msgSend)(receiver, sel_getUid(selector));
 }
 
+// The NSWindow of a widget's window: nil without a window handle or a view.
+id nativeWindowOf(QWidget* window)
+{
+    if (!window || !window->windowHandle())
+        return nil;
+    const WId view = window->windowHandle()->winId();
+    if (!view)
+        return nil;
+    return sendId(reinterpret_cast<id>(view), "window");
+}
+
 } // namespace
 
 void NativeWindow::setResizeCursor(QWidget* window, Qt::CursorShape shape)
 {
-    if (!window || !window->windowHandle())
-        return;
-    const WId view = window->windowHandle()->winId();
-    if (!view)
-        return;
-    id nsWindow = sendId(reinterpret_cast<id>(view), "window");
+    id nsWindow = nativeWindowOf(window);
     if (!nsWindow)
         return;
     const unsigned long mask =
@@ -43,6 +49,14 @@ void NativeWindow::setResizeCursor(QWidget* window, Qt::CursorShape shape)
         sendId(cursor, "set");
 }
 
+void NativeWindow::setMovable(QWidget* window, bool movable)
+{
+    id nsWindow = nativeWindowOf(window);
+    if (!nsWindow)
+        return;
+    reinterpret_cast<void (*)(id, SEL, BOOL)>(objc_msgSend)(nsWindow, sel_getUid("setMovable:"), movable ? YES : NO);
+}
+
 #else
 
 void NativeWindow::setResizeCursor(QWidget* window, Qt::CursorShape shape)
@@ -50,5 +64,7 @@ void NativeWindow::setResizeCursor(QWidget* window, Qt::CursorShape shape)
     if (window)
         window->setCursor(shape);
 }
+
+void NativeWindow::setMovable(QWidget*, bool) {}
 
 #endif

@@ -14,4 +14,9 @@ namespace NativeWindow {
 // the matching NSCursor. Elsewhere: sets the Qt cursor of the window.
 void setResizeCursor(QWidget* window, Qt::CursorShape shape);
 
+// Whether the user may drag the window around. macOS: sends setMovable: to
+// the native window of window (a window without a handle, a zero view or no
+// native window is left alone). Elsewhere the system decides: nothing.
+void setMovable(QWidget* window, bool movable);
+
 } // namespace NativeWindow

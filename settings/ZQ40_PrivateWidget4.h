@@ -52,6 +52,8 @@ public:
     // Tints the switch; the themed instance also takes the colour as accent.
     // An invalid colour changes nothing.
     void setThemeColor(const QColor& colour);
+    // The accent: rgb(0, 211, 127), or the stored theme colour of a themed tree.
+    QColor themeColor() const { return mThemeColor; }
 
     void appSettingsChanged(QString objectName, QString attribute, QString value) override;
 

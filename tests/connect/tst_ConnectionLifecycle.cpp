@@ -61,13 +61,7 @@ private:
 void tst_ConnectionLifecycle::initTestCase()
 {
     mDefaults = ConnectionTimings::current();
-    ConnectionTimings& timings = ConnectionTimings::current();
-    timings.discoveryMs = 50;
-    timings.restartDelayMs = 200;
-    timings.openRetryMs = 1;
-    timings.authenticationMs = 50;
-    timings.heartbeatMs = 200;
-    timings.onlineCheckMs = 50;
+    useShortTimings();
     AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
     AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("1.5"));
     // No update check before the discovery: automatic checks off and the platform's DFU library in place.

@@ -2,6 +2,7 @@
 // resource bundle at the size its widgets lay out by, whether it is drawn at
 // build time or an SVG file of the project.
 
+#include "resources/artwork/ConsoleArtTable.h"
 #include "resources/artwork/DialArtTable.h"
 #include "resources/artwork/EffectUnitArtTable.h"
 #include "resources/artwork/EqualizerArtTable.h"
@@ -113,6 +114,13 @@ private slots:
         for (const ZQ40DialogArtTable::Picture& picture : ZQ40DialogArtTable::pictures()) {
             const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
             QTest::newRow(qPrintable(path)) << path << picture.size;
+        }
+        for (const ConsoleArtTable::FactoryPicture& picture : ConsoleArtTable::kFactoryPictures) {
+            QTest::newRow(picture.name) << QString::fromLatin1(picture.name) << picture.size;
+        }
+        for (const char* chevron : {ConsoleArtTable::kCollapse, ConsoleArtTable::kExpand}) {
+            QTest::newRow(chevron) << QString::fromLatin1(chevron)
+                                   << QSize(ConsoleArtTable::kChevronSide, ConsoleArtTable::kChevronSide);
         }
         for (const char* icon : SettingsArtTable::kIcons) {
             QTest::newRow(icon) << QString::fromLatin1(icon)

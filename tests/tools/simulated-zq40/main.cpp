@@ -1,5 +1,6 @@
 // zq-simulated: the program's start-up with a simulated ZQ40 behind the HID
-// link and fixture sysfs and procfs trees behind the host-audio layers.
+// link and fixture sysfs and procfs trees behind the host-audio layers; once
+// the unit answers, its console window opens on the page of the unit's mode.
 //
 //   zq-simulated [--units N] [--mode 1|2|3] [--silent] [--no-link] [--language English|Chinese]
 //                [--check-updates] [--shots DIR]
@@ -19,7 +20,6 @@
 // While it runs, lines on the standard input change the simulated hardware:
 // "plug", "unplug" (the last unit), "quit".
 #include "connect/ConnectFixture.h"
-#include "connect/SimulatedConsole.h"
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
@@ -28,6 +28,7 @@
 #include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/USBAudioManager.h"
 #include "device/USBHidDevice.h"
+#include "mainwindow/MainWindow_ZQ40.h"
 #include "resources/ResourceBundle.h"
 #include "support/ClippedTexts.h"
 #include "support/SimulatedZQ40.h"
@@ -177,8 +178,8 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         DeviceConnector connector;
-        connector.setMainWindowCreator(QStringLiteral("ZQ40"),
-                                       [](DeviceConnector* parent) { return new SimulatedConsole(parent); });
+        // The console window of the program, created without a parent as the program does.
+        connector.setMainWindowCreator(QStringLiteral("ZQ40"), [](DeviceConnector*) { return new MainWindow_ZQ40(); });
         connector.showSeries(QStringLiteral("SeriesZQ"), kDevices);
         if (parser.isSet(shots)) {
             return renderPages(connector, parser.value(shots));

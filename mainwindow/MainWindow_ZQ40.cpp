@@ -1,0 +1,364 @@
+#include "mainwindow/MainWindow_ZQ40.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/GlobalFont.h"
+#include "connect/UpdaterBase.h"
+#include "device/CommandId.h"
+#include "device/DeviceZQ40.h"
+#include "device/ZQ40Command.h"
+#include "effects/denoise/DenoiseS1M1.h"
+#include "effects/dynamics/CompressorS1M1.h"
+#include "effects/dynamics/ExpanderS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M2.h"
+#include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget6.h"
+#include "panels/effectsunit/ZQ40_PrivateWidget1.h"
+#include "platform/NativeWindow.h"
+#include "settings/WidgetAbout2.h"
+#include "settings/WidgetAudio2.h"
+#include "settings/WidgetSytem2.h"
+#include "settings/ZQ40_PrivateWidget4.h"
+#include "settings/ZQ40_PrivateWidget7.h"
+#include "strips/input/InputS1M7.h"
+#include "strips/input/InputS1M8.h"
+#include "strips/input/InputS1M9.h"
+#include "strips/origin/OriginS2M1.h"
+#include "strips/origin/OriginS2M2.h"
+#include "strips/origin/OriginS2M4.h"
+#include "strips/origin/OriginS2M5.h"
+#include "strips/routing/LoopbackS1M3.h"
+#include "strips/routing/OutputS1M5.h"
+#include "widgets/indicators/GIFViewer.h"
+#include "widgets/windows/PaletteWindow.h"
+#include "widgets/windows/TabWidgetS1M1.h"
+#include "widgets/windows/TabWidgetS1M2.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+#include <cmath>
+
+namespace {
+
+constexpr quint16 kAuthentication = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_connect_state);
+constexpr quint16 kHeartbeat = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_PC_Wake_Up);
+
+const QString kSystem = QStringLiteral("MainWindow");
+
+// A proportion of a window side, truncated as the layout rule wants.
+int share(int side, double factor)
+{
+    return static_cast<int>(side * factor);
+}
+
+} // namespace
+
+MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
+    : MainWindow_Base(parent), ui(std::make_unique<Ui_MainWindow_ZQ40>()), mDevice(std::make_unique<DeviceZQ40>()),
+      mProfSettingsWindow(std::make_unique<TabWidgetS1M1>()), mProfSystemPage(std::make_unique<WidgetSytem2>()),
+      mProfAudioPage(std::make_unique<WidgetAudio2>()), mProfAboutPage(std::make_unique<WidgetAbout2>()),
+      mProfDevicePage(std::make_unique<ZQ40_PrivateWidget4>(false)), mDucking(std::make_unique<ZQ40_PrivateWidget2>()),
+      mEqIN1(std::make_unique<EqualizerS1M2>()), mEqIN2(std::make_unique<EqualizerS1M2>()),
+      mEqHP(std::make_unique<EqualizerS1M1>()), mCompressorIN1(std::make_unique<CompressorS1M1>()),
+      mCompressorIN2(std::make_unique<CompressorS1M1>()), mExpanderIN1(std::make_unique<ExpanderS1M1>()),
+      mExpanderIN2(std::make_unique<ExpanderS1M1>()), mDenoiseIN1(std::make_unique<DenoiseS1M1>()),
+      mDenoiseIN2(std::make_unique<DenoiseS1M1>()), mLoadingWindow(std::make_unique<FramelessWindow>()),
+      mLoadingGif(std::make_unique<GIFViewer>(nullptr, 0)), mInputIN1(std::make_unique<InputS1M7>()),
+      mInputIN2(std::make_unique<InputS1M8>()), mInputOTGIN(std::make_unique<InputS1M9>()),
+      mLoopbackLB12(std::make_unique<LoopbackS1M3>()), mLoopbackLB34(std::make_unique<LoopbackS1M3>()),
+      mLoopbackLB56(std::make_unique<LoopbackS1M3>()), mOutputOTGOUT(std::make_unique<OutputS1M5>()),
+      mEffect(std::make_unique<ZQ40_PrivateWidget1>()), mGameInputIN1(std::make_unique<OriginS2M1>()),
+      mGameInputIN2(std::make_unique<OriginS2M1>()), mGameInputOTGIN(std::make_unique<OriginS2M1>()),
+      mGamePlaybackPB12(std::make_unique<OriginS2M2>()), mGamePlaybackPB34(std::make_unique<OriginS2M2>()),
+      mGamePlaybackPB56(std::make_unique<OriginS2M2>()), mGameOutputHP(std::make_unique<OriginS2M4>()),
+      mGameOutputOTGOUT(std::make_unique<OriginS2M5>()), mGameOutputRECORDING(std::make_unique<OriginS2M5>()),
+      mCustomToneDialog(std::make_unique<ZQ40_PrivateWidget6>()), mPaletteWindow(std::make_unique<PaletteWindow>()),
+      mGameSettingsWindow(std::make_unique<TabWidgetS1M2>()), mGameSystemPage(std::make_unique<WidgetSytem2>()),
+      mGameAudioPage(std::make_unique<WidgetAudio2>()), mGameAboutPage(std::make_unique<WidgetAbout2>()),
+      mGameDevicePage(std::make_unique<ZQ40_PrivateWidget4>(true)),
+      mHiFiSettingsWindow(std::make_unique<TabWidgetS1M1>()), mHiFiSystemPage(std::make_unique<WidgetSytem2>()),
+      mHiFiAboutPage(std::make_unique<WidgetAbout2>()), mHiFiDevicePage(std::make_unique<ZQ40_PrivateWidget7>())
+{
+    ui->setupUi(this);
+    setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0);"));
+    ui->statusBar->setStyleSheet(
+        QStringLiteral("QStatusBar {   background-color: rgb(31, 31, 31);   color: white;}QSizeGrip {   image: none;  "
+                       " background-color: rgb(31, 31, 31);   width: 16px;   height: 16px;}"));
+    ui->statusBar->setFont(GlobalFont::font());
+
+    setupDialogs();
+    setupFactoryHead();
+    setupProfHead();
+    setupProfInputField();
+    setupProfMixerField();
+    setupProfEffectField();
+    setupProfLoopbackField();
+    setupProfOutputField();
+    setupGameHead();
+    setupGameInputField();
+    setupGamePlaybackField();
+    setupGameOutputField();
+    setupGameSettings();
+
+    if (!AppSettingsSubject::readSetting("ZQ40/PageID").isValid()) {
+        AppSettingsSubject::writeSetting("ZQ40/PageID", 2);
+    }
+    connect(mDevice.get(), &DeviceType1::newFrameReceived, this, &MainWindow_ZQ40::in_mDevice_newFrameReceived,
+            static_cast<Qt::ConnectionType>(Qt::AutoConnection | Qt::UniqueConnection));
+    setDevice(mDevice.get(), QStringLiteral("ZQ40"));
+    mHeartBeatEnabled = true;
+    // From now on a firmware update copies the image onto the device's volume.
+    gFirmwareUpdaterType = 1;
+}
+
+MainWindow_ZQ40::~MainWindow_ZQ40()
+{
+    // The device threads end before the widgets they report to.
+    mDevice->stop();
+}
+
+void MainWindow_ZQ40::resizeEvent(QResizeEvent* event)
+{
+    Q_UNUSED(event);
+    const int width = this->width();
+    const int height = this->height();
+
+    const int statusHeight = share(height, 0.0248);
+    QFont statusFont = ui->statusBar->font();
+    statusFont.setPointSize(qMax(1, GlobalFont::fitPointSizeToHeight(statusFont, statusHeight) - 1));
+    ui->statusBar->setFont(statusFont);
+    ui->statusBar->setFixedHeight(statusHeight);
+
+    const int spacing = share(height, 0.0047);
+    ui->gridLayout->setVerticalSpacing(spacing);
+    ui->gridLayout->setContentsMargins(0, 0, 0, spacing);
+    ui->PageProfSplitterIE_MLO->setHandleWidth(spacing);
+    ui->gridLayout_2->setVerticalSpacing(spacing);
+    ui->gridLayout_2->setContentsMargins(spacing, 0, 0, 0);
+    ui->gridLayout_3->setVerticalSpacing(spacing);
+    ui->gridLayout_3->setContentsMargins(0, 0, spacing, 0);
+    ui->PageProfSplitterL_O->setHandleWidth(spacing);
+    ui->gridLayout_4->setHorizontalSpacing(spacing);
+
+    const int margin = share(width, 0.02);
+    const int gap = share(height, 0.015);
+    ui->gridLayout_12->setContentsMargins(margin, 0, margin, gap);
+    ui->gridLayout_13->setSpacing(gap);
+    ui->gridLayout_12->setSpacing(margin);
+    ui->verticalLayout->setSpacing(share(height, 0.0047));
+
+    const int lineHeight = share(height, 0.002);
+    ui->line->setFixedHeight(lineHeight);
+    ui->line_2->setFixedHeight(lineHeight);
+
+    if (mCurrentPage == 2 && AppSettingsSubject::readSetting("ZQ40/PageProfWidth").isValid()) {
+        AppSettingsSubject::writeSetting("ZQ40/PageProfWidth", width);
+    }
+}
+
+void MainWindow_ZQ40::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+    const QList<QWidget*> floating = {mProfSettingsWindow.get(),
+                                      mEqHP.get(),
+                                      mEqIN1.get(),
+                                      mEqIN2.get(),
+                                      mCompressorIN1.get(),
+                                      mCompressorIN2.get(),
+                                      mExpanderIN1.get(),
+                                      mExpanderIN2.get(),
+                                      mDenoiseIN1.get(),
+                                      mDenoiseIN2.get(),
+                                      mDucking.get(),
+                                      mGameSettingsWindow.get(),
+                                      mCustomToneDialog.get(),
+                                      mPaletteWindow.get(),
+                                      mHiFiSettingsWindow.get()};
+    for (QWidget* window : floating) {
+        window->hide();
+    }
+}
+
+QList<FramelessWindow*> MainWindow_ZQ40::minimiseFollowers() const
+{
+    return {mProfSettingsWindow.get(), mEqHP.get(),        mEqIN1.get(),       mEqIN2.get(),      mCompressorIN1.get(),
+            mCompressorIN2.get(),      mExpanderIN1.get(), mExpanderIN2.get(), mDenoiseIN1.get(), mDenoiseIN2.get()};
+}
+
+void MainWindow_ZQ40::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            for (FramelessWindow* window : minimiseFollowers()) {
+                if (window->isVisible()) {
+                    window->hide();
+                    window->setHiddenByMinimize(true);
+                }
+            }
+        } else if (isVisible()) {
+            for (FramelessWindow* window : minimiseFollowers()) {
+                window->restoreAfterMinimize();
+            }
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool MainWindow_ZQ40::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mLoadingWindow.get()) {
+        if (event->type() == QEvent::Show) {
+            NativeWindow::setMovable(this, false);
+        } else if (event->type() == QEvent::Hide) {
+            NativeWindow::setMovable(this, true);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainWindow_ZQ40::in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame)
+{
+    countFrame();
+    if (frame.command == kAuthentication) {
+        takeAuthAnswer(frame.value);
+    } else if (frame.command == kHeartbeat) {
+        setHeartBeatReceived();
+    }
+}
+
+void MainWindow_ZQ40::startAuth()
+{
+    mDevice->in_fieldSystem_attributeChanged(kSystem, QStringLiteral("Auth"), QStringLiteral("1"));
+}
+
+void MainWindow_ZQ40::sendHeartBeat()
+{
+    mDevice->in_fieldSystem_attributeChanged(kSystem, QStringLiteral("HeartBeat"), QStringLiteral("1"));
+}
+
+void MainWindow_ZQ40::applyAuthResult(int result)
+{
+    // -1: no link, the factory page; modes 1 to 3: Prof, Game, HiFi.
+    static const QHash<int, int> kPages = {{kResultNoLink, 0}, {1, 2}, {2, 1}, {3, 3}};
+    const auto page = kPages.constFind(result);
+    if (page != kPages.constEnd()) {
+        showPage(*page);
+    }
+}
+
+void MainWindow_ZQ40::showPage(int page)
+{
+    mCurrentPage = page;
+    ui->stackedWidget->setCurrentIndex(page);
+    applyPageSize(page);
+}
+
+void MainWindow_ZQ40::applyPageSize(int page)
+{
+    switch (page) {
+    case 0:
+        applyFactoryPageSize();
+        break;
+    case 1:
+        applyGamePageSize();
+        break;
+    case 2:
+        applyProfPageSize();
+        break;
+    default:
+        applyHiFiPageSize();
+        break;
+    }
+}
+
+void MainWindow_ZQ40::detachDevice()
+{
+    disconnect(mDevice.get(), &DeviceType1::newFrameReceived, this, &MainWindow_ZQ40::in_mDevice_newFrameReceived);
+}
+
+void MainWindow_ZQ40::heartBeatMissed()
+{
+    // An opened device is found gone by its read thread, not by a missed beat.
+}
+
+void MainWindow_ZQ40::onUSBAudioAttribute(QString attribute, QString value)
+{
+    Q_UNUSED(attribute);
+    Q_UNUSED(value);
+}
+
+namespace {
+
+// "ScaleFactor" as a usable factor: missing, unreadable, zero, negative or
+// infinite values give 1, so that no page is fixed at an unusable size.
+double storedScaleFactor()
+{
+    bool ok = false;
+    const double factor = AppSettingsSubject::readSetting("ScaleFactor").toDouble(&ok);
+    return ok && std::isfinite(factor) && factor > 0 ? factor : 1.0;
+}
+
+} // namespace
+
+void MainWindow_ZQ40::applyFixedPageSize(int width)
+{
+    const double factor = storedScaleFactor();
+    ui->statusBar->hide();
+    setFixedSize(static_cast<int>(width * factor), static_cast<int>(645 * factor));
+}
+
+void MainWindow_ZQ40::applyFactoryPageSize()
+{
+    applyFixedPageSize(1100);
+}
+
+void MainWindow_ZQ40::applyGamePageSize()
+{
+    applyFixedPageSize(400);
+}
+
+void MainWindow_ZQ40::applyHiFiPageSize()
+{
+    applyFixedPageSize(1350);
+}
+
+void MainWindow_ZQ40::applyProfPageSize()
+{
+    const double factor = storedScaleFactor();
+    ui->statusBar->show();
+    const int height = static_cast<int>(645 * factor);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedHeight(height);
+    setMinimumWidth(static_cast<int>(1110 * factor));
+    const struct
+    {
+        QSplitter* splitter;
+        const char* key;
+        QList<int> sizes;
+    } splitters[] = {{ui->PageProfSplitterIE_MLO, "ZQ40/PageProfFactor1", {425, 800}},
+                     {ui->PageProfSplitterL_O, "ZQ40/PageProfFactor2", {300, 200}}};
+    for (const auto& entry : splitters) {
+        if (!AppSettingsSubject::readSetting(entry.key).isValid()) {
+            entry.splitter->setSizes(entry.sizes);
+            AppSettingsSubject::writeSetting(entry.key, entry.splitter->saveState());
+        }
+        entry.splitter->restoreState(AppSettingsSubject::readSetting(entry.key).toByteArray());
+    }
+    if (!AppSettingsSubject::readSetting("ZQ40/PageProfWidth").isValid()) {
+        AppSettingsSubject::writeSetting("ZQ40/PageProfWidth", factor * 1100);
+    }
+    resize(AppSettingsSubject::readSetting("ZQ40/PageProfWidth").toInt(), height);
+}
+
+void MainWindow_ZQ40::showProfGuide() {}
+
+void MainWindow_ZQ40::showGameGuide() {}
+
+void MainWindow_ZQ40::showHiFiGuide() {}

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "connect/MainWindow_Base.h"
+#include "device/DeviceType1.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+
+class CompressorS1M1;
+class QColor;
+class DenoiseS1M1;
+class DeviceZQ40;
+class EqualizerS1M1;
+class EqualizerS1M2;
+class ExpanderS1M1;
+class FramelessWindow;
+class GIFViewer;
+class HIFI_Widget;
+class InputS1M7;
+class InputS1M8;
+class InputS1M9;
+class LoopbackS1M3;
+class OriginS2M1;
+class OriginS2M2;
+class OriginS2M4;
+class OriginS2M5;
+class OutputS1M5;
+class PaletteWindow;
+class TabWidgetS1M1;
+class TabWidgetS1M2;
+class Ui_MainWindow_ZQ40;
+class WidgetAbout2;
+class WidgetAudio2;
+class WidgetSytem2;
+class WorkspaceObserver;
+class ZQ40_PrivateWidget1;
+class ZQ40_PrivateWidget2;
+class ZQ40_PrivateWidget4;
+class ZQ40_PrivateWidget6;
+class ZQ40_PrivateWidget7;
+
+// The console window of the ZQ40: the device object, the factory, Game,
+// Prof and HiFi pages in one stack, every strip, effect dialog and settings
+// window of the console, and the busy window shown while a workspace or the
+// device's state loads. The constructor builds every member, places and
+// wires them (dialogs and headers, the Prof columns, the Game rows, the Game
+// settings window) and hands the device to the connection of its base.
+// Closing the window only hides it and its floating windows.
+class MainWindow_ZQ40 : public MainWindow_Base
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow_ZQ40(QWidget* parent = nullptr);
+    ~MainWindow_ZQ40() override;
+
+    // Centres the busy window over this one, 12 % of its height square, and
+    // starts its spinner; the window is painted before this returns.
+    void showLoading();
+    // Hides the busy window 10 s from now (at the latest).
+    void startLoadingTimeout();
+
+    // Re-tints the Game page's separators and the shared Game pictures; a
+    // name that is not a colour leaves the current tint.
+    void applyGameTheme(const QString& colourName);
+
+    // The size rules of the pages, for the current "ScaleFactor".
+    void applyFactoryPageSize();
+    void applyGamePageSize();
+    void applyProfPageSize();
+    void applyHiFiPageSize();
+
+    // Shows a stacked page (0 factory, 1 Game, 2 Prof, 3 HiFi) and applies its size rule.
+    void showPage(int page);
+
+    // The guided tours of the pages.
+    void showProfGuide();
+    void showGameGuide();
+    void showHiFiGuide();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected slots:
+    void in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // The connection steps of the base.
+    void startAuth() override;
+    void sendHeartBeat() override;
+    void applyAuthResult(int result) override;
+    void detachDevice() override;
+    void heartBeatMissed() override;
+    void onUSBAudioAttribute(QString attribute, QString value) override;
+
+private:
+    void setupDialogs();
+    void setupFactoryHead();
+    void setupProfHead();
+    void setupGameHead();
+    void setupProfInputField();
+    void setupProfMixerField();
+    void setupProfEffectField();
+    void setupProfLoopbackField();
+    void setupProfOutputField();
+    void setupGameInputField();
+    void setupGamePlaybackField();
+    void setupGameOutputField();
+    void setupGameSettings();
+
+    // The size rule of a page; a fixed size of width x 645, scaled.
+    void applyPageSize(int page);
+    void applyFixedPageSize(int width);
+    // The floating windows that follow the main window when it is minimised.
+    QList<FramelessWindow*> minimiseFollowers() const;
+
+    void in_WorkspaceSubject_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_AppSettingsSubject_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_mProfSystemPage_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_mProfDevicePage_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_PageProfFieldHead_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_PageGameFieldHead_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_mGameSystemPage_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_mGameDevicePage_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_mPaletteWindow_attributeChanged(QString objectName, QString attribute, QString value);
+    // Tints a routing strip's source button with the colour of the mix it takes.
+    QColor sourceColour(const QString& source) const;
+    void changeScaleFactor(const QString& value);
+    void changeLanguage(const QString& value);
+
+public:
+    // The members in the order they are built.
+    std::unique_ptr<Ui_MainWindow_ZQ40> ui;
+    std::unique_ptr<DeviceZQ40> mDevice;
+    std::unique_ptr<TabWidgetS1M1> mProfSettingsWindow;
+    std::unique_ptr<WidgetSytem2> mProfSystemPage;
+    std::unique_ptr<WidgetAudio2> mProfAudioPage;
+    std::unique_ptr<WidgetAbout2> mProfAboutPage;
+    std::unique_ptr<ZQ40_PrivateWidget4> mProfDevicePage;
+    // 0 factory, 1 Game, 2 Prof, 3 HiFi.
+    int mCurrentPage = 2;
+    // Workspace observers of the Prof and Game pages, in loading order.
+    QList<WorkspaceObserver*> mObserversProf;
+    QList<WorkspaceObserver*> mObserversGame;
+    QList<int> mFirmwareVersions = QList<int>(6, 0);
+    std::unique_ptr<ZQ40_PrivateWidget2> mDucking;
+    std::unique_ptr<EqualizerS1M2> mEqIN1;
+    std::unique_ptr<EqualizerS1M2> mEqIN2;
+    std::unique_ptr<EqualizerS1M1> mEqHP;
+    std::unique_ptr<CompressorS1M1> mCompressorIN1;
+    std::unique_ptr<CompressorS1M1> mCompressorIN2;
+    std::unique_ptr<ExpanderS1M1> mExpanderIN1;
+    std::unique_ptr<ExpanderS1M1> mExpanderIN2;
+    std::unique_ptr<DenoiseS1M1> mDenoiseIN1;
+    std::unique_ptr<DenoiseS1M1> mDenoiseIN2;
+    std::unique_ptr<FramelessWindow> mLoadingWindow;
+    std::unique_ptr<GIFViewer> mLoadingGif;
+    // True while a workspace file is applied.
+    bool mEqHpLoading = false;
+    int mOutputConfig = -1;
+    std::unique_ptr<InputS1M7> mInputIN1;
+    std::unique_ptr<InputS1M8> mInputIN2;
+    std::unique_ptr<InputS1M9> mInputOTGIN;
+    std::unique_ptr<LoopbackS1M3> mLoopbackLB12;
+    std::unique_ptr<LoopbackS1M3> mLoopbackLB34;
+    std::unique_ptr<LoopbackS1M3> mLoopbackLB56;
+    std::unique_ptr<OutputS1M5> mOutputOTGOUT;
+    std::unique_ptr<ZQ40_PrivateWidget1> mEffect;
+    bool mGuideFxShown = false;
+    std::unique_ptr<OriginS2M1> mGameInputIN1;
+    std::unique_ptr<OriginS2M1> mGameInputIN2;
+    std::unique_ptr<OriginS2M1> mGameInputOTGIN;
+    std::unique_ptr<OriginS2M2> mGamePlaybackPB12;
+    std::unique_ptr<OriginS2M2> mGamePlaybackPB34;
+    std::unique_ptr<OriginS2M2> mGamePlaybackPB56;
+    std::unique_ptr<OriginS2M4> mGameOutputHP;
+    std::unique_ptr<OriginS2M5> mGameOutputOTGOUT;
+    std::unique_ptr<OriginS2M5> mGameOutputRECORDING;
+    std::unique_ptr<ZQ40_PrivateWidget6> mCustomToneDialog;
+    std::unique_ptr<PaletteWindow> mPaletteWindow;
+    std::unique_ptr<TabWidgetS1M2> mGameSettingsWindow;
+    std::unique_ptr<WidgetSytem2> mGameSystemPage;
+    std::unique_ptr<WidgetAudio2> mGameAudioPage;
+    std::unique_ptr<WidgetAbout2> mGameAboutPage;
+    std::unique_ptr<ZQ40_PrivateWidget4> mGameDevicePage;
+    // Built the first time the HiFi page is entered; a child of PageHiFi.
+    HIFI_Widget* mHiFiPage = nullptr;
+    bool mHiFiPageCreated = false;
+    std::unique_ptr<TabWidgetS1M1> mHiFiSettingsWindow;
+    std::unique_ptr<WidgetSytem2> mHiFiSystemPage;
+    std::unique_ptr<WidgetAbout2> mHiFiAboutPage;
+    std::unique_ptr<ZQ40_PrivateWidget7> mHiFiDevicePage;
+    QByteArray mPeqUpload;
+
+private:
+    // Whether the settings broadcast has seen a scale-factor change.
+    bool mScaleChangeSeen = false;
+};

@@ -1,0 +1,330 @@
+// The console's fixed wiring: the effect dialogs, the Prof settings window and
+// the busy window, the three header bars, and the window's handlers of
+// workspace loading, settings pages, splitters and settings broadcasts.
+
+#include "mainwindow/MainWindow_ZQ40.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/GlobalFont.h"
+#include "app/WorkspaceConfigSession.h"
+#include "app/WorkspaceSubject.h"
+#include "device/DeviceZQ40.h"
+#include "effects/denoise/DenoiseS1M1.h"
+#include "effects/dynamics/CompressorS1M1.h"
+#include "effects/dynamics/ExpanderS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M2.h"
+#include "fields/headers/FieldHeadS1M2.h"
+#include "fields/headers/FieldHeadS1M3.h"
+#include "fields/headers/FieldHeadS1M4.h"
+#include "mainwindow/ConsoleSettings.h"
+#include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget6.h"
+#include "settings/WidgetAbout2.h"
+#include "settings/WidgetAudio2.h"
+#include "settings/WidgetSytem2.h"
+#include "settings/ZQ40_PrivateWidget4.h"
+#include "widgets/indicators/GIFViewer.h"
+#include "widgets/windows/PaletteWindow.h"
+#include "widgets/windows/TabWidgetS1M1.h"
+#include "widgets/windows/TabWidgetS1M2.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+const QString kFirmwareFilter = QStringLiteral("ZQ40_FW Files (ZQ40_FW*.Quorlan ZQ40_FW*.zip)");
+
+// The factory page's pictures per language: the notice, the online and the
+// file update buttons.
+struct FactoryImages
+{
+    const char* notice;
+    const char* online;
+    const char* manual;
+};
+
+const QHash<QString, FactoryImages>& factoryImages()
+{
+    static const QHash<QString, FactoryImages> kImages = {
+        {QStringLiteral("English"),
+         {"QLabel { image: url(:/Image/FactoryNoticeEN.png); }",
+          "QPushButton { image: url(:/Image/FactoryUpdateOnlineEN.png); }",
+          "QPushButton { image: url(:/Image/FactoryUpdateManualEN.png); }"}},
+        {QStringLiteral("Chinese"),
+         {"QLabel { image: url(:/Image/FactoryNoticeCN.png); }",
+          "QPushButton { image: url(:/Image/FactoryUpdateOnlineCN.png); }",
+          "QPushButton { image: url(:/Image/FactoryUpdateManualCN.png); }"}}};
+    return kImages;
+}
+
+using HeadHandler = void (MainWindow_ZQ40::*)(QString, QString, QString);
+
+// A header bar with a workspace selector: its triples go to the device and to
+// the window's handler, its workspace loads show and end the busy window.
+template <typename Head> void wireWorkspaceHead(Head* head, MainWindow_ZQ40& window, HeadHandler handler)
+{
+    head->setName(QStringLiteral("FieldHead")).setFont(GlobalFont::font());
+    QObject::connect(head, &Head::attributeChanged, window.mDevice.get(), &DeviceZQ40::in_fieldHead_attributeChanged,
+                     Qt::UniqueConnection);
+    AppSettingsSubject::instance().addObserver(head);
+    QObject::connect(head, &Head::workspaceLoadingStarted, &window, &MainWindow_ZQ40::showLoading);
+    QObject::connect(head, &Head::workspaceLoadingFinished, &window, &MainWindow_ZQ40::startLoadingTimeout);
+    QObject::connect(head, &Head::attributeChanged, &window, handler);
+}
+
+} // namespace
+
+void MainWindow_ZQ40::setupDialogs()
+{
+    WorkspaceSubject& workspace = WorkspaceSubject::instance();
+    AppSettingsSubject& settings = AppSettingsSubject::instance();
+    const QFont font = GlobalFont::font();
+    DeviceZQ40* device = mDevice.get();
+
+    connect(&workspace, &WorkspaceSubject::attributeChanged, device, &DeviceZQ40::in_fieldHead_attributeChanged,
+            Qt::UniqueConnection);
+    WorkspaceConfigSession::instance().connectSubject();
+    connect(&workspace, &WorkspaceSubject::attributeChanged, this,
+            &MainWindow_ZQ40::in_WorkspaceSubject_attributeChanged);
+
+    ConsoleSettings::setUpWindow(*mProfSettingsWindow, *mProfSettingsWindow, this, mProfSystemPage.get(),
+                                 mProfDevicePage.get(), mProfAudioPage.get(), mProfAboutPage.get());
+    settings.addObserver(mProfSettingsWindow.get());
+
+    mProfSystemPage->setName(QStringLiteral("SettingsSystem"));
+    mProfSystemPage->setFont(font);
+    ConsoleSettings::fillSystemPage(*mProfSystemPage, mProfDevicePage->themeColor(), false);
+    connect(mProfSystemPage.get(), &WidgetSytem2::attributeChanged, this,
+            &MainWindow_ZQ40::in_mProfSystemPage_attributeChanged);
+    settings.addObserver(mProfSystemPage.get());
+
+    mProfAudioPage->setName(QStringLiteral("SettingsAudio"));
+    mProfAudioPage->setFont(font);
+    settings.addObserver(mProfAudioPage.get());
+
+    mProfAboutPage->setName(QStringLiteral("SettingsAbout"));
+    mProfAboutPage->setFont(font);
+    mProfAboutPage->setModelName(QStringLiteral("ZQ40"));
+    mProfAboutPage->setFirmwareFileFilter(kFirmwareFilter);
+    mProfAboutPage->setThemeColor(QColor(0, 211, 127), false);
+    settings.addObserver(mProfAboutPage.get());
+
+    mProfDevicePage->setName(QStringLiteral("SettingsDevice"));
+    mProfDevicePage->setFont(font);
+    connect(mProfDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, device,
+            &DeviceZQ40::in_fieldHead_attributeChanged);
+    settings.addObserver(mProfDevicePage.get());
+
+    mDucking->setParent(this);
+    mDucking->hide();
+    mDucking->setName(QStringLiteral("Ducking"))->setFont(font);
+    settings.addObserver(mDucking.get());
+    mObserversProf.append(mDucking.get());
+
+    for (const auto& [eq, name] : {std::pair{mEqIN1.get(), "EQ_IN1"}, std::pair{mEqIN2.get(), "EQ_IN2"}}) {
+        eq->setParent(this);
+        eq->hide();
+        eq->setName(QString::fromLatin1(name))->setFont(font);
+        eq->setBandCount(4);
+        mObserversProf.append(eq);
+    }
+    mEqHP->setParent(this);
+    mEqHP->hide();
+    mEqHP->setName(QStringLiteral("EQ_HP"))->setFont(font);
+    mEqHP->setBandCount(10);
+    mEqHP->setGainOutputRange(0, -10, -99, -99);
+    mObserversProf.append(mEqHP.get());
+
+    const std::pair<DynamicsDialog*, const char*> dynamics[] = {{mCompressorIN1.get(), "Compressor_IN1"},
+                                                                {mCompressorIN2.get(), "Compressor_IN2"},
+                                                                {mExpanderIN1.get(), "Expander_IN1"},
+                                                                {mExpanderIN2.get(), "Expander_IN2"}};
+    for (const auto& [dialog, name] : dynamics) {
+        dialog->setParent(this);
+        dialog->hide();
+        dialog->setName(QString::fromLatin1(name))->setFont(font);
+        settings.addObserver(dialog);
+        mObserversProf.append(dialog);
+    }
+    for (const auto& [dialog, name] :
+         {std::pair{mDenoiseIN1.get(), "Denoise_IN1"}, std::pair{mDenoiseIN2.get(), "Denoise_IN2"}}) {
+        dialog->setParent(this);
+        dialog->hide();
+        dialog->setName(QString::fromLatin1(name))->setFont(font);
+        settings.addObserver(dialog);
+        mObserversProf.append(dialog);
+    }
+
+    mLoadingWindow->setParent(this);
+    mLoadingWindow->setContentWidget(mLoadingGif.get());
+    mLoadingWindow->setModal(true);
+    mLoadingWindow->setFont(font);
+    mLoadingWindow->setMovable(false);
+    mLoadingWindow->setResizable(false);
+    mLoadingWindow->setTitleBarMode(1);
+    mLoadingWindow->installEventFilter(this);
+
+    connect(mProfDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, this,
+            &MainWindow_ZQ40::in_mProfDevicePage_attributeChanged);
+    connect(ui->PageProfSplitterIE_MLO, &QSplitter::splitterMoved, this, [this] {
+        AppSettingsSubject::writeSetting("ZQ40/PageProfFactor1", ui->PageProfSplitterIE_MLO->saveState());
+    });
+    connect(ui->PageProfSplitterL_O, &QSplitter::splitterMoved, this,
+            [this] { AppSettingsSubject::writeSetting("ZQ40/PageProfFactor2", ui->PageProfSplitterL_O->saveState()); });
+    connect(&settings, &AppSettingsSubject::attributeChanged, this,
+            &MainWindow_ZQ40::in_AppSettingsSubject_attributeChanged);
+}
+
+void MainWindow_ZQ40::setupFactoryHead()
+{
+    FieldHeadS1M2* head = ui->PageFctyFieldHead;
+    head->setName(QStringLiteral("FieldHead")).setFont(GlobalFont::font());
+    connect(head, &FieldHeadS1M2::attributeChanged, mDevice.get(), &DeviceZQ40::in_fieldHead_attributeChanged,
+            Qt::UniqueConnection);
+    AppSettingsSubject::instance().addObserver(head);
+}
+
+void MainWindow_ZQ40::setupProfHead()
+{
+    wireWorkspaceHead(ui->PageProfFieldHead, *this, &MainWindow_ZQ40::in_PageProfFieldHead_attributeChanged);
+}
+
+void MainWindow_ZQ40::setupGameHead()
+{
+    wireWorkspaceHead(ui->PageGameFieldHead, *this, &MainWindow_ZQ40::in_PageGameFieldHead_attributeChanged);
+}
+
+void MainWindow_ZQ40::showLoading()
+{
+    const QRect area = geometry();
+    const int side = static_cast<int>(area.height() * 0.12);
+    mLoadingWindow->move((area.left() + area.right()) / 2 - side / 2, (area.top() + area.bottom()) / 2 - side / 2);
+    mLoadingWindow->setFixedSize(side, side);
+    mLoadingGif->setImages({QStringLiteral(":/Icon/Loading.png")});
+    mLoadingGif->start();
+    mLoadingWindow->show();
+    mLoadingWindow->raise();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow_ZQ40::startLoadingTimeout()
+{
+    QTimer::singleShot(10000, Qt::CoarseTimer, this, [this] { mLoadingWindow->hide(); });
+}
+
+void MainWindow_ZQ40::in_WorkspaceSubject_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    Q_UNUSED(objectName);
+    if (attribute == QLatin1String("LoadSettings")) {
+        mEqHpLoading = value.toInt() != 0;
+    }
+}
+
+void MainWindow_ZQ40::in_mProfSystemPage_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    Q_UNUSED(objectName);
+    Q_UNUSED(value);
+    if (attribute == QLatin1String("TeachingTips")) {
+        AppSettingsSubject::writeSetting("ZQ40/ProfTeachingTips", true);
+        mProfSettingsWindow->close();
+        showProfGuide();
+    }
+}
+
+void MainWindow_ZQ40::in_mProfDevicePage_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    Q_UNUSED(objectName);
+    if (attribute == QLatin1String("OutRange")) {
+        mDevice->in_fieldOutput_attributeChanged(QStringLiteral("Output_HP@CH"), QStringLiteral("ConfigOption"), value);
+    }
+}
+
+void MainWindow_ZQ40::in_PageProfFieldHead_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    Q_UNUSED(attribute);
+    Q_UNUSED(value);
+    if (objectName == QLatin1String("SystemSettings")) {
+        mProfSettingsWindow->show();
+    }
+}
+
+void MainWindow_ZQ40::in_PageGameFieldHead_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    Q_UNUSED(attribute);
+    Q_UNUSED(value);
+    if (objectName == QLatin1String("SystemSettings")) {
+        mGameSettingsWindow->show();
+    }
+}
+
+void MainWindow_ZQ40::in_AppSettingsSubject_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    Q_UNUSED(objectName);
+    if (attribute == QLatin1String("ModifyScaleFactor")) {
+        changeScaleFactor(value);
+    } else if (attribute == QLatin1String("ModifyLanguage")) {
+        changeLanguage(value);
+    } else if (attribute == QLatin1String("ModifyTheme")) {
+        const QColor colour = QColor::fromString(value);
+        if (colour.isValid()) {
+            applyGameTheme(value);
+            mGameAboutPage->setThemeColor(colour, true);
+        }
+    }
+}
+
+void MainWindow_ZQ40::changeScaleFactor(const QString& value)
+{
+    bool ok = false;
+    const double factor = value.toDouble(&ok);
+    if (!ok || !std::isfinite(factor) || factor <= 0) {
+        qWarning() << "MainWindow_ZQ40::changeScaleFactor // not a scale factor:" << value;
+        return;
+    }
+    // The first change is the stored factor pushed after authentication: it
+    // keeps the stored Prof layout. Every later one starts it afresh.
+    if (mScaleChangeSeen) {
+        for (const char* key : {"ZQ40/PageProfFactor1", "ZQ40/PageProfFactor2", "ZQ40/PageProfWidth"}) {
+            ConsoleSettings::removeSetting(key);
+        }
+    }
+    mScaleChangeSeen = true;
+    // The factory page keeps its size.
+    if (mCurrentPage != 0) {
+        applyPageSize(mCurrentPage);
+    }
+    mProfSettingsWindow->setScaleFactor(factor);
+    mDucking->setScaleFactor(factor);
+    mEqIN1->setScaleFactor(factor);
+    mEqIN2->setScaleFactor(factor);
+    mEqHP->setScaleFactor(factor);
+    mCompressorIN1->setScaleFactor(factor);
+    mCompressorIN2->setScaleFactor(factor);
+    mExpanderIN1->setScaleFactor(factor);
+    mExpanderIN2->setScaleFactor(factor);
+    mDenoiseIN1->setScaleFactor(factor);
+    mDenoiseIN2->setScaleFactor(factor);
+    mGameSettingsWindow->setScaleFactor(factor);
+    mCustomToneDialog->setScaleFactor(factor);
+    mPaletteWindow->setScaleFactor(factor);
+    mHiFiSettingsWindow->setScaleFactor(factor);
+}
+
+void MainWindow_ZQ40::changeLanguage(const QString& value)
+{
+    const auto images = factoryImages().constFind(value);
+    if (images == factoryImages().constEnd()) {
+        return;
+    }
+    ui->PageFctyLabel->setStyleSheet(QString::fromLatin1(images->notice));
+    ui->PageFctyPushButton1->setStyleSheet(QString::fromLatin1(images->online));
+    ui->PageFctyPushButton2->setStyleSheet(QString::fromLatin1(images->manual));
+}
