@@ -305,13 +305,6 @@ void GameUnitFrame::appSettingsChanged(QString objectName, QString attribute, QS
     Q_UNUSED(objectName);
     if (attribute == QLatin1String("Theme")) {
         setThemeColor(QColor::fromString(value));
-    } else if (attribute == QLatin1String("Language")) {
-        // The word under the gain knob; another language leaves it as it is.
-        if (value == QLatin1String("English")) {
-            mKnob->setCaption(QStringLiteral("volume"));
-        } else if (value == QLatin1String("Chinese")) {
-            mKnob->setCaption(QStringLiteral("音量"));
-        }
     }
 }
 

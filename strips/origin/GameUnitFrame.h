@@ -66,8 +66,7 @@ public:
     GameUnitFrame& setMeterLevelRight(float level);
     float meterLevel() const;
 
-    // "Theme" re-tints the unit, "Language" names the gain knob; the units
-    // add the settings they follow.
+    // "Theme" re-tints the unit; the units add the settings they follow.
     void appSettingsChanged(QString objectName, QString attribute, QString value) override;
 
     float gainValue() const { return mGain; }

@@ -165,24 +165,6 @@ private slots:
         unit.appSettingsChanged(QString(), "Theme", "#ff8000");
         QCOMPARE(unit.muteButton()->tintColor(), QColor("#ff8000"));
     }
-
-    // The word under every unit's gain knob follows the language; a language
-    // the console does not know leaves it as it is.
-    void knobCaptionFollowsTheLanguage()
-    {
-        OriginS2M2 playback;
-        OriginS2M4 main;
-        OriginS2M5 output;
-        for (GameUnitFrame* unit : QList<GameUnitFrame*>{&playback, &main, &output}) {
-            QCOMPARE(unit->gainKnob()->caption(), QString("volume"));
-            unit->appSettingsChanged(QString(), "Language", "Chinese");
-            QCOMPARE(unit->gainKnob()->caption(), QString("音量"));
-            unit->appSettingsChanged(QString(), "Language", "Klingon");
-            QCOMPARE(unit->gainKnob()->caption(), QString("音量"));
-            unit->appSettingsChanged(QString(), "Language", "English");
-            QCOMPARE(unit->gainKnob()->caption(), QString("volume"));
-        }
-    }
 };
 
 QTEST_MAIN(tst_GameUnitFrame)

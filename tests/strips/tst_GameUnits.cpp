@@ -199,7 +199,6 @@ private slots:
         // Language: the dial captions.
         in1.appSettingsChanged(QString(), "Language", "Chinese");
         QCOMPARE(dial(in1, "widgetDialVoiceBoost")->caption(), QString("人声增强"));
-        QCOMPARE(in1.gainKnob()->caption(), QString("音量"));
         in1.appSettingsChanged(QString(), "Language", "Klingon");
         QCOMPARE(dial(in1, "widgetDialVoiceBoost")->caption(), QString("人声增强"));
         in1.appSettingsChanged(QString(), "Language", "English");

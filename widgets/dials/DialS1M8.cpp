@@ -94,13 +94,6 @@ DialS1M8& DialS1M8::setTextColor(const QColor& color)
     return *this;
 }
 
-DialS1M8& DialS1M8::setCaption(const QString& caption)
-{
-    mCaption = caption;
-    deferRepaint(true);
-    return *this;
-}
-
 DialS1M8& DialS1M8::setImagePath(const QString& path)
 {
     mImagePath = path;
@@ -360,7 +353,7 @@ void DialS1M8::drawStatic(QPainter& painter) const
     painter.setPen(QPen(mTextColor, 1));
     painter.setBrush(Qt::NoBrush);
     painter.setFont(pixelFont(font(), 0.09 * s));
-    painter.drawText(QRectF(0, 0.85 * s, s, 0.15 * s), Qt::AlignHCenter | Qt::AlignTop, mCaption);
+    painter.drawText(QRectF(0, 0.85 * s, s, 0.15 * s), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("volume"));
 
     // The unit under the value never changes with it.
     QPainterPath unit;

@@ -33,9 +33,6 @@ public:
     DialS1M8& setKnobBorderColor(const QColor& color);
     DialS1M8& setKnobColor(const QColor& color);
     DialS1M8& setTextColor(const QColor& color);
-    // The word under the knob ("volume" until set).
-    DialS1M8& setCaption(const QString& caption);
-    const QString& caption() const { return mCaption; }
     DialS1M8& setImagePath(const QString& path);
     DialS1M8& setInfinityAtMin(bool on);
     DialS1M8& setStep(double step);
@@ -104,7 +101,6 @@ private:
     QColor mKnobColor{95, 91, 72, 200};
     QColor mTextColor{"#fff3b0"};
     QString mImagePath;
-    QString mCaption = QStringLiteral("volume");
     int mTickCount = 0;
     // The outlines of the fine ticks in the knob square, from the minimum on.
     std::vector<QPolygonF> mTicks;
