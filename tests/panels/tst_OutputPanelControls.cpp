@@ -175,7 +175,7 @@ private slots:
         QVERIFY(GlobalFont::textFitsWidth(
             [&] {
                 QFont small = edit->font();
-                small.setPointSize(5);
+                small.setPixelSize(5); // 5 pt of 72 to the inch
                 return small;
             }(),
             edit->text(), 67 - 6));
