@@ -13,6 +13,7 @@
 #include "effects/equalizer/windows/EqualizerS1M2.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
 #include "platform/NativeWindow.h"
@@ -24,6 +25,7 @@
 #include "strips/input/InputS1M7.h"
 #include "strips/input/InputS1M8.h"
 #include "strips/input/InputS1M9.h"
+#include "strips/mixer/MixerS1M5.h"
 #include "strips/origin/OriginS2M1.h"
 #include "strips/origin/OriginS2M2.h"
 #include "strips/origin/OriginS2M4.h"
@@ -70,8 +72,12 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
       mDenoiseIN2(std::make_unique<DenoiseS1M1>()), mLoadingWindow(std::make_unique<FramelessWindow>()),
       mLoadingGif(std::make_unique<GIFViewer>(nullptr, 0)), mInputIN1(std::make_unique<InputS1M7>()),
       mInputIN2(std::make_unique<InputS1M8>()), mInputOTGIN(std::make_unique<InputS1M9>()),
-      mLoopbackLB12(std::make_unique<LoopbackS1M3>()), mLoopbackLB34(std::make_unique<LoopbackS1M3>()),
-      mLoopbackLB56(std::make_unique<LoopbackS1M3>()), mOutputOTGOUT(std::make_unique<OutputS1M5>()),
+      mMixerIN12(std::make_unique<MixerS1M5>()), mMixerOTGIN(std::make_unique<MixerS1M5>()),
+      mMixerFX(std::make_unique<MixerS1M5>()), mMixerPB12(std::make_unique<MixerS1M5>()),
+      mMixerPB34(std::make_unique<MixerS1M5>()), mMixerPB56(std::make_unique<MixerS1M5>()),
+      mMixerPB78(std::make_unique<MixerS1M5>()), mLoopbackLB12(std::make_unique<LoopbackS1M3>()),
+      mLoopbackLB34(std::make_unique<LoopbackS1M3>()), mLoopbackLB56(std::make_unique<LoopbackS1M3>()),
+      mOutputHP(std::make_unique<ZQ40_PrivateWidget3>()), mOutputOTGOUT(std::make_unique<OutputS1M5>()),
       mEffect(std::make_unique<ZQ40_PrivateWidget1>()), mGameInputIN1(std::make_unique<OriginS2M1>()),
       mGameInputIN2(std::make_unique<OriginS2M1>()), mGameInputOTGIN(std::make_unique<OriginS2M1>()),
       mGamePlaybackPB12(std::make_unique<OriginS2M2>()), mGamePlaybackPB34(std::make_unique<OriginS2M2>()),

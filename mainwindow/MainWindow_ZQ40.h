@@ -22,6 +22,7 @@ class InputS1M7;
 class InputS1M8;
 class InputS1M9;
 class LoopbackS1M3;
+class MixerS1M5;
 class OriginS2M1;
 class OriginS2M2;
 class OriginS2M4;
@@ -37,6 +38,7 @@ class WidgetSytem2;
 class WorkspaceObserver;
 class ZQ40_PrivateWidget1;
 class ZQ40_PrivateWidget2;
+class ZQ40_PrivateWidget3;
 class ZQ40_PrivateWidget4;
 class ZQ40_PrivateWidget6;
 class ZQ40_PrivateWidget7;
@@ -128,8 +130,9 @@ private:
     void in_mGameSystemPage_attributeChanged(QString objectName, QString attribute, QString value);
     void in_mGameDevicePage_attributeChanged(QString objectName, QString attribute, QString value);
     void in_mPaletteWindow_attributeChanged(QString objectName, QString attribute, QString value);
-    // Tints a routing strip's source button with the colour of the mix it takes.
-    QColor sourceColour(const QString& source) const;
+    // Tints a routing strip's source button, whenever it takes a source, with
+    // the colour of the mix it takes (grey for any other source).
+    template <typename Strip> void followSourceColour(Strip* strip);
     void changeScaleFactor(const QString& value);
     void changeLanguage(const QString& value);
 
@@ -166,9 +169,17 @@ public:
     std::unique_ptr<InputS1M7> mInputIN1;
     std::unique_ptr<InputS1M8> mInputIN2;
     std::unique_ptr<InputS1M9> mInputOTGIN;
+    std::unique_ptr<MixerS1M5> mMixerIN12;
+    std::unique_ptr<MixerS1M5> mMixerOTGIN;
+    std::unique_ptr<MixerS1M5> mMixerFX;
+    std::unique_ptr<MixerS1M5> mMixerPB12;
+    std::unique_ptr<MixerS1M5> mMixerPB34;
+    std::unique_ptr<MixerS1M5> mMixerPB56;
+    std::unique_ptr<MixerS1M5> mMixerPB78;
     std::unique_ptr<LoopbackS1M3> mLoopbackLB12;
     std::unique_ptr<LoopbackS1M3> mLoopbackLB34;
     std::unique_ptr<LoopbackS1M3> mLoopbackLB56;
+    std::unique_ptr<ZQ40_PrivateWidget3> mOutputHP;
     std::unique_ptr<OutputS1M5> mOutputOTGOUT;
     std::unique_ptr<ZQ40_PrivateWidget1> mEffect;
     bool mGuideFxShown = false;

@@ -12,10 +12,12 @@
 #include "fields/columns/FieldMixerS1M1.h"
 #include "fields/columns/FieldOutputS1M1.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
 #include "strips/input/InputS1M7.h"
 #include "strips/input/InputS1M8.h"
 #include "strips/input/InputS1M9.h"
+#include "strips/mixer/MixerS1M5.h"
 #include "strips/routing/LoopbackS1M3.h"
 #include "strips/routing/OutputS1M5.h"
 
@@ -44,10 +46,14 @@ const QColor kNeutralSource(216, 216, 216);
 
 } // namespace
 
-QColor MainWindow_ZQ40::sourceColour(const QString& source) const
+template <typename Strip> void MainWindow_ZQ40::followSourceColour(Strip* strip)
 {
-    const QColor colour = ui->PageProfFieldMixer->mixColor(source);
-    return colour.isValid() ? colour : kNeutralSource;
+    connect(strip, &StripBase::attributeChanged, this, [this, strip](QString, QString attribute, QString value) {
+        if (attribute == QLatin1String("AudioSource")) {
+            const QColor colour = ui->PageProfFieldMixer->mixColor(value);
+            strip->setAudioSourceColor(colour.isValid() ? colour : kNeutralSource);
+        }
+    });
 }
 
 void MainWindow_ZQ40::setupProfInputField()
@@ -107,6 +113,7 @@ void MainWindow_ZQ40::setupProfInputField()
 
 void MainWindow_ZQ40::setupProfMixerField()
 {
+    const QFont font = GlobalFont::font();
     const QList<MixInfo> mixes = {
         {QStringLiteral("MixA"), QStringLiteral("Mix A"), QColor("#43CF7C"), QColor("#43CF7C"), QColor("#43CF7C")},
         {QStringLiteral("MixB"), QStringLiteral("Mix B"), QColor("#00AAFF"), QColor("#00AAFF"), QColor("#00AAFF")},
@@ -117,12 +124,63 @@ void MainWindow_ZQ40::setupProfMixerField()
         .setAdditionButtonSize(90, 25)
         .setStripAreaVisible(false)
         .setAdditionVisible(true)
-        .setFont(GlobalFont::font());
+        .setFont(font);
     connect(field, &FieldMixerS1M1::attributeChanged, mDevice.get(), &DeviceZQ40::in_fieldMixer_attributeChanged,
             Qt::UniqueConnection);
 
+    const struct
+    {
+        MixerS1M5* strip;
+        const char* name;
+        const char* channel;
+    } mixers[] = {{mMixerIN12.get(), "Mixer_IN12", "IN"},
+                  {mMixerOTGIN.get(), "Mixer_OTGIN", "OTG IN"},
+                  {mMixerFX.get(), "Mixer_FX", "FX"},
+                  {mMixerPB12.get(), "Mixer_PB12", "Playback 1/2"},
+                  {mMixerPB34.get(), "Mixer_PB34", "Playback 3/4"},
+                  {mMixerPB56.get(), "Mixer_PB56", "Playback 5/6"},
+                  {mMixerPB78.get(), "Mixer_PB78", "Playback 7/8"}};
+    for (const auto& mixer : mixers) {
+        mixer.strip->setName(QString::fromLatin1(mixer.name))
+            .setDefaultChannelName(QString::fromLatin1(mixer.channel))
+            .setSaveEchoEnabled(false);
+    }
+    for (const auto& mixer : mixers) {
+        mixer.strip->setFont(font);
+        mixer.strip->setNameEditable(false);
+        // The two inputs are separate microphones more often than a pair.
+        if (mixer.strip == mMixerIN12.get()) {
+            mixer.strip->setDefaultLinked(false);
+        }
+        mixer.strip->setParent(this);
+    }
+
+    QList<MixerBase*> strips;
+    for (const auto& mixer : mixers) {
+        connect(mixer.strip, &StripBase::attributeChanged, mDevice.get(), &DeviceZQ40::in_fieldMixer_attributeChanged,
+                Qt::UniqueConnection);
+        strips << mixer.strip;
+    }
+    field->setWidgetList(strips);
+
+    // A new workspace: Mix A hears everything, Mix B the inputs and the
+    // playbacks, Mix C only the inputs.
+    const QHash<QString, QList<MixerBase*>> defaults = {
+        {QStringLiteral("MixA"), strips},
+        {QStringLiteral("MixB"),
+         {mMixerIN12.get(), mMixerPB12.get(), mMixerPB34.get(), mMixerPB56.get(), mMixerPB78.get()}},
+        {QStringLiteral("MixC"), {mMixerIN12.get()}}};
+    for (const QString& mix : field->mixNames()) {
+        field->setDefaultVisibleList(mix, defaults.value(mix));
+    }
+
     mObserversProf << field;
-    AppSettingsSubject::instance().addObserver(field);
+    QList<AppSettingsObserver*> settingsObservers;
+    for (const auto& mixer : mixers) {
+        mObserversProf << mixer.strip;
+        settingsObservers << mixer.strip;
+    }
+    AppSettingsSubject::instance().addObserver(field).addObservers(settingsObservers);
 }
 
 void MainWindow_ZQ40::setupProfEffectField()
@@ -190,12 +248,7 @@ void MainWindow_ZQ40::setupProfLoopbackField()
         {mLoopbackLB12.get(), mLoopbackLB34.get(), mLoopbackLB56.get()});
 
     for (const auto& loopback : loopbacks) {
-        LoopbackS1M3* strip = loopback.strip;
-        connect(strip, &StripBase::attributeChanged, this, [this, strip](QString, QString attribute, QString value) {
-            if (attribute == QLatin1String("AudioSource")) {
-                strip->setAudioSourceColor(sourceColour(value));
-            }
-        });
+        followSourceColour(loopback.strip);
     }
 }
 
@@ -209,31 +262,46 @@ void MainWindow_ZQ40::setupProfOutputField()
         .setAdditionVisible(false)
         .setFont(font);
 
+    ZQ40_PrivateWidget3& mainOut = *mOutputHP;
     OutputS1M5& otgOut = *mOutputOTGOUT;
+    mainOut.setName(QStringLiteral("Output_HP")).setSaveEchoEnabled(false);
     otgOut.setName(QStringLiteral("Output_OTGOUT"))
         .setDefaultChannelName(QStringLiteral("OTG OUT"))
         .setSaveEchoEnabled(false);
 
     SourceGroups groups;
     groups.mixer = ui->PageProfFieldMixer->mixTexts();
+    mainOut.setFont(font).setDefaultAudioSource(QStringLiteral("Mix A"));
+    addSourceGroups(mainOut, groups);
+    // The OTG output cannot play its own input back.
     groups.input.removeAll(QStringLiteral("OTG IN"));
     otgOut.setFont(font);
     otgOut.setDefaultAudioSource(QStringLiteral("Mix B"));
     addSourceGroups(otgOut, groups);
+
+    mainOut.setGainZones(0, -10, -99, -99)
+        .setDefaultGain(-30)
+        .setNameEditable(false)
+        .setFaderUnmutes(true)
+        .setOverlayVisible(true);
+    mainOut.setParent(this);
     otgOut.setGainRange(0, 0, -99, -99);
     otgOut.setGainDefault(0);
     otgOut.setNameEditable(false).setDialUnmutes(true).setOverlayVisible(true);
     otgOut.setParent(this);
 
-    const QList<OutputBase*> strips = {mOutputOTGOUT.get()};
+    const QList<OutputBase*> strips = {mOutputHP.get(), mOutputOTGOUT.get()};
     field->setWidgetList(strips);
     field->setDefaultVisibleList(strips);
-    mObserversProf << field << mOutputOTGOUT.get();
-    AppSettingsSubject::instance().addObserver(field).addObservers({mOutputOTGOUT.get()});
+    mObserversProf << field << mOutputHP.get() << mOutputOTGOUT.get();
+    AppSettingsSubject::instance().addObserver(field).addObservers({mOutputHP.get(), mOutputOTGOUT.get()});
 
-    connect(mOutputOTGOUT.get(), &StripBase::attributeChanged, this, [this](QString, QString attribute, QString value) {
-        if (attribute == QLatin1String("AudioSource")) {
-            mOutputOTGOUT->setAudioSourceColor(sourceColour(value));
+    connect(mOutputHP.get(), &StripBase::attributeChanged, this, [this](QString, QString attribute, QString value) {
+        if (attribute == QLatin1String("CurrentConfig")) {
+            // The output EQ reports are read against this configuration.
+            mOutputConfig = value.toInt();
         }
     });
+    followSourceColour(mOutputHP.get());
+    followSourceColour(mOutputOTGOUT.get());
 }

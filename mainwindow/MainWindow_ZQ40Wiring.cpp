@@ -20,6 +20,7 @@
 #include "mainwindow/ConsoleSettings.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "settings/WidgetAbout2.h"
 #include "settings/WidgetAudio2.h"
@@ -37,6 +38,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -242,8 +244,19 @@ void MainWindow_ZQ40::in_mProfSystemPage_attributeChanged(QString objectName, QS
 void MainWindow_ZQ40::in_mProfDevicePage_attributeChanged(QString objectName, QString attribute, QString value)
 {
     Q_UNUSED(objectName);
-    if (attribute == QLatin1String("OutRange")) {
+    // The device takes the triple through its own connection first; what is
+    // not a number counts as 0.
+    const int number = value.toInt();
+    if (attribute == QLatin1String("OutputSelect")) {
+        // The page counts the configurations from 0, the panel from 1.
+        mOutputHP->setCurrentConfig(number < std::numeric_limits<int>::max() ? number + 1 : number, true);
+    } else if (attribute == QLatin1String("OutRange")) {
+        mOutputHP->setConfigList(number);
         mDevice->in_fieldOutput_attributeChanged(QStringLiteral("Output_HP@CH"), QStringLiteral("ConfigOption"), value);
+    } else if (attribute == QLatin1String("VolumeMemory")) {
+        mOutputHP->setVolumeMemory(number != 0);
+    } else if (attribute == QLatin1String("PEQMemory")) {
+        mOutputHP->setPEQMemory(number != 0);
     }
 }
 

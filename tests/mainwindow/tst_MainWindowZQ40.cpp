@@ -7,8 +7,10 @@
 #include "app/GlobalFont.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
+#include "device/CommandId.h"
 #include "device/DeviceZQ40.h"
 #include "device/USBHidDevice.h"
+#include "device/ZQ40Command.h"
 #include "effects/denoise/DenoiseS1M1.h"
 #include "effects/dynamics/CompressorS1M1.h"
 #include "effects/dynamics/ExpanderS1M1.h"
@@ -26,6 +28,8 @@
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget3.h"
+#include "panels/ZQ40_PrivateWidget3_1.h"
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "resources/ResourceBundle.h"
 #include "settings/WidgetAbout2.h"
@@ -34,6 +38,7 @@
 #include "settings/ZQ40_PrivateWidget4.h"
 #include "settings/ZQ40_PrivateWidget7.h"
 #include "strips/RoutingStripFixture.h"
+#include "strips/mixer/MixerS1M5.h"
 #include "strips/origin/OriginS2M1.h"
 #include "strips/origin/OriginS2M2.h"
 #include "strips/origin/OriginS2M4.h"
@@ -50,6 +55,8 @@
 #include "widgets/windows/TabWidgetS1M1.h"
 #include "widgets/windows/TabWidgetS1M2.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -84,6 +91,27 @@ public:
     bool isOpen() const { return mOpen; }
     SimulatedZQ40& sim() { return mSim; }
     QList<QByteArray> written() { return mSim.reportsBeforeMark(*window->mDevice); }
+    // The frames of one command class written since the last call, as (command, value).
+    QList<QPair<quint16, qint32>> frames(int commandClass)
+    {
+        DeviceType1::FrameInfo mark;
+        mark.command = SimulatedZQ40::kMarkCommand;
+        window->mDevice->sendFrame(mark);
+        if (!mSim.waitForFrame(SimulatedZQ40::kMarkCommand)) {
+            return {{0, 0}};
+        }
+        QList<QPair<quint16, qint32>> frames;
+        for (const DeviceType1::FrameInfo& frame : mSim.writtenFrames()) {
+            if (frame.command == SimulatedZQ40::kMarkCommand) {
+                break;
+            }
+            if (frame.command >> 12 == commandClass) {
+                frames << qMakePair(quint16(frame.command), qint32(frame.value));
+            }
+        }
+        mSim.clearWritten();
+        return frames;
+    }
 
     std::unique_ptr<MainWindow_ZQ40> window;
 
@@ -160,6 +188,17 @@ QPoint firstOpaque(const QImage& image)
         }
     }
     return QPoint(-1, -1);
+}
+
+// What the mode switch does on entering a page: its observers take a new workspace.
+void openNewWorkspace(const QList<WorkspaceObserver*>& observers, const QString& name)
+{
+    WorkspaceSubject& workspace = WorkspaceSubject::instance();
+    workspace.addObservers(observers);
+    const QString path = QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".ini");
+    QFile::remove(path);
+    workspace.createFile(path, "ZQ40");
+    workspace.modifyFile(path, 0);
 }
 
 const QString kThemeStyle = QStringLiteral("background:rgba(%1, %2, %3,30);border: none;");
@@ -393,29 +432,15 @@ private slots:
     void observerListsInLoadingOrder()
     {
         MainWindow_ZQ40 window;
-        QCOMPARE(observerNames(window.mObserversProf), QStringList({"Ducking",
-                                                                    "EQ_IN1",
-                                                                    "EQ_IN2",
-                                                                    "EQ_HP",
-                                                                    "Compressor_IN1",
-                                                                    "Compressor_IN2",
-                                                                    "Expander_IN1",
-                                                                    "Expander_IN2",
-                                                                    "Denoise_IN1",
-                                                                    "Denoise_IN2",
-                                                                    "FieldInput",
-                                                                    "Input_IN1",
-                                                                    "Input_IN2",
-                                                                    "Input_OTGIN",
-                                                                    "FieldMixer",
-                                                                    "FieldEffect",
-                                                                    "Effect_Integration",
-                                                                    "FieldLoopback",
-                                                                    "Loopback_LB12",
-                                                                    "Loopback_LB34",
-                                                                    "Loopback_LB56",
-                                                                    "FieldOutput",
-                                                                    "Output_OTGOUT"}));
+        QCOMPARE(observerNames(window.mObserversProf),
+                 QStringList({"Ducking",        "EQ_IN1",         "EQ_IN2",        "EQ_HP",
+                              "Compressor_IN1", "Compressor_IN2", "Expander_IN1",  "Expander_IN2",
+                              "Denoise_IN1",    "Denoise_IN2",    "FieldInput",    "Input_IN1",
+                              "Input_IN2",      "Input_OTGIN",    "FieldMixer",    "Mixer_IN12",
+                              "Mixer_OTGIN",    "Mixer_FX",       "Mixer_PB12",    "Mixer_PB34",
+                              "Mixer_PB56",     "Mixer_PB78",     "FieldEffect",   "Effect_Integration",
+                              "FieldLoopback",  "Loopback_LB12",  "Loopback_LB34", "Loopback_LB56",
+                              "FieldOutput",    "Output_HP",      "Output_OTGOUT"}));
         QCOMPARE(observerNames(window.mObserversGame),
                  QStringList({"FieldInput", "Input_IN1", "Input_IN2", "Input_OTGIN", "FieldPlayback", "Mixer_PB12",
                               "Mixer_PB34", "Mixer_PB56", "FieldOutput", "Output_HP", "Output_OTGOUT",
@@ -466,12 +491,90 @@ private slots:
         QCOMPARE(console.written(), QList<QByteArray>());
     }
 
-    void outRangeGoesToTheDeviceAsConfigOption()
+    // The device-settings page steers the Prof output panel; only the
+    // output range is also sent on to the device as the panel's option.
+    void devicePageDrivesTheOutputPanel_data()
     {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("config");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<bool>("volumeMemory");
+        QTest::addColumn<bool>("peqMemory");
+        QTest::addColumn<QList<QByteArray>>("frames");
+        const QList<QByteArray> none;
+        // The device takes the memory switches itself.
+        const auto running = [](quint8 reg, qint32 value) {
+            return QList<QByteArray>{
+                SimulatedZQ40::outputReport(CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, reg), value)};
+        };
+        QTest::newRow("first output") << "OutputSelect"
+                                      << "0" << 1 << 0 << true << true << none;
+        QTest::newRow("fourth output") << "OutputSelect"
+                                       << "3" << 4 << 0 << true << true << none;
+        QTest::newRow("output not a number") << "OutputSelect"
+                                             << "x" << 1 << 0 << true << true << none;
+        QTest::newRow("output range") << "OutRange"
+                                      << "5" << 7 << 5 << true << true
+                                      << QList<QByteArray>{SimulatedZQ40::outputReport(0x3107, 5)};
+        QTest::newRow("output range not a number")
+            << "OutRange"
+            << "x" << 7 << 0 << true << true << QList<QByteArray>{SimulatedZQ40::outputReport(0x3107, 0)};
+        QTest::newRow("volume memory off") << "VolumeMemory"
+                                           << "0" << 7 << 0 << false << true << running(ZQ40::Sa_volume_memory, 0);
+        QTest::newRow("volume memory past 32 bits")
+            << "VolumeMemory"
+            << "4294967296" << 7 << 0 << false << true << running(ZQ40::Sa_volume_memory, 0);
+        QTest::newRow("PEQ memory off") << "PEQMemory"
+                                        << "0" << 7 << 0 << true << false << running(ZQ40::Sa_PEQ_memory, 0);
+        QTest::newRow("another attribute") << "Theme"
+                                           << "0" << 7 << 0 << true << true << none;
+    }
+
+    void devicePageDrivesTheOutputPanel()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        QFETCH(int, config);
+        QFETCH(int, mask);
+        QFETCH(bool, volumeMemory);
+        QFETCH(bool, peqMemory);
+        QFETCH(QList<QByteArray>, frames);
         LinkedConsole console;
         QVERIFY(console.isOpen());
-        emit console.window->mProfDevicePage->attributeChanged("SettingsDevice", "OutRange", "5");
-        QCOMPARE(console.written(), QList<QByteArray>({SimulatedZQ40::outputReport(0x3107, 5)}));
+        ZQ40_PrivateWidget3& panel = *console.window->mOutputHP;
+        panel.setConfigList(0);
+        panel.setCurrentConfig(7, false);
+        console.written();
+        emit console.window->mProfDevicePage->attributeChanged("SettingsDevice", attribute, value);
+        QCOMPARE(panel.currentConfig(), config);
+        QCOMPARE(panel.typeSelector()->selectableMask(), mask);
+        QCOMPARE(panel.volumeMemory(), volumeMemory);
+        QCOMPARE(panel.peqMemory(), peqMemory);
+        QCOMPARE(console.written(), frames);
+    }
+
+    // The panel's configuration, as it reports it, is what the output EQ
+    // reports are read against.
+    void outputPanelConfigurationIsKept_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("config");
+        QTest::newRow("a configuration") << "3" << 3;
+        QTest::newRow("not a number") << "x" << 0;
+        QTest::newRow("past 32 bits") << "4294967296" << 0;
+    }
+
+    void outputPanelConfigurationIsKept()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, config);
+        MainWindow_ZQ40 window;
+        QCOMPARE(window.mOutputConfig, -1);
+        emit window.mOutputHP->attributeChanged("Output_HP@CH", "CurrentConfig", value);
+        QCOMPARE(window.mOutputConfig, config);
+        emit window.mOutputHP->attributeChanged("Output_HP@CH", "Gain", "7");
+        QCOMPARE(window.mOutputConfig, config);
     }
 
     void workspaceLoadingFlag_data()
@@ -645,11 +748,74 @@ private slots:
         workspace.closeFile();
     }
 
+    // A new workspace: Mix A hears all seven strips, Mix B the inputs and
+    // the playbacks, Mix C only the inputs; only the inputs start unlinked.
+    // The mixer strips speak to the device without the mode switch.
+    void profMixerOnANewWorkspace()
+    {
+        LinkedConsole console;
+        QVERIFY(console.isOpen());
+        MainWindow_ZQ40& window = *console.window;
+        FieldMixerS1M1& column = *window.ui->PageProfFieldMixer;
+        const QList<MixerS1M5*> strips = {window.mMixerIN12.get(), window.mMixerOTGIN.get(), window.mMixerFX.get(),
+                                          window.mMixerPB12.get(), window.mMixerPB34.get(),  window.mMixerPB56.get(),
+                                          window.mMixerPB78.get()};
+        for (MixerS1M5* strip : strips) {
+            QVERIFY(column.isAncestorOf(strip));
+        }
+        console.frames(4);
+        openNewWorkspace(window.mObserversProf, "console-new-prof");
+
+        const QStringList playbacks = {"Playback 1/2", "Playback 3/4", "Playback 5/6", "Playback 7/8"};
+        const QList<QPair<QString, QStringList>> shown = {{"MixA", QStringList{"IN", "OTG IN", "FX"} + playbacks},
+                                                          {"MixB", QStringList{"IN"} + playbacks},
+                                                          {"MixC", {"IN"}}};
+        for (const auto& [mix, channels] : shown) {
+            column.in_widgetBase_attributeChanged(QString(), "Mixer", mix);
+            QStringList visible;
+            for (MixerS1M5* strip : strips) {
+                if (!strip->isHidden()) {
+                    visible << strip->defaultChannelName();
+                }
+                QCOMPARE(strip->value(mix + "_Link").toBool(), strip != window.mMixerIN12.get());
+            }
+            QCOMPARE(visible, channels);
+        }
+
+        // OTG IN is heard in Mix A alone: Mix B and Mix C get silent cells,
+        // Mix A its pair left to left and right to right.
+        const QList<QPair<quint16, qint32>> written = console.frames(4);
+        QList<QPair<quint16, qint32>> otgIn;
+        for (const auto& frame : written) {
+            if ((frame.first & 0xFF) == 0x05 || (frame.first & 0xFF) == 0x06) {
+                otgIn << frame;
+            }
+        }
+        QCOMPARE(otgIn.mid(0, 12), (QList<QPair<quint16, qint32>>{{0x4305, 0},
+                                                                  {0x4306, 0},
+                                                                  {0x4405, 0},
+                                                                  {0x4406, 0},
+                                                                  {0x4505, 0},
+                                                                  {0x4506, 0},
+                                                                  {0x4605, 0},
+                                                                  {0x4606, 0},
+                                                                  {0x4105, 33554432},
+                                                                  {0x4106, 0},
+                                                                  {0x4205, 0},
+                                                                  {0x4206, 33554432}}));
+        WorkspaceSubject::instance().closeFile();
+    }
+
     void profSourceMenus()
     {
         MainWindow_ZQ40 window;
         int count = 0;
         QCOMPARE(inputGroup(window.mOutputOTGOUT.get(), "Input", &count), QString("IN 1,IN 2,IN 1+2"));
+        QCOMPARE(count, 3);
+        QCOMPARE(inputGroup(window.mOutputHP.get(), "Input", &count), QString("IN 1,IN 2,IN 1+2,OTG IN"));
+        QCOMPARE(inputGroup(window.mOutputHP.get(), "Playback", &count),
+                 QString("Playback 1/2,Playback 3/4,Playback 5/6,Playback 7/8"));
+        QCOMPARE(inputGroup(window.mOutputOTGOUT.get(), "Mixer", &count), QString("Mix A,Mix B,Mix C"));
         QCOMPARE(inputGroup(window.mLoopbackLB34.get(), "Input", &count), QString("IN 1,IN 2,IN 1+2,OTG IN"));
         QCOMPARE(inputGroup(window.mLoopbackLB56.get(), "Mixer", &count), QString("Mix A,Mix B,Mix C"));
         QCOMPARE(inputGroup(window.mLoopbackLB56.get(), "Effect", &count), QString("FX"));
