@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -93,9 +94,15 @@ void HIFI_Widget::buildShell()
     mEqGraph->installEventFilter(this);
     connectUiSignals();
 
-    if (!mEqGraph->loadSettings(softwareEqIniPath())) {
-        mEqGraph->saveSettings(softwareEqIniPath());
-    }
+    scanLibraryFolders();
+    ensureDefaultPresetFile();
+    restoreCurveSelection();
+    restoreSoftwareEqSelection(false);
+    // Written back at once, so the file holds the view however little of it
+    // was there (the groups above may have made it without one).
+    mEqGraph->loadSettings(softwareEqIniPath());
+    mViewSettingsRead = true;
+    mEqGraph->saveSettings(softwareEqIniPath());
     refreshPreLabel();
 }
 
@@ -145,12 +152,27 @@ void HIFI_Widget::placeChannelSelector()
 void HIFI_Widget::connectUiSignals()
 {
     connectDeviceControls();
+    connectEqSignals();
     QObject::connect(mTimerPreLabel, &QTimer::timeout, this, &HIFI_Widget::refreshPreLabel);
+    const QList<QAction*> imports = mMenuImport->actions();
+    const QList<QAction*> exports = mMenuExport->actions();
+    const std::array<void (HIFI_Widget::*)(), 4> importActions = {
+        &HIFI_Widget::importSourceCurve, &HIFI_Widget::importTargetCurve, &HIFI_Widget::importEqLocally,
+        &HIFI_Widget::importEqToDevice};
+    const std::array<void (HIFI_Widget::*)(), 3> exportActions = {
+        &HIFI_Widget::exportFrequencyResponse, &HIFI_Widget::exportEq, &HIFI_Widget::exportEqToDevice};
+    for (size_t i = 0; i < importActions.size() && int(i) < imports.size(); ++i) {
+        QObject::connect(imports.at(int(i)), &QAction::triggered, this, importActions[i]);
+    }
+    for (size_t i = 0; i < exportActions.size() && int(i) < exports.size(); ++i) {
+        QObject::connect(exports.at(int(i)), &QAction::triggered, this, exportActions[i]);
+    }
     QObject::connect(mEqGraph, &EQGraphWidget::activeEqSetChanged, this, &HIFI_Widget::refreshDeviceTransferActions);
     refreshDeviceTransferActions();
     QObject::connect(mPushButtonSettings, &QPushButton::clicked, this,
                      [this] { send(QStringLiteral("settings"), {}); });
     QObject::connect(mEqGraph, &EQGraphWidget::preampChanged, this, &HIFI_Widget::syncPreFaderFromGraph);
+    QObject::connect(mEqGraph, &EQGraphWidget::softwareEqDataChanged, this, &HIFI_Widget::onSoftwareEqDataChanged);
 }
 
 void HIFI_Widget::send(const QString& attribute, const QString& value)

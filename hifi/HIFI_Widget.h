@@ -1,7 +1,10 @@
 #pragma once
 
+#include "peq/engine/EQCurveCalculator.h"
+
 #include <QFrame>
 #include <QIcon>
+#include <QList>
 #include <QStringList>
 
 class EQGraphWidget;
@@ -75,10 +78,59 @@ public:
     void setClippingIndicatorEnabled(bool on);
     void setDeviceVolumeStep(int step);
     void updateEqEffectState();
-    // The device EQ sets: their names (one per device slot) and the selected
-    // one, shown on the PEQ and preset buttons; selecting sends nothing.
+    // The device EQ sets (HIFI_WidgetEqSets.cpp): their names (one per
+    // device slot), band counts and contents, the selected one (shown on the
+    // PEQ and preset buttons) and the channel mode; none of these sends.
     void setDeviceEqSetNames(const QStringList& names);
+    void setEqSetBandCounts(int set, int left, int right);
+    void setDeviceEqSet(int set, const EQCurveCalculator::EqSet& data);
     void setPeqSelection(int n);
+    void setChannelMode(int mode);
+    int currentDeviceEqSet() const { return mCurrentDeviceEqSet; }
+    QList<int> leftBandCounts() const { return mLeftBandCounts; }
+    QList<int> rightBandCounts() const { return mRightBandCounts; }
+    // Senders: the shown set whole (channel mode, preamps, every band of both
+    // channels), or the software set when it is the one shown.
+    void sendSoftwareEqToDevice();
+    void sendEqSetToDevice();
+    void sendBandsToDevice(const EQCurveCalculator::BandList& bands, const QString& letter);
+    // The slot chooser, then the set into the chosen device slot.
+    void askDeviceSlotAndTransfer(const EQCurveCalculator::EqSet& data, const QString& name, bool isImport);
+    void transferEqSetToDeviceSlot(int slot, const EQCurveCalculator::EqSet& data, const QString& name, bool isImport);
+    void setPreampTenths(double v);
+
+    // The software EQ "MST" and the state file (HIFI_WidgetSoftwareEq.cpp).
+    static QString libraryFolder(int category);
+    static QString defaultPresetPath();
+    void saveSoftwareEqSelection(bool software, const QString& path, const QString& text);
+    void restoreSoftwareEqSelection(bool force);
+    bool loadSoftwareEqFile(const QString& path, bool quietGraph);
+    bool ensureDefaultPresetFile();
+    bool loadDefaultPreset(bool saveSelection);
+    void selectSoftwareEq();
+    void restoreCurveSelection();
+    void saveCurveSelection(int category, bool imported, const QString& path);
+    bool loadSourceCurveFile(const QString& path);
+    bool loadTargetCurveFile(const QString& path);
+    bool softwareEqLoaded() const { return mSoftwareEqLoaded; }
+    QString softwareEqPath() const { return mSoftwareEqPath; }
+
+    // The library folders (HIFI_WidgetLibrary.cpp).
+    void scanLibraryFolders();
+    QString copyIntoLibrary(const QString& source, int category);
+    void addLibraryItem(int category, const QString& path);
+    void showSelectedFileName(int category, const QString& path);
+    static bool naturalLess(const QString& a, const QString& b);
+    static bool libraryNameLess(const QString& a, const QString& b);
+
+    // The Import and Export menus (HIFI_WidgetImportExport.cpp).
+    void importSourceCurve();
+    void importTargetCurve();
+    void importEqLocally();
+    void importEqToDevice();
+    void exportFrequencyResponse();
+    void exportEq();
+    void exportEqToDevice();
 
     // Output codes of the device (1..7) and the page's output bits (bit 0
     // speaker, bit 1 6.35 jack, bit 2 3.5 jack); 0 for a code outside 1..7.
@@ -163,6 +215,22 @@ private:
     void onSpeakerClicked();
     void onFilterClicked();
     void showFilterName();
+
+    // EQ sets.
+    void connectEqSignals();
+    void sendPerChannel(const QString& attribute, const QString& value);
+    void onBandRemoved();
+    void onChannelSelected(int mode);
+    void showGraphChannelMode();
+    void onPreFaderChanged(int value);
+    void removeDevicePresetRows();
+    void showPeqButtonText(const QString& text);
+
+    // Software EQ.
+    void onSoftwareEqDataChanged();
+    bool loadCurveFile(int category, const QString& path);
+    void importCurve(int category);
+    bool writeEmptyPresetFile(const QString& path);
     void openChoicePopup(SidebarSplitDropdownButton* button, const QStringList& choices,
                          std::function<void(int)> onChosen);
 
@@ -211,4 +279,12 @@ private:
     int mOutputFlags = 0;
     QStringList mDeviceEqSetNames;
     int mCurrentDeviceEqSet = 0;
+    QList<int> mLeftBandCounts;
+    QList<int> mRightBandCounts;
+    bool mSoftwareEqLoaded = false;
+    QString mSoftwareEqPath;
+    bool mGraphUpdating = false;
+    // False until the graph has read its view settings at construction: the
+    // view is not saved before then, so a start never overwrites it.
+    bool mViewSettingsRead = false;
 };

@@ -277,24 +277,3 @@ void HIFI_Widget::setClippingIndicatorEnabled(bool on)
 {
     mEqGraph->setClippingIndicatorEnabled(on);
 }
-
-void HIFI_Widget::setDeviceEqSetNames(const QStringList& names)
-{
-    mDeviceEqSetNames = names;
-    mEqGraph->setEqSetCount(int(names.size()));
-    if (!names.isEmpty()) {
-        setPeqSelection(0);
-    }
-}
-
-void HIFI_Widget::setPeqSelection(int n)
-{
-    const QSignalBlocker blocker(this);
-    if (n < 0 || n >= mDeviceEqSetNames.size()) {
-        return;
-    }
-    mCurrentDeviceEqSet = n;
-    mSplitButtonPeq->setText(mDeviceEqSetNames.at(n));
-    mToolButtonPreset->setText(mDeviceEqSetNames.at(n));
-    mEqGraph->showEqSet(n);
-}

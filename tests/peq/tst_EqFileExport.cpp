@@ -5,13 +5,11 @@
 #include "peq/engine/FrequencyResponseFile.h"
 
 #include "PeqTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using Calc = EQCurveCalculator;
 using Band = EQCurveCalculator::Band;
@@ -39,32 +37,6 @@ QString csvValue(const QString& csv, int hz)
     const qsizetype from = start + key.size();
     return csv.mid(from, csv.indexOf(QLatin1Char('\n'), from) - from);
 }
-
-// Limits the size of files this process writes while it lives, as a full
-// disk or a quota would.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &mOld);
-        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mOld;
-        limit.rlim_cur = bytes;
-        mActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &mOld);
-        std::signal(SIGXFSZ, mOldHandler);
-    }
-    bool isActive() const { return mActive; }
-
-private:
-    rlimit mOld{};
-    void (*mOldHandler)(int) = nullptr;
-    bool mActive = false;
-};
 
 } // namespace
 

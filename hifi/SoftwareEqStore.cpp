@@ -1,0 +1,141 @@
+#include "hifi/SoftwareEqStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const char* const kCurvePrefix[] = {nullptr, "source", "target"};
+
+bool synced(QSettings& file, const char* what)
+{
+    file.sync();
+    if (file.status() != QSettings::NoError) {
+        qWarning("SoftwareEqStore::%s // cannot write %s", what, qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SoftwareEqStore::SoftwareEqStore(const QString& hifiFolder) : mFolder(QDir::cleanPath(hifiFolder)) {}
+
+QString SoftwareEqStore::libraryFolder(int category) const
+{
+    static const char* const names[] = {"Preset", "Source", "Target"};
+    if (category < 0 || category > 2) {
+        return mFolder;
+    }
+    return QDir(mFolder).filePath(QString::fromLatin1(names[category]));
+}
+
+QString SoftwareEqStore::iniPath() const
+{
+    return QDir(mFolder).filePath(QStringLiteral("software_eq.ini"));
+}
+
+QString SoftwareEqStore::defaultPresetPath() const
+{
+    return QDir(libraryFolder(Preset)).filePath(QStringLiteral("Default.txt"));
+}
+
+SoftwareEqStore::Selection SoftwareEqStore::selection() const
+{
+    QSettings file(iniPath(), QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("Selection"));
+    Selection selection;
+    selection.software = file.value(QStringLiteral("softwareEq"), false).toBool();
+    selection.path = file.value(QStringLiteral("softwareEqPath")).toString();
+    selection.text = file.value(QStringLiteral("softwareEqText")).toString();
+    return selection;
+}
+
+bool SoftwareEqStore::saveSelection(bool software, const QString& path, const QString& text) const
+{
+    QSettings file(iniPath(), QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("Selection"));
+    file.setValue(QStringLiteral("softwareEq"), software);
+    if (software) {
+        file.setValue(QStringLiteral("softwareEqPath"), path.isEmpty() ? QString() : QDir::cleanPath(path));
+        file.setValue(QStringLiteral("softwareEqText"), text);
+    }
+    file.endGroup();
+    if (!software) {
+        file.remove(QStringLiteral("View/channelMode"));
+    }
+    return synced(file, "saveSelection");
+}
+
+SoftwareEqStore::CurveRecord SoftwareEqStore::curve(int category) const
+{
+    if (category != Source && category != Target) {
+        return {};
+    }
+    const QString prefix = QString::fromLatin1(kCurvePrefix[category]);
+    QSettings file(iniPath(), QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("Curves"));
+    CurveRecord record;
+    record.imported = file.value(prefix + QStringLiteral("Imported"), false).toBool();
+    const QString path = file.value(prefix + QStringLiteral("Path")).toString();
+    record.path = path.isEmpty() ? QString() : QDir::cleanPath(path);
+    return record;
+}
+
+bool SoftwareEqStore::saveCurve(int category, bool imported, const QString& path) const
+{
+    if (category != Source && category != Target) {
+        return false;
+    }
+    const QString prefix = QString::fromLatin1(kCurvePrefix[category]);
+    QSettings file(iniPath(), QSettings::IniFormat);
+    file.beginGroup(QStringLiteral("Curves"));
+    file.setValue(prefix + QStringLiteral("Imported"), imported);
+    if (imported && !path.isEmpty()) {
+        file.setValue(prefix + QStringLiteral("Path"), QDir::cleanPath(path));
+    } else {
+        file.remove(prefix + QStringLiteral("Path"));
+    }
+    file.endGroup();
+    return synced(file, "saveCurve");
+}
+
+bool SoftwareEqStore::isWriteBackTarget(const QString& path) const
+{
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(QDir::cleanPath(path));
+    return QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(QFileInfo(libraryFolder(Preset)).absoluteFilePath());
+}
+
+QString SoftwareEqStore::freeFileName(const QString& folder, const QString& fileName)
+{
+    const QDir dir(folder);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? fileName.left(dot) : fileName;
+    const QString suffix = dot > 0 ? fileName.mid(dot + 1) : QString();
+    QString candidate = fileName;
+    for (int n = 1; dir.exists(candidate); ++n) {
+        candidate = suffix.isEmpty() ? QStringLiteral("%1(%2)").arg(base).arg(n)
+                                     : QStringLiteral("%1(%2).%3").arg(base).arg(n).arg(suffix);
+    }
+    return candidate;
+}
+
+QString SoftwareEqStore::copyIntoLibrary(const QString& source, int category) const
+{
+    const QString folder = libraryFolder(category);
+    if (!QDir().mkpath(folder)) {
+        qWarning("SoftwareEqStore::copyIntoLibrary // cannot make %s", qPrintable(folder));
+        return {};
+    }
+    const QString target = QDir(folder).filePath(freeFileName(folder, QFileInfo(source).fileName()));
+    if (!QFile::copy(source, target)) {
+        qWarning("SoftwareEqStore::copyIntoLibrary // cannot copy %s", qPrintable(source));
+        return {};
+    }
+    return QDir::cleanPath(target);
+}
