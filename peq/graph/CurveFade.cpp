@@ -1,6 +1,7 @@
 #include "peq/graph/CurveFade.h"
 
 #include "peq/graph/GraphMath.h"
+#include "peq/graph/SlicedPainting.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -29,7 +30,7 @@ void strokeWith(QPainter* painter, const QPainterPath& path, const QPen& pen, co
 {
     QPen faded = pen;
     faded.setBrush(gradient);
-    painter->strokePath(path, faded);
+    strokePathSliced(painter, path, faded);
 }
 
 bool sameCoordinate(double a, double b)
@@ -95,7 +96,7 @@ void drawPathEdgeFaded(QPainter* painter, const QPainterPath& path, const QPen& 
     const double width = std::min(box.right(), bounds.right()) - left;
     const bool besideBounds = box.bottom() < bounds.top() || box.top() > bounds.bottom();
     if (besideBounds || !(width > 1.0)) {
-        painter->strokePath(path, pen);
+        strokePathSliced(painter, path, pen);
         return;
     }
     strokeWith(painter, path, pen, edgeFadeGradient(pen.color(), left, width));
@@ -159,7 +160,7 @@ void drawPathWithFadeProfile(QPainter* painter, const QPainterPath& path, const 
         return;
     }
     if (!profile.enabled || !(profile.xStart < profile.xEnd)) {
-        painter->strokePath(path, pen);
+        strokePathSliced(painter, path, pen);
         return;
     }
     strokeWith(painter, path, pen, fadeProfileGradient(profile, pen.color()));

@@ -1,6 +1,7 @@
 #include "peq/graphwidget/EQGraphHoverController.h"
 
 #include "peq/graph/GraphMath.h"
+#include "peq/graph/SlicedPainting.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include <QLinearGradient>
@@ -273,11 +274,10 @@ void EQGraphHoverController::paintBandInfluence(QPainter* painter, int band, dou
     painter->setPen(Qt::NoPen);
     painter->fillPath(layer.fill, area);
 
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(colorWithAlpha(glow, int(15 * a)), 2.65, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->drawPath(layer.curve);
-    painter->setPen(QPen(colorWithAlpha(glow, int(78 * a)), 1.42, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->drawPath(layer.curve);
+    strokePathSliced(painter, layer.curve,
+                     QPen(colorWithAlpha(glow, int(15 * a)), 2.65, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    strokePathSliced(painter, layer.curve,
+                     QPen(colorWithAlpha(glow, int(78 * a)), 1.42, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
     const QPointF node = mGraph->bandNodePosition(*shown);
     QRadialGradient halo(node, 13.5);

@@ -93,6 +93,7 @@ struct BandLayer
 {
     bool valid = false;
     int band = -1;
+    EQCurveCalculator::Band values; // the band's values it shows
     int channelMode = 0;
     quint64 generation = 0;
     double devicePixelRatio = 0.0;

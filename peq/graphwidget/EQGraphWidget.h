@@ -391,6 +391,11 @@ public:
     void rebuildCurveLayers();
     // The software frame's picture of the band visuals and plain curves.
     void renderCurveLayers();
+    // The filtered response among the stroke layers, null when hidden.
+    const StrokeLayer* filteredStrokeLayer() const;
+    // Whether a band visual shows the band as it is now (values, channel,
+    // pixel ratio, range and plot).
+    bool bandVisualHolds(const BandLayer& layer, int band) const;
     // How far the combined curves move from where the curve layers hold
     // them: y of the current preamp minus y of the preamp they were built at.
     double preampCurveOffset() const;
@@ -625,10 +630,15 @@ private:
     bool backgroundDirty = true;
     bool backgroundUploaded = false;
     bool chinese = false;
+    // The curve layers are due: rebuilt from what changed, or (full) from
+    // nothing kept.
     bool curveCacheDirty = true;
     double curveCacheDpr = 0.0;
     bool curveCacheFullDirty = true;
     QPixmap curveCachePixmap;
+    QPixmap curveBasePixmap; // the curve layers below the filtered response
+    bool curveBaseDirty = true;
+    quint64 curveBaseRenders = 0;
     quint64 visualGeneration = 1;
     quint64 sourceGeneration = 1;
     quint64 targetGeneration = 1;

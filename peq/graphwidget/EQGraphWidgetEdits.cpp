@@ -80,16 +80,17 @@ bool EQGraphWidget::storeBand(int index, const Band& band, Band& before)
 
 void EQGraphWidget::bandsChanged(int highlighted)
 {
+    // The curve layers rebuild only the visuals of bands that changed.
+    ++visualGeneration;
+    invalidateBandLayers();
     if (dragging) {
         // The live edit draws its own curves: the cached curve layers go
         // stale only where they show the edited bands.
-        ++visualGeneration;
         if (filteredFrVisible || (eachFilterVisible && editedBands.size() > 1)) {
             curveCacheDirty = true;
         }
-        invalidateBandLayers();
     } else {
-        invalidateBandVisuals();
+        curveCacheDirty = true;
         highlightBand(highlighted);
     }
     updateClippingState();

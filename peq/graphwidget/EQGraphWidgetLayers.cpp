@@ -144,6 +144,7 @@ void EQGraphWidget::ensureBandLayer(BandLayer& layer, int band)
 void EQGraphWidget::storeBandVisual(BandLayer& layer, int band, BandFrameVisual&& visual) const
 {
     layer.band = band;
+    layer.values = *bandAt(band);
     layer.channelMode = channelMode;
     layer.generation = visualGeneration;
     layer.devicePixelRatio = devicePixelRatioF();

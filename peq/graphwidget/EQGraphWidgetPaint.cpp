@@ -6,6 +6,7 @@
 
 #include "peq/graph/EQGraphOpenGLSurface.h"
 #include "peq/graph/GraphMath.h"
+#include "peq/graph/SlicedPainting.h"
 #include "peq/graphwidget/EQFloatingBandCardController.h"
 #include "peq/graphwidget/EQGraphHoverController.h"
 
@@ -39,9 +40,7 @@ void drawStroke(QPainter& painter, const QPainterPath& path, const QPen& pen, bo
         drawPathEdgeFaded(&painter, path, pen, plot);
         return;
     }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(pen);
-    painter.drawPath(path);
+    strokePathSliced(&painter, path, pen);
 }
 
 } // namespace
@@ -225,45 +224,95 @@ void EQGraphWidget::ensurePaintCaches()
 void EQGraphWidget::renderCurveLayers()
 {
     // The band visuals and plain curves change only with a rebuild: the
-    // software frame draws them from one picture.
+    // software frame draws them from one picture. Below the filtered
+    // response (drawn last) they rarely change with it, as while a band is
+    // dragged: that part is a picture of its own, kept while its curves are.
     const double ratio = devicePixelRatioF();
-    curveCacheDpr = ratio;
-    curveCachePixmap =
-        QPixmap(std::max(int(std::ceil(width() * ratio)), 1), std::max(int(std::ceil(height() * ratio)), 1));
-    curveCachePixmap.setDevicePixelRatio(ratio);
-    curveCachePixmap.fill(Qt::transparent);
-    QPainter painter(&curveCachePixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const QSize pixels(std::max(int(std::ceil(width() * ratio)), 1), std::max(int(std::ceil(height() * ratio)), 1));
     const QRectF plot = plotRect();
-    painter.setClipRect(plot);
-    for (const BandLayer& visual : bandVisuals) {
-        paintBandInfluence(painter, visual.band, visual.curve, visual.fade, visual.ribbonPolygons, 0.0, true);
+    const auto begin = [&](QPixmap& pixmap, QPainter& painter) {
+        pixmap.setDevicePixelRatio(ratio);
+        painter.begin(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(plot);
+    };
+    if (curveBaseDirty || curveBasePixmap.size() != pixels || !sameRatio(ratio, curveCacheDpr)) {
+        curveBasePixmap = QPixmap(pixels);
+        curveBasePixmap.fill(Qt::transparent);
+        QPainter painter;
+        begin(curveBasePixmap, painter);
+        for (const BandLayer& visual : bandVisuals) {
+            paintBandInfluence(painter, visual.band, visual.curve, visual.fade, visual.ribbonPolygons, 0.0, true);
+        }
+        for (const StrokeLayer& stroke : strokeLayers) {
+            if (&stroke != filteredStrokeLayer()) {
+                drawStroke(painter, stroke.path, stroke.pen, stroke.fadeEdges, plot);
+            }
+        }
+        curveBaseDirty = false;
+        ++curveBaseRenders;
     }
-    for (const StrokeLayer& stroke : strokeLayers) {
-        drawStroke(painter, stroke.path, stroke.pen, stroke.fadeEdges, plot);
+    curveCacheDpr = ratio;
+    const StrokeLayer* filtered = filteredStrokeLayer();
+    if (filtered == nullptr) {
+        curveCachePixmap = curveBasePixmap;
+        return;
     }
+    curveCachePixmap = curveBasePixmap.copy();
+    QPainter painter;
+    begin(curveCachePixmap, painter);
+    drawStroke(painter, filtered->path, filtered->pen, filtered->fadeEdges, plot);
+}
+
+const StrokeLayer* EQGraphWidget::filteredStrokeLayer() const
+{
+    // It comes last, and it is the one stroke whose edges fade.
+    return !strokeLayers.empty() && strokeLayers.back().fadeEdges ? &strokeLayers.back() : nullptr;
+}
+
+bool EQGraphWidget::bandVisualHolds(const BandLayer& layer, int band) const
+{
+    const Band* shown = bandAt(band);
+    return shown != nullptr && layer.valid && layer.band == band && layer.values == *shown &&
+           layer.channelMode == channelMode && sameRatio(layer.devicePixelRatio, devicePixelRatioF()) &&
+           layer.gainRangeDb == gainRangeDb && layer.plot == plotRect();
 }
 
 void EQGraphWidget::rebuildCurveLayers()
 {
     ++curveLayerRebuilds;
-    strokeLayers.clear();
-    bandVisuals.clear();
+    if (curveCacheFullDirty) {
+        bandVisuals.clear();
+        curveBaseDirty = true;
+    }
+    std::vector<StrokeLayer> strokes;
+    std::vector<BandLayer> bands;
     preampCurves.clear();
     if (targetVisible) {
-        strokeLayers.push_back(
-            {makeTargetResponsePath(), roundPen(QColor(105, 255, 178, 82), 1.45, Qt::DashLine), false});
+        strokes.push_back({makeTargetResponsePath(), roundPen(QColor(105, 255, 178, 82), 1.45, Qt::DashLine), false});
     }
     if (sourceVisible) {
-        strokeLayers.push_back({makeSourceResponsePath(), roundPen(QColor(132, 182, 224, 120), 1.45), false});
+        strokes.push_back({makeSourceResponsePath(), roundPen(QColor(132, 182, 224, 120), 1.45), false});
     }
+    // A band's visual depends on its values alone: one that kept them is
+    // taken over, so an edit rebuilds only the bands it changed.
+    bool bandsKept = true;
     if (eachFilterVisible) {
         const int count = visibleBandCount();
-        bandVisuals.reserve(std::size_t(std::max(count, 0)));
+        bands.reserve(std::size_t(std::max(count, 0)));
         for (int band = 0; band < count; ++band) {
             if (dragging && band == activeCurveBand) {
                 continue;
             }
+            const auto held = std::find_if(bandVisuals.begin(), bandVisuals.end(),
+                                           [&](const BandLayer& layer) { return bandVisualHolds(layer, band); });
+            if (held != bandVisuals.end()) {
+                bandsKept = bandsKept && bands.size() == std::size_t(held - bandVisuals.begin());
+                bands.push_back(std::move(*held));
+                held->valid = false;
+                continue;
+            }
+            bandsKept = false;
             BandFrameVisual visual = buildBandFrameVisual(channelMode, band, 0);
             if (!visual.valid) {
                 continue;
@@ -271,13 +320,23 @@ void EQGraphWidget::rebuildCurveLayers()
             BandLayer layer;
             storeBandVisual(layer, band, std::move(visual));
             layer.valid = true;
-            bandVisuals.push_back(std::move(layer));
+            bands.push_back(std::move(layer));
         }
     }
+    bandsKept = bandsKept && bands.size() == bandVisuals.size();
+    const std::size_t oldBaseStrokes = strokeLayers.size() - (filteredStrokeLayer() != nullptr ? 1 : 0);
+    const bool strokesKept = oldBaseStrokes == strokes.size() &&
+                             std::equal(strokes.begin(), strokes.end(), strokeLayers.begin(),
+                                        [](const StrokeLayer& a, const StrokeLayer& b) {
+                                            return a.fadeEdges == b.fadeEdges && a.pen == b.pen && a.path == b.path;
+                                        });
+    curveBaseDirty = curveBaseDirty || !bandsKept || !strokesKept;
     if (filteredFrVisible) {
         FilteredResponseVisual filtered = buildFilteredFrCurveVisual();
-        strokeLayers.push_back({std::move(filtered.path), filtered.pen, true});
+        strokes.push_back({std::move(filtered.path), filtered.pen, true});
     }
+    strokeLayers = std::move(strokes);
+    bandVisuals = std::move(bands);
     if (!dragging && combinedFilterVisible) {
         preampCurves = buildPostResponseVisuals();
     }
@@ -324,7 +383,7 @@ void EQGraphWidget::paintBandInfluence(QPainter& painter, int band, const QPaint
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     for (const QPolygonF& polygon : ribbonPolygons) {
-        painter.drawPolygon(polygon, Qt::OddEvenFill);
+        fillPolygonSliced(&painter, polygon, Qt::OddEvenFill);
     }
     drawPathWithFadeProfile(&painter, curve, fade, roundPen(colorWithAlpha(colour, style.glowAlpha), style.glowWidth));
     drawPathWithFadeProfile(&painter, curve, fade, roundPen(colorWithAlpha(colour, style.lineAlpha), style.lineWidth));
@@ -356,11 +415,8 @@ void EQGraphWidget::paintSelectedInfluence(QPainter& painter)
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawPath(selectedBandLayer.fill);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(roundPen(colorWithAlpha(light, int(20 * bf)), 3.1));
-    painter.drawPath(selectedBandLayer.curve);
-    painter.setPen(roundPen(colorWithAlpha(light, int(72 * bf)), 1.52));
-    painter.drawPath(selectedBandLayer.curve);
+    strokePathSliced(&painter, selectedBandLayer.curve, roundPen(colorWithAlpha(light, int(20 * bf)), 3.1));
+    strokePathSliced(&painter, selectedBandLayer.curve, roundPen(colorWithAlpha(light, int(72 * bf)), 1.52));
     paintHalo(painter, node, 16, 0.34, colorWithAlpha(light, int(20 * bf)), colorWithAlpha(colour, int(7 * bf)));
     painter.restore();
 }

@@ -104,6 +104,13 @@ struct EQGraphWidgetProbe
     static const std::vector<StrokeLayer>& strokeLayers(const EQGraphWidget& w) { return w.strokeLayers; }
     static const std::vector<BandLayer>& bandVisuals(const EQGraphWidget& w) { return w.bandVisuals; }
     static const std::vector<CurveVisual>& preampCurves(const EQGraphWidget& w) { return w.preampCurves; }
+    // The software frame's picture of the curve layers, brought up to date.
+    static QImage curveLayerPicture(EQGraphWidget& w)
+    {
+        w.ensurePaintCaches();
+        return w.curveCachePixmap.toImage();
+    }
+    static quint64 curveBaseRenders(const EQGraphWidget& w) { return w.curveBaseRenders; }
     static void setHoverReadout(EQGraphWidget& w, const QPointF& pos) { w.hoverReadoutPos = pos; }
     static void setActiveBand(EQGraphWidget& w, int band, double strength, qint64 sinceMs)
     {

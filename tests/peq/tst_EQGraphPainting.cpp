@@ -3,6 +3,7 @@
 // nodes' drag label, the fades on the widget clock, and the dimming of the
 // plot while the EQ is out of effect.
 #include "EQGraphWidgetProbe.h"
+#include "GraphEvents.h"
 #include "PeqTestSupport.h"
 
 #include "peq/graphwidget/EQGraphHoverController.h"
@@ -92,6 +93,56 @@ private slots:
                      change.what);
             base = now;
         }
+    }
+
+    // The curve layers keep the visuals of bands that did not change and
+    // the picture below the filtered response: after a node drag, and after
+    // each later change (another band's value, type and bypass, the
+    // preamp, the size) they show what a graph that never cached shows.
+    void keptCurveLayersStayCurrent()
+    {
+        const Calc::BandList bands{makeBand(Calc::Peak, 100, 6, 1), makeBand(Calc::Peak, 1000, -4, 2),
+                                   makeBand(Calc::HighShelf, 8000, 3, 0.7), makeBand(Calc::LowCut, 40, 0, 0.7)};
+        EQGraphWidget graph(nullptr, true);
+        graph.resize(800, 500);
+        graph.setSoftwareEqData(sameInBoth(bands));
+        graph.setSourceCurveKind(1);
+        graph.setTargetCurveKind(1);
+        const auto matchesFresh = [&](const char* step) {
+            EQGraphWidget fresh(nullptr, true);
+            fresh.resize(graph.size());
+            fresh.setSoftwareEqData(graph.currentEqData());
+            fresh.setSourceCurveKind(1);
+            fresh.setTargetCurveKind(1);
+            frame(graph);
+            QVERIFY2(EQGraphWidgetProbe::curveLayerPicture(graph) == EQGraphWidgetProbe::curveLayerPicture(fresh),
+                     step);
+        };
+        frame(graph);
+
+        const QPointF node = graph.bandNodePosition(bands[1]);
+        graphEvents::press(graph, node);
+        const quint64 basesBefore = EQGraphWidgetProbe::curveBaseRenders(graph);
+        for (int step = 1; step <= 4; ++step) {
+            graphEvents::move(graph, node + QPointF(12 * step, -9 * step));
+            frame(graph);
+        }
+        // The first move takes the dragged band out of the picture below the
+        // filtered response; the others only redraw the filtered response.
+        QCOMPARE(EQGraphWidgetProbe::curveBaseRenders(graph), basesBefore + 1);
+        graphEvents::release(graph, node + QPointF(48, -36));
+        matchesFresh("after the drag");
+
+        graph.applyBandEdit(2, makeBand(Calc::HighShelf, 8000, -5, 0.7));
+        matchesFresh("another band's gain");
+        graph.applyBandEdit(0, makeBand(Calc::LowShelf, 100, 6, 1));
+        matchesFresh("another band's type");
+        graph.setBandBypass(3, true);
+        matchesFresh("a bypass");
+        graph.setPreamp(3);
+        matchesFresh("the preamp");
+        graph.resize(900, 540);
+        matchesFresh("the size");
     }
 
     // A preamp change moves the combined curve by the difference until the
