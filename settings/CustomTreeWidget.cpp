@@ -1,5 +1,6 @@
 #include "settings/CustomTreeWidget.h"
 
+#include "widgets/SharedResources.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
 #include <QAbstractItemView>
@@ -37,7 +38,7 @@ QTreeWidgetItem* CustomTreeWidget::createItem(QTreeWidgetItem* parent, const QSt
 {
     auto* item = new QTreeWidgetItem(QStringList{QString()}, QTreeWidgetItem::Type);
     item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
-    item->setData(column, Qt::DecorationRole, QIcon(iconPath));
+    item->setData(column, Qt::DecorationRole, sharedIcon(iconPath));
     if (parent) {
         parent->addChild(item);
     } else {
@@ -70,7 +71,7 @@ QPushButton* CustomTreeWidget::createButton(QTreeWidgetItem* item, int column)
 QPushButton* CustomTreeWidget::createExpandButton(QTreeWidgetItem* item, int column)
 {
     QPushButton* button = createButton(item, column);
-    button->setIcon(QIcon(QString::fromLatin1(kArrow)));
+    button->setIcon(sharedIcon(QString::fromLatin1(kArrow)));
     button->installEventFilter(this);
     return button;
 }
@@ -220,9 +221,9 @@ bool CustomTreeWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* button = qobject_cast<QPushButton*>(watched)) {
         if (event->type() == QEvent::Enter) {
-            button->setIcon(QIcon(QString::fromLatin1(kArrowHover)));
+            button->setIcon(sharedIcon(QString::fromLatin1(kArrowHover)));
         } else if (event->type() == QEvent::Leave) {
-            button->setIcon(QIcon(QString::fromLatin1(kArrow)));
+            button->setIcon(sharedIcon(QString::fromLatin1(kArrow)));
         }
     }
     return QTreeWidget::eventFilter(watched, event);

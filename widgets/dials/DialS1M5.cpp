@@ -1,6 +1,7 @@
 #include "widgets/dials/DialS1M5.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/SharedPatternValidator.h"
 #include "widgets/dials/DialInput.h"
 #include "widgets/dials/ImageDialLook.h"
 #include "widgets/dials/KnobModel.h"
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -241,8 +241,7 @@ DialS1M5& DialS1M5::setEditorDecimals(int decimals)
 {
     mEditorDecimals = decimals;
     const QValidator* old = mEditor->validator();
-    mEditor->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(buildEditorRegExp(decimals, mPlusSign, mMinimum, mMaximum)), this));
+    mEditor->setValidator(new SharedPatternValidator(buildEditorRegExp(decimals, mPlusSign, mMinimum, mMaximum), this));
     delete old;
     return *this;
 }

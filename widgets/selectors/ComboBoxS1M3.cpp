@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -23,6 +24,11 @@ ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox
     edit->setStyleSheet("background: transparent; border: none; color: white;");
     edit->setAlignment(alignment);
     edit->installEventFilter(this);
+    // Entries share one font and height: the hidden list lays itself out on
+    // every restyle of the box or its tree, so measure one entry, not all.
+    if (auto* list = qobject_cast<QListView*>(view())) {
+        list->setUniformItemSizes(true);
+    }
     mPopupFrame = view()->parent();
     mPopupFrame->installEventFilter(this);
     setAttribute(Qt::WA_Hover);

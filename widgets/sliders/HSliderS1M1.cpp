@@ -1,13 +1,13 @@
 #include "widgets/sliders/HSliderS1M1.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/SharedPatternValidator.h"
 #include "widgets/sliders/FaderLayout.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpressionValidator>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -24,8 +24,7 @@ HSliderS1M1::HSliderS1M1(QWidget* parent) : QWidget(parent)
     mLineEdit->setStyleSheet(
         QStringLiteral("background:transparent;border:none;color:rgb(67, 207, 124);selection-color: rgb(0, 121, "
                        "107);selection-background-color: rgb(224, 247, 250);"));
-    mLineEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^(C|[LR]([1-9][0-9]?)?)$")), mLineEdit));
+    mLineEdit->setValidator(new SharedPatternValidator(QStringLiteral("^(C|[LR]([1-9][0-9]?)?)$"), mLineEdit));
     mLineEdit->installEventFilter(this);
     mLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
     connect(mLineEdit, &QLineEdit::editingFinished, this, &HSliderS1M1::in_mLineEdit_editingFinished);

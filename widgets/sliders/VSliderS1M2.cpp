@@ -1,9 +1,10 @@
 #include "widgets/sliders/VSliderS1M2.h"
 
+#include "widgets/SharedPatternValidator.h"
+
 #include <QDebug>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSlider>
 #include <QWheelEvent>
@@ -15,8 +16,8 @@ VSliderS1M2::VSliderS1M2(QWidget* parent) : QWidget(parent)
 {
     FaderLayout::createParts(this, mLineEdit, mSlider, Qt::Vertical);
     mLineEdit->installEventFilter(this);
-    mLineEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^([-+]?(?:[0-9]+(?:\\.[0-9])?))|[-+]∞|[-+]$")), this));
+    mLineEdit->setValidator(
+        new SharedPatternValidator(QStringLiteral("^([-+]?(?:[0-9]+(?:\\.[0-9])?))|[-+]∞|[-+]$"), this));
     connect(mLineEdit, &QLineEdit::textChanged, this, &VSliderS1M2::in_mLineEdit_textChanged);
     connect(mLineEdit, &QLineEdit::editingFinished, this, &VSliderS1M2::in_mLineEdit_editingFinished);
     connect(mSlider, &QSlider::valueChanged, this, &VSliderS1M2::in_mSlider_valueChanged);

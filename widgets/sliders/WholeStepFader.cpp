@@ -1,7 +1,8 @@
 #include "widgets/sliders/WholeStepFader.h"
 
+#include "widgets/SharedPatternValidator.h"
+
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSlider>
 
@@ -34,7 +35,7 @@ void WholeStepFader::applyRange(int minimum, int maximum)
 {
     maximum = std::max(minimum, maximum);
     QValidator* previous = const_cast<QValidator*>(mLineEdit->validator());
-    mLineEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(patternOf(minimum, maximum)), this));
+    mLineEdit->setValidator(new SharedPatternValidator(patternOf(minimum, maximum), this));
     delete previous;
     QScopedValueRollback<bool> silent(mEmitSignal, false);
     mSlider->setRange(minimum, maximum);
