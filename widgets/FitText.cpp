@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -18,6 +20,26 @@ QFont FitText::shrinkToFit(QFont font, const QList<QPair<QString, QSize>>& texts
     while (font.pointSize() > GlobalFont::kMinSize && !fits())
         font.setPointSize(font.pointSize() - 1);
     return font;
+}
+
+QFont FitText::shrinkPixelsToFit(const QFont& font, const QString& text, const QSize& room)
+{
+    auto fits = [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
+    };
+    QFont shown = font;
+    if (fits(shown)) {
+        return shown;
+    }
+    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels > 2; --pixels) {
+        shown.setPixelSize(pixels);
+        if (fits(shown)) {
+            return shown;
+        }
+    }
+    shown.setPixelSize(2);
+    return shown;
 }
 
 QFont FitText::fitToWidths(const QFont& font, std::initializer_list<QWidget*> widgets)

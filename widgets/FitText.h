@@ -16,6 +16,12 @@ namespace FitText {
 // Each pair is a text and its room (width and height) in pixels.
 QFont shrinkToFit(QFont font, const QList<QPair<QString, QSize>>& texts);
 
+// The font, or one of fewer whole pixels, whose line holds the text within
+// the room: its advance at most the width, its height at most the height.
+// Finer than whole points, for captions of a few pixels; a text that fits
+// at no size gets 2 pixels.
+QFont shrinkPixelsToFit(const QFont& font, const QString& text, const QSize& room);
+
 // The rooms are the widgets' own sizes, less the indicator of a check box or
 // radio button and a few pixels of air in a button.
 QFont fitToWidths(const QFont& font, std::initializer_list<QWidget*> widgets);

@@ -2,6 +2,7 @@
 
 #include "StripBase.h"
 #include "app/GlobalFont.h"
+#include "widgets/FitText.h"
 #include "widgets/Restyle.h"
 
 #include <QCursor>
@@ -10,6 +11,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -143,11 +146,38 @@ void StripNameBar::layout(int width, int nameHeight, const QRect& closeRect, QFo
     mClose->setGeometry(closeRect);
     font.setPointSize(
         std::max(1, nameFontSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), nameHeight), rule)));
-    mEdit->setFont(font);
     restyle(*mFrame, frameStyle(radius));
     restyle(*mOverlay, overlayStyle(radius));
     restyle(*mEdit, editStyle(radius));
+    mNameFont = font;
+    mLaidOut = true;
+    fitDisplay();
     mOverlay->raise();
+}
+
+int StripNameBar::textRoom() const
+{
+    QStyleOptionFrame option;
+    option.initFrom(mEdit);
+    option.rect = mEdit->rect();
+    option.lineWidth =
+        mEdit->hasFrame() ? mEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, mEdit) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = mEdit->style()->subElementRect(QStyle::SE_LineEditContents, &option, mEdit);
+    const QMargins margins = mEdit->textMargins();
+    // The field keeps two pixels clear on either side of its text, and one
+    // for the cursor after the last character.
+    return contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+}
+
+void StripNameBar::fitDisplay()
+{
+    if (mLaidOut) {
+        // The cut lets through only names that fit the narrowest field at 5
+        // pixels, so the name always finds a size.
+        mEdit->setFont(FitText::shrinkPixelsToFit(mNameFont, mEdit->text(), QSize(textRoom(), QWIDGETSIZE_MAX)));
+    }
 }
 
 void StripNameBar::setInitialEditRadius(int radius)
@@ -168,7 +198,9 @@ void StripNameBar::in_lineEdit_textChanged(const QString& text)
     const QString fitting = fittingName(mEdit->font(), text, mStrip.minimumWidth() - 6);
     if (fitting != text) {
         mEdit->setText(fitting);
+        return;
     }
+    fitDisplay();
 }
 
 void StripNameBar::in_lineEdit_editingFinished()

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
 
-class QFont;
 class QFrame;
 class QGridLayout;
 class QLineEdit;
@@ -22,6 +22,8 @@ class StripBase;
 // strip is enabled and hideable; a click on it asks the column to hide the
 // strip with (default channel name, "Hide", "1"). A name is cut to what fits
 // the strip's minimum width, and an empty name becomes the default one again.
+// The field shows its name whole: a name wider than the field at the size
+// fitted to the field's height is shown in a smaller font.
 class StripNameBar : public QObject
 {
     Q_OBJECT
@@ -61,6 +63,7 @@ public:
     // width) and the close button in closeRect; gives the field the strip
     // font at the rule's size (the font's point size is rewritten) and
     // restyles for the corner radius. Keeps the cover above the controls.
+    // The field shows its name in that font, or smaller where the name needs it.
     void layout(int width, int nameHeight, const QRect& closeRect, QFont& font, FontRule rule, int radius);
 
     // The field's corner radius until the first layout (8 unless set).
@@ -82,6 +85,10 @@ private:
     void in_pushButtonClose_clicked();
     // After the pointer left one of the two: hide unless it is over the other.
     void hideUnlessHovered();
+    // The width the field shows its text in.
+    int textRoom() const;
+    // The field's font for its current text (nothing before the first layout).
+    void fitDisplay();
 
     StripBase& mStrip;
     SaveName mSave;
@@ -91,4 +98,6 @@ private:
     QPushButton* mClose;
     QWidget* mOverlay;
     QTimer mTimer;
+    QFont mNameFont;
+    bool mLaidOut = false;
 };

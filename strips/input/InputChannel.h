@@ -1,66 +1,33 @@
 #pragma once
 
-#include "app/AppSettingsObserver.h"
-#include "app/WorkspaceObserver.h"
 #include "strips/base/AutoGainAdapter.h"
 #include "strips/base/GainKnob.h"
 #include "strips/base/InputBase.h"
 #include "strips/base/LastSent.h"
-#include "strips/base/StripNameBar.h"
+#include "strips/base/NamedChannel.h"
 
-#include <QFont>
 #include <QHash>
-#include <QLineEdit>
 #include <QRect>
 
 #include <climits>
 #include <memory>
 
-// What every input strip with a name bar, a GAIN knob and SOLO/MUTE repeats:
-// its naming, the name bar's switches, the gain and mute flags, the device
+// What every input strip with a name bar, a GAIN knob and SOLO/MUTE repeats
+// over the named channel: the unmuting knob, the device
 // reports of GAIN and MUTE, the knob's store-commit-unmute step, the
 // SOLO/MUTE clicks under the solo rule, the effect buttons' messages and the
 // automatic-gain run of the strips with AUTO. Self is the strip class, so that the
 // setters return it and set-up chains stay typed.
-template <typename Self> class InputChannel : public InputBase, public WorkspaceObserver, public AppSettingsObserver
+template <typename Self> class InputChannel : public NamedChannel<Self, InputBase>
 {
-public:
-    // The strip's keys are in the workspace (the settings observer reads settings by name).
-    using WorkspaceObserver::setValue;
-    using WorkspaceObserver::value;
+    using Named = NamedChannel<Self, InputBase>;
 
-    // objectName and both observer names: the strip's workspace group.
-    Self& setName(const QString& name)
-    {
-        setObjectName(name);
-        WorkspaceObserver::setObserverName(name);
-        AppSettingsObserver::setObserverName(name);
-        return self();
-    }
-    Self& setNameEditable(bool editable)
-    {
-        mNameBar->edit()->setEnabled(editable);
-        return self();
-    }
-    // The cover over the name (the device reports the channel not inserted).
-    Self& setOverlayVisible(bool visible)
-    {
-        mNameBar->overlay()->setVisible(visible);
-        return self();
-    }
+public:
+    using Named::value;
+
     Self& setUnmuteOnGainChange(bool on)
     {
         mUnmuteOnGainChange = on;
-        return self();
-    }
-    Self& setMuteByGain(bool on)
-    {
-        mMuteByGain = on;
-        return self();
-    }
-    Self& setMutedGain(float gain)
-    {
-        mMutedGain = gain;
         return self();
     }
 
@@ -107,41 +74,38 @@ public:
     {
         mLastGain.set(gain);
         mKnob->showClamped(gain);
-        saveValue(kGain, gain);
+        this->saveValue(kGain, gain);
         return self();
     }
     Self& setMute(int state)
     {
         const int on = state != 0;
         mLastMute.set(on);
-        setButtonState(kMute, on, false);
-        if (handleMuteChange()) {
-            saveValue(kMute, on);
+        this->setButtonState(InputBase::kMute, on, false);
+        if (this->handleMuteChange()) {
+            this->saveValue(InputBase::kMute, on);
         }
         return self();
     }
 
 protected:
-    InputChannel(QWidget* parent, const QString& name)
-        : InputBase(parent), WorkspaceObserver(name), AppSettingsObserver(name),
-          mNameBar(new StripNameBar(*this, [this](const QString& text) { saveValue(kChannelName, text); }))
-    {
-    }
-
-    Self& self() { return static_cast<Self&>(*this); }
+    InputChannel(QWidget* parent, const QString& name) : Named(parent, name) {}
 
     // The gain a commit sends: the muted gain under mute-by-gain while the
     // strip is muted or disabled, the knob's value otherwise.
-    float gainToSend(bool muted) const { return mMuteByGain && (muted || !isEnable()) ? mMutedGain : mKnob->value(); }
+    float gainToSend(bool muted) const
+    {
+        return mMuteByGain && (muted || !this->isEnable()) ? mMutedGain : mKnob->value();
+    }
 
     // The user moved the knob: store, commit, then clear MUTE as a click
     // would under unmute-on-gain-change (GAIN goes out before MUTE).
     void gainMoved(float value)
     {
-        saveValue(kGain, value);
-        commitChanges();
-        if (mUnmuteOnGainChange && buttonState(kMute)) {
-            setButtonState(kMute, false, true);
+        this->saveValue(kGain, value);
+        this->commitChanges();
+        if (mUnmuteOnGainChange && this->buttonState(InputBase::kMute)) {
+            this->setButtonState(InputBase::kMute, false, true);
         }
     }
 
@@ -149,17 +113,17 @@ protected:
     bool soloMuteClicked(const QString& button, const QString& state)
     {
         const bool on = state.toInt(nullptr, 10) != 0;
-        if (button == kSolo) {
-            if (handleSoloChange()) {
-                saveValue(kSolo, on);
+        if (button == InputBase::kSolo) {
+            if (this->handleSoloChange()) {
+                this->saveValue(InputBase::kSolo, on);
             }
             return true;
         }
-        if (button == kMute) {
-            if (handleMuteChange()) {
-                saveValue(kMute, on);
+        if (button == InputBase::kMute) {
+            if (this->handleMuteChange()) {
+                this->saveValue(InputBase::kMute, on);
             }
-            commitChanges();
+            this->commitChanges();
             return true;
         }
         return false;
@@ -204,7 +168,7 @@ protected:
         const int result = mAutoGain->exec();
         if (result == INT_MIN) {
             mKnob->showStored(value(kGain));
-            commitChanges();
+            this->commitChanges();
             return;
         }
         mKnob->showClamped(AutoGainAdapter::gainFor(result, rule));
@@ -217,19 +181,20 @@ protected:
         const float kept = mKnob->value();
         mKnob->showClamped(0);
         gainMoved(mKnob->value());
-        saveValue(kGain, kept);
+        this->saveValue(kGain, kept);
     }
 
-    inline static const QString kGain = QStringLiteral("GAIN");
-    inline static const QString kChannelName = QStringLiteral("ChannelName");
+    using Named::kChannelName;
+    using Named::kGain;
+    using Named::mFont;
+    using Named::mMuteByGain;
+    using Named::mMutedGain;
+    using Named::mNameBar;
+    using Named::self;
 
-    StripNameBar* mNameBar;
     std::unique_ptr<GainKnob> mKnob;
     std::unique_ptr<AutoGainAdapter> mAutoGain;
-    QFont mFont;
     LastSentInt mLastMute;
     LastSentFloat mLastGain;
-    float mMutedGain = -88.0f;
-    bool mMuteByGain = false;
     bool mUnmuteOnGainChange = false;
 };

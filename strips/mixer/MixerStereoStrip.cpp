@@ -1,9 +1,9 @@
 #include "MixerStereoStrip.h"
 
 #include "MixKeys.h"
-#include "app/GlobalFont.h"
 #include "strips/base/GainKnob.h"
 #include "strips/base/GroupPlace.h"
+#include "strips/base/LinkCaption.h"
 #include "strips/base/StripNameBar.h"
 #include "widgets/Restyle.h"
 #include "widgets/dials/DialS1M3.h"
@@ -504,6 +504,5 @@ void MixerStereoStrip::layOut()
     for (int i = 0; i < unlinkedGroups.size(); ++i) {
         unlinkedGroups[i]->setGeometry(p.unlinkedGroups.value(i));
     }
-    mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), p.link.height()));
-    mLink->setFont(mFont);
+    LinkCaption::fit(*mLink, mFont);
 }

@@ -1,7 +1,7 @@
 #include "LinkedFaderStrip.h"
 
-#include "app/GlobalFont.h"
 #include "strips/base/GainFader.h"
+#include "strips/base/LinkCaption.h"
 #include "widgets/Restyle.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M18.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M19.h"
@@ -439,10 +439,7 @@ template <typename Base> void LinkedFaderStrip<Base>::layOut()
     mMutes[Linked]->setVisible(mLinked);
     mMutes[Left]->setVisible(!mLinked);
     mMutes[Right]->setVisible(!mLinked);
-    // The Link caption takes the size fitted to its button; the strip font keeps it.
-    this->mFont.setPointSize(
-        std::max(1, GlobalFont::fitPointSizeToHeight(std::as_const(this->mFont), r.link.height())));
-    mLink->setFont(this->mFont);
+    LinkCaption::fit(*mLink, this->mFont);
 }
 
 template class LinkedFaderStrip<LoopbackBase>;

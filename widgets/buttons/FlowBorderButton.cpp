@@ -47,11 +47,21 @@ void FlowBorderButton::setBackgroundColor(const QColor& color)
     mBackgroundColor = color;
 }
 
+QColor FlowBorderButton::disabledBorderColor() const
+{
+    // The border's own brightness without its colour, halfway sunk into the face.
+    const int grey = qGray(mBorderColor.rgb());
+    return QColor((grey + mBackgroundColor.red()) / 2, (grey + mBackgroundColor.green()) / 2,
+                  (grey + mBackgroundColor.blue()) / 2);
+}
+
 void FlowBorderButton::applyStyle()
 {
-    restyle(this, QStringLiteral("QPushButton {  background:%1;  border: none;  border-radius: %2;}")
+    restyle(this, QStringLiteral("QPushButton {  background:%1;  border: none;  border-radius: %2;}"
+                                 "QPushButton:disabled {  color: %3;}")
                       .arg(mBackgroundColor.name())
-                      .arg(mRadius));
+                      .arg(mRadius)
+                      .arg(disabledBorderColor().name()));
 }
 
 void FlowBorderButton::setClock(std::function<qint64()> clock)
@@ -106,7 +116,7 @@ void FlowBorderButton::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(mBorderColor, mBorderWidth));
+    painter.setPen(QPen(isEnabled() ? mBorderColor : disabledBorderColor(), mBorderWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(border(size(), mBorderWidth, mRadius, mProgress));
 }

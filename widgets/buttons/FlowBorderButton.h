@@ -14,6 +14,8 @@ class QPropertyAnimation;
 // sweep of the previous press still runs reports the time between the two
 // presses. The time is taken from a monotonic clock, so a change of the
 // time of day between two taps never gives a negative or huge interval.
+// A disabled button draws its border and caption in a grey of the border's
+// brightness, so it reads as unavailable.
 class FlowBorderButton : public QPushButton
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ public:
     void setBackgroundColor(const QColor& color);
     double cornerRadius() const { return mRadius; }
     double borderWidth() const { return mBorderWidth; }
+    // The grey of the border and caption while the button is disabled.
+    QColor disabledBorderColor() const;
     // The button's face: the background colour, no frame, the corner radius.
     void applyStyle();
 

@@ -109,6 +109,13 @@ private slots:
             return count;
         };
         const int whole = greenPixels();
+        // Disabled, the border stays but in grey: nothing green is left.
+        button.setEnabled(false);
+        QCOMPARE(greenPixels(), 0);
+        const QImage disabled = button.grab().toImage();
+        QCOMPARE(disabled.pixelColor(60, 3), button.disabledBorderColor());
+        button.setEnabled(true);
+        QCOMPARE(greenPixels(), whole);
         button.setProgress(0.5);
         const int half = greenPixels();
         button.setProgress(0);
@@ -122,14 +129,14 @@ private slots:
     {
         FlowBorderButton button;
         button.applyStyle();
-        QCOMPARE(button.styleSheet(),
-                 QString("QPushButton {  background:#2d2d2d;  border: none;  border-radius: 12;}"));
+        QCOMPARE(button.styleSheet(), QString("QPushButton {  background:#2d2d2d;  border: none;  border-radius: 12;}"
+                                              "QPushButton:disabled {  color: #696969;}"));
         button.setCornerRadius(4.4);
         button.setBackgroundColor(QColor(16, 32, 48));
         button.setBorderWidth(1.5);
         button.applyStyle();
-        QCOMPARE(button.styleSheet(),
-                 QString("QPushButton {  background:#102030;  border: none;  border-radius: 4.4;}"));
+        QCOMPARE(button.styleSheet(), QString("QPushButton {  background:#102030;  border: none;  border-radius: 4.4;}"
+                                              "QPushButton:disabled {  color: #5b636b;}"));
         QCOMPARE(button.cornerRadius(), 4.4);
         QCOMPARE(button.borderWidth(), 1.5);
     }

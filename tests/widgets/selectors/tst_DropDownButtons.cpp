@@ -10,6 +10,8 @@
 #include <QWidgetAction>
 #include <QtTest>
 
+#include <cmath>
+
 // The drop-down selector (groups of entries, the choice shown on the button)
 // and the check-box menu button (a list of check boxes that stays on screen).
 class tst_DropDownButtons : public QObject
@@ -17,6 +19,34 @@ class tst_DropDownButtons : public QObject
     Q_OBJECT
 
 private:
+    // The button's font holds the widest entry within the room; it is the
+    // font of the fitted point size where that fits, else one pixel more
+    // would not fit.
+    static void checkFitted(ToolButtonS1M1& button, const QSize& room, int fitted)
+    {
+        const QFont shown = button.toolButton()->font();
+        const auto fits = [&](const QFont& font) {
+            const QFontMetrics metrics(font);
+            return metrics.horizontalAdvance(button.widestText()) <= room.width() && metrics.height() <= room.height();
+        };
+        QVERIFY2(fits(shown), qPrintable(QStringLiteral("%1 px wide, %2 high in %3 x %4")
+                                             .arg(QFontMetrics(shown).horizontalAdvance(button.widestText()))
+                                             .arg(QFontMetrics(shown).height())
+                                             .arg(room.width())
+                                             .arg(room.height())));
+        QFont part = shown;
+        part.setPointSize(fitted);
+        if (fits(part)) {
+            QCOMPARE(shown.pointSize(), fitted);
+        } else {
+            QFont larger = shown;
+            larger.setPixelSize(QFontInfo(shown).pixelSize() + 1);
+            QVERIFY(!fits(larger));
+        }
+        QCOMPARE(button.menu()->font(), shown);
+        QCOMPARE(button.menu()->actions()[0]->menu()->font(), shown);
+    }
+
     static QAction* entry(QMenu* menu, const QString& group, const QString& text)
     {
         for (QAction* groupAction : menu->actions()) {
@@ -78,17 +108,48 @@ private slots:
     void layoutAtOneHundredByThirty()
     {
         std::unique_ptr<ToolButtonS1M1> button(sources());
-        button->setFont(GlobalFont::font());
+        button->setFont(QApplication::font());
         QCOMPARE(button->toolButton()->geometry(), QRect(0, 0, 100, 30));
         const QString menuStyle = button->menu()->styleSheet();
         QVERIFY(menuStyle.contains("min-width: 78px;   height: 30px;   padding: 0px 10px;"));
         QVERIFY(menuStyle.contains("QMenu::right-arrow {   width: 10px;   height: 10px;"));
         QCOMPARE(button->menu()->actions()[1]->menu()->styleSheet(), menuStyle);
         QVERIFY(button->toolButton()->styleSheet().contains("width: 9px;   height: 9px;"));
-        const int expected = GlobalFont::fitPointSize(GlobalFont::font(), button->widestText(), QRect(0, 0, 82, 30));
-        QCOMPARE(button->buttonFont().pointSize(), expected);
-        QCOMPARE(button->toolButton()->font().pointSize(), expected);
-        QCOMPARE(button->menu()->actions()[0]->menu()->font().pointSize(), expected);
+        // The size fitted to 82 x 30, unless the widest entry needs a smaller one
+        // to stay clear of the arrow (80 pixels centred).
+        const int fitted = GlobalFont::fitPointSize(button->buttonFont(), button->widestText(), QRect(0, 0, 82, 30));
+        QCOMPARE(ToolButtonS1M1::textRoom(100, 30), 80);
+        checkFitted(*button, QSize(80, 30), fitted);
+    }
+
+    // The audio sources of the loopback and output strips at the selector
+    // sizes of their strips: the widest entry is shown whole, centred and
+    // clear of the arrow, at the fitted size where that fits.
+    void entriesFitTheButton_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("80 x 220 strip") << QSize(60, 17);
+        QTest::newRow("210 x 280 strip") << QSize(159, 22);
+        QTest::newRow("100 x 400 strip") << QSize(76, 32);
+        QTest::newRow("100 x 273 strip") << QSize(84, 20);
+        QTest::newRow("56 x 220 strip") << QSize(56, 17);
+    }
+    void entriesFitTheButton()
+    {
+        QFETCH(QSize, size);
+        ToolButtonS1M1 button;
+        button.resize(size);
+        button.setFont(QApplication::font());
+        button.addMenu("Mixer").addMenu("Input").addMenu("Playback").addMenu("Effect");
+        for (const char* source : {"Mix A", "IN 1", "IN 1+2", "OTG IN", "Playback 3/4", "Playback 7/8", "FX"}) {
+            button.addMenuAction(source[0] == 'P' ? "Playback" : "Input", source);
+        }
+        const int arrow = int(std::ceil(0.3 * size.height()));
+        QCOMPARE(ToolButtonS1M1::textRoom(size.width(), size.height()), size.width() - 2 * arrow - 2);
+        const int fitted =
+            GlobalFont::fitPointSize(button.buttonFont(), button.widestText(),
+                                     QRect(0, 0, int(size.width() - 2 - 1.6 * (size.width() / 10)), size.height()));
+        checkFitted(button, QSize(size.width() - 2 * arrow - 2, size.height()), fitted);
     }
 
     void textColourReachesTheButtonStyle()

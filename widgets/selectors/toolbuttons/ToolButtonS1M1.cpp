@@ -1,11 +1,20 @@
 #include "widgets/selectors/toolbuttons/ToolButtonS1M1.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/FitText.h"
 #include "widgets/selectors/toolbuttons/MacMenuStyle.h"
 
 #include <QLocale>
 
+#include <cmath>
+
 ToolButtonS1M1::ToolButtonS1M1(QWidget* parent) : DropDownButton(parent) {}
+
+int ToolButtonS1M1::textRoom(int width, int height)
+{
+    const int arrow = int(std::ceil(0.3 * height));
+    return width - 2 * (arrow + 1);
+}
 
 QMenu* ToolButtonS1M1::group(const QString& title) const
 {
@@ -102,6 +111,11 @@ void ToolButtonS1M1::resizeEvent(QResizeEvent* event)
     mMenu.setStyleSheet(menuStyle);
     mFont.setPointSize(
         GlobalFont::fitPointSize(std::as_const(mFont), mWidestText, QRect(0, 0, int(w - 2 - 1.6 * g), h)));
+    // That size is a fifth larger than the one that fits its box, so the
+    // widest entry could run under the arrow or past the ends: the button
+    // shows its text centred, clear of the arrow on the right and of as much
+    // on the left, one pixel apart, or smaller where it needs to.
+    mFont = FitText::shrinkPixelsToFit(mFont, mWidestText, QSize(textRoom(w, h), h));
     mToolButton.setFont(mFont);
     mMenu.setFont(mFont);
     for (QAction* action : mMenu.actions()) {

@@ -8,6 +8,7 @@
 // arrow; its menu holds named groups (submenus) of choosable entries. Every
 // choice from the menu, also of the entry already shown, shows its text and is
 // reported with actionChanged(text); setting the shown entry from code is silent.
+// Every entry fits the button whole.
 class ToolButtonS1M1 : public DropDownButton
 {
     Q_OBJECT
@@ -22,6 +23,10 @@ public:
     ToolButtonS1M1& setCurrentAction(const QString& text);
     ToolButtonS1M1& setTextColor(const QColor& color);
     ToolButtonS1M1& setFont(const QFont& font);
+
+    // The width a button of that size shows its text in: centred, clear of
+    // the drop-down arrow on the right and of as much on the left.
+    static int textRoom(int width, int height);
 
 public slots:
     void in_mMenu_triggered(QAction* action) override;
