@@ -17,6 +17,7 @@ template <typename Self, typename Base> class RoutingChannel : public NamedChann
     using Named = NamedChannel<Self, Base>;
 
 public:
+    using Named::settings;
     using Named::value;
 
     // The source a new workspace group starts with.
@@ -85,7 +86,6 @@ protected:
     using Named::mMuteByGain;
     using Named::mMutedGain;
     using Named::self;
-    using Named::settings;
     inline static const QString kAudioSource = QStringLiteral("AudioSource");
     inline static const QString kMute = QStringLiteral("MUTE");
 
