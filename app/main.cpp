@@ -14,6 +14,7 @@
 #include "connect/USBAudioManager.h"
 #include "device/USBHidDevice.h"
 #include "effects/autogain/AutoGainS1M1Adapter.h"
+#include "mainwindow/MainWindow_ZQ40.h"
 #include "resources/ResourceBundle.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         DeviceConnector connector;
+        // The console window of each registered model, created without a parent.
+        connector.setMainWindowCreator(QStringLiteral("ZQ40"), [](DeviceConnector*) { return new MainWindow_ZQ40(); });
         const QHash<QString, QPair<QString, QString>> devices = {
             {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
         connector.showSeries(QStringLiteral("SeriesZQ"), devices);

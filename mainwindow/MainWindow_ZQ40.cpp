@@ -3,9 +3,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "connect/UpdaterBase.h"
-#include "device/CommandId.h"
 #include "device/DeviceZQ40.h"
-#include "device/ZQ40Command.h"
 #include "effects/denoise/DenoiseS1M1.h"
 #include "effects/dynamics/CompressorS1M1.h"
 #include "effects/dynamics/ExpanderS1M1.h"
@@ -46,11 +44,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr quint16 kAuthentication = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_connect_state);
-constexpr quint16 kHeartbeat = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_PC_Wake_Up);
-
-const QString kSystem = QStringLiteral("MainWindow");
 
 // A proportion of a window side, truncated as the layout rule wants.
 int share(int side, double factor)
@@ -228,36 +221,6 @@ bool MainWindow_ZQ40::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void MainWindow_ZQ40::in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame)
-{
-    countFrame();
-    if (frame.command == kAuthentication) {
-        takeAuthAnswer(frame.value);
-    } else if (frame.command == kHeartbeat) {
-        setHeartBeatReceived();
-    }
-}
-
-void MainWindow_ZQ40::startAuth()
-{
-    mDevice->in_fieldSystem_attributeChanged(kSystem, QStringLiteral("Auth"), QStringLiteral("1"));
-}
-
-void MainWindow_ZQ40::sendHeartBeat()
-{
-    mDevice->in_fieldSystem_attributeChanged(kSystem, QStringLiteral("HeartBeat"), QStringLiteral("1"));
-}
-
-void MainWindow_ZQ40::applyAuthResult(int result)
-{
-    // -1: no link, the factory page; modes 1 to 3: Prof, Game, HiFi.
-    static const QHash<int, int> kPages = {{kResultNoLink, 0}, {1, 2}, {2, 1}, {3, 3}};
-    const auto page = kPages.constFind(result);
-    if (page != kPages.constEnd()) {
-        showPage(*page);
-    }
-}
-
 void MainWindow_ZQ40::showPage(int page)
 {
     mCurrentPage = page;
@@ -281,22 +244,6 @@ void MainWindow_ZQ40::applyPageSize(int page)
         applyHiFiPageSize();
         break;
     }
-}
-
-void MainWindow_ZQ40::detachDevice()
-{
-    disconnect(mDevice.get(), &DeviceType1::newFrameReceived, this, &MainWindow_ZQ40::in_mDevice_newFrameReceived);
-}
-
-void MainWindow_ZQ40::heartBeatMissed()
-{
-    // An opened device is found gone by its read thread, not by a missed beat.
-}
-
-void MainWindow_ZQ40::onUSBAudioAttribute(QString attribute, QString value)
-{
-    Q_UNUSED(attribute);
-    Q_UNUSED(value);
 }
 
 namespace {

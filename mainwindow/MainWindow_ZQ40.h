@@ -82,6 +82,15 @@ public:
     void showGameGuide();
     void showHiFiGuide();
 
+    // --- The connection's side of the window (Connection, Modes, Reports and HiFi files).
+    // Makes a page current (0 factory, 1 Game, 2 Prof, 3 HiFi) with its workspaces, device
+    // connections and handlers, and asks the device for its whole state.
+    void switchMode(int page);
+    // Builds the HiFi page and its settings window the first time it is called.
+    void ensureHiFiPage();
+    // "Unlock", the PCM and DSD rates for 1..13, empty above.
+    static QString streamFormatName(quint8 code);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected slots:
@@ -99,6 +108,7 @@ protected:
     void detachDevice() override;
     void heartBeatMissed() override;
     void onUSBAudioAttribute(QString attribute, QString value) override;
+    void afterShow() override;
 
 private:
     void setupDialogs();
@@ -211,4 +221,26 @@ public:
 private:
     // Whether the settings broadcast has seen a scale-factor change.
     bool mScaleChangeSeen = false;
+
+    // --- The connection's side of the window.
+    void enterProfPage();
+    void enterGamePage();
+    void openPageWorkspace(const QString& folder, const QString& prefix);
+    void connectProfHandlers();
+    void connectGameHandlers();
+    void setEffectsAvailable(bool available);
+    void handleSystemFrame(const DeviceType1::FrameInfo& frame);
+    void handleRunningReport(int reg, qint32 value);
+    void handleVersionReport(int reg, qint32 value);
+    void handleHiFiReport(int reg, qint32 value);
+    void offerFirmwareUpdate(const QString& current);
+    void acceptFirmwareUpdate();
+    void applyPeqUpload();
+    void setupHiFiPage();
+    void in_mHiFiPage_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_mHiFiSystemPage_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_mHiFiDevicePage_attributeChanged(QString objectName, QString attribute, QString value);
+    // Pages whose handlers are connected: each handler once per window.
+    bool mProfHandlersConnected = false;
+    bool mGameHandlersConnected = false;
 };

@@ -66,7 +66,8 @@ SettingsTreeRows::Row<QPushButton> SettingsTreeRows::button(const QString& iconP
 
 void SettingsTreeRows::selectSilently(QObject& page, QComboBox* combo, int index)
 {
-    if (combo) {
+    // A device value that is none of the entries leaves the entry shown.
+    if (combo && index >= 0 && index < combo->count()) {
         const QSignalBlocker blocker(&page);
         combo->setCurrentIndex(index);
     }

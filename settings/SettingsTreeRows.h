@@ -42,7 +42,8 @@ public:
                             const QString& englishCaption, const QString& chineseCaption);
 
     // Selects the entry while the page's own signals are blocked: the page's
-    // handlers see the change, its triple is not sent.
+    // handlers see the change, its triple is not sent. An index that is no
+    // entry changes nothing.
     static void selectSilently(QObject& page, QComboBox* combo, int index);
 
 private:

@@ -87,6 +87,8 @@ public:
         }
         return self();
     }
+    // Whether MUTE is on.
+    bool isMuted() { return buttonState(kMute); }
 
 protected:
     InputChannel(QWidget* parent, const QString& name) : Named(parent, name) {}

@@ -25,6 +25,7 @@
 #include "fields/headers/FieldHeadS1M2.h"
 #include "fields/headers/FieldHeadS1M3.h"
 #include "fields/headers/FieldHeadS1M4.h"
+#include "mainwindow/LinkedConsole.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget2.h"
@@ -71,54 +72,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A console whose device object runs over a quiet simulated ZQ40, so that
-// the frames a test causes are the only ones written.
-class LinkedConsole
-{
-public:
-    LinkedConsole()
-    {
-        mSim.setAnswersAuthentication(false);
-        mSim.setAnswersHeartbeat(false);
-        window = std::make_unique<MainWindow_ZQ40>();
-        mOpen = USBHidDevice::instance().open(DeviceZQ40::kVendorId, DeviceZQ40::kProductId);
-        if (mOpen) {
-            window->mDevice->start();
-        }
-    }
-    ~LinkedConsole() { window.reset(); }
-    bool isOpen() const { return mOpen; }
-    SimulatedZQ40& sim() { return mSim; }
-    QList<QByteArray> written() { return mSim.reportsBeforeMark(*window->mDevice); }
-    // The frames of one command class written since the last call, as (command, value).
-    QList<QPair<quint16, qint32>> frames(int commandClass)
-    {
-        DeviceType1::FrameInfo mark;
-        mark.command = SimulatedZQ40::kMarkCommand;
-        window->mDevice->sendFrame(mark);
-        if (!mSim.waitForFrame(SimulatedZQ40::kMarkCommand)) {
-            return {{0, 0}};
-        }
-        QList<QPair<quint16, qint32>> frames;
-        for (const DeviceType1::FrameInfo& frame : mSim.writtenFrames()) {
-            if (frame.command == SimulatedZQ40::kMarkCommand) {
-                break;
-            }
-            if (frame.command >> 12 == commandClass) {
-                frames << qMakePair(quint16(frame.command), qint32(frame.value));
-            }
-        }
-        mSim.clearWritten();
-        return frames;
-    }
-
-    std::unique_ptr<MainWindow_ZQ40> window;
-
-private:
-    SimulatedZQ40 mSim;
-    bool mOpen = false;
-};
 
 QStringList observerNames(const QList<WorkspaceObserver*>& observers)
 {
@@ -216,15 +169,7 @@ private slots:
         QApplication::setFont(GlobalFont::font());
     }
 
-    void init()
-    {
-        WorkspaceSubject::instance().closeFile();
-        WorkspaceSubject::instance().clearObservers();
-        QSettings().clear();
-        AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
-        AppSettingsSubject::instance().initSettings();
-        AppSettingsSubject::writeSetting("AutoStartOnBoot", false);
-    }
+    void init() { resetConsoleStore(); }
 
     void pageTreeAsBuilt()
     {

@@ -8,13 +8,17 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "connect/DeviceConnector.h"
+#include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/USBAudioAPI.h"
+#include "hifi/HIFI_Widget.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "panels/ZQ40_PrivateWidget8.h"
 #include "resources/ResourceBundle.h"
 #include "support/SimulatedZQ40.h"
 
 #include <QPointer>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +43,7 @@ private slots:
 
     void init()
     {
+        QSettings().remove(QStringLiteral("ZQ40/ShowSelectDefaultMode"));
         mDir = std::make_unique<QTemporaryDir>();
         mTree = std::make_unique<PlatformTree>(mDir->path());
         mTree->install(std::make_shared<FakeSoundServer::State>(), std::make_shared<QList<FakeVolumeSource::Volume>>());
@@ -75,6 +80,80 @@ private slots:
         QCOMPARE(console->mCurrentPage, page);
         // The heartbeat follows the authentication.
         QVERIFY(mDevice->waitForFrame(0x110B));
+        // The page's sync request comes before the first heartbeat.
+        const QList<quint16> commands = commandsWritten();
+        QVERIFY(commands.indexOf(0x1109) >= 0);
+        QVERIFY(commands.indexOf(0x1109) < commands.indexOf(0x110B));
+    }
+
+    void firstRunChoosesTheModeOnce()
+    {
+        AppSettingsSubject::writeSetting("ZQ40/ShowSelectDefaultMode", true);
+        mTree->plugUnit(0);
+        // The chooser is closed without a choice whenever it shows.
+        int shown = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&shown] {
+            if (auto* chooser = qobject_cast<ZQ40_PrivateWidget8*>(QApplication::activeModalWidget())) {
+                ++shown;
+                chooser->reject();
+            }
+        });
+        answer.start(5);
+        QPointer<MainWindow_ZQ40> first = start(1);
+        QVERIFY(first);
+        QVERIFY(QTest::qWaitFor([this] { return mMessages.contains(QStringLiteral("Disconnected=")); }, 5000));
+        QVERIFY(mDevice->waitForFrame(0x1107));
+        const QList<SimulatedZQ40::FrameInfo> frames = mDevice->writtenFrames();
+        const auto mode = std::find_if(frames.cbegin(), frames.cend(),
+                                       [](const SimulatedZQ40::FrameInfo& frame) { return frame.command == 0x1107; });
+        QCOMPARE(mode->value, 2);
+        QVERIFY(std::none_of(frames.cbegin(), frames.cend(),
+                             [](const SimulatedZQ40::FrameInfo& frame) { return frame.command == 0x1101; }));
+        QCOMPARE(AppSettingsSubject::readSetting("ZQ40/ShowSelectDefaultMode").toBool(), false);
+        // The connection window finds the unit again; this time it authenticates.
+        QTRY_VERIFY_WITH_TIMEOUT(!first, 15000);
+        QVERIFY(mDevice->waitForFrame(0x1101, 15000));
+        QTRY_VERIFY_WITH_TIMEOUT(mCreated && mCreated->isVisible(), 15000);
+        QCOMPARE(shown, 1);
+    }
+
+    void laterRepliesSwitchThePage()
+    {
+        mTree->plugUnit(0);
+        QPointer<MainWindow_ZQ40> console = start(3);
+        QTRY_VERIFY(console && console->isVisible());
+        QCOMPARE(console->ui->stackedWidget->currentIndex(), 3);
+        HIFI_Widget* hifi = console->mHiFiPage;
+        for (const auto& [mode, page] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 3}}) {
+            mDevice->injectFrame(0x1101, mode);
+            QTRY_COMPARE(console->ui->stackedWidget->currentIndex(), page);
+            QCOMPARE(console->mCurrentPage, page);
+        }
+        QCOMPARE(console->mHiFiPage, hifi);
+        QCOMPARE(console->findChildren<HIFI_Widget*>().size(), 1);
+    }
+
+    void repliesOutsideTheModesEndInFailure_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::newRow("0") << 0;
+        QTest::newRow("4") << 4;
+    }
+
+    void repliesOutsideTheModesEndInFailure()
+    {
+        QFETCH(int, reply);
+        mTree->plugUnit(0);
+        QPointer<MainWindow_ZQ40> console = start(reply);
+        QVERIFY(console);
+        QVERIFY(QTest::qWaitFor([this] { return mMessages.contains(QStringLiteral("AuthResult=Failed")); }, 5000));
+        QCOMPARE(mConnector->connectView()->currentPage(), int(DeviceConnectorViewS1M1::PageConnectionFailed));
+        const QList<SimulatedZQ40::FrameInfo> frames = mDevice->writtenFrames();
+        QCOMPARE(std::count_if(frames.cbegin(), frames.cend(),
+                               [](const SimulatedZQ40::FrameInfo& frame) { return frame.command == 0x1101; }),
+                 10);
+        QVERIFY(!mMessages.contains(QStringLiteral("AuthResult=Success")));
     }
 
     void unpluggingDeletesTheConsole()
@@ -90,13 +169,25 @@ private slots:
     }
 
 private:
+    QList<quint16> commandsWritten() const
+    {
+        QList<quint16> commands;
+        for (const SimulatedZQ40::FrameInfo& frame : mDevice->writtenFrames()) {
+            commands << frame.command;
+        }
+        return commands;
+    }
+
     MainWindow_ZQ40* start(int mode)
     {
         mDevice->setDeviceMode(mode);
         mConnector = std::make_unique<DeviceConnector>();
         mCreated = nullptr;
+        mMessages.clear();
         mConnector->setMainWindowCreator(QStringLiteral("ZQ40"), [this](DeviceConnector*) {
             mCreated = new MainWindow_ZQ40();
+            connect(mCreated, &MainWindow_Base::attributeChanged, this,
+                    [this](QString, QString attribute, QString value) { mMessages << attribute + '=' + value; });
             return mCreated.data();
         });
         if (!showZqSeries(*mConnector) || !QTest::qWaitFor([this] { return !mCreated.isNull(); }, 5000)) {
@@ -106,6 +197,8 @@ private:
     }
 
     QPointer<MainWindow_ZQ40> mCreated;
+    // The consoles' messages to the connection window, as attribute=value.
+    QStringList mMessages;
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<PlatformTree> mTree;

@@ -132,6 +132,11 @@ QList<QByteArray> SimulatedZQ40::writtenReports() const
     return mWritten;
 }
 
+SimulatedZQ40::FrameInfo SimulatedZQ40::outputFrame(const QByteArray& report)
+{
+    return decodeOutput(report);
+}
+
 QList<SimulatedZQ40::FrameInfo> SimulatedZQ40::writtenFrames() const
 {
     QList<FrameInfo> frames;

@@ -43,6 +43,8 @@ public:
     static QByteArray inputReport(quint16 command, qint32 value);
     // The 16-byte output report the application writes for a frame.
     static QByteArray outputReport(quint16 command, qint32 value);
+    // The frame of an output report, decoded without checks.
+    static FrameInfo outputFrame(const QByteArray& report);
 
     // --- Behaviour
     // Value of the authentication answer: 1 Prof, 2 Game, 3 HiFi (default 1).

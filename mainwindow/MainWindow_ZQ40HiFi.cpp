@@ -1,0 +1,170 @@
+// The HiFi page of the console, built the first time the device's HiFi mode
+// is shown, with its settings window (system, device and about pages), and
+// the handlers that keep the page, the device tree and the device in step.
+
+#include "mainwindow/MainWindow_ZQ40.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/UiFontFamilies.h"
+#include "device/DeviceZQ40.h"
+#include "hifi/HIFI_Widget.h"
+#include "mainwindow/ConsoleSettings.h"
+#include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "settings/WidgetAbout2.h"
+#include "settings/WidgetSytem2.h"
+#include "settings/ZQ40_PrivateWidget7.h"
+#include "widgets/windows/TabWidgetS1M1.h"
+
+#include <QGridLayout>
+
+namespace {
+
+const QColor kHiFiAccent(51, 123, 255);
+const QString kSwitchOn = QStringLiteral(":/Icon/switchblue.svg");
+const QString kSwitchOff = QStringLiteral(":/Icon/switchblueOff.svg");
+
+TabWindowBody::TabTitles hifiTabTitles()
+{
+    return {{QStringLiteral("English"),
+             {{0, QStringLiteral("System")}, {1, QStringLiteral("Device")}, {2, QStringLiteral("About")}}},
+            {QStringLiteral("Chinese"),
+             {{0, QStringLiteral("系统设置")}, {1, QStringLiteral("设备设置")}, {2, QStringLiteral("关于")}}}};
+}
+
+} // namespace
+
+void MainWindow_ZQ40::ensureHiFiPage()
+{
+    if (!mHiFiPageCreated) {
+        setupHiFiPage();
+        mHiFiPageCreated = true;
+    }
+}
+
+void MainWindow_ZQ40::setupHiFiPage()
+{
+    AppSettingsSubject& settings = AppSettingsSubject::instance();
+
+    mHiFiPage = new HIFI_Widget(ui->PageHiFi);
+    ui->gridLayout_11->addWidget(mHiFiPage, 0, 0);
+    connect(mHiFiPage, &HIFI_Widget::attributeChanged, this, &MainWindow_ZQ40::in_mHiFiPage_attributeChanged);
+
+    QFont font;
+    font.setFamilies(uiFontFamilies());
+    font.setPixelSize(16);
+    font.setWeight(QFont::Bold);
+
+    TabWidgetS1M1& window = *mHiFiSettingsWindow;
+    window.setTabStretch({60, 72, 64, 72, 64, 72, 60});
+    window.setParent(this);
+    window.setThemeColor(kHiFiAccent);
+    window.setResizable(false);
+    window.hide();
+    window.setName(QStringLiteral("Settings"));
+    window.setFont(font);
+    window.setTabTitles(hifiTabTitles());
+    window.addTab(mHiFiSystemPage.get(), QStringLiteral("System"));
+    window.addTab(mHiFiDevicePage.get(), QStringLiteral("Device"));
+    window.addTab(mHiFiAboutPage.get(), QStringLiteral("About"));
+    settings.addObserver(&window);
+
+    WidgetSytem2& system = *mHiFiSystemPage;
+    system.setName(QStringLiteral("SettingsSystem"));
+    system.setFont(font);
+    ConsoleSettings::fillSystemPage(system, kHiFiAccent, false);
+    system.setSwitchImages(kSwitchOn, kSwitchOff);
+    system.setFilteredFrAffectedByPreamp(mHiFiPage->filteredFrAffectedByPreamp());
+    system.setFilteredFrRowVisible(true);
+    system.hideAutoSaveRow();
+    connect(&system, &WidgetSytem2::attributeChanged, this, &MainWindow_ZQ40::in_mHiFiSystemPage_attributeChanged);
+    settings.addObserver(&system);
+
+    WidgetAbout2& about = *mHiFiAboutPage;
+    about.setName(QStringLiteral("SettingsAbout"));
+    about.setFont(font);
+    about.setModelName(QStringLiteral("ZQ40"));
+    about.setFirmwareFileFilter(QStringLiteral("ZQ40_FW Files (ZQ40_FW*.Quorlan ZQ40_FW*.zip)"));
+    about.setThemeColor(kHiFiAccent, false);
+    settings.addObserver(&about);
+
+    ZQ40_PrivateWidget7& device = *mHiFiDevicePage;
+    device.setName(QStringLiteral("SettingsDevice"));
+    device.setFont(font);
+    device.setSwitchImages(kSwitchOn, kSwitchOff);
+    connect(&device, &ZQ40_PrivateWidget7::attributeChanged, mDevice.get(),
+            [this](QString objectName, QString attribute, QString value) {
+                in_mHiFiDevicePage_attributeChanged(objectName, attribute, value);
+            });
+    settings.addObserver(&device);
+
+    const QStringList sets = {QStringLiteral("EQ1"), QStringLiteral("EQ2"), QStringLiteral("EQ3")};
+    device.setPEQList(sets);
+    mHiFiPage->setDeviceEqSetNames(sets);
+    mHiFiPage->setPcmFilterNames({QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3")});
+}
+
+void MainWindow_ZQ40::in_mHiFiPage_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    const int v = value.toInt();
+    ZQ40_PrivateWidget7& tree = *mHiFiDevicePage;
+    if (attribute == QLatin1String("settings")) {
+        mHiFiSettingsWindow->show();
+    } else if (attribute == QLatin1String("OutputSelect")) {
+        // The page counts outputs from 1, the tree and the device from 0.
+        tree.setOutputSelect(v - 1);
+        value = QString::number(v - 1);
+    } else if (attribute == QLatin1String("PEQ")) {
+        tree.setPEQ(v);
+    } else if (attribute == QLatin1String("PEQSelection")) {
+        tree.setPEQSelection(v);
+    } else if (attribute == QLatin1String("PCMFilter")) {
+        tree.setPCMFilter(v);
+    } else if (attribute == QLatin1String("Gain")) {
+        tree.setGain(v);
+    } else if (attribute == QLatin1String("InputSelection")) {
+        tree.setInputSelection(v);
+    }
+    mDevice->in_HIFIMenu_attributeChanged(objectName, attribute, value);
+}
+
+void MainWindow_ZQ40::in_mHiFiDevicePage_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    bool isNumber = false;
+    const int v = value.toInt(&isNumber);
+    HIFI_Widget& page = *mHiFiPage;
+    if (attribute == QLatin1String("Balance")) {
+        // Half-dB steps to the device's code: 500 per step right, 5 per step left.
+        if (isNumber && v > 0) {
+            value = QString::number(v * 500);
+        } else if (isNumber && v < 0) {
+            value = QString::number(-v * 5);
+        }
+    } else if (attribute == QLatin1String("OutputSelect")) {
+        page.setOutputSelection(v + 1);
+    } else if (attribute == QLatin1String("PCMFilter")) {
+        page.setPcmFilterIndex(v);
+    } else if (attribute == QLatin1String("PEQ")) {
+        page.setPeqEnabled(v != 0);
+    } else if (attribute == QLatin1String("PEQSelection")) {
+        page.setPeqSelection(v);
+    } else if (attribute == QLatin1String("Gain")) {
+        page.setGainChecked(v != 0);
+    } else if (attribute == QLatin1String("InputSelection")) {
+        page.setInputSource(v);
+    } else if (attribute == QLatin1String("VolumeStep")) {
+        page.setDeviceVolumeStep(v);
+    }
+    mDevice->in_HIFIMenu_attributeChanged(objectName, attribute, value);
+}
+
+void MainWindow_ZQ40::in_mHiFiSystemPage_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    Q_UNUSED(objectName);
+    if (attribute == QLatin1String("FilteredFrAffectedByPreamp")) {
+        mHiFiPage->setFilteredFrAffectedByPreamp(value.toInt() != 0);
+    } else if (attribute == QLatin1String("TeachingTips")) {
+        AppSettingsSubject::writeSetting("ZQ40/HiFiTeachingTips", true);
+        mHiFiSettingsWindow->close();
+        showHiFiGuide();
+    }
+}
