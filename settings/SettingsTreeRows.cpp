@@ -66,8 +66,7 @@ SettingsTreeRows::Row<QPushButton> SettingsTreeRows::button(const QString& iconP
 
 void SettingsTreeRows::selectSilently(QObject& page, QComboBox* combo, int index)
 {
-    // A device value that is none of the entries leaves the entry shown.
-    if (combo && index >= 0 && index < combo->count()) {
+    if (combo) {
         const QSignalBlocker blocker(&page);
         combo->setCurrentIndex(index);
     }

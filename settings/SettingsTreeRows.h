@@ -42,8 +42,7 @@ public:
                             const QString& englishCaption, const QString& chineseCaption);
 
     // Selects the entry while the page's own signals are blocked: the page's
-    // handlers see the change, its triple is not sent. An index that is no
-    // entry changes nothing.
+    // handlers see the change, its triple is not sent.
     static void selectSilently(QObject& page, QComboBox* combo, int index);
 
 private:

@@ -323,9 +323,6 @@ void ZQ40_PrivateWidget7::setPEQ(int on)
 
 void ZQ40_PrivateWidget7::setPEQSelection(int index)
 {
-    if (index >= mComboBoxPEQSelection->count()) {
-        return;
-    }
     const QSignalBlocker blocker(mComboBoxPEQSelection);
     if (index >= 0) {
         mComboBoxPEQSelection->setCurrentIndex(index);

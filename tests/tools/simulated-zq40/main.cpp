@@ -155,6 +155,8 @@ int main(int argc, char* argv[])
         AppSettingsSubject::writeSetting("Language", parser.value(language));
     }
     AppSettingsSubject::writeSetting("AutoCheckForUpdates", parser.isSet(checkUpdates));
+    // The first-run mode chooser would wait for a person; the unit's mode is an option here.
+    AppSettingsSubject::writeSetting("ZQ40/ShowSelectDefaultMode", false);
 
     // The simulated hardware: a fixture tree for the host layers, a ZQ40 behind the HID link.
     QTemporaryDir root;
