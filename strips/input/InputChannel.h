@@ -88,7 +88,7 @@ public:
         return self();
     }
     // Whether MUTE is on.
-    bool isMuted() { return buttonState(kMute); }
+    bool isMuted() { return this->buttonState(InputBase::kMute); }
 
 protected:
     InputChannel(QWidget* parent, const QString& name) : Named(parent, name) {}

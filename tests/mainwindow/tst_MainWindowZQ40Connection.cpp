@@ -113,7 +113,8 @@ private slots:
         QCOMPARE(AppSettingsSubject::readSetting("ZQ40/ShowSelectDefaultMode").toBool(), false);
         // The connection window finds the unit again; this time it authenticates.
         QTRY_VERIFY_WITH_TIMEOUT(!first, 15000);
-        QVERIFY(mDevice->waitForFrame(0x1101, 15000));
+        // The new console authenticates from the event loop: wait with events processed.
+        QTRY_VERIFY_WITH_TIMEOUT(commandsWritten().contains(0x1101), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(mCreated && mCreated->isVisible(), 15000);
         QCOMPARE(shown, 1);
     }
