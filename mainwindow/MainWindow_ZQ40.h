@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QTimer>
 
 #include <memory>
 
@@ -61,8 +62,9 @@ public:
     // Centres the busy window over this one, 12 % of its height square, and
     // starts its spinner; the window is painted before this returns.
     void showLoading();
-    // Hides the busy window 10 s from now (at the latest).
+    // Hides the busy window 10 s from now (at the latest), through mTimerLoading.
     void startLoadingTimeout();
+    void in_mTimerLoading_timeout();
 
     // Re-tints the Game page's separators and the shared Game pictures; a
     // name that is not a colour leaves the current tint.
@@ -90,6 +92,10 @@ public:
     void ensureHiFiPage();
     // "Unlock", the PCM and DSD rates for 1..13, empty above.
     static QString streamFormatName(quint8 code);
+    // The HiFi tree's balance (-19..19 half-dB steps) of the device's code:
+    // 500 and more per step to the right, 5 per step to the left; codes
+    // between the two ranges pass unchanged.
+    static int balanceOfDeviceCode(qint32 code);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -217,6 +223,8 @@ public:
     std::unique_ptr<WidgetAbout2> mHiFiAboutPage;
     std::unique_ptr<ZQ40_PrivateWidget7> mHiFiDevicePage;
     QByteArray mPeqUpload;
+    // The guard on the busy window: single shot, 10 s.
+    QTimer mTimerLoading;
 
 private:
     // Whether the settings broadcast has seen a scale-factor change.
@@ -243,4 +251,7 @@ private:
     // Pages whose handlers are connected: each handler once per window.
     bool mProfHandlersConnected = false;
     bool mGameHandlersConnected = false;
+    // The Prof output panel and its EQ dialog kept in step.
+    void in_mEqHP_attributeChanged(QString objectName, QString attribute, QString value);
+    void in_mOutputHP_attributeChanged(QString objectName, QString attribute, QString value);
 };

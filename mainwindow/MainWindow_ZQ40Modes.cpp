@@ -20,8 +20,10 @@
 #include "fields/headers/FieldHeadS1M4.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
+#include "settings/SettingsTreeRows.h"
 #include "settings/ZQ40_PrivateWidget4.h"
 #include "strips/input/InputS1M7.h"
 #include "strips/input/InputS1M8.h"
@@ -33,6 +35,7 @@
 #include "strips/routing/OutputS1M5.h"
 #include "widgets/windows/PaletteWindow.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -44,6 +47,14 @@ const QString kShow = QStringLiteral("Show");
 int number(const QString& value)
 {
     return value.toInt();
+}
+
+// Selects a device-settings tree's output configuration, when the tree has it.
+void selectOutput(ZQ40_PrivateWidget4& tree, int index)
+{
+    if (SettingsTreeRows::holdsEntry(tree, QStringLiteral("OutputSelect"), index)) {
+        tree.setOutputSelect(index);
+    }
 }
 
 void toggle(QWidget* window)
@@ -164,7 +175,7 @@ void MainWindow_ZQ40::connectGameHandlers()
 
     connect(mGameOutputHP.get(), &StripBase::attributeChanged, this, [this](QString, QString attribute, QString value) {
         if (attribute == QLatin1String("CurrentConfig")) {
-            mGameDevicePage->setOutputSelect(number(value) - 1);
+            selectOutput(*mGameDevicePage, number(value) - 1);
         }
     });
     // The Game unit's three effect dials drive the Prof dialogs' parameters.
@@ -235,8 +246,9 @@ void MainWindow_ZQ40::enterProfPage()
         connect(strip, &StripBase::attributeChanged, device, &DeviceZQ40::in_fieldInput_attributeChanged, unique);
     }
     connect(mEffect.get(), &StripBase::attributeChanged, device, &DeviceZQ40::in_fieldEffect_attributeChanged, unique);
-    connect(mOutputOTGOUT.get(), &StripBase::attributeChanged, device, &DeviceZQ40::in_fieldOutput_attributeChanged,
-            unique);
+    for (StripBase* strip : {static_cast<StripBase*>(mOutputHP.get()), static_cast<StripBase*>(mOutputOTGOUT.get())}) {
+        connect(strip, &StripBase::attributeChanged, device, &DeviceZQ40::in_fieldOutput_attributeChanged, unique);
+    }
     connectProfHandlers();
 
     const auto mute = [](bool muted) { return muted ? QStringLiteral("1") : QStringLiteral("0"); };
@@ -244,8 +256,9 @@ void MainWindow_ZQ40::enterProfPage()
     device->in_fieldInput_attributeChanged(QStringLiteral("Input_IN1"), muteKey, mute(mInputIN1->isMuted()));
     device->in_fieldInput_attributeChanged(QStringLiteral("Input_IN2"), muteKey, mute(mInputIN2->isMuted()));
     device->in_fieldInput_attributeChanged(QStringLiteral("Input_OTGIN"), muteKey, mute(mInputOTGIN->isMuted()));
-    device->in_fieldOutput_attributeChanged(QStringLiteral("Output_OTGOUT"), QStringLiteral("AudioSource"),
-                                            mOutputOTGOUT->audioSource());
+    const QString sourceKey = QStringLiteral("AudioSource");
+    device->in_fieldOutput_attributeChanged(QStringLiteral("Output_HP@CH"), sourceKey, mOutputHP->audioSource());
+    device->in_fieldOutput_attributeChanged(QStringLiteral("Output_OTGOUT"), sourceKey, mOutputOTGOUT->audioSource());
 
     showPage(2);
     mProfDevicePage->setModeSelect(2);
@@ -293,6 +306,8 @@ void MainWindow_ZQ40::connectProfHandlers()
                 }
             });
 
+    connect(mEqHP.get(), &EqualizerBase::attributeChanged, this, &MainWindow_ZQ40::in_mEqHP_attributeChanged);
+
     // The strips' effect buttons open, close and switch their dialogs.
     ZQ40_PrivateWidget2* ducking = mDucking.get();
     const QList<EffectDialog> dialogsIN1 = {
@@ -325,4 +340,70 @@ void MainWindow_ZQ40::connectProfHandlers()
                 device->in_fieldInput_attributeChanged(in2->objectName(), QStringLiteral("MIC"), QStringLiteral("XLR"));
             }
         });
+    connect(mOutputHP.get(), &StripBase::attributeChanged, this, &MainWindow_ZQ40::in_mOutputHP_attributeChanged);
+}
+
+void MainWindow_ZQ40::in_mEqHP_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    // Values reloaded into the dialog from a workspace are the panel's own.
+    if (mEqHpLoading) {
+        return;
+    }
+    const QString config = QString::number(mOutputHP->currentConfig());
+    if (objectName == mEqHP->objectName()) {
+        if (attribute == QLatin1String("GainInputLeft")) {
+            mOutputHP->setEqPreGain(config, true, value.toFloat());
+        } else if (attribute == QLatin1String("GainOutputLeft")) {
+            mOutputHP->setGain(config, true, value.toFloat());
+        } else if (attribute == QLatin1String("Switch")) {
+            mOutputHP->setEqSwitch(config, number(value) != 0, true);
+        }
+        return;
+    }
+    // A band: the dialog's name, "@" and the band.
+    const QStringList parts = objectName.split(QLatin1Char('@'));
+    if (parts.size() == 2) {
+        mOutputHP->setEqBandValue(config, parts[1], attribute, value, true);
+    }
+}
+
+void MainWindow_ZQ40::in_mOutputHP_attributeChanged(QString objectName, QString attribute, QString value)
+{
+    // The panel speaks for its channel ("Output_HP@CH"), its EQ ("Output_HP@EQ"),
+    // a band ("Output_HP@EQ@band") or a configuration's slot ("Output_HP@CH@config").
+    const QString channelKey = mOutputHP->objectName() + QStringLiteral("@CH");
+    const QString eqKey = mOutputHP->objectName() + QStringLiteral("@EQ");
+    const QStringList parts = objectName.split(QLatin1Char('@'));
+    bool shared = parts.size() == 3;
+    if (objectName == channelKey) {
+        if (attribute == QLatin1String("EQ")) {
+            if (value == kShow) {
+                toggle(mEqHP.get());
+            }
+        } else if (attribute == QLatin1String("CurrentConfig")) {
+            selectOutput(*mProfDevicePage, number(value) - 1);
+        } else {
+            shared = true;
+        }
+    } else if (objectName == eqKey && attribute == QLatin1String("EQPreGain")) {
+        // A pre-gain is a number of dB, whole or not.
+        bool ok = false;
+        const float gain = value.toFloat(&ok);
+        if (ok && std::isfinite(gain)) {
+            mEqHP->setGainInputLeft(gain);
+        } else {
+            qWarning() << "MainWindow_ZQ40::in_mOutputHP_attributeChanged // not a pre-gain:" << value;
+        }
+    }
+    if (shared) {
+        if (attribute == QLatin1String("GAINLeft")) {
+            mEqHP->setGainOutputLeft(value.toFloat());
+        } else if (attribute == QLatin1String("EqSwitch") &&
+                   (value == QLatin1String("On") || value == QLatin1String("Off"))) {
+            mEqHP->setSwitch(value == QLatin1String("On"), false);
+        }
+    }
+    if (parts.size() == 3 && objectName.startsWith(eqKey) && attribute != QLatin1String("EQPreGain")) {
+        mEqHP->setBandValue(parts[2], attribute, value);
+    }
 }

@@ -17,6 +17,8 @@
 #include "hifi/HIFI_Widget.h"
 #include "mainwindow/PeqUploadImage.h"
 #include "mainwindow/UpdateModeWait.h"
+#include "panels/ZQ40_PrivateWidget3.h"
+#include "settings/SettingsTreeRows.h"
 #include "settings/WidgetAbout2.h"
 #include "settings/ZQ40_PrivateWidget4.h"
 #include "settings/ZQ40_PrivateWidget7.h"
@@ -49,18 +51,9 @@ qint64 versionNumber(const QString& text)
     return ok ? number : 0;
 }
 
-// The HiFi tree's balance (-19..19 half-dB steps) from the device's code:
-// 500 and more per step to the right, 5 per step to the left.
-int decodeBalance(qint32 value)
-{
-    if (value >= 500) {
-        return int(quint32(value) / 500);
-    }
-    if (value <= 95) {
-        return value / -5;
-    }
-    return value;
-}
+// HiFi menu registers without a name in the device's table.
+constexpr int kHiFiDeviceLanguage = 0x57;
+constexpr int kHiFiStreamFormat = 0x8A;
 
 bool inRange(qint32 value, int low, int high)
 {
@@ -111,18 +104,33 @@ void MainWindow_ZQ40::handleSystemFrame(const DeviceType1::FrameInfo& frame)
 void MainWindow_ZQ40::handleRunningReport(int reg, qint32 value)
 {
     // Device settings kept on both device-settings trees, whatever the page.
-    using TreeSetter = void (ZQ40_PrivateWidget4::*)(int);
-    static const QHash<int, TreeSetter> kBothTrees = {
-        {Sa_brightness, &ZQ40_PrivateWidget4::setLuminance},
-        {Sa_volume_memory, &ZQ40_PrivateWidget4::setVolumeMemory},
-        {Sa_PEQ_memory, &ZQ40_PrivateWidget4::setPEQMemory},
-        {Sa_double_click, &ZQ40_PrivateWidget4::setRotateDbClick},
-        {Sa_long_press_top_button, &ZQ40_PrivateWidget4::setLongPressUp},
-        {Sa_long_press_bottom_button, &ZQ40_PrivateWidget4::setLongPressDown},
-        {Sa_device_language, &ZQ40_PrivateWidget4::setDeviceLang}};
-    if (const auto setter = kBothTrees.constFind(reg); setter != kBothTrees.constEnd()) {
-        (mProfDevicePage.get()->**setter)(value);
-        (mGameDevicePage.get()->**setter)(value);
+    // A value that picks an entry of a list is taken only where the list has
+    // it; key functions are codes, which the trees check themselves.
+    struct TreeRow
+    {
+        void (ZQ40_PrivateWidget4::*setter)(int);
+        QString list;
+    };
+    static const QHash<int, TreeRow> kBothTrees = {
+        {Sa_brightness, {&ZQ40_PrivateWidget4::setLuminance, QStringLiteral("Luminance")}},
+        {Sa_volume_memory, {&ZQ40_PrivateWidget4::setVolumeMemory, QStringLiteral("VolumeMemory")}},
+        {Sa_PEQ_memory, {&ZQ40_PrivateWidget4::setPEQMemory, QStringLiteral("PEQMemory")}},
+        {Sa_double_click, {&ZQ40_PrivateWidget4::setRotateDbClick, QString()}},
+        {Sa_long_press_top_button, {&ZQ40_PrivateWidget4::setLongPressUp, QString()}},
+        {Sa_long_press_bottom_button, {&ZQ40_PrivateWidget4::setLongPressDown, QString()}},
+        {Sa_device_language, {&ZQ40_PrivateWidget4::setDeviceLang, QStringLiteral("DeviceLang")}}};
+    if (const auto row = kBothTrees.constFind(reg); row != kBothTrees.constEnd()) {
+        for (ZQ40_PrivateWidget4* tree : {mProfDevicePage.get(), mGameDevicePage.get()}) {
+            if (row->list.isEmpty() || SettingsTreeRows::holdsEntry(*tree, row->list, value)) {
+                (tree->*row->setter)(value);
+            }
+        }
+        // The Prof output panel keeps its values per configuration under a memory.
+        if (reg == Sa_volume_memory) {
+            mOutputHP->setVolumeMemory(value != 0);
+        } else if (reg == Sa_PEQ_memory) {
+            mOutputHP->setPEQMemory(value != 0);
+        }
         return;
     }
     switch (reg) {
@@ -146,7 +154,9 @@ void MainWindow_ZQ40::handleRunningReport(int reg, qint32 value)
         break;
     }
     case Sa_vu_style:
-        mProfDevicePage->setVUStyle(value);
+        if (SettingsTreeRows::holdsEntry(*mProfDevicePage, QStringLiteral("VUStyle"), value)) {
+            mProfDevicePage->setVUStyle(value);
+        }
         break;
     case Sa_auto_power:
         mProfDevicePage->setAutoOff(value != 0);
@@ -271,85 +281,83 @@ void MainWindow_ZQ40::acceptFirmwareUpdate()
 
 void MainWindow_ZQ40::handleHiFiReport(int reg, qint32 value)
 {
+    // Values that pick an entry of a list of the HiFi tree, taken only when
+    // the list has it, with what the page shows of them.
+    struct EntryRow
+    {
+        QString list;
+        void (ZQ40_PrivateWidget7::*tree)(int);
+        void (*page)(HIFI_Widget&, int);
+    };
+    static const QHash<int, EntryRow> kEntryRows = {
+        {Sa_hifi_Menu_Display_Brightness, {QStringLiteral("Luminance"), &ZQ40_PrivateWidget7::setLuminance, nullptr}},
+        {Sa_hifi_Menu_Display_VU_Style, {QStringLiteral("VUStyle"), &ZQ40_PrivateWidget7::setVUStyle, nullptr}},
+        {Sa_hifi_Menu_Display_ICON_Style, {QStringLiteral("IconStyle"), &ZQ40_PrivateWidget7::setIconStyle, nullptr}},
+        {Sa_hifi_Menu_Input_Select,
+         {QStringLiteral("InputSelection"), &ZQ40_PrivateWidget7::setInputSelection,
+          [](HIFI_Widget& page, int v) { page.setInputSource(v); }}},
+        // The page counts the outputs from 1.
+        {Sa_hifi_Menu_Output_Select,
+         {QStringLiteral("OutputSelect"), &ZQ40_PrivateWidget7::setOutputSelect,
+          [](HIFI_Widget& page, int v) { page.setOutputSelection(v + 1); }}},
+        {Sa_hifi_Menu_Output_PCM,
+         {QStringLiteral("PCMFilter"), &ZQ40_PrivateWidget7::setPCMFilter,
+          [](HIFI_Widget& page, int v) { page.setPcmFilterIndex(v); }}},
+        {Sa_hifi_Menu_Output_HP_Gain,
+         {QStringLiteral("Gain"), &ZQ40_PrivateWidget7::setGain,
+          [](HIFI_Widget& page, int v) { page.setGainChecked(v != 0); }}},
+        {Sa_hifi_Menu_Output_Vol_Step,
+         {QStringLiteral("VolumeStep"), &ZQ40_PrivateWidget7::setVolumeStep,
+          [](HIFI_Widget& page, int v) { page.setDeviceVolumeStep(v); }}},
+        {Sa_hifi_Menu_Output_Polority, {QStringLiteral("Polarity"), &ZQ40_PrivateWidget7::setPolarity, nullptr}},
+        {Sa_hifi_Menu_PEQ_Select,
+         {QStringLiteral("PEQSelection"), &ZQ40_PrivateWidget7::setPEQSelection,
+          [](HIFI_Widget& page, int v) { page.setPeqSelection(v); }}},
+        {Sa_hifi_Menu_Advance_Vol_mem,
+         {QStringLiteral("VolumeMemory"), &ZQ40_PrivateWidget7::setVolumeMemory, nullptr}},
+        {Sa_hifi_Menu_Advance_PEQ_mem, {QStringLiteral("PEQMemory"), &ZQ40_PrivateWidget7::setPEQMemory, nullptr}},
+        {Sa_hifi_Menu_Advance_Knob_key, {QStringLiteral("KnobButton"), &ZQ40_PrivateWidget7::setKnobButton, nullptr}},
+        {Sa_hifi_Menu_Advance_Long_Up_key,
+         {QStringLiteral("LongPressUp"), &ZQ40_PrivateWidget7::setLongPressUp, nullptr}},
+        {Sa_hifi_Menu_Advance_Short_Up_key, {QStringLiteral("PressDown"), &ZQ40_PrivateWidget7::setPressDown, nullptr}},
+        {Sa_hifi_Menu_Advance_Long_Down_key,
+         {QStringLiteral("LongPressDown"), &ZQ40_PrivateWidget7::setLongPressDown, nullptr}},
+        {kHiFiDeviceLanguage, {QStringLiteral("DeviceLang"), &ZQ40_PrivateWidget7::setDeviceLang, nullptr}}};
+
     ZQ40_PrivateWidget7* tree = mHiFiDevicePage.get();
     HIFI_Widget* page = mHiFiPage;
-    switch (reg) {
-    case Sa_hifi_Menu_Display_Brightness:
-        tree->setLuminance(value);
-        break;
-    case Sa_hifi_Menu_Display_VU_Style:
-        tree->setVUStyle(value);
-        break;
-    case Sa_hifi_Menu_Display_ICON_Style:
-        tree->setIconStyle(value);
-        break;
-    case Sa_hifi_Menu_Input_Select:
-        tree->setInputSelection(value);
-        page->setInputSource(value);
-        break;
-    case Sa_hifi_Menu_Output_Select:
-        // Output codes 1..7 on the page; anything else would clear its buttons.
-        if (inRange(value, 0, 6)) {
-            tree->setOutputSelect(value);
-            page->setOutputSelection(value + 1);
+    if (reg == Sa_hifi_Menu_PEQ_Select && value == -1) {
+        // No device set: the host's software EQ plays, so it goes to the device.
+        tree->setPEQSelection(-1);
+        {
+            const QSignalBlocker blocker(page);
+            page->selectSoftwareEq();
         }
-        break;
+        page->sendSoftwareEqToDevice();
+        return;
+    }
+    if (const auto row = kEntryRows.constFind(reg); row != kEntryRows.constEnd()) {
+        if (SettingsTreeRows::holdsEntry(*tree, row->list, value)) {
+            (tree->*row->tree)(value);
+            if (row->page) {
+                row->page(*page, value);
+            }
+        }
+        return;
+    }
+    switch (reg) {
     case Sa_hifi_Menu_Output_Option:
         tree->setOutRange(qint8(value & 0xFF));
         break;
-    case Sa_hifi_Menu_Output_PCM:
-        if (inRange(value, 0, 2)) {
-            tree->setPCMFilter(value);
-            page->setPcmFilterIndex(value);
-        }
-        break;
-    case Sa_hifi_Menu_Output_HP_Gain:
-        tree->setGain(value);
-        page->setGainChecked(value != 0);
-        break;
     case Sa_hifi_Menu_Output_Balance:
-        tree->setBalance(decodeBalance(value));
-        break;
-    case Sa_hifi_Menu_Output_Vol_Step:
-        tree->setVolumeStep(value);
-        page->setDeviceVolumeStep(value);
-        break;
-    case Sa_hifi_Menu_Output_Polority:
-        tree->setPolarity(value);
+        tree->setBalance(balanceOfDeviceCode(value));
         break;
     case Sa_hifi_Menu_PEQ_Enable:
         tree->setPEQ(value);
         page->setPeqEnabled(value != 0);
         break;
-    case Sa_hifi_Menu_PEQ_Select:
-        if (inRange(value, 0, 2)) {
-            tree->setPEQSelection(value);
-            page->setPeqSelection(value);
-        }
-        break;
     case Sa_hifi_Menu_Advance_Auto:
         tree->setAutoOff(value != 0);
-        break;
-    case Sa_hifi_Menu_Advance_Vol_mem:
-        tree->setVolumeMemory(value);
-        break;
-    case Sa_hifi_Menu_Advance_PEQ_mem:
-        tree->setPEQMemory(value);
-        break;
-    case Sa_hifi_Menu_Advance_Knob_key:
-        tree->setKnobButton(value);
-        break;
-    case Sa_hifi_Menu_Advance_Long_Up_key:
-        tree->setLongPressUp(value);
-        break;
-    case Sa_hifi_Menu_Advance_Short_Up_key:
-        tree->setPressDown(value);
-        break;
-    case Sa_hifi_Menu_Advance_Long_Down_key:
-        tree->setLongPressDown(value);
-        break;
-    case 0x57: // the device's language
-        tree->setDeviceLang(value);
         break;
     case Sa_hifi_new_upload:
         PeqUploadImage::append(mPeqUpload, value);
@@ -376,9 +384,17 @@ void MainWindow_ZQ40::handleHiFiReport(int reg, qint32 value)
     case Sa_hifi_new_hp_volume:
         page->setDeviceVolume(value);
         break;
-    case 0x8A: // the stream format
+    case kHiFiStreamFormat:
         page->setSampleRate(streamFormatName(quint8(value & 0xFF)), value < 7);
         break;
+    case Sa_hifi_eq_count: {
+        // Bits 16-23 name the set from 1, bits 0-7 and 8-15 its left and right band counts.
+        const int set = ((value >> 16) & 0xFF) - 1;
+        if (inRange(set, 0, PeqUploadImage::kSets - 1)) {
+            page->setEqSetBandCounts(set, value & 0xFF, (value >> 8) & 0xFF);
+        }
+        break;
+    }
     default:
         break;
     }
@@ -387,12 +403,28 @@ void MainWindow_ZQ40::handleHiFiReport(int reg, qint32 value)
 void MainWindow_ZQ40::applyPeqUpload()
 {
     const std::optional<PeqUploadImage::Sets> upload = PeqUploadImage::finish(mPeqUpload);
-    if (!upload || !inRange(upload->selected, 0, 2)) {
+    if (!upload || !inRange(upload->selected, 0, PeqUploadImage::kSets - 1)) {
         return;
     }
+    // The device's own sets: nothing of them goes back.
     const QSignalBlocker blocker(mHiFiPage);
+    for (int set = 0; set < PeqUploadImage::kSets; ++set) {
+        mHiFiPage->setDeviceEqSet(set, upload->sets[set]);
+    }
     mHiFiPage->setPeqSelection(upload->selected);
     mHiFiDevicePage->setPEQSelection(upload->selected);
+    mHiFiPage->setChannelMode(upload->separateChannels ? 1 : 0);
+}
+
+int MainWindow_ZQ40::balanceOfDeviceCode(qint32 code)
+{
+    if (code >= 500) {
+        return int(quint32(code) / 500);
+    }
+    if (code <= 95) {
+        return code / -5;
+    }
+    return code;
 }
 
 QString MainWindow_ZQ40::streamFormatName(quint8 code)

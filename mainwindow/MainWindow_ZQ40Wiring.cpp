@@ -173,6 +173,10 @@ void MainWindow_ZQ40::setupDialogs()
     mLoadingWindow->setResizable(false);
     mLoadingWindow->setTitleBarMode(1);
     mLoadingWindow->installEventFilter(this);
+    mTimerLoading.setSingleShot(true);
+    mTimerLoading.setTimerType(Qt::CoarseTimer);
+    mTimerLoading.setInterval(10000);
+    connect(&mTimerLoading, &QTimer::timeout, this, &MainWindow_ZQ40::in_mTimerLoading_timeout);
 
     connect(mProfDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, this,
             &MainWindow_ZQ40::in_mProfDevicePage_attributeChanged);
@@ -219,7 +223,12 @@ void MainWindow_ZQ40::showLoading()
 
 void MainWindow_ZQ40::startLoadingTimeout()
 {
-    QTimer::singleShot(10000, Qt::CoarseTimer, this, [this] { mLoadingWindow->hide(); });
+    mTimerLoading.start();
+}
+
+void MainWindow_ZQ40::in_mTimerLoading_timeout()
+{
+    mLoadingWindow->hide();
 }
 
 void MainWindow_ZQ40::in_WorkspaceSubject_attributeChanged(QString objectName, QString attribute, QString value)

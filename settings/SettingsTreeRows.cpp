@@ -64,6 +64,12 @@ SettingsTreeRows::Row<QPushButton> SettingsTreeRows::button(const QString& iconP
     return {item, button};
 }
 
+bool SettingsTreeRows::holdsEntry(const QObject& page, const QString& attribute, int index)
+{
+    const auto* combo = page.findChild<const QComboBox*>(attribute);
+    return combo && index >= 0 && index < combo->count();
+}
+
 void SettingsTreeRows::selectSilently(QObject& page, QComboBox* combo, int index)
 {
     if (combo) {

@@ -44,6 +44,9 @@ public:
     // Selects the entry while the page's own signals are blocked: the page's
     // handlers see the change, its triple is not sent.
     static void selectSilently(QObject& page, QComboBox* combo, int index);
+    // Whether the page's selection sending `attribute` has an entry `index`
+    // (false when the page has no such selection).
+    static bool holdsEntry(const QObject& page, const QString& attribute, int index);
 
 private:
     CustomTreeWidget& mTree;
