@@ -76,6 +76,17 @@ public:
         return after == before ? QStringLiteral("unchanged") : after;
     }
 
+    // The columns of a table of shownAfter rows: page, command, value, what is
+    // shown and the text expected there.
+    static void addValueColumns()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("expected");
+    }
+
     // The reports the console wrote since the last call.
     QList<QByteArray> written() { return mConsole->written(); }
 

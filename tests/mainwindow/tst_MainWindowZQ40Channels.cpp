@@ -148,11 +148,7 @@ private slots:
 
     void inputValues_data()
     {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("command");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("expected");
+        ConsoleReports::addValueColumns();
         QTest::newRow("IN 2 mic 1 on Prof") << 2 << 0x2206 << 1 << "Prof IN 2 MIC"
                                             << "MicHP";
         QTest::newRow("IN 2 mic 0 on Prof") << 2 << 0x2206 << 0 << "Prof IN 2 MIC"
