@@ -15,10 +15,9 @@
 #include "settings/WidgetAbout2.h"
 #include "widgets/FileDialogs.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
@@ -31,24 +30,6 @@ const QString kUpdateSoftware = QStringLiteral("UpdateSoftware");
 bool chinese()
 {
     return AppSettingsSubject::readSetting("Language").toString() == QLatin1String("Chinese");
-}
-
-// The access box's colours from the application palette: dark or light.
-QString accessBoxStyle()
-{
-    const bool dark = QApplication::palette().color(QPalette::Window).lightness() < 128;
-    const QStringList colours =
-        dark ? QStringList{QStringLiteral("#252525"), QStringLiteral("#f2f2f2"), QStringLiteral("#3a3a3a"),
-                           QStringLiteral("#606060"), QStringLiteral("#484848"), QStringLiteral("#555555")}
-             : QStringList{QStringLiteral("#f0f0f0"), QStringLiteral("#202020"), QStringLiteral("#e0e0e0"),
-                           QStringLiteral("#b8b8b8"), QStringLiteral("#d2d2d2"), QStringLiteral("#c4c4c4")};
-    return QStringLiteral("QMessageBox { background-color: %1; color: %2; }"
-                          "QMessageBox QLabel { color: %2; background-color: transparent; }"
-                          "QMessageBox QPushButton { min-width: 156px; padding: 6px 14px; color: %2; "
-                          "background-color: %3; border: 1px solid %4; border-radius: 4px; }"
-                          "QMessageBox QPushButton:hover { background-color: %5; }"
-                          "QMessageBox QPushButton:pressed { background-color: %6; }")
-        .arg(colours[0], colours[1], colours[2], colours[3], colours[4], colours[5]);
 }
 
 } // namespace
@@ -145,8 +126,7 @@ void MainWindow_ZQ40::showVolumeAccessBox()
                             "Privacy & Security → Files and Folders, find this app and enable Removable Volumes, then "
                             "retry the firmware update."),
         QMessageBox::NoButton, this);
-    box->setMinimumWidth(560);
-    box->setStyleSheet(accessBoxStyle());
+    box->setStyleSheet(UpdateModeWait::messageBoxStyle());
     QPushButton* cancel =
         box->addButton(zh ? QStringLiteral("取消") : QStringLiteral("Cancel"), QMessageBox::RejectRole);
     box->setEscapeButton(cancel);
@@ -155,6 +135,12 @@ void MainWindow_ZQ40::showVolumeAccessBox()
     if (!PrivacySettings::removableVolumesPage().isEmpty()) {
         open = box->addButton(zh ? QStringLiteral("打开系统设置") : QStringLiteral("Open System Settings"),
                               QMessageBox::ActionRole);
+    }
+    // A message box sizes itself to its text and lays itself out anew with each
+    // button; a spacer across its grid holds it at 560 pixels or more.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(560, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     box->exec();
     if (!box) {
