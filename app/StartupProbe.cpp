@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <chrono>
@@ -28,23 +29,46 @@ long long peakResidentKb()
     return 0;
 }
 
+long long steadyNs()
+{
+    return static_cast<long long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+StartupProbe* gProbe = nullptr;
+
 } // namespace
 
 void StartupProbe::installFromEnvironment()
 {
-    if (!qEnvironmentVariableIsSet("ZQ_STARTUP_PROBE") || !QCoreApplication::instance()) {
+    if (!qEnvironmentVariableIsSet("ZQ_STARTUP_PROBE") || !QCoreApplication::instance() || gProbe) {
         return;
     }
-    QCoreApplication::instance()->installEventFilter(new StartupProbe(QCoreApplication::instance()));
+    const bool console = qEnvironmentVariable("ZQ_STARTUP_PROBE") == QLatin1String("console");
+    gProbe = new StartupProbe(QCoreApplication::instance(), console);
+    QCoreApplication::instance()->installEventFilter(gProbe);
 }
 
-StartupProbe::StartupProbe(QObject* parent) : QObject(parent) {}
+void StartupProbe::consoleCreated(QWidget* console)
+{
+    if (!gProbe || !gProbe->mConsoleMode || gProbe->mConsole) {
+        return;
+    }
+    gProbe->mConsole = console;
+    std::printf("console-created %lld\n", steadyNs());
+    std::fflush(stdout);
+}
+
+StartupProbe::StartupProbe(QObject* parent, bool consoleMode) : QObject(parent), mConsoleMode(consoleMode) {}
 
 bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
 {
     if (!mExposed && event->type() == QEvent::Expose) {
         const auto* window = qobject_cast<QWindow*>(watched);
-        if (window && window->isExposed()) {
+        // In console mode only the console's own window counts.
+        const bool counted = !mConsoleMode || (mConsole && mConsole->windowHandle() == window);
+        if (window && window->isExposed() && counted) {
             // The window paints while it handles this event; the report
             // waits until that is done.
             mExposed = true;
@@ -56,11 +80,11 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event)
 
 void StartupProbe::report()
 {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("first-window-shown %lld %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                peakResidentKb());
+    std::printf("%s %lld %lld\n", mConsoleMode ? "console-shown" : "first-window-shown", steadyNs(), peakResidentKb());
     std::fflush(stdout);
+    if (mConsoleMode) {
+        return;
+    }
     // The window may be shown while start-up still runs a nested loop, before
     // the main loop exists; ask again until it has ended.
     auto* timer = new QTimer(this);

@@ -92,6 +92,8 @@ public:
     QStringList getNameOfAllDevice() const;
     int getCountOfAllDevice() const;
     QList<VolumeInfo> getStorageOfAllUDisk() const;
+    // Every mounted volume, update volume or not, in the system's order.
+    QList<VolumeInfo> mountedVolumes() const { return mVolumes->mountedVolumes(); }
     int getCountOfAllUDisk() const;
     QStringList getNameOfAllUDisk() const;
     bool setDeviceToActiveByName(const QString& name);

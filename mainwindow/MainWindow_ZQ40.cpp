@@ -2,6 +2,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "app/StartupProbe.h"
 #include "connect/UpdaterBase.h"
 #include "device/DeviceZQ40.h"
 #include "effects/denoise/DenoiseS1M1.h"
@@ -103,6 +104,7 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
     setupGamePlaybackField();
     setupGameOutputField();
     setupGameSettings();
+    connectAboutPages();
 
     if (!AppSettingsSubject::readSetting("ZQ40/PageID").isValid()) {
         AppSettingsSubject::writeSetting("ZQ40/PageID", 2);
@@ -113,6 +115,7 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
     mHeartBeatEnabled = true;
     // From now on a firmware update copies the image onto the device's volume.
     gFirmwareUpdaterType = 1;
+    StartupProbe::consoleCreated(this);
 }
 
 MainWindow_ZQ40::~MainWindow_ZQ40()

@@ -96,11 +96,20 @@ public:
     // 500 and more per step to the right, 5 per step to the left; codes
     // between the two ranges pass unchanged.
     static int balanceOfDeviceCode(qint32 code);
+    // The colour a source name shows in: its mix's colour, grey for any other source.
+    QColor sourceColour(const QString& source) const;
+    // The file-dialog filter of the firmware images.
+    static const QString& firmwareFileFilter();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected slots:
     void in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame);
+
+private slots:
+    // The factory page's firmware updates: online, and from a chosen file.
+    void on_PageFctyPushButton1_clicked();
+    void on_PageFctyPushButton2_clicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -238,6 +247,25 @@ private:
     void connectGameHandlers();
     void setEffectsAvailable(bool available);
     void handleSystemFrame(const DeviceType1::FrameInfo& frame);
+    // The channel, EQ and effect classes (Channels and Effects files).
+    void handleInputFrame(const DeviceType1::FrameInfo& frame);
+    void handleOutputFrame(const DeviceType1::FrameInfo& frame);
+    void handleMixerFrame(const DeviceType1::FrameInfo& frame);
+    void handleLoopbackFrame(const DeviceType1::FrameInfo& frame);
+    void handlePlaybackFrame(const DeviceType1::FrameInfo& frame);
+    void handleInputEqFrame(const DeviceType1::FrameInfo& frame);
+    void handleOutputEqFrame(const DeviceType1::FrameInfo& frame);
+    void handleEffectFrame(const DeviceType1::FrameInfo& frame);
+    void handleFxFrame(const DeviceType1::FrameInfo& frame);
+    // Update requests of the about pages (Updates file): each page forwards a
+    // firmware request to its own device slot.
+    using AboutForward = void (DeviceZQ40::*)(QString, QString, QString);
+    void connectAboutPages();
+    void onAboutUpdateRequest(const QString& objectName, const QString& attribute, const QString& value,
+                              AboutForward forward);
+    // False, after telling the user, when the system withholds the update volume from the program.
+    bool checkUpdateVolumeAccess();
+    void showVolumeAccessBox();
     void handleRunningReport(int reg, qint32 value);
     void handleVersionReport(int reg, qint32 value);
     void handleHiFiReport(int reg, qint32 value);

@@ -206,7 +206,7 @@ void MainWindow_ZQ40::setupGameSettings()
     mGameAboutPage->setName(QStringLiteral("SettingsAbout"));
     mGameAboutPage->setFont(font);
     mGameAboutPage->setModelName(QStringLiteral("ZQ40"));
-    mGameAboutPage->setFirmwareFileFilter(QStringLiteral("ZQ40_FW Files (ZQ40_FW*.Quorlan ZQ40_FW*.zip)"));
+    mGameAboutPage->setFirmwareFileFilter(firmwareFileFilter());
     mGameAboutPage->setThemeColor(QColor::fromString(AppSettingsSubject::readSetting("ZQ40/Theme").toString()), true);
     settings.addObserver(mGameAboutPage.get());
 

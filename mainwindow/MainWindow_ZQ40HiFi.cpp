@@ -83,7 +83,7 @@ void MainWindow_ZQ40::setupHiFiPage()
     about.setName(QStringLiteral("SettingsAbout"));
     about.setFont(font);
     about.setModelName(QStringLiteral("ZQ40"));
-    about.setFirmwareFileFilter(QStringLiteral("ZQ40_FW Files (ZQ40_FW*.Quorlan ZQ40_FW*.zip)"));
+    about.setFirmwareFileFilter(firmwareFileFilter());
     about.setThemeColor(kHiFiAccent, false);
     settings.addObserver(&about);
 

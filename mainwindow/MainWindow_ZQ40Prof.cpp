@@ -50,10 +50,15 @@ template <typename Strip> void MainWindow_ZQ40::followSourceColour(Strip* strip)
 {
     connect(strip, &StripBase::attributeChanged, this, [this, strip](QString, QString attribute, QString value) {
         if (attribute == QLatin1String("AudioSource")) {
-            const QColor colour = ui->PageProfFieldMixer->mixColor(value);
-            strip->setAudioSourceColor(colour.isValid() ? colour : kNeutralSource);
+            strip->setAudioSourceColor(sourceColour(value));
         }
     });
+}
+
+QColor MainWindow_ZQ40::sourceColour(const QString& source) const
+{
+    const QColor colour = ui->PageProfFieldMixer->mixColor(source);
+    return colour.isValid() ? colour : kNeutralSource;
 }
 
 void MainWindow_ZQ40::setupProfInputField()

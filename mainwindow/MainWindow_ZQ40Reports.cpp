@@ -70,10 +70,36 @@ UpdaterBase* firmwareUpdater()
 
 void MainWindow_ZQ40::in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame)
 {
-    countFrame();
     switch (CommandId::classOf(frame.command)) {
     case cmdS:
         handleSystemFrame(frame);
+        break;
+    case cmdI:
+        handleInputFrame(frame);
+        break;
+    case cmdO:
+        handleOutputFrame(frame);
+        break;
+    case cmdM:
+        handleMixerFrame(frame);
+        break;
+    case cmdIEQ:
+        handleInputEqFrame(frame);
+        break;
+    case cmdOEQ:
+        handleOutputEqFrame(frame);
+        break;
+    case cmdE:
+        handleEffectFrame(frame);
+        break;
+    case cmdFX:
+        handleFxFrame(frame);
+        break;
+    case cmdL:
+        handleLoopbackFrame(frame);
+        break;
+    case cmdP:
+        handlePlaybackFrame(frame);
         break;
     default:
         break;

@@ -42,8 +42,6 @@
 
 namespace {
 
-const QString kFirmwareFilter = QStringLiteral("ZQ40_FW Files (ZQ40_FW*.Quorlan ZQ40_FW*.zip)");
-
 // The factory page's pictures per language: the notice, the online and the
 // file update buttons.
 struct FactoryImages
@@ -115,7 +113,7 @@ void MainWindow_ZQ40::setupDialogs()
     mProfAboutPage->setName(QStringLiteral("SettingsAbout"));
     mProfAboutPage->setFont(font);
     mProfAboutPage->setModelName(QStringLiteral("ZQ40"));
-    mProfAboutPage->setFirmwareFileFilter(kFirmwareFilter);
+    mProfAboutPage->setFirmwareFileFilter(firmwareFileFilter());
     mProfAboutPage->setThemeColor(QColor(0, 211, 127), false);
     settings.addObserver(mProfAboutPage.get());
 

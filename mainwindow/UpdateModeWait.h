@@ -38,4 +38,10 @@ Result waitForDevice(QWidget* window, const QString& model, const std::function<
 // The warning after a wait that timed out, in the "Language" setting's language.
 void showTimeout(QWidget* window);
 
+// The style sheet of the update message boxes, from the application palette:
+// dark colours when its window colour is dark, light ones otherwise. A box
+// on the console window would otherwise take the window's black background
+// with the default dark text.
+QString messageBoxStyle();
+
 } // namespace UpdateModeWait

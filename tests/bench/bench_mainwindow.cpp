@@ -1,11 +1,19 @@
 // Constructing the ZQ40 console window: every member (device object, strips,
 // dialogs, settings windows and pages) built, placed and wired, without the
 // HiFi page, which is built on first entry. Target under 150 ms.
+//
+// The console's busiest path: level reports delivered to a window on the
+// Prof page, as its device object delivers them. A fixed mix of the input,
+// output, mix-bus and playback levels, with levels that keep changing; the
+// loopback strips take sources the levels feed. Target: at least 200,000
+// reports a second (items_per_second).
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
+#include "device/DeviceZQ40.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "resources/ResourceBundle.h"
+#include "strips/RoutingStripFixture.h"
 
 #include "bench/BenchmarkRun.h"
 
@@ -26,6 +34,32 @@ void BM_ConstructConsole(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ConstructConsole)->Unit(benchmark::kMillisecond);
+
+const quint16 kLevelReports[] = {0x2104, 0x2204, 0x2304, 0x2404, 0x3101, 0x3201, 0x3301, 0x3401,
+                                 0x4111, 0x4211, 0x4311, 0x4411, 0x4511, 0x4611, 0x4711, 0x4811,
+                                 0x4901, 0x4902, 0x4903, 0x4904, 0x4905, 0x4906, 0x4907, 0x4908};
+
+void BM_LevelReportsOnTheProfPage(benchmark::State& state)
+{
+    MainWindow_ZQ40 window;
+    window.switchMode(2);
+    RoutingTest::chooseSource(window.mLoopbackLB12.get(), QStringLiteral("IN 1+2"));
+    RoutingTest::chooseSource(window.mLoopbackLB34.get(), QStringLiteral("Mix C"));
+    RoutingTest::chooseSource(window.mLoopbackLB56.get(), QStringLiteral("Playback 3/4"));
+    DeviceZQ40& device = *window.mDevice;
+    DeviceType1::FrameInfo frame;
+    int round = 0;
+    for (auto _ : state) {
+        for (const quint16 command : kLevelReports) {
+            frame.command = command;
+            frame.value = -200 - (round * 37 + command) % 300;
+            emit device.newFrameReceived(frame);
+        }
+        ++round;
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(kLevelReports)));
+}
+BENCHMARK(BM_LevelReportsOnTheProfPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -13,6 +13,8 @@
 //
 // Programs: ZQ_BENCH_PROGRAM and ZQ_BENCH_BARE, by default found beside this
 // benchmark in the build tree (app/zq-control-center, tests/bench/bench_startup_bare).
+#include "bench/ChildProgram.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,16 +31,13 @@
 
 #include <csignal>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
-namespace fs = std::filesystem;
+using namespace ChildProgram;
 
 constexpr int kLaunchTimeoutSeconds = 30;
 constexpr std::chrono::milliseconds kSettle{150};
@@ -60,97 +59,14 @@ struct Totals
 Totals gBare;
 Totals gProgram;
 
-fs::path buildDir()
-{
-    return fs::canonical("/proc/self/exe").parent_path().parent_path();
-}
-
-std::string programPath(const char* variable, const fs::path& fallback)
-{
-    const char* value = std::getenv(variable);
-    return value && *value ? std::string(value) : fallback.string();
-}
-
-// A private set of per-user folders, removed with the object.
-class PrivateHome
-{
-public:
-    PrivateHome()
-    {
-        std::string pattern = (fs::temp_directory_path() / "zq-bench.XXXXXX").string();
-        mRoot = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-        for (const char* sub : {"home", "config", "data", "cache", "runtime", "tmp"}) {
-            fs::create_directories(mRoot / sub);
-        }
-        fs::permissions(mRoot / "runtime", fs::perms::owner_all);
-    }
-    ~PrivateHome()
-    {
-        std::error_code error;
-        fs::remove_all(mRoot, error);
-    }
-    bool valid() const { return !mRoot.empty(); }
-
-    std::vector<std::string> environment() const
-    {
-        static const char* const replaced[] = {
-            "HOME=",   "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=",  "XDG_RUNTIME_DIR=",
-            "TMPDIR=", "QT_QPA_PLATFORM=", "DISPLAY=",       "WAYLAND_DISPLAY=", "ZQ_STARTUP_PROBE="};
-        std::vector<std::string> env;
-        for (char** entry = environ; *entry; ++entry) {
-            bool keep = true;
-            for (const char* prefix : replaced) {
-                keep = keep && std::strncmp(*entry, prefix, std::strlen(prefix)) != 0;
-            }
-            if (keep) {
-                env.emplace_back(*entry);
-            }
-        }
-        env.push_back("HOME=" + (mRoot / "home").string());
-        env.push_back("XDG_CONFIG_HOME=" + (mRoot / "config").string());
-        env.push_back("XDG_DATA_HOME=" + (mRoot / "data").string());
-        env.push_back("XDG_CACHE_HOME=" + (mRoot / "cache").string());
-        env.push_back("XDG_RUNTIME_DIR=" + (mRoot / "runtime").string());
-        env.push_back("TMPDIR=" + (mRoot / "tmp").string());
-        env.push_back("QT_QPA_PLATFORM=offscreen");
-        env.push_back("ZQ_STARTUP_PROBE=1");
-        return env;
-    }
-
-private:
-    fs::path mRoot;
-};
-
 std::optional<Launch> launch(const std::string& program, const PrivateHome& home)
 {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
-        return std::nullopt;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-
-    std::vector<std::string> env = home.environment();
-    std::vector<char*> envp;
-    for (std::string& entry : env) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    std::string arg0 = program;
-    char* argv[] = {arg0.data(), nullptr};
-
     const auto started = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (spawned != 0) {
-        close(pipeFds[0]);
+    const Child child = spawnChild(program, {}, home.environment("1"), false);
+    if (child.pid < 0) {
         return std::nullopt;
     }
+    const pid_t pid = child.pid;
 
     // Read until the program closes its output; one that hangs is killed.
     std::string output;
@@ -159,18 +75,18 @@ std::optional<Launch> launch(const std::string& program, const PrivateHome& home
     for (;;) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd readable{pipeFds[0], POLLIN, 0};
+        pollfd readable{child.output, POLLIN, 0};
         if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
             kill(pid, SIGKILL);
             break;
         }
-        const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
+        const ssize_t n = read(child.output, buffer, sizeof buffer);
         if (n <= 0) {
             break;
         }
         output.append(buffer, static_cast<size_t>(n));
     }
-    close(pipeFds[0]);
+    close(child.output);
 
     int status = 0;
     rusage usage{};

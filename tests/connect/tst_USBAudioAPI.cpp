@@ -28,20 +28,8 @@ struct ApiFixture
     // A folder that looks like the unit's update volume.
     FakeVolumeSource::Volume updateVolume(const QString& folder, const QString& json = R"({"Name":"ZQ40"})")
     {
-        const QString root = dir.path() + QLatin1Char('/') + folder;
-        QDir().mkpath(root);
-        if (!json.isNull()) {
-            PlatformTree::writeFile(root + QStringLiteral("/DeviceInfo.json"), json);
-        }
-        FakeVolumeSource::Volume volume;
-        volume.info.rootPath = root;
-        volume.info.displayName = QStringLiteral("ZQ40");
-        volume.info.fileSystemType = QStringLiteral("msdos");
-        volume.info.bytesTotal = 4 * 1024 * 1024;
-        volume.info.valid = true;
-        volume.info.ready = true;
+        FakeVolumeSource::Volume volume = PlatformTree::updateVolume(dir.path() + QLatin1Char('/') + folder, json);
         volume.info.device = QStringLiteral("/dev/sdb1");
-        volume.usbVendorId = 0x152A;
         return volume;
     }
 };

@@ -176,6 +176,26 @@ public:
         removeCard(index + 1);
     }
 
+    // A folder at root that looks like the unit's update volume: a FAT volume
+    // named "ZQ40" of 4 MiB on a ZQ40, its device file holding json (none when
+    // json is null).
+    static FakeVolumeSource::Volume updateVolume(const QString& root, const QString& json)
+    {
+        QDir().mkpath(root);
+        if (!json.isNull()) {
+            writeFile(root + QStringLiteral("/DeviceInfo.json"), json);
+        }
+        FakeVolumeSource::Volume volume;
+        volume.info.rootPath = root;
+        volume.info.displayName = QStringLiteral("ZQ40");
+        volume.info.fileSystemType = QStringLiteral("msdos");
+        volume.info.bytesTotal = 4 * 1024 * 1024;
+        volume.info.valid = true;
+        volume.info.ready = true;
+        volume.usbVendorId = 0x152A;
+        return volume;
+    }
+
     // Makes the global host-audio API use this tree.
     void install(std::shared_ptr<FakeSoundServer::State> sound,
                  std::shared_ptr<QList<FakeVolumeSource::Volume>> volumes)

@@ -3,7 +3,7 @@
 // the unit answers, its console window opens on the page of the unit's mode.
 //
 //   zq-simulated [--units N] [--mode 1|2|3] [--silent] [--no-link] [--language English|Chinese]
-//                [--check-updates] [--shots DIR]
+//                [--check-updates] [--meters RATE] [--shots DIR]
 //
 // --units N    units attached at start (0 shows "No device connected", 2 shows
 //              "Multiple devices detected")
@@ -12,6 +12,8 @@
 // --no-link    the HID link never opens (the console runs without link)
 // --check-updates  runs the update check of the start (off by default, so
 //              the discovery starts at once)
+// --meters RATE  once the console is shown, the unit sends every meter report
+//              RATE times a second (1 to 1000), with levels that keep moving
 // --shots DIR  renders every page of the connection window in English and
 //              Chinese into DIR, checks that each page shows its texts in the
 //              application font fitted to the window and that no text is cut,
@@ -23,6 +25,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "app/StartupProbe.h"
 #include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnector.h"
 #include "connect/DeviceConnectorViewS1M1.h"
@@ -40,9 +43,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -50,6 +55,24 @@
 namespace {
 const QHash<QString, QPair<QString, QString>> kDevices = {
     {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
+
+// Every level the unit reports: inputs, outputs, mix buses, playbacks, the
+// EQ, noise-reduction and dynamics meters, the effects unit and the HiFi meters.
+const quint16 kMeterReports[] = {0x2104, 0x2204, 0x2304, 0x2404, 0x3101, 0x3201, 0x3301, 0x3401, 0x4111, 0x4211,
+                                 0x4311, 0x4411, 0x4511, 0x4611, 0x4711, 0x4811, 0x4901, 0x4902, 0x4903, 0x4904,
+                                 0x4905, 0x4906, 0x4907, 0x4908, 0xA101, 0xA201, 0xA301, 0xA401, 0xA501, 0xA601,
+                                 0x5B08, 0x5B10, 0x6B08, 0x6B10, 0x7101, 0x7201, 0x7309, 0x730A, 0x730B, 0x730C,
+                                 0x7409, 0x740A, 0x740B, 0x740C, 0x7509, 0x750A, 0x750B, 0x750C, 0x7609, 0x760A,
+                                 0x760B, 0x760C, 0x8102, 0x8202, 0x8302, 0x8402, 0x1382, 0x1383};
+
+// One round of meter reports; the levels (-20 to -50 dB) move from round to round.
+void sendMeterReports(SimulatedZQ40& device, int round)
+{
+    int index = 0;
+    for (const quint16 command : kMeterReports) {
+        device.injectFrame(command, -200 - (round * 37 + index++ * 13) % 300);
+    }
+}
 
 // What is wrong with the page on show: texts not in the application font or
 // not fitted to the view (main texts take the font fitted to a twelfth of its
@@ -142,9 +165,13 @@ int main(int argc, char* argv[])
                                    QStringLiteral("folder"));
     const QCommandLineOption checkUpdates(QStringLiteral("check-updates"),
                                           QStringLiteral("Check for updates before the discovery."));
-    parser.addOptions({units, mode, silent, noLink, language, checkUpdates, shots});
+    const QCommandLineOption meters(QStringLiteral("meters"),
+                                    QStringLiteral("Meter reports per second once the console is shown."),
+                                    QStringLiteral("rate"));
+    parser.addOptions({units, mode, silent, noLink, language, checkUpdates, meters, shots});
     parser.process(app);
 
+    StartupProbe::installFromEnvironment();
     if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
         return 1;
     }
@@ -185,6 +212,27 @@ int main(int argc, char* argv[])
         connector.showSeries(QStringLiteral("SeriesZQ"), kDevices);
         if (parser.isSet(shots)) {
             return renderPages(connector, parser.value(shots));
+        }
+        // The meters start with the console: before it reads them, reports would only queue up.
+        QTimer meterTimer;
+        QPointer<MainWindow_ZQ40> console;
+        int round = 0;
+        QObject::connect(&meterTimer, &QTimer::timeout, &app, [&] {
+            if (!console) {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    auto* window = qobject_cast<MainWindow_ZQ40*>(widget);
+                    if (window && window->isVisible()) {
+                        console = window;
+                    }
+                }
+            }
+            if (console) {
+                sendMeterReports(device, round++);
+            }
+        });
+        if (parser.isSet(meters)) {
+            meterTimer.setTimerType(Qt::PreciseTimer);
+            meterTimer.start(1000 / qBound(1, parser.value(meters).toInt(), 1000));
         }
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {

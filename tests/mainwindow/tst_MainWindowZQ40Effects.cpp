@@ -1,0 +1,329 @@
+// EQ and effect reports reaching the console: the input and output EQs,
+// dynamics, noise reduction and ducking on every page, the send effects on
+// the Prof page only. Nothing is written back to the simulated ZQ40.
+
+#include "mainwindow/ConsoleReports.h"
+
+#include "effects/denoise/DenoiseS1M1.h"
+#include "effects/dynamics/CompressorS1M1.h"
+#include "effects/dynamics/ExpanderS1M1.h"
+#include "effects/equalizer/EqualizerPanelS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M2.h"
+#include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget3.h"
+#include "panels/ZQ40_PrivateWidget6.h"
+#include "panels/effectsunit/ZQ40_PrivateWidget1.h"
+#include "strips/input/InputS1M7.h"
+#include "strips/input/InputS1M8.h"
+#include "strips/mixer/MixerS1M5.h"
+#include "strips/origin/OriginS2M1.h"
+#include "strips/origin/OriginS2M4.h"
+#include "widgets/buttons/groups/PushButtonGroupS1M13.h"
+#include "widgets/dials/DialS1M1.h"
+#include "widgets/dials/DialS1M5.h"
+#include "widgets/dials/DialS1M9.h"
+#include "widgets/sliders/VSliderS1M1.h"
+
+#include <QPushButton>
+
+namespace {
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+EqWidgetItemData inputBand(EqualizerS1M2& dialog, int band)
+{
+    return dialog.findChild<EqualizerPanelS1M1*>()->itemDatas().value(band - 1);
+}
+
+bool effectMark(QWidget& strip, const char* name)
+{
+    return strip.findChild<PushButtonGroupS1M13*>()
+        ->findChild<QPushButton*>(QStringLiteral("PushButton") + QLatin1String(name))
+        ->isChecked();
+}
+
+} // namespace
+
+class tst_MainWindowZQ40Effects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        mReports = ConsoleReports::open();
+        QVERIFY(mReports);
+    }
+    void cleanupTestCase() { mReports.reset(); }
+
+    // One report, one value shown, with each page current; the EQ and
+    // dynamics classes do not look at the page, the send effects follow
+    // only on the Prof page.
+    void reportsSetTheirTargets_data()
+    {
+        ConsoleReports::addValueColumns();
+        QTest::newRow("EQ_IN2 band 3 gain") << 0 << 0x530B << -35 << "EQ_IN2 band 3 Gain"
+                                            << "-3.5";
+        QTest::newRow("EQ_IN1 band 1 Q") << 3 << 0x5105 << 7071 << "EQ_IN1 band 1 Q"
+                                         << "0.7071";
+        QTest::newRow("EQ_IN1 band 1 type") << 1 << 0x5102 << 1 << "EQ_IN1 band 1 Type"
+                                            << "0";
+        QTest::newRow("EQ_IN1 band 12 dropped") << 2 << 0x5C03 << -35 << "EQ_IN1 band 1 Gain"
+                                                << "unchanged";
+        QTest::newRow("EQ_IN2 switch marks the strip") << 1 << 0x5B0F << 1 << "Prof IN 2 EQ mark"
+                                                       << "1";
+        QTest::newRow("EQ_IN1 output gain") << 3 << 0x5B06 << -6 << "EQ_IN1 output gain"
+                                            << "-6";
+        QTest::newRow("tone LOW") << 2 << 0x6101 << 1 << "Game tone"
+                                  << "0";
+        QTest::newRow("tone BYPASS") << 0 << 0x6101 << 0 << "Game tone"
+                                     << "4";
+        QTest::newRow("tone value 2 leaves it") << 1 << 0x6101 << 2 << "Game tone"
+                                                << "unchanged";
+        QTest::newRow("tone CUSTOM") << 3 << 0x6401 << 1 << "Game tone"
+                                     << "3";
+        QTest::newRow("tone band 5 leaves it") << 1 << 0x6501 << 1 << "Game tone"
+                                               << "unchanged";
+        QTest::newRow("CUSTOM Low") << 1 << 0x6413 << 4 << "CUSTOM Low"
+                                    << "4";
+        QTest::newRow("CUSTOM Low of group 11") << 1 << 0x6B13 << 4 << "CUSTOM Low"
+                                                << "unchanged";
+        QTest::newRow("NC level IN 2") << 0 << 0x7202 << 33 << "Denoise_IN2"
+                                       << "33";
+        QTest::newRow("NC level IN 2 Game") << 0 << 0x7202 << 34 << "Game IN 2 DeNoise"
+                                            << "34";
+        QTest::newRow("ratio 40") << 3 << 0x7303 << 40 << "Compressor_IN1 Ratio"
+                                  << "4";
+        QTest::newRow("compressor threshold") << 2 << 0x7402 << -20 << "Game IN 2 voice boost"
+                                              << "20";
+        QTest::newRow("expander threshold") << 1 << 0x7602 << -20 << "Game IN 2 voice boost"
+                                            << "unchanged";
+        QTest::newRow("expander switch marks") << 1 << 0x7501 << 1 << "Prof IN 1 EXP mark"
+                                               << "1";
+        QTest::newRow("ducking switch IN 2") << 0 << 0x7807 << 1 << "Prof IN 2 DUCKING mark"
+                                             << "1";
+        QTest::newRow("ducking map") << 3 << 0x7705 << 0x13 << "Ducking map IN 1"
+                                     << "19";
+        QTest::newRow("ducking map high bits") << 1 << 0x7706 << 0x1F13 << "Ducking map IN 2"
+                                               << "19";
+        QTest::newRow("ducking map of group 8") << 1 << 0x7806 << 0x13 << "Ducking map IN 2"
+                                                << "unchanged";
+        QTest::newRow("reverb type 7") << 2 << 0x8601 << 7 << "Reverb type"
+                                       << "Bypass";
+        QTest::newRow("reverb type 3") << 2 << 0x8601 << 3 << "Reverb type"
+                                       << "LIVE";
+        QTest::newRow("reverb width 150") << 2 << 0x8605 << 150 << "Reverb width stored"
+                                          << "1.5";
+        QTest::newRow("reverb width dial") << 2 << 0x8605 << 80 << "Reverb width dial"
+                                           << "0.8";
+        QTest::newRow("reverb width on Game") << 1 << 0x8605 << 80 << "Reverb width dial"
+                                              << "unchanged";
+        QTest::newRow("FX mute on HiFi") << 3 << 0x8303 << 1 << "FX mute"
+                                         << "unchanged";
+        QTest::newRow("delay unit BPM") << 2 << 0x8503 << 2 << "Delay unit"
+                                        << "BPM";
+        QTest::newRow("delay unit other") << 2 << 0x8503 << 5 << "Delay unit"
+                                          << "Time";
+    }
+
+    void reportsSetTheirTargets()
+    {
+        QFETCH(int, page);
+        QFETCH(int, command);
+        QFETCH(int, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, expected);
+        MainWindow_ZQ40& w = mReports->window();
+        // Values the reports have to change.
+        const auto preset = [&] {
+            w.mEqIN2->setBandValue("3", "Gain", "5");
+            w.mEqIN1->setBandValue("1", "Q", "2");
+            w.mEqIN1->setBandValue("1", "Type", "3");
+            w.mEqIN1->setBandValue("1", "Gain", "1");
+            w.mEqIN1->setGainOutputLeft(0);
+            w.mInputIN1->setExpState(false);
+            w.mInputIN2->setEqState(false).setDuckingState(false);
+            w.mGameOutputHP->setAudioBoost(1, false);
+            w.mCustomToneDialog->setLow(0, false);
+            w.mDenoiseIN2->setNoiseReduction(false, 10);
+            w.mGameInputIN2->setDeNoise(10, false).setVoiceBoost(-37, false);
+            w.mCompressorIN1->setRatio(false, 2);
+            w.mDucking->setMapIN1(0x0C, false);
+            w.mDucking->setMapIN2(0x0C, false);
+            if (page == 2) {
+                w.mEffect->setReverbType(QStringLiteral("HALL"), false);
+                w.mEffect->setUnit(value == 2 ? QStringLiteral("Time") : QStringLiteral("BPM"), false);
+            }
+            w.mEffect->setWidth(0.5f, false);
+            w.mEffect->setMuteFX(false, false);
+        };
+        QCOMPARE(mReports->shownAfter(page, quint16(command), value, preset, [&] { return shownValue(shown); }),
+                 expected);
+        QCOMPARE(mReports->written(), QList<QByteArray>());
+    }
+
+    // The output EQ's band reports belong to the configuration last chosen:
+    // the panel keeps them per configuration under PEQ memory.
+    void outputEqBandsFollowTheChosenConfiguration_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("config");
+        QTest::newRow("7 is configuration 0") << 7 << 0;
+        QTest::newRow("2 is configuration 3") << 2 << 3;
+        QTest::newRow("6 is configuration 7") << 6 << 7;
+        QTest::newRow("8 is dropped") << 8 << 5;
+        QTest::newRow("-3 is dropped") << -3 << 5;
+    }
+
+    void outputEqBandsFollowTheChosenConfiguration()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, config);
+        mReports->showPage(2);
+        MainWindow_ZQ40& w = mReports->window();
+        w.mOutputHP->setPEQMemory(true);
+        // A configuration the later choice has to move away from.
+        mReports->feed(0x6B12, 4);
+        QCOMPARE(w.mOutputConfig, 5);
+        for (int slot = 0; slot < 8; ++slot) {
+            w.mOutputHP->setEqBandValue(QString::number(slot), "1", "Switch", "1", false);
+        }
+        mReports->written();
+        if (config == 5) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("EQ choice .* is no configuration, ignored"));
+        }
+        mReports->feed(0x6B12, choice);
+        QCOMPARE(w.mOutputConfig, config);
+        mReports->feed(0x6101, 0);
+        for (int slot = 0; slot < 8; ++slot) {
+            QCOMPARE(w.mOutputHP->store().slot(slot).bands.first().switchOn, slot != config);
+        }
+        // The right side has no target.
+        mReports->feed(0x6109, 0);
+        mReports->feed(0x6209, 0);
+        QVERIFY(w.mOutputHP->store().slot(config == 0 ? 1 : 0).bands.value(1).switchOn);
+        QCOMPARE(mReports->written(), QList<QByteArray>());
+        w.mOutputHP->setPEQMemory(false);
+    }
+
+    // The expanders' output levels are the two sides of the Prof mixer's IN
+    // 1/2 strip (bars 0 and 1 of its pair meter while the strip is unlinked,
+    // as it starts).
+    void expanderOutputsFeedTheMixerStrip()
+    {
+        mReports->showPage(0);
+        MixerS1M5& strip = *mReports->window().mMixerIN12;
+        const auto sides = [&strip] { return ConsoleReports::meterLevels(&strip, "widgetUnlinkMeter"); };
+        QList<int> before = sides();
+        mReports->feed(0x760B, mReports->nextLevel());
+        QCOMPARE(sides().at(0), before.at(0));
+        QVERIFY(sides().at(1) != before.at(1));
+        before = sides();
+        mReports->feed(0x750B, mReports->nextLevel());
+        QVERIFY(sides().at(0) != before.at(0));
+        // The compressor's output does not reach the strip.
+        const QList<int> all = ConsoleReports::levels(&strip);
+        mReports->feed(0x740B, mReports->nextLevel());
+        QCOMPARE(ConsoleReports::levels(&strip), all);
+        QCOMPARE(mReports->written(), QList<QByteArray>());
+    }
+
+    // The FX return levels feed the effects unit, the FX mixer strip and the
+    // loopbacks taking FX, on the Prof page only.
+    void fxLevelsOnTheProfPageOnly()
+    {
+        MainWindow_ZQ40& w = mReports->window();
+        const QList<QWidget*> targets{w.mEffect.get(), w.mMixerFX.get()};
+        mReports->showPage(1);
+        QList<QList<int>> before;
+        for (QWidget* target : targets) {
+            before << ConsoleReports::levels(target);
+        }
+        mReports->feed(0x8302, mReports->nextLevel());
+        for (int index = 0; index < targets.size(); ++index) {
+            QCOMPARE(ConsoleReports::levels(targets[index]), before[index]);
+        }
+        mReports->showPage(2);
+        mReports->feed(0x8302, mReports->nextLevel());
+        for (int index = 0; index < targets.size(); ++index) {
+            QVERIFY(ConsoleReports::levels(targets[index]) != before[index]);
+        }
+        QCOMPARE(mReports->written(), QList<QByteArray>());
+    }
+
+private:
+    QString shownValue(const QString& name)
+    {
+        MainWindow_ZQ40& w = mReports->window();
+        if (name == QLatin1String("EQ_IN2 band 3 Gain")) {
+            return number(inputBand(*w.mEqIN2, 3).gain);
+        }
+        if (name == QLatin1String("EQ_IN1 band 1 Q")) {
+            return number(inputBand(*w.mEqIN1, 1).q);
+        }
+        if (name == QLatin1String("EQ_IN1 band 1 Type")) {
+            return inputBand(*w.mEqIN1, 1).type;
+        }
+        if (name == QLatin1String("EQ_IN1 band 1 Gain")) {
+            return number(inputBand(*w.mEqIN1, 1).gain);
+        }
+        if (name == QLatin1String("EQ_IN1 output gain")) {
+            return QString::number(w.mEqIN1->fader()->value());
+        }
+        if (name == QLatin1String("Prof IN 2 EQ mark")) {
+            return QString::number(effectMark(*w.mInputIN2, "EQ"));
+        }
+        if (name == QLatin1String("Prof IN 1 EXP mark")) {
+            return QString::number(effectMark(*w.mInputIN1, "EXP"));
+        }
+        if (name == QLatin1String("Prof IN 2 DUCKING mark")) {
+            return QString::number(effectMark(*w.mInputIN2, "DUCKING"));
+        }
+        if (name == QLatin1String("Game tone")) {
+            return QString::number(w.mGameOutputHP->audioBoost());
+        }
+        if (name == QLatin1String("CUSTOM Low")) {
+            return number(w.mCustomToneDialog->findChild<DialS1M9*>(QStringLiteral("widgetDial_Low"))->value());
+        }
+        if (name == QLatin1String("Denoise_IN2")) {
+            return number(w.mDenoiseIN2->findChild<DialS1M5*>(QStringLiteral("NoiseReduction"))->value());
+        }
+        if (name == QLatin1String("Game IN 2 DeNoise")) {
+            return number(w.mGameInputIN2->findChild<DialS1M9*>(QStringLiteral("widgetDialDeNoise"))->value());
+        }
+        if (name == QLatin1String("Compressor_IN1 Ratio")) {
+            return number(w.mCompressorIN1->findChild<DialS1M5*>(QStringLiteral("Ratio"))->value());
+        }
+        if (name == QLatin1String("Game IN 2 voice boost")) {
+            return number(w.mGameInputIN2->voiceBoost());
+        }
+        if (name == QLatin1String("Ducking map IN 1")) {
+            return QString::number(w.mDucking->mapMask(1));
+        }
+        if (name == QLatin1String("Ducking map IN 2")) {
+            return QString::number(w.mDucking->mapMask(2));
+        }
+        if (name == QLatin1String("Reverb type")) {
+            return w.mEffect->WorkspaceObserver::value("ReverbType").toString();
+        }
+        if (name == QLatin1String("Reverb width stored")) {
+            return number(w.mEffect->WorkspaceObserver::value("WidthHALL").toDouble());
+        }
+        if (name == QLatin1String("Reverb width dial")) {
+            return number(w.mEffect->part<DialS1M1>("dialWidth")->value());
+        }
+        if (name == QLatin1String("Delay unit")) {
+            return w.mEffect->WorkspaceObserver::value("Unit").toString();
+        }
+        return QString::number(w.mEffect->part<QPushButton>("pushButtonMuteFx")->isChecked());
+    }
+
+    std::unique_ptr<ConsoleReports> mReports;
+};
+
+QTEST_MAIN(tst_MainWindowZQ40Effects)
+#include "tst_MainWindowZQ40Effects.moc"
