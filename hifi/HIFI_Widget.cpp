@@ -3,6 +3,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/UiFontFamilies.h"
 #include "hifi/HifiColorScheme.h"
+#include "hifi/library/LibraryRows.h"
 #include "hifi/sidebar/SidebarMeterWidget.h"
 #include "hifi/sidebar/SidebarSplitDropdownButton.h"
 #include "hifi/sidebar/SidebarVolumeDial.h"
@@ -29,14 +30,15 @@
 #include <array>
 #include <cmath>
 
+using LibraryRows::kPathRole;
+using LibraryRows::kRowKindRole;
+
 namespace {
 
 constexpr int kSidebarWidth = 250;
 constexpr int kTopBarHeight = 82;
 const QPoint kChannelSelectorPlace(64, 38);
-constexpr int kRowKindRole = Qt::UserRole + 2;
-constexpr int kPathRole = Qt::UserRole + 1;
-constexpr int kGuidePresetId = 0x10000; // kind 1, index 0
+constexpr int kGuidePresetId = LibraryRows::presetId(LibraryRows::LocalFile, 0);
 
 // The HiFi font is registered once per process; a failed registration is
 // tried again by the next page.
@@ -153,6 +155,7 @@ void HIFI_Widget::connectUiSignals()
 {
     connectDeviceControls();
     connectEqSignals();
+    connectLibraryLists();
     QObject::connect(mTimerPreLabel, &QTimer::timeout, this, &HIFI_Widget::refreshPreLabel);
     const QList<QAction*> imports = mMenuImport->actions();
     const QList<QAction*> exports = mMenuExport->actions();
@@ -260,7 +263,15 @@ void HIFI_Widget::setCurveButtonText(QWidget* button, const QString& text)
 
 bool HIFI_Widget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mSliderPre) {
+    if (mListWidgetPreset != nullptr && watched == mListWidgetPreset->viewport()) {
+        if (presetViewportEvent(event)) {
+            return true;
+        }
+    } else if (const int category = curveCategoryOf(watched); category != 0) {
+        if (curveViewportEvent(category, event)) {
+            return true;
+        }
+    } else if (watched == mSliderPre) {
         switch (event->type()) {
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -387,6 +398,7 @@ void HIFI_Widget::insertGuidePreviewPreset()
 void HIFI_Widget::removeGuidePreviewPreset()
 {
     if (mItemGuidePreview != nullptr) {
+        forgetPresetRow(mItemGuidePreview);
         delete mListWidgetPreset->takeItem(mListWidgetPreset->row(mItemGuidePreview));
         mItemGuidePreview = nullptr;
     }

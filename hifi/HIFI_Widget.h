@@ -16,8 +16,10 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
+class QPoint;
 class QPushButton;
 class QAbstractButton;
+class QAction;
 class QTimer;
 class QWidgetAction;
 class SidebarChoicePopup;
@@ -123,6 +125,36 @@ public:
     static bool naturalLess(const QString& a, const QString& b);
     static bool libraryNameLess(const QString& a, const QString& b);
 
+    // The preset list (HIFI_WidgetPresets.cpp): choosing a row, and the
+    // actions of its zones: create, rename, duplicate, export to a device
+    // slot and delete.
+    bool activatePresetItem(QListWidgetItem* row, bool closeMenu);
+    void createLocalPreset();
+    void beginPresetRename(QListWidgetItem* row);
+    void renameLocalPreset(QListWidgetItem* row, const QString& text);
+    void endPresetRename();
+    void duplicateLocalPreset(QListWidgetItem* row);
+    void exportLocalPresetToDevice(QListWidgetItem* row);
+    void deleteLocalPreset(QListWidgetItem* row);
+    bool isLocalPresetItem(const QListWidgetItem* row) const;
+    QString presetItemFilePath(const QListWidgetItem* row) const;
+    QListWidgetItem* neighbourLocalPresetItem(QListWidgetItem* row) const;
+    QString presetZoneToolTip(int code) const;
+    QListWidgetItem* presetRenameItem() const { return mPresetRenameItem; }
+
+    // The list views (HIFI_WidgetLists.cpp): zones, hover and press on the
+    // preset list, the curve lists with their delete zones, the list heights.
+    int presetRowZoneAt(QListWidgetItem* row, const QPoint& point) const;
+    void setPresetHover(QListWidgetItem* item, int zone);
+    void refreshPresetHoverAtCursor();
+    QListWidgetItem* presetHoverItem() const { return mPresetHoverItem; }
+    int presetHoverZone() const { return mPresetHoverZone; }
+    void setCurveDeleteHover(QListWidget* list, QListWidgetItem* item, bool inZone);
+    bool selectCurveFromItem(int category, QListWidgetItem* item);
+    void deleteCurveFile(int category, QListWidgetItem* item);
+    void fitCurveListHeight(QMenu* menu, QListWidget* list, QAction* action, QWidget* anchor);
+    void fitPresetListHeight();
+
     // The Import and Export menus (HIFI_WidgetImportExport.cpp).
     void importSourceCurve();
     void importTargetCurve();
@@ -226,6 +258,23 @@ private:
     void removeDevicePresetRows();
     void showPeqButtonText(const QString& text);
 
+    // Preset and curve lists.
+    void connectLibraryLists();
+    void preparePresetMenu();
+    void prepareCurveMenu(int category);
+    void onPresetItemChanged(QListWidgetItem* row);
+    bool presetViewportEvent(QEvent* event);
+    bool curveViewportEvent(int category, QEvent* event);
+    void runPresetZone(int zone, QListWidgetItem* row, const QPoint& point);
+    bool adoptLocalPreset(const QString& path, const QString& text);
+    void forgetPresetRow(const QListWidgetItem* row);
+    void showListToolTipLater(const QString& text);
+    void fitListHeight(QMenu* menu, QListWidget* list, QAction* action, QWidget* anchor, int height);
+    int curveCategoryOf(const QObject* viewport) const;
+    QListWidget* curveList(int category) const;
+    QMenu* curveMenu(int category) const;
+    TopbarDropdownButton* curveButton(int category) const;
+
     // Software EQ.
     void onSoftwareEqDataChanged();
     bool loadCurveFile(int category, const QString& path);
@@ -265,6 +314,20 @@ private:
     QListWidgetItem* mItemLocalHeader = nullptr;
     QListWidgetItem* mItemDeviceHeader = nullptr;
     QListWidgetItem* mItemGuidePreview = nullptr;
+    QListWidgetItem* mPresetHoverItem = nullptr;
+    int mPresetHoverZone = 0;
+    QListWidgetItem* mPresetPressedItem = nullptr;
+    int mPresetPressedZone = 0;
+    QListWidgetItem* mPresetRenameItem = nullptr;
+    QString mPresetRenameOldText;
+    QString mPresetRenameOldPath;
+    bool mSuppressItemChanged = false;
+    QMenu* mMenuSource = nullptr;
+    QListWidget* mListWidgetSource = nullptr;
+    QWidgetAction* mWidgetActionSource = nullptr;
+    QMenu* mMenuTarget = nullptr;
+    QListWidget* mListWidgetTarget = nullptr;
+    QWidgetAction* mWidgetActionTarget = nullptr;
     QLabel* mLabelSourceTitle = nullptr;
     TopbarDropdownButton* mToolButtonSource = nullptr;
     QLabel* mLabelTargetTitle = nullptr;

@@ -8,6 +8,7 @@
 #include "hifi/HifiEqWire.h"
 #include "hifi/HifiMessageBox.h"
 #include "hifi/HifiText.h"
+#include "hifi/library/LibraryRows.h"
 #include "hifi/sidebar/SidebarSplitDropdownButton.h"
 #include "hifi/topbar/PreFaderSlider.h"
 #include "hifi/topbar/TopbarChannelSelector.h"
@@ -22,12 +23,13 @@
 
 #include <algorithm>
 
+using LibraryRows::kRowKindRole;
+
 namespace {
 
 using Calc = EQCurveCalculator;
 
-constexpr int kRowKindRole = Qt::UserRole + 2;
-constexpr int kDevicePresetKind = 2;
+constexpr int kDevicePresetKind = LibraryRows::DeviceSet;
 constexpr int kSlotButtons = 3;
 
 const HifiText kChooserTitle[] = {{"Export EQ to Device", "导出滤波参数到设备"},
@@ -103,6 +105,9 @@ void HIFI_Widget::setDeviceEqSetNames(const QStringList& names)
 
 void HIFI_Widget::removeDevicePresetRows()
 {
+    setPresetHover(nullptr, 0);
+    mPresetPressedItem = nullptr;
+    mPresetPressedZone = 0;
     for (int row = mListWidgetPreset->count() - 1; row >= 0; --row) {
         const QListWidgetItem* item = mListWidgetPreset->item(row);
         const int kind = item->data(kRowKindRole).toInt();

@@ -5,23 +5,42 @@
 #include "hifi/HIFI_Widget.h"
 
 #include "hifi/SoftwareEqStore.h"
+#include "hifi/library/LibraryRows.h"
 #include "hifi/topbar/TopbarDropdownButton.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 
+using LibraryRows::kPathRole;
+using LibraryRows::kRowKindRole;
+
 namespace {
 
-constexpr int kPathRole = Qt::UserRole + 1;
-constexpr int kRowKindRole = Qt::UserRole + 2;
-constexpr int kLocalPresetId = 0x10000; // kind 1, index 0
-
-const char* const kCurveLists[] = {nullptr, "topbar.source.list", "topbar.target.list"};
+constexpr int kLocalPresetId = LibraryRows::presetId(LibraryRows::LocalFile, 0);
 
 bool isDigit(QChar c)
 {
     return c.isDigit();
+}
+
+// The parts of a file name as QFileInfo gives them, without building one: a
+// library holds thousands of names and the sort compares them often.
+QStringView fileNameOf(const QString& path)
+{
+    return QStringView(path).mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QStringView completeBaseName(QStringView name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QStringView completeSuffix(QStringView name)
+{
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? QStringView() : name.mid(dot + 1);
 }
 
 // Three steps: the natural order, then the other way round, then the plain
@@ -92,15 +111,15 @@ bool HIFI_Widget::naturalLess(const QString& a, const QString& b)
 
 bool HIFI_Widget::libraryNameLess(const QString& a, const QString& b)
 {
-    const QFileInfo infoA(a);
-    const QFileInfo infoB(b);
-    const QString baseA = infoA.completeBaseName();
-    const QString baseB = infoB.completeBaseName();
+    const QStringView nameA = fileNameOf(a);
+    const QStringView nameB = fileNameOf(b);
+    const QStringView baseA = completeBaseName(nameA);
+    const QStringView baseB = completeBaseName(nameB);
     if (baseA.compare(baseB, Qt::CaseInsensitive) != 0) {
-        return orderedNames(baseA, baseB);
+        return orderedNames(baseA.toString(), baseB.toString());
     }
-    const QString suffixA = infoA.completeSuffix();
-    const QString suffixB = infoB.completeSuffix();
+    const QString suffixA = completeSuffix(nameA).toString();
+    const QString suffixB = completeSuffix(nameB).toString();
     if (HIFI_Widget::naturalLess(suffixA, suffixB)) {
         return true;
     }
@@ -151,7 +170,7 @@ void HIFI_Widget::addLibraryItem(int category, const QString& path)
                 break;
             }
             const QString rowPath = row->data(kPathRole).toString();
-            if (kind == 1 && !rowPath.isEmpty() && libraryNameLess(fileName, QFileInfo(rowPath).fileName())) {
+            if (kind == 1 && !rowPath.isEmpty() && libraryNameLess(fileName, rowPath)) {
                 break;
             }
         }
@@ -162,21 +181,18 @@ void HIFI_Widget::addLibraryItem(int category, const QString& path)
         mListWidgetPreset->insertItem(place, item);
         return;
     }
-    if (category != 1 && category != 2) {
-        return;
-    }
-    auto* list = findChild<QListWidget*>(QString::fromLatin1(kCurveLists[category]));
+    QListWidget* list = curveList(category);
     if (list == nullptr) {
         return;
     }
-    int place = 0;
-    for (; place < list->count(); ++place) {
-        const QListWidgetItem* row = list->item(place);
-        if (QDir::cleanPath(row->data(kPathRole).toString()) == cleaned) {
+    // Rows hold cleaned paths.
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(kPathRole).toString() == cleaned) {
             return;
         }
     }
-    for (place = 0; place < list->count(); ++place) {
+    int place = 0;
+    for (; place < list->count(); ++place) {
         if (libraryNameLess(fileName, list->item(place)->text())) {
             break;
         }
@@ -184,7 +200,7 @@ void HIFI_Widget::addLibraryItem(int category, const QString& path)
     auto* item = new QListWidgetItem(fileName);
     item->setData(kPathRole, cleaned);
     list->insertItem(place, item);
-    (category == 1 ? mToolButtonSource : mToolButtonTarget)->setProperty("menuAvailable", true);
+    curveButton(category)->setProperty("menuAvailable", true);
 }
 
 void HIFI_Widget::showSelectedFileName(int category, const QString& path)

@@ -4,6 +4,9 @@
 
 #include "hifi/HIFI_Widget.h"
 
+#include "hifi/library/CurveListDelegate.h"
+#include "hifi/library/LibraryRows.h"
+#include "hifi/library/PresetListDelegate.h"
 #include "hifi/topbar/PreFaderSlider.h"
 #include "hifi/topbar/TopbarChannelSelector.h"
 #include "hifi/topbar/TopbarDropdownButton.h"
@@ -19,15 +22,16 @@
 #include <QSvgRenderer>
 #include <QWidgetAction>
 
+using LibraryRows::kPathRole;
+using LibraryRows::kRowKindRole;
+
 namespace {
 
 constexpr int kMenuButtonWidth = 75;
 constexpr int kFieldButtonWidth = 125;
 constexpr int kFieldSpacing = 5;
 constexpr int kListWidth = 221;
-constexpr int kRowKindRole = Qt::UserRole + 2;
-constexpr int kPathRole = Qt::UserRole + 1;
-constexpr int kDefaultPresetId = 0x40000; // kind 4, index 0
+constexpr int kDefaultPresetId = LibraryRows::presetId(LibraryRows::DefaultPreset, 0);
 
 QMenu* actionMenu(QWidget* parent, const QStringList& texts)
 {
@@ -70,6 +74,7 @@ QFrame* HIFI_Widget::buildTopBar(QWidget* parent)
     mListWidgetPreset = new QListWidget(mMenuPreset);
     mListWidgetPreset->setObjectName(QStringLiteral("topbar.preset.list"));
     setUpMenuList(mListWidgetPreset);
+    mListWidgetPreset->setItemDelegate(new PresetListDelegate(mListWidgetPreset));
     mListWidgetPreset->viewport()->installEventFilter(this);
     mWidgetActionPreset->setDefaultWidget(mListWidgetPreset);
     mMenuPreset->addAction(mWidgetActionPreset);
@@ -92,19 +97,21 @@ QFrame* HIFI_Widget::buildTopBar(QWidget* parent)
         const char* toolTip;
         QLabel** label;
         TopbarDropdownButton** button;
+        QMenu** menu;
+        QListWidget** listWidget;
+        QWidgetAction** action;
     };
     const Curve curves[] = {
         {"topbar.source", "topbar.source.list", "topbar.source.title", "Source FR", 67, "topbar.source.field",
-         "The original measurement before device calibration.", &mLabelSourceTitle, &mToolButtonSource},
+         "The original measurement before device calibration.", &mLabelSourceTitle, &mToolButtonSource, &mMenuSource,
+         &mListWidgetSource, &mWidgetActionSource},
         {"topbar.target", "topbar.target.list", "topbar.target.title", "Target Curve", 82, "topbar.target.field",
-         "The desired frequency-response target.", &mLabelTargetTitle, &mToolButtonTarget},
+         "The desired frequency-response target.", &mLabelTargetTitle, &mToolButtonTarget, &mMenuTarget,
+         &mListWidgetTarget, &mWidgetActionTarget},
     };
     for (const Curve& curve : curves) {
-        QMenu* menu = nullptr;
-        QListWidget* list = nullptr;
-        QWidgetAction* action = nullptr;
-        buildCurveMenu(bar, QString::fromLatin1(curve.list), &menu, &list, &action);
-        auto* button = new TopbarDropdownButton(bar, QStringLiteral("None"), menu, kFieldButtonWidth);
+        buildCurveMenu(bar, QString::fromLatin1(curve.list), curve.menu, curve.listWidget, curve.action);
+        auto* button = new TopbarDropdownButton(bar, QStringLiteral("None"), *curve.menu, kFieldButtonWidth);
         button->setObjectName(QString::fromLatin1(curve.name));
         button->setProperty("curveCurrentText", QStringLiteral("None"));
         button->setProperty("menuAvailable", false);
@@ -189,6 +196,8 @@ void HIFI_Widget::buildCurveMenu(QWidget* parent, const QString& listName, QMenu
     *list = new QListWidget(*menu);
     (*list)->setObjectName(listName);
     setUpMenuList(*list);
+    (*list)->setItemDelegate(new CurveListDelegate(*list));
+    (*list)->setProperty("curvePressedRow", -1);
     (*list)->viewport()->setAttribute(Qt::WA_AlwaysShowToolTips);
     (*list)->viewport()->installEventFilter(this);
     (*action)->setDefaultWidget(*list);
