@@ -198,11 +198,11 @@ void WorkspaceSubject::clearFile()
     saveFile();
 }
 
-void WorkspaceSubject::createFile(const QString& path, const QString& deviceName)
+bool WorkspaceSubject::createFile(const QString& path, const QString& deviceName)
 {
     if (path.isEmpty()) {
         warn("createFile", QStringLiteral("file is empty"));
-        return;
+        return false;
     }
     QString reason;
     const bool written = WorkspaceFile::replaceWith(
@@ -215,6 +215,7 @@ void WorkspaceSubject::createFile(const QString& path, const QString& deviceName
     if (!written) {
         warn("createFile", QStringLiteral("failed to create file, %1: %2").arg(reason, path));
     }
+    return written;
 }
 
 void WorkspaceSubject::removeFile(const QString& path)
@@ -346,6 +347,11 @@ bool WorkspaceSubject::importWorkspace(const QString& file, const QString& name)
     if (!WorkspaceFile::validate(file, &reason)) {
         refuseFile("WorkspaceSubject::importWorkspace", file, reason);
         return false;
+    }
+    // An open target is closed first (its pending values written), so that
+    // nothing written afterwards brings its old values back over the import.
+    if (WorkspaceFile::samePath(mFileCurrent, target)) {
+        closeFile();
     }
     if (!WorkspaceFile::copyAtomic(file, target, &reason)) {
         warn("importWorkspace", QStringLiteral("failed to copy file to target folder"));

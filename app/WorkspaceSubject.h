@@ -49,7 +49,8 @@ public:
     // Whether the open file is on disk now (true with no file open).
     bool saveFile();
     void clearFile();
-    void createFile(const QString& path, const QString& deviceName);
+    // Whether the new file is in place.
+    bool createFile(const QString& path, const QString& deviceName);
     void removeFile(const QString& path);
     // Whether the copy was written.
     bool fileSaveAs(const QString& path);

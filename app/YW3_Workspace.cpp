@@ -46,51 +46,73 @@ void YW3_Workspace::onValueChanged(QString observerName, QAnyStringView key, QVa
     mSettingsConfig->endGroup();
 }
 
-void YW3_Workspace::openConfig(const QString& path)
+bool YW3_Workspace::openConfig(const QString& path)
 {
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     QString reason;
     if (QFileInfo::exists(path) && !WorkspaceFile::validate(path, &reason)) {
         WorkspaceSubject::instance().refuseFile("YW3_Workspace::openConfig", path, reason);
-        return;
+        return false;
     }
     releaseConfig();
     openPath(path);
-    WorkspaceSubject::instance().importWorkspace(path, mWorkspaceName);
+    return WorkspaceSubject::instance().importWorkspace(path, mWorkspaceName);
 }
 
-void YW3_Workspace::saveConfigAs(const QString& path)
+void YW3_Workspace::closeConfig()
+{
+    releaseConfig();
+    mConfigPath.clear();
+}
+
+bool YW3_Workspace::saveConfigAs(const QString& path)
 {
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     releaseConfig();
-    WorkspaceSubject::instance().fileSaveAs(path);
-    openPath(path);
-}
-
-void YW3_Workspace::sync()
-{
-    if (mSettingsConfig && WorkspaceSubject::instance().editMode() == 0) {
-        mSettingsConfig->sync();
+    if (!WorkspaceSubject::instance().fileSaveAs(path)) {
+        WorkspaceFile::warn("YW3_Workspace::saveConfigAs", QStringLiteral("configuration not written: %1").arg(path));
+        if (!mConfigPath.isEmpty()) {
+            mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+        }
+        return false;
     }
+    openPath(path);
+    return true;
 }
 
-void YW3_Workspace::restoreConfig(const QString& source)
+bool YW3_Workspace::sync()
+{
+    if (!mSettingsConfig || WorkspaceSubject::instance().editMode() != 0) {
+        return true;
+    }
+    if (!WorkspaceFile::sync(*mSettingsConfig)) {
+        WorkspaceFile::warn("YW3_Workspace::sync", QStringLiteral("failed to write file: %1").arg(mConfigPath));
+        return false;
+    }
+    return true;
+}
+
+bool YW3_Workspace::restoreConfig(const QString& source)
 {
     if (mConfigPath.isEmpty() || source.isEmpty()) {
-        return;
+        return false;
     }
     releaseConfig();
     QString reason;
+    bool written = false;
     if (!WorkspaceFile::validate(source, &reason)) {
         WorkspaceSubject::instance().refuseFile("YW3_Workspace::restoreConfig", source, reason);
     } else if (!WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
         WorkspaceFile::warn("YW3_Workspace::restoreConfig", QStringLiteral("%1: %2").arg(reason, source));
+    } else {
+        written = true;
     }
     mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    return written;
 }
 
 void YW3_Workspace::writeExportCheckSum(const QString& path)

@@ -27,10 +27,17 @@ public:
     // Connects WorkspaceSubject::valueChanged to onValueChanged (once).
     void connectSubject();
 
-    void openConfig(const QString& path);
-    void saveConfigAs(const QString& path);
-    void sync();
-    void restoreConfig(const QString& source);
+    // Each tells whether it did its work; a refusal or failure is logged.
+    bool openConfig(const QString& path);
+    // Writes and closes the open configuration; none is open afterwards.
+    void closeConfig();
+    // The workspace copied to path, which becomes the open configuration; on
+    // failure the configuration that was open stays open.
+    bool saveConfigAs(const QString& path);
+    // True also when there is nothing to write (none open, or copy mode 1).
+    bool sync();
+    // Replaces the open configuration's content with source's, atomically.
+    bool restoreConfig(const QString& source);
     void writeExportCheckSum(const QString& path);
 
     void addConfigHistory(const QString& path);

@@ -3,8 +3,6 @@
 #include "fields/headers/FieldHeadWorkspaceBar.h"
 #include "fields/headers/HeadAudio.h"
 
-#include <QPainter>
-
 FieldHeadBase2::FieldHeadBase2(QWidget* parent) : QWidget(parent)
 {
     for (QWidget* child : {static_cast<QWidget*>(&mLabelLogo), static_cast<QWidget*>(&mLabelSampleRate),
@@ -113,9 +111,5 @@ void FieldHeadBase2::resizeEvent(QResizeEvent*)
 
 void FieldHeadBase2::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(mColorBackground);
-    painter.drawRect(rect());
+    FieldHeadWorkspaceBar::paintBackground(*this, mColorBackground);
 }

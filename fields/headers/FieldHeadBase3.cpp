@@ -3,24 +3,10 @@
 #include "widgets/selectors/ComboBoxS2M3.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
 
-namespace {
-
-QString pictureLook(const QString& widgetClass, const QString& path)
+FieldHeadBase3::FieldHeadBase3(QWidget* parent)
+    : FieldHeadWorkspaceBar(parent, new ComboBoxS2M3, new ToolButtonS1M2, configCaption())
 {
-    return QStringLiteral("%1 {   background-color: transparent;   image: url(%2);}").arg(widgetClass, path);
-}
-
-} // namespace
-
-FieldHeadBase3::FieldHeadBase3(QWidget* parent) : FieldHeadWorkspaceBar(parent, new ComboBoxS2M3, new ToolButtonS1M2)
-{
-    mLabelLogo.setStyleSheet(pictureLook(QStringLiteral("QLabel"), mLogoPath));
-    mPushButtonSave.setStyleSheet(pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/WKSPSave.svg")) +
-                                  kButtonHover);
-    mPushButtonSettings.setStyleSheet(
-        pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/Settings.svg")) + kButtonHover);
-    toolButtonWorkspace()->setIcon(QIcon(QStringLiteral(":/Icon/WKSPSave.svg")));
-    toolButtonWorkspace()->setIndicatorIcon(QStringLiteral(":/Icon/ArrowDown.svg"));
+    usePictures(mLogoPath);
     buildMenu(*toolButtonWorkspace());
 }
 

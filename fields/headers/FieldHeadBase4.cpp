@@ -11,7 +11,8 @@ const QString kPlainButton = QStringLiteral("QPushButton {   background-color: t
 
 } // namespace
 
-FieldHeadBase4::FieldHeadBase4(QWidget* parent) : FieldHeadWorkspaceBar(parent, new ComboBoxS2M2, new ToolButtonS1M4)
+FieldHeadBase4::FieldHeadBase4(QWidget* parent)
+    : FieldHeadWorkspaceBar(parent, new ComboBoxS2M2, new ToolButtonS1M4, configCaption())
 {
     mLabelLogo.setStyleSheet(
         QStringLiteral("QLabel {   background-color: transparent;   image: url(:/Icon/QRLogo.svg);}"));

@@ -53,9 +53,30 @@ FieldHeadWorkspaceBar::Texts FieldHeadWorkspaceBar::texts(const QString& english
     return {{QStringLiteral("Chinese"), chinese}, {QStringLiteral("English"), english}};
 }
 
+QString FieldHeadWorkspaceBar::pictureLook(const QString& widgetClass, const QString& path)
+{
+    return QStringLiteral("%1 {   background-color: transparent;   image: url(%2);}").arg(widgetClass, path);
+}
+
+void FieldHeadWorkspaceBar::usePictures(const QString& logoPath)
+{
+    mLabelLogo.setStyleSheet(pictureLook(QStringLiteral("QLabel"), logoPath));
+    mPushButtonSave.setStyleSheet(pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/WKSPSave.svg")) +
+                                  kButtonHover);
+    mPushButtonSettings.setStyleSheet(
+        pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/Settings.svg")) + kButtonHover);
+    mMenuButton->setIcon(QIcon(QStringLiteral(":/Icon/WKSPSave.svg")));
+    mMenuButton->setIndicatorIcon(QStringLiteral(":/Icon/ArrowDown.svg"));
+}
+
+FieldHeadWorkspaceBar::Texts FieldHeadWorkspaceBar::configCaption()
+{
+    return texts(QStringLiteral("Config"), QStringLiteral("配置"));
+}
+
 FieldHeadWorkspaceBar::FieldHeadWorkspaceBar(QWidget* parent, ComboBoxWorkspaceBase* selector,
-                                             ItemMenuButton* menuButton)
-    : QWidget(parent), mSelector(selector), mMenuButton(menuButton)
+                                             ItemMenuButton* menuButton, const Texts& caption)
+    : QWidget(parent), mSelector(selector), mMenuButton(menuButton), mCaption(caption)
 {
     for (QWidget* child : {static_cast<QWidget*>(&mLabelLogo), static_cast<QWidget*>(&mLabelConfig),
                            static_cast<QWidget*>(&mLabelSampleRate), static_cast<QWidget*>(&mLabelBufferSize),
@@ -72,12 +93,11 @@ FieldHeadWorkspaceBar::FieldHeadWorkspaceBar(QWidget* parent, ComboBoxWorkspaceB
     mLabelConfig.setStyleSheet(kCaptionStyle);
     mLabelSampleRate.setStyleSheet(kCaptionStyle);
     mLabelBufferSize.setStyleSheet(kCaptionStyle);
-    mLabelConfig.setText(QStringLiteral("Config"));
+    mLabelConfig.setText(mCaption.value(QStringLiteral("English")));
     mLabelSampleRate.setText(QStringLiteral("SampleRate"));
     mLabelBufferSize.setText(QStringLiteral("BufferSize"));
     mPushButtonDownload.setStyleSheet(
-        QStringLiteral("QPushButton {   background-color: transparent;   image: url(:/Icon/WKSPDownload.svg);}") +
-        kButtonHover);
+        pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/WKSPDownload.svg")) + kButtonHover);
     mSelector->setObjectName(kWorkspace);
     mComboBoxSampleRate.setObjectName(HeadAudio::kSampleRate);
     mComboBoxBufferSize.setObjectName(HeadAudio::kBufferSize);
@@ -129,7 +149,7 @@ FieldHeadWorkspaceBar& FieldHeadWorkspaceBar::setLanguage(const QString& languag
 {
     mLanguage = language;
     const bool chinese = language == QLatin1String("Chinese");
-    mLabelConfig.setText(chinese ? QStringLiteral("配置") : QStringLiteral("Config"));
+    mLabelConfig.setText(mCaption.value(chinese ? QStringLiteral("Chinese") : QStringLiteral("English")));
     mLabelSampleRate.setText(chinese ? QStringLiteral("采样率") : QStringLiteral("Sample Rate"));
     mLabelBufferSize.setText(chinese ? QStringLiteral("缓冲区大小") : QStringLiteral("Buffer Size"));
     mSelector->setLanguage(language);
@@ -141,6 +161,9 @@ FieldHeadWorkspaceBar& FieldHeadWorkspaceBar::setLanguage(const QString& languag
 FieldHeadWorkspaceBar& FieldHeadWorkspaceBar::setWorkspaceList(const QStringList& names, const QString& current)
 {
     mSelector->setItems(names, current);
+    if (!mHidesNewItemRow) {
+        return *this;
+    }
     const QString newRow = mLanguage == QLatin1String("English") ? ComboBoxWorkspaceBase::kNewItemEnglish
                                                                  : ComboBoxWorkspaceBase::kNewItemChinese;
     QListWidget* list = mSelector->listWidget();
@@ -183,12 +206,17 @@ FieldHeadWorkspaceBar& FieldHeadWorkspaceBar::setTemplateList(const QStringList&
 FieldHeadWorkspaceBar& FieldHeadWorkspaceBar::setHistoryList(const QStringList& paths)
 {
     mHistoryList = paths;
-    mMenuButton->clearMenu(kMenuRecently);
-    for (int i = 0; i < mHistoryList.size(); ++i) {
-        const QString text = QFileInfo(mHistoryList.at(i)).fileName();
-        mMenuButton->addMenuAction(kMenuRecently, kActionHistory + QString::number(i), texts(text, text), false);
-    }
+    fillHistory(*mMenuButton, mHistoryList);
     return *this;
+}
+
+void FieldHeadWorkspaceBar::fillHistory(ItemMenuButton& button, const QStringList& paths)
+{
+    button.clearMenu(kMenuRecently);
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString text = QFileInfo(paths.at(i)).fileName();
+        button.addMenuAction(kMenuRecently, kActionHistory + QString::number(i), texts(text, text), false);
+    }
 }
 
 FieldHeadWorkspaceBar& FieldHeadWorkspaceBar::setBackgroundColor(const QColor& color)
@@ -212,11 +240,16 @@ FieldHeadWorkspaceBar& FieldHeadWorkspaceBar::setBatteryCharging(bool charging)
 
 void FieldHeadWorkspaceBar::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
+    paintBackground(*this, mColorBackground);
+}
+
+void FieldHeadWorkspaceBar::paintBackground(QWidget& bar, const QColor& color)
+{
+    QPainter painter(&bar);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(mColorBackground);
-    painter.drawRect(rect());
+    painter.setBrush(color);
+    painter.drawRect(bar.rect());
 }
 
 int FieldHeadWorkspaceBar::fitCaption(QFont& font, QLabel& caption, int height)

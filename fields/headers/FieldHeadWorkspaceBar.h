@@ -62,13 +62,26 @@ public:
     static const QString kActionTemplate;
     static const QString kActionHistory;
     static Texts texts(const QString& english, const QString& chinese);
+    // The caption of the configuration bars' selector: "Config", "配置".
+    static Texts configCaption();
     // Looks the header bars share: the grey captions and the hover frame of
     // the picture buttons.
     static const QString kCaptionStyle;
     static const QString kButtonHover;
+    // "<widgetClass> { background transparent, image: url(path) }".
+    static QString pictureLook(const QString& widgetClass, const QString& path);
+    // Fills a bar with its background colour, without a pen.
+    static void paintBackground(QWidget& bar, const QColor& color);
     // Fits the point size of a bar's font to a caption height and gives the
     // caption that font; returns the caption's width at that height.
     static int fitCaption(QFont& font, QLabel& caption, int height);
+    // The template submenu's fixed entry, "Save as Template...".
+    static void addTemplateSaveAs(ItemMenuButton& button);
+    // Rebuilds the recent-configurations submenu: one entry "ActionHistory<i>"
+    // per path, titled with its file name.
+    static void fillHistory(ItemMenuButton& button, const QStringList& paths);
+    // The list entry of a numbered action name ("ActionTemplate2"), or -1.
+    static int indexOf(const QString& actionName, const QString& prefix, const QStringList& list);
 
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
@@ -76,12 +89,15 @@ signals:
 public slots:
     void in_mPushButtonAll_clicked();
     void in_mComboBoxAll_attributeChanged(QString objectName, QString attribute, QString value);
-    void in_mToolButtonWorkspace_actionChanged(QString actionName);
+    // The configuration menu's entries; a bar with other entries overrides it.
+    virtual void in_mToolButtonWorkspace_actionChanged(QString actionName);
     void in_mToolButtonWorkspace_actionRemoved(QString actionName);
 
 protected:
-    // The bar takes the page's workspace selector and configuration button.
-    FieldHeadWorkspaceBar(QWidget* parent, ComboBoxWorkspaceBase* selector, ItemMenuButton* menuButton);
+    // The bar takes the page's workspace selector and configuration button;
+    // caption is the selector's caption per language ("Config" and "配置").
+    FieldHeadWorkspaceBar(QWidget* parent, ComboBoxWorkspaceBase* selector, ItemMenuButton* menuButton,
+                          const Texts& caption);
 
     // The top of the configuration menu; a template because the page's
     // button adds its own entries.
@@ -101,6 +117,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The configuration menu in mFont (the page's button type sets it).
     virtual void applyMenuFont() = 0;
+
+    // The pictures of the Prof-style bars: the logo, the save and settings
+    // buttons, the configuration button's icon and its drop-down mark.
+    void usePictures(const QString& logoPath);
 
     // fitCaption with mFont.
     int fitCaption(QLabel& caption, int height);
@@ -122,13 +142,13 @@ protected:
     QPushButton mPushButtonSettings;
     QStringList mTemplateList;
     QStringList mHistoryList;
+    // A bar whose menu creates workspaces hides the selector's New Workspace row.
+    bool mHidesNewItemRow = true;
 
 private:
-    static void addTemplateSaveAs(ItemMenuButton& button);
-    // The list entry of a numbered action name ("ActionTemplate2"), or -1.
-    static int indexOf(const QString& actionName, const QString& prefix, const QStringList& list);
     void askDownload();
 
     ComboBoxWorkspaceBase* mSelector;
     ItemMenuButton* mMenuButton;
+    Texts mCaption;
 };

@@ -3,6 +3,8 @@
 #include "app/AppSettingsSubject.h"
 #include "widgets/messageboxes/MessageBoxContent.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
+#include "widgets/messageboxes/MessageBoxWidget1.h"
+#include "widgets/messageboxes/MessageBoxWidget2.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -54,6 +56,50 @@ int run(MessageBoxContent* content, QWidget* parent, const QFont& font, int clos
     }
     delete host.data();
     return result;
+}
+
+namespace {
+
+// Yes for the first attribute, no for the second; anything else keeps the
+// question open.
+bool ask(MessageBoxContent* content, QWidget* parent, const QFont& font, const QString& yes, const QString& no)
+{
+    return run(content, parent, font, 0, [yes, no](const QString& attribute, const QString&) -> std::optional<int> {
+               if (attribute == yes) {
+                   return 1;
+               }
+               if (attribute == no) {
+                   return 0;
+               }
+               return std::nullopt;
+           }) == 1;
+}
+
+} // namespace
+
+bool askOverwrite(QWidget* parent, const QFont& font, const QString& language, const QString& itemText)
+{
+    auto* content = new MessageBoxWidget2;
+    content->setFont(font);
+    content->setLanguage(language);
+    content->setItemName(itemText);
+    return ask(content, parent, font, QStringLiteral("Override"), QStringLiteral("Continue"));
+}
+
+bool askDelete(QWidget* parent, const QFont& font, const QString& language, const QString& chineseTitle,
+               const QString& englishTitle, const QString& itemText)
+{
+    auto* content = new MessageBoxWidget1;
+    content->setFont(font);
+    content->setTitles(chineseTitle, englishTitle);
+    content->setLanguage(language);
+    content->setItemName(itemText);
+    return ask(content, parent, font, QStringLiteral("Ok"), QStringLiteral("Cancel"));
+}
+
+QString quoted(const QString& name)
+{
+    return QStringLiteral("\" %1 \"").arg(name);
 }
 
 } // namespace HeadDialog

@@ -31,4 +31,14 @@ using Reply = std::function<std::optional<int>(const QString& attribute, const Q
 // away during the question. The dialog is gone when this returns.
 int run(MessageBoxContent* content, QWidget* parent, const QFont& font, int closeResult, const Reply& reply);
 
+// The two questions the header controllers ask before a file goes; true
+// only for "Overwrite" and "Ok", false for "Cancel" and the close button.
+// itemText is shown as it is (the callers quote the name).
+bool askOverwrite(QWidget* parent, const QFont& font, const QString& language, const QString& itemText);
+bool askDelete(QWidget* parent, const QFont& font, const QString& language, const QString& chineseTitle,
+               const QString& englishTitle, const QString& itemText);
+
+// A name as the questions show it: in double quotes with a blank on each side.
+QString quoted(const QString& name);
+
 } // namespace HeadDialog

@@ -7,8 +7,8 @@
 #include "fields/headers/FieldHeadWorkspaceBar.h"
 #include "fields/headers/HeadAudio.h"
 #include "fields/headers/HeadDialog.h"
+#include "fields/headers/HeadWorkspace.h"
 #include "widgets/FileDialogs.h"
-#include "widgets/messageboxes/MessageBoxWidget1.h"
 #include "widgets/messageboxes/MessageBoxWidget7.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
 
@@ -34,13 +34,6 @@ WorkspaceConfigSession& session()
     return WorkspaceConfigSession::instance();
 }
 
-// The load mode of the workspace files: edited in place with auto-save on
-// (the program's default), in a working copy otherwise.
-int copyMode()
-{
-    return AppSettingsSubject::readSetting("AutoSaveWorkspace").toBool() ? 0 : 1;
-}
-
 using Command = void (WorkspaceHeadCommands::*)(const QString&);
 
 } // namespace
@@ -50,6 +43,21 @@ WorkspaceHeadCommands::WorkspaceHeadCommands(Host host) : mHost(std::move(host))
 QString WorkspaceHeadCommands::text(const QString& english, const QString& chinese) const
 {
     return mLanguage == QLatin1String("English") ? english : chinese;
+}
+
+QString WorkspaceHeadCommands::notice(const QString& english, const QString& chinese) const
+{
+    if (mLanguage == QLatin1String("English")) {
+        return english;
+    }
+    return mLanguage == QLatin1String("Chinese") ? chinese : QString();
+}
+
+void WorkspaceHeadCommands::loading(bool started) const
+{
+    if (mHost.loading) {
+        mHost.loading(started);
+    }
 }
 
 void WorkspaceHeadCommands::warn(const char* method, const QString& text) const
@@ -77,14 +85,8 @@ void WorkspaceHeadCommands::run(const QString& objectName, const QString& attrib
             mHost.emitTriple(objectName, attribute, value);
         }
     } else if (objectName == QLatin1String("Workspace")) {
-        static const QHash<QString, Command> kCommands{
-            {QStringLiteral("OpenConfig"), &WorkspaceHeadCommands::openConfigFile},
-            {QStringLiteral("SaveConfig"), &WorkspaceHeadCommands::saveConfig},
-            {QStringLiteral("SaveConfigAs"), &WorkspaceHeadCommands::saveConfigAs},
-            {QStringLiteral("SaveTemplateAs"), &WorkspaceHeadCommands::saveTemplateAs},
-            {QStringLiteral("ImportTemplate"), &WorkspaceHeadCommands::importTemplate},
-            {QStringLiteral("DelectTemplate"), &WorkspaceHeadCommands::deleteTemplate},
-            {QStringLiteral("ImportHistory"), &WorkspaceHeadCommands::importHistory},
+        // The selector's own commands, then those of the configuration menu.
+        static const QHash<QString, Command> kSelectorCommands{
             {QStringLiteral("ItemChanged"), &WorkspaceHeadCommands::switchTo},
             {QStringLiteral("RemoveItem"), &WorkspaceHeadCommands::removeWorkspace},
             {QStringLiteral("RestoreDefault"), &WorkspaceHeadCommands::restoreDefault},
@@ -93,9 +95,22 @@ void WorkspaceHeadCommands::run(const QString& objectName, const QString& attrib
             {QStringLiteral("Import"), &WorkspaceHeadCommands::askImport},
             {QStringLiteral("Export"), &WorkspaceHeadCommands::exportWorkspace},
         };
+        static const QHash<QString, Command> kConfigCommands{
+            {QStringLiteral("OpenConfig"), &WorkspaceHeadCommands::openConfigFile},
+            {QStringLiteral("SaveConfig"), &WorkspaceHeadCommands::saveConfig},
+            {QStringLiteral("SaveConfigAs"), &WorkspaceHeadCommands::saveConfigAs},
+            {QStringLiteral("SaveTemplateAs"), &WorkspaceHeadCommands::saveTemplateAs},
+            {QStringLiteral("ImportTemplate"), &WorkspaceHeadCommands::importTemplate},
+            {QStringLiteral("DelectTemplate"), &WorkspaceHeadCommands::deleteTemplate},
+            {QStringLiteral("ImportHistory"), &WorkspaceHeadCommands::importHistory},
+        };
         // Every workspace command starts with the folder in place.
         session().workspaceDirectory();
-        if (const Command command = kCommands.value(attribute)) {
+        Command command = kSelectorCommands.value(attribute);
+        if (!command && mHost.configurations) {
+            command = kConfigCommands.value(attribute);
+        }
+        if (command) {
             (this->*command)(value);
         }
     }
@@ -209,22 +224,8 @@ void WorkspaceHeadCommands::deleteTemplate(const QString& path)
     if (path.isEmpty()) {
         return;
     }
-    auto* content = new MessageBoxWidget1;
-    content->setFont(mFont);
-    content->setTitles(QStringLiteral("删除模板"), QStringLiteral("Delete Template"));
-    content->setLanguage(mLanguage);
-    content->setItemName(QStringLiteral("\" %1 \"").arg(QFileInfo(path).fileName()));
-    const int result = HeadDialog::run(content, mHost.bar, mFont, 0,
-                                       [](const QString& attribute, const QString&) -> std::optional<int> {
-                                           if (attribute == QLatin1String("Cancel")) {
-                                               return 0;
-                                           }
-                                           if (attribute == QLatin1String("Ok")) {
-                                               return 1;
-                                           }
-                                           return std::nullopt;
-                                       });
-    if (result != 1) {
+    if (!HeadDialog::askDelete(mHost.bar, mFont, mLanguage, QStringLiteral("删除模板"),
+                               QStringLiteral("Delete Template"), HeadDialog::quoted(QFileInfo(path).fileName()))) {
         return;
     }
     // Only a file the template list holds is deleted; any other path only
@@ -261,15 +262,19 @@ void WorkspaceHeadCommands::switchTo(const QString& name)
         warn("switchTo", QStringLiteral("invalid workspace name refused: %1").arg(name));
         return;
     }
-    mHost.loading(true);
-    if (QFileInfo(path).isFile()) {
-        session().openConfig(path);
-    } else {
-        session().closeConfig();
+    loading(true);
+    if (mHost.configurations) {
+        if (QFileInfo(path).isFile()) {
+            session().openConfig(path);
+        } else {
+            session().closeConfig();
+        }
     }
     loadWorkspace(name);
-    refreshHistory();
-    mHost.loading(false);
+    if (mHost.configurations) {
+        refreshHistory();
+    }
+    loading(false);
 }
 
 void WorkspaceHeadCommands::removeWorkspace(const QString& name)
@@ -279,23 +284,13 @@ void WorkspaceHeadCommands::removeWorkspace(const QString& name)
 
 void WorkspaceHeadCommands::restoreDefault(const QString& name)
 {
-    const QString path = subject().workspaceFile(name);
-    if (path.isEmpty()) {
+    if (!subject().isValidWorkspaceName(name)) {
         warn("restoreDefault", QStringLiteral("invalid workspace name refused: %1").arg(name));
         return;
     }
-    mHost.loading(true);
-    // The named workspace is cleared, whichever one is open.
-    if (!WorkspaceFile::samePath(subject().currentFile(), path)) {
-        loadWorkspace(name);
-    }
-    if (WorkspaceFile::samePath(subject().currentFile(), path)) {
-        subject().clearWorkspace();
-        loadWorkspace(name);
-    } else {
-        warn("restoreDefault", QStringLiteral("the workspace could not be opened: %1").arg(name));
-    }
-    mHost.loading(false);
+    loading(true);
+    HeadWorkspace::restoreDefault(name, QByteArray(mHost.className).append("::restoreDefault").constData());
+    loading(false);
 }
 
 void WorkspaceHeadCommands::newWorkspace(const QString& name)
@@ -326,31 +321,34 @@ void WorkspaceHeadCommands::askImport(const QString&)
                         if (attribute != QLatin1String("Import")) {
                             return std::nullopt;
                         }
-                        QString notice;
-                        if (importWorkspace(content->filePath(), content->workspaceName(), &notice)) {
+                        QString failure;
+                        if (importWorkspace(content->filePath(), content->workspaceName(), &failure)) {
                             return 1;
                         }
-                        content->setNotice(notice);
+                        // Other languages keep the notice as it was.
+                        if (!failure.isNull()) {
+                            content->setNotice(failure);
+                        }
                         return std::nullopt;
                     });
 }
 
-bool WorkspaceHeadCommands::importWorkspace(const QString& path, const QString& name, QString* notice)
+bool WorkspaceHeadCommands::importWorkspace(const QString& path, const QString& name, QString* failure)
 {
     if (!subject().checkFile(path)) {
-        *notice = text(QStringLiteral("File verification failed"), QStringLiteral("校验文件失败"));
+        *failure = notice(QStringLiteral("File verification failed"), QStringLiteral("校验文件失败"));
         return false;
     }
     if (!ComboBoxWorkspaceBase::isValidName(name)) {
-        *notice = text(QStringLiteral("Invalid workspace name"), QStringLiteral("工作区名称无效"));
+        *failure = notice(QStringLiteral("Invalid workspace name"), QStringLiteral("工作区名称无效"));
         return false;
     }
     if (subject().workspaceList().contains(name)) {
-        *notice = text(QStringLiteral("Workspace already exists"), QStringLiteral("工作区已存在"));
+        *failure = notice(QStringLiteral("Workspace already exists"), QStringLiteral("工作区已存在"));
         return false;
     }
     if (!subject().importWorkspace(path, name)) {
-        *notice = text(QStringLiteral("Import failed"), QStringLiteral("导入失败"));
+        *failure = notice(QStringLiteral("Import failed"), QStringLiteral("导入失败"));
         return false;
     }
     // Switches to the imported workspace, through the selector's report.
@@ -410,7 +408,7 @@ void WorkspaceHeadCommands::importConfiguration(const QString& path, bool addToH
 
 void WorkspaceHeadCommands::loadWorkspace(const QString& name)
 {
-    subject().modifyWorkspace(name, copyMode());
+    HeadWorkspace::load(name);
 }
 
 void WorkspaceHeadCommands::refreshTemplates()

@@ -25,10 +25,15 @@ public:
         FieldHeadWorkspaceBar* bar = nullptr;
         // A triple for the controller's own attributeChanged.
         std::function<void(const QString&, const QString&, const QString&)> emitTriple;
-        // Around the workspace loads of "ItemChanged" and "RestoreDefault".
+        // Around the workspace loads of "ItemChanged" and "RestoreDefault";
+        // none on a controller without loading signals.
         std::function<void(bool started)> loading;
         // "FieldHeadS1M3": the start of the log lines.
         const char* className = "";
+        // Whether the bar has the configuration menu: then a switch also
+        // opens the workspace as the configuration and refreshes the recent
+        // list. Without it only the selector's commands are served.
+        bool configurations = true;
     };
 
     explicit WorkspaceHeadCommands(Host host);
@@ -49,6 +54,20 @@ public:
                     }
                 },
                 className};
+    }
+
+    // The host of a controller whose bar has only the workspace selector:
+    // a signal attributeChanged, no loading signals, no configurations.
+    template <typename Controller> static Host selectorHostOf(Controller* controller, const char* className)
+    {
+        Host host{controller,
+                  [controller](const QString& objectName, const QString& attribute, const QString& value) {
+                      emit controller->attributeChanged(objectName, attribute, value);
+                  },
+                  {},
+                  className};
+        host.configurations = false;
+        return host;
     }
 
     void setFont(const QFont& font) { mFont = font; }
@@ -83,13 +102,18 @@ private:
 
     bool openConfiguration(const QString& path);
     void importConfiguration(const QString& path, bool addToHistory);
-    // Whether the import went through; otherwise the notice to show.
-    bool importWorkspace(const QString& path, const QString& name, QString* notice);
+    // Whether the import went through; otherwise the notice to show (null
+    // for a language that has none).
+    bool importWorkspace(const QString& path, const QString& name, QString* failure);
     void loadWorkspace(const QString& name);
     void refreshTemplates();
     void refreshHistory();
     void warn(const char* method, const QString& text) const;
+    // Captions: English for "English", Chinese otherwise.
     QString text(const QString& english, const QString& chinese) const;
+    // Notices: only "English" and "Chinese" have one.
+    QString notice(const QString& english, const QString& chinese) const;
+    void loading(bool started) const;
 
     Host mHost;
     QFont mFont;

@@ -8,6 +8,7 @@
 #include "app/WorkspaceConfigSession.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
+#include "app/YW3_Workspace.h"
 #include "app/tst_WorkspaceSupport.h"
 #include "platform/HostAudio.h"
 
@@ -36,10 +37,12 @@ inline WorkspaceConfigSession& session()
     return WorkspaceConfigSession::instance();
 }
 
-// A clean Prof page: no workspace or configuration open, auto-save on.
+// A clean Prof page: no workspace or configuration open (of either
+// configuration manager), auto-save on.
 inline void reset()
 {
     session().closeConfig();
+    YW3_Workspace::instance().closeConfig();
     WorkspaceTest::resetAll();
     AppSettingsSubject::writeSetting("AutoSaveWorkspace", true);
     AppSettingsSubject::instance().setMainWindow(nullptr);

@@ -5,9 +5,12 @@
 #include "connect/USBAudioAPI.h"
 #include "fields/HeadDialogAnswer.h"
 #include "fields/HeadFixture.h"
+#include "fields/headers/FieldHeadS1M1.h"
 #include "fields/headers/FieldHeadS1M2.h"
 #include "fields/headers/FieldHeadS1M3.h"
 #include "fields/headers/FieldHeadS1M4.h"
+#include "fields/headers/FieldHeadS1M5.h"
+#include "fields/headers/FieldHeadS1M6.h"
 #include "platform/UsbRegistry.h"
 #include "platform/VolumeSource.h"
 #include "support/FileDialogAnswers.h"
@@ -411,15 +414,23 @@ private slots:
         USBAudioAPI::instance().setDeviceToActiveByName("ZQ40");
         reset();
         FieldHeadS1M3 prof;
+        FieldHeadS1M1 selector;
         FieldHeadS1M2 factory;
+        FieldHeadS1M5 more;
+        FieldHeadS1M6 named;
         emit static_cast<FieldHeadWorkspaceBar&>(prof).attributeChanged(objectName, "ItemChanged", value);
+        emit static_cast<FieldHeadWorkspaceBar&>(selector).attributeChanged(objectName, "ItemChanged", value);
         emit static_cast<FieldHeadBase2&>(factory).attributeChanged(objectName, "ItemChanged", value);
         emit static_cast<FieldHeadBase2&>(factory).attributeChanged(objectName, "Clicked", value);
+        for (FieldHeadNameBar* bar : {static_cast<FieldHeadNameBar*>(&more), static_cast<FieldHeadNameBar*>(&named)}) {
+            emit bar->attributeChanged(objectName, "ItemChanged", value);
+            emit bar->attributeChanged(objectName, "Clicked", value);
+        }
         QFETCH(QList<double>, rates);
         QFETCH(QList<quint32>, sizes);
         // Once from each header.
-        QCOMPARE(log->rates, rates + rates);
-        QCOMPARE(log->sizes, sizes + sizes);
+        QCOMPARE(log->rates, rates + rates + rates + rates + rates);
+        QCOMPARE(log->sizes, sizes + sizes + sizes + sizes + sizes);
     }
 
     void questionsSitOnTheMainWindow()

@@ -1,0 +1,98 @@
+#include "fields/headers/FieldHeadBase1.h"
+
+#include "widgets/selectors/ComboBoxS1M1.h"
+#include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
+
+namespace {
+
+const QString kClicked = QStringLiteral("Clicked");
+const QString kOne = QStringLiteral("1");
+
+} // namespace
+
+FieldHeadBase1::FieldHeadBase1(QWidget* parent)
+    : FieldHeadWorkspaceBar(parent, new ComboBoxS1M1, new ToolButtonS1M2,
+                            texts(QStringLiteral("Workspace"), QStringLiteral("工作区")))
+{
+    mHidesNewItemRow = false;
+    usePictures(QStringLiteral(":/Icon/QRLogo.svg"));
+    ToolButtonS1M2& button = *toolButtonWorkspace();
+    button.addAction(QStringLiteral("Action1"), texts(QStringLiteral("Save workspace"), QStringLiteral("保存工作区")));
+    button.addAction(QStringLiteral("Action2"),
+                     texts(QStringLiteral("Save && download to device"), QStringLiteral("保存工作区并下载到设备")));
+    button.addSeparator();
+    button.addAction(QStringLiteral("Action3"),
+                     texts(QStringLiteral("Save workspace as... "), QStringLiteral("另存为工作区")));
+    button.addAction(QStringLiteral("Action4"), texts(QStringLiteral("Save as... && download to device"),
+                                                      QStringLiteral("另存为工作区并下载到设备")));
+    button.addSeparator();
+    button.addAction(QStringLiteral("Action5"),
+                     texts(QStringLiteral("Download to device only"), QStringLiteral("仅下载到设备")));
+    button.addSeparator();
+    button.addAction(QStringLiteral("Action6"),
+                     texts(QStringLiteral("Create a new workspace from..."), QStringLiteral("从模板新建工作区")));
+    button.addAction(QStringLiteral("Action7"),
+                     texts(QStringLiteral("Export workspace template"), QStringLiteral("导出工作区模板")));
+    // The battery is part of this bar.
+    mBattery.show();
+}
+
+ComboBoxS1M1* FieldHeadBase1::comboBoxWorkspace() const
+{
+    return static_cast<ComboBoxS1M1*>(workspaceSelector());
+}
+
+ToolButtonS1M2* FieldHeadBase1::toolButtonWorkspace() const
+{
+    return static_cast<ToolButtonS1M2*>(configButton());
+}
+
+void FieldHeadBase1::in_mToolButtonWorkspace_actionChanged(QString actionName)
+{
+    // Download requests go before the save they come with.
+    const bool download = actionName == QLatin1String("Action2") || actionName == QLatin1String("Action4") ||
+                          actionName == QLatin1String("Action5");
+    if (download) {
+        emit attributeChanged(QStringLiteral("WorkspaceDownload"), kClicked, kOne);
+    }
+    if (actionName == QLatin1String("Action1") || actionName == QLatin1String("Action2")) {
+        emit attributeChanged(QStringLiteral("WorkspaceSave"), kClicked, kOne);
+    } else if (actionName == QLatin1String("Action3") || actionName == QLatin1String("Action4")) {
+        comboBoxWorkspace()->saveItemAs();
+    } else if (actionName == QLatin1String("Action6")) {
+        comboBoxWorkspace()->importItem();
+    } else if (actionName == QLatin1String("Action7")) {
+        comboBoxWorkspace()->exportItem();
+    }
+}
+
+void FieldHeadBase1::resizeEvent(QResizeEvent*)
+{
+    const int w = width();
+    const int h = height();
+    const int d = h / 10;
+    const float s = float(h / 100.0);
+
+    mLabelLogo.setGeometry(int(h * 0.4), int(2 * s), 8 * h, h);
+    const int p = int(80 * s);
+    const int top = int(10 * s);
+    mPushButtonSettings.setGeometry(w - 4 * d - p, top, p, p);
+    const int q = int(50 * s);
+    mBattery.setGeometry(mPushButtonSettings.x() - 5 * d - 2 * q, int(25 * s), 2 * q, q);
+    const int u = int(68 * s);
+    const int v = int(16 * s);
+    mComboBoxSampleRate.setGeometry(mBattery.x() - 12 * d - 4 * u, v, 4 * u, u);
+    const int t1 = fitCaption(mLabelSampleRate, u);
+    mLabelSampleRate.setGeometry(mComboBoxSampleRate.x() - 2 * d - t1, v, t1, u);
+    const int m = int(p * 1.3);
+    toolButtonWorkspace()->setGeometry(mLabelSampleRate.x() - 12 * d - m, top, m, p);
+    comboBoxWorkspace()->setGeometry(toolButtonWorkspace()->x() - 2 * d - 9 * u, v, 9 * u, u);
+    const int t2 = fitCaption(mLabelConfig, u);
+    mLabelConfig.setGeometry(comboBoxWorkspace()->x() - 2 * d - t2, v, t2, u);
+    applyMenuFont();
+}
+
+void FieldHeadBase1::applyMenuFont()
+{
+    toolButtonWorkspace()->setMenuFont(mFont);
+}
