@@ -1,6 +1,7 @@
 #include "InputS2Strip.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/FitText.h"
 #include "widgets/meters/VolumeMeterS2M1.h"
 #include "widgets/sliders/HSliderS2M1.h"
 
@@ -311,7 +312,9 @@ void InputS2Strip::layOut()
     // The name's size follows the column's width; the switches' and the
     // sources' their heights.
     mNameBar->placeEdit(name, fitted(mFont, name.width(), 0.4));
-    const QFont switches = fitted(mFont, firstSwitch->height(), 0.7);
+    // ... and no wider than the narrowest caption's room ("MUTE").
+    const QFont switches = FitText::shrinkPixelsToFit(fitted(mFont, firstSwitch->height(), 0.7), mButtonMute->text(),
+                                                      QSize(mButtonMute->width() - 4, QWIDGETSIZE_MAX));
     const double radius = double(5.0f * h.unit());
     mButtonMute->setFont(switches);
     mButtonMute->setStyleSheet(switchStyle(radius, "rgb(149, 40, 37)"));

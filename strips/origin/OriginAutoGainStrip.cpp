@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAuto = QStringLiteral("AUTO");
@@ -256,10 +258,14 @@ void OriginAutoGainStrip::layOut()
     if (mSources) {
         mSources->setGeometry(w.times(48), int(float(n) + 8.0f * h.unit()), w.times(38), w.times(38));
     }
-    mColumn->setGeometry(w.times(38), h.timesDouble(32.5), w.times(60), int(60.0f * w.unit() / 6.0f * 10.0f));
-    mDial->setGeometry(0, int(float(h.times(1) + h.times(57) + n) + 5.0f * h.unit()), W, h.times(19));
-    const double muteWidth = double(W) - 40.2 * double(w.unit());
-    mMute->setGeometry(w.timesDouble(20.1), h.times(87), int(muteWidth), int(muteWidth / 12.0 * 7.0));
+    const int dialTop = int(float(h.times(1) + h.times(57) + n) + 5.0f * h.unit());
+    // The column keeps the shape of its minimum size and ends above the dial
+    // (on strips wider than tall it would reach into it and hide DUCKING).
+    const int columnTop = h.timesDouble(32.5);
+    const int columnHeight = std::min(int(60.0f * w.unit() / 6.0f * 10.0f), dialTop - columnTop);
+    mColumn->setGeometry(w.times(38), columnTop, std::min(w.times(60), columnHeight * 6 / 10), columnHeight);
+    mDial->setGeometry(0, dialTop, W, h.times(19));
+    placeShaped(mMute, w.timesDouble(20.1), h.times(87), double(W) - 40.2 * double(w.unit()));
     layOutNameBar(0.04);
     mDial->raise();
 }

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QVariant>
 
+#include <algorithm>
+
 // The S1 strips among the origin units: the name bar (name field with its
 // fit and default, the hover close button and "Hide"), one GAIN control and
 // a MUTE, the device reports that are never sent back, the commit that goes
@@ -56,6 +58,15 @@ protected:
         const int s = int((double(n) / 100.0) * 50.0);
         mNameBar->layout(W, n, QRect(int(W - 1.3 * s), (n - s) / 2, s, s), mFont, StripNameBar::FontRule::Stepped,
                          int(double(W) * radiusShare));
+    }
+
+    // A button group at (x, y), the width wide, in the shape of its minimum
+    // size, and cut at the strip's bottom edge (where the shape would reach
+    // past it, as on strips taller than their minimum).
+    void placeShaped(QWidget* group, int x, int y, double width)
+    {
+        const int height = int(double(group->minimumHeight()) * width / double(group->minimumWidth()));
+        group->setGeometry(x, y, int(width), std::min(height, this->height() - y));
     }
 
     // The first steps of a load: false without an open workspace (nothing to

@@ -149,8 +149,6 @@ void OriginS1M12::layOut()
     mMeter->setGeometry(w.of(16), h.of(8), w.of(68), h.of(57));
     mDial->setGeometry(0, h.of(8) + h.of(57) + h.of(1) + h.of(5), W, h.of(19));
     // The MUTE group keeps the shape of its minimum size.
-    const float groupWidth = float(W) - 0.28f * float(W);
-    mMute->setGeometry(w.of(15), h.of(87), int(groupWidth),
-                       int(float(mMute->minimumHeight()) * groupWidth / float(mMute->minimumWidth())));
+    placeShaped(mMute, w.of(15), h.of(87), double(float(W) - 0.28f * float(W)));
     layOutNameBar(0.06);
 }

@@ -14,8 +14,6 @@
 #include <QFrame>
 #include <QResizeEvent>
 
-#include <algorithm>
-
 namespace {
 
 const QString kAudioSource = QStringLiteral("AudioSource");
@@ -332,14 +330,8 @@ void OriginStereoStrip::layOut()
         left->setGeometry(margin + w.of(6), top, w.of(30), h.of(73));
         fader->setGeometry(margin + w.of(6) + w.of(30) + w.of(2), int(top - raise), w.of(24), int(h.of(73) + raise));
         right->setGeometry(margin + w.of(6) + w.of(30) + w.of(2) + w.of(24) + w.of(2), top, w.of(30), h.of(73));
-        // The MUTE group keeps the shape of its minimum size, within the
-        // strip (at the smallest heights its shape would reach a pixel past
-        // the bottom edge).
-        const float groupWidth = float(W) - 0.28f * float(W);
-        const int groupTop = h.of(88);
-        mute->setGeometry(
-            w.timesDouble(14.5), groupTop, int(groupWidth),
-            std::min(int(float(mute->minimumHeight()) * groupWidth / float(mute->minimumWidth())), H - groupTop));
+        // The MUTE group keeps the shape of its minimum size.
+        placeShaped(mute, w.timesDouble(14.5), h.of(88), double(float(W) - 0.28f * float(W)));
         break;
     }
     }

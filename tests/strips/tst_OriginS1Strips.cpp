@@ -491,6 +491,10 @@ private slots:
                                     << QRect(55, 36, 33, 162);
         QTest::newRow("S1M6 MUTE") << "OriginS1M6" << QSize(140, 280) << "widgetPushButtonGroup1"
                                    << QRect(0, 231, 140, 16);
+        // Wider than its minimum the column keeps its shape and ends above the dial.
+        QTest::newRow("S1M10 column") << "OriginS1M10" << QSize(140, 280) << "widgetPushButtonGroup3"
+                                      << QRect(53, 90, 64, 107);
+        QTest::newRow("S1M10 dial") << "OriginS1M10" << QSize(140, 280) << "widgetDial" << QRect(0, 197, 140, 53);
         QTest::newRow("S1M9 left") << "OriginS1M9" << QSize(140, 280) << "widgetLinkedMeterLeft"
                                    << QRect(5, 30, 46, 168);
     }
