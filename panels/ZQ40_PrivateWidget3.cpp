@@ -673,7 +673,7 @@ void ZQ40_PrivateWidget3::commitChanges()
     }
     const int volumeSlot = volumeConfigIndex();
     const int eqSlot = eqConfigIndex();
-    mSender.commit({isEnable(), value(kAudioSource).toString(), sideGain(mMute, faderValue()), volumeSlot, eqSlot,
+    mSender.commit({isEnable(), value(kAudioSource).toString(), gainToSend(mMute, faderValue()), volumeSlot, eqSlot,
                     mStore.slot(eqSlot).eqSwitch, eqPreGain(eqSlot), mStore.slot(volumeSlot).gainDevice, mMute,
                     mOutputState, mCurrentConfig});
 }

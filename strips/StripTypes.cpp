@@ -17,6 +17,18 @@
 #include "strips/mixer/MixerS1M4.h"
 #include "strips/mixer/MixerS1M5.h"
 #include "strips/mixer/MixerS1M6.h"
+#include "strips/origin/InputS2M1.h"
+#include "strips/origin/InputS2M2.h"
+#include "strips/origin/OriginS1M1.h"
+#include "strips/origin/OriginS1M10.h"
+#include "strips/origin/OriginS1M11.h"
+#include "strips/origin/OriginS1M12.h"
+#include "strips/origin/OriginS1M13.h"
+#include "strips/origin/OriginS1M2.h"
+#include "strips/origin/OriginS1M6.h"
+#include "strips/origin/OriginS1M7.h"
+#include "strips/origin/OriginS1M8.h"
+#include "strips/origin/OriginS1M9.h"
 #include "strips/routing/LoopbackS1M1.h"
 #include "strips/routing/LoopbackS1M2.h"
 #include "strips/routing/LoopbackS1M3.h"
@@ -51,6 +63,18 @@ void registerAll()
     qRegisterMetaType<MixerS1M4>("MixerS1M4");
     qRegisterMetaType<MixerS1M5>("MixerS1M5");
     qRegisterMetaType<MixerS1M6>("MixerS1M6");
+    qRegisterMetaType<InputS2M1>("InputS2M1");
+    qRegisterMetaType<InputS2M2>("InputS2M2");
+    qRegisterMetaType<OriginS1M1>("OriginS1M1");
+    qRegisterMetaType<OriginS1M10>("OriginS1M10");
+    qRegisterMetaType<OriginS1M11>("OriginS1M11");
+    qRegisterMetaType<OriginS1M12>("OriginS1M12");
+    qRegisterMetaType<OriginS1M13>("OriginS1M13");
+    qRegisterMetaType<OriginS1M2>("OriginS1M2");
+    qRegisterMetaType<OriginS1M6>("OriginS1M6");
+    qRegisterMetaType<OriginS1M7>("OriginS1M7");
+    qRegisterMetaType<OriginS1M8>("OriginS1M8");
+    qRegisterMetaType<OriginS1M9>("OriginS1M9");
     qRegisterMetaType<LoopbackS1M1>("LoopbackS1M1");
     qRegisterMetaType<LoopbackS1M2>("LoopbackS1M2");
     qRegisterMetaType<LoopbackS1M3>("LoopbackS1M3");

@@ -23,7 +23,8 @@ public:
     explicit FieldOriginBase2(QWidget* parent = nullptr);
     ~FieldOriginBase2() override;
 
-    // The maker of the three input units, for every field made after it.
+    // Another maker of the three input units (none: the column's own inputs),
+    // for every field made after it.
     static void setStripMaker(StripMaker maker);
 
     FieldOriginBase2& setWidgetList(const QList<OriginBase*>& strips)

@@ -18,8 +18,6 @@ class GainFader : public GainKnob
 public:
     using Moved = std::function<void(float)>;
 
-    // The value as the workspace keeps it.
-    virtual QVariant stored() const = 0;
     // Calls moved with every value the user sets (context: the receiver).
     virtual void onMoved(QObject* context, Moved moved) = 0;
     void setDragEnabled(bool enabled) override { widget()->setEnabled(enabled); }

@@ -28,6 +28,9 @@ public:
     // The double-click value (and the stored default of a new group),
     // ignored outside the range.
     virtual void setDefault(float value) = 0;
+    // The value as the workspace keeps it (a float unless the knob counts in
+    // whole steps).
+    virtual QVariant stored() const { return value(); }
 
     float clamped(float value) const { return std::clamp(value, minimum(), maximum()); }
     void showClamped(float value) { show(clamped(value)); }

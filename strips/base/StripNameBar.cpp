@@ -188,6 +188,23 @@ void StripNameBar::setInitialEditRadius(int radius)
                              .arg(radius));
 }
 
+void StripNameBar::setClosable(bool closable)
+{
+    mClosable = closable;
+    if (!closable) {
+        mTimer.stop();
+        mClose->hide();
+    }
+}
+
+void StripNameBar::placeEdit(const QRect& rect, const QFont& font)
+{
+    mEdit->setGeometry(rect);
+    mNameFont = font;
+    mLaidOut = true;
+    fitDisplay();
+}
+
 void StripNameBar::showName(const QString& name)
 {
     mEdit->setText(name);
@@ -195,7 +212,7 @@ void StripNameBar::showName(const QString& name)
 
 void StripNameBar::in_lineEdit_textChanged(const QString& text)
 {
-    const QString fitting = fittingName(mEdit->font(), text, mStrip.minimumWidth() - 6);
+    const QString fitting = fittingName(mEdit->font(), text, mStrip.minimumWidth() - mFitMargin);
     if (fitting != text) {
         mEdit->setText(fitting);
         return;
@@ -235,7 +252,7 @@ void StripNameBar::hideUnlessHovered()
 
 bool StripNameBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!mStrip.isEnable() || !mStrip.isHideable()) {
+    if (!mClosable || !mStrip.isEnable() || !mStrip.isHideable()) {
         return QObject::eventFilter(watched, event);
     }
     if (watched == mEdit || watched == mClose) {

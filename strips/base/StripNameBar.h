@@ -68,6 +68,15 @@ public:
 
     // The field's corner radius until the first layout (8 unless set).
     void setInitialEditRadius(int radius);
+    // The room a typed name must fit: the strip's minimum width less this
+    // margin (6 unless set).
+    void setFitMargin(int margin) { mFitMargin = margin; }
+    // A strip without the close button: it never shows, whatever the strip's
+    // flags say.
+    void setClosable(bool closable);
+    // Places the field alone (a strip that styles it itself and has no
+    // cover): its rectangle and the font it shows the name in.
+    void placeEdit(const QRect& rect, const QFont& font);
 
     // Shows the name as loaded: cut to fit, not stored.
     void showName(const QString& name);
@@ -99,5 +108,7 @@ private:
     QWidget* mOverlay;
     QTimer mTimer;
     QFont mNameFont;
+    int mFitMargin = 6;
+    bool mClosable = true;
     bool mLaidOut = false;
 };

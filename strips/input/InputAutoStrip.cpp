@@ -206,21 +206,18 @@ void InputAutoStrip::commitChanges()
     if (!isCommitEnabled()) {
         return;
     }
-    const bool muted = buttonState(kMute);
     if (isEnable()) {
         if (mSelector) {
             commitValue(mLastMic, mSelector->getSelectedButton(), kMic);
         }
         commitValue(mLast48V, mSwitches->getState(k48V).toInt(), k48V);
-        commitValue(mLastGain, gainToSend(muted), kGain);
-        commitValue(mLastMute, muted, kMute);
+        commitGainMute();
         if (mKind == Kind::Phase) {
             commitValue(mLastAnti, mButtons->getState(kAnti).toInt(), kAnti);
         }
         return;
     }
-    commitValue(mLastGain, gainToSend(muted), kGain);
-    commitValue(mLastMute, 1, kMute);
+    commitGainMute();
     if (mKind == Kind::Phase) {
         commitValue(mLastAnti, 0, kAnti);
     }

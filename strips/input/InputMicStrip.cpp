@@ -226,18 +226,15 @@ void InputMicStrip::commitChanges()
     if (!isCommitEnabled()) {
         return;
     }
-    const bool muted = on2(kMute);
     if (isEnable()) {
         commitValue(mLastMic, mGroup1->getSelectedButton(), kMic);
         commitValue(mLast48V, on3(k48V), k48V);
         commitValue(mLastInst, on3(kInst), kInst);
-        commitValue(mLastGain, gainToSend(muted), kGain);
-        commitValue(mLastMute, muted, kMute);
+        commitGainMute();
         commitValue(mLastAnti, on2(kAnti), kAnti);
         return;
     }
-    commitValue(mLastGain, gainToSend(muted), kGain);
-    commitValue(mLastMute, 1, kMute);
+    commitGainMute();
     commitValue(mLastAnti, 0, kAnti);
 }
 

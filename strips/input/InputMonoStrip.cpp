@@ -169,9 +169,7 @@ void InputMonoStrip::commitChanges()
     if (!isCommitEnabled()) {
         return;
     }
-    const bool muted = buttonState(kMute);
-    commitValue(mLastGain, gainToSend(muted), kGain);
-    commitValue(mLastMute, isEnable() ? int(muted) : 1, kMute);
+    commitGainMute();
     if (mShape == Shape::Phase) {
         commitValue(mLastAnti, isEnable() ? int(buttonState(kAnti)) : 0, kAnti);
     }

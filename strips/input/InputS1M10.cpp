@@ -178,13 +178,10 @@ void InputS1M10::commitChanges()
     if (!isCommitEnabled()) {
         return;
     }
-    const bool muted = buttonState(kMute);
-    commitValue(mLastGain, gainToSend(muted), kGain);
+    commitGainMute();
     if (!isEnable()) {
-        commitValue(mLastMute, 1, kMute);
         return;
     }
-    commitValue(mLastMute, muted, kMute);
     commitValue(mLastMix, float(mMix->value()), kMix);
     commitValue(mLastLowCut, mLowCut->isChecked(), QStringLiteral("LCUT"));
 }

@@ -236,11 +236,11 @@ template <typename Base> void LinkedFaderStrip<Base>::commitChanges()
     float left;
     float right;
     if (mLinked) {
-        left = this->sideGain(mute, faderValue(Linked));
+        left = this->gainToSend(mute, faderValue(Linked));
         right = left;
     } else {
-        left = this->sideGain(muteLeft, faderValue(Left));
-        right = this->sideGain(muteRight, faderValue(Right));
+        left = this->gainToSend(muteLeft, faderValue(Left));
+        right = this->gainToSend(muteRight, faderValue(Right));
     }
     this->commitSource();
     this->commitValue(mLastGainLeft, left, QStringLiteral("GAINLeft"));

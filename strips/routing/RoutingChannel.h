@@ -72,11 +72,6 @@ protected:
     bool workspaceOpen() const { return settings() != nullptr; }
     // True when the strip's group lacks its marker (the key named like the group).
     bool groupMissing() { return !value(this->objectName()).isValid(); }
-    // The gain of a muted side or of a disabled strip under mute by gain.
-    float sideGain(bool muted, float fader) const
-    {
-        return mMuteByGain && (muted || !this->isEnable()) ? mMutedGain : fader;
-    }
     // The gain a meter shows after the strip: -90 while muted, else the
     // fader's whole dB.
     static int meterGain(bool muted, float fader) { return muted ? -90 : int(fader); }

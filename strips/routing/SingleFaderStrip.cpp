@@ -310,12 +310,8 @@ template <typename Base> void SingleFaderStrip<Base>::commitChanges()
     const bool muted = muteOn();
     this->commitSource();
     // One gain for both sides, sent as a pair.
-    const float gain = this->sideGain(muted, mFader->value());
-    if (mLastGain.change(gain)) {
-        this->send(QStringLiteral("GAINLeft"), this->gainText(gain));
-        this->send(QStringLiteral("GAINRight"), this->gainText(gain));
-    }
-    this->commitValue(mLastMute, this->isEnable() ? int(muted) : 1, this->kMute);
+    this->commitGainMute(mLastGain, mLastMute, mFader->value(), muted,
+                         {QStringLiteral("GAINLeft"), QStringLiteral("GAINRight")});
 }
 
 template <typename Base> void SingleFaderStrip<Base>::loadSettings()
