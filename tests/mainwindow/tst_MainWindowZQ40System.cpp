@@ -25,6 +25,7 @@
 #include "strips/origin/OriginS2M1.h"
 #include "strips/origin/OriginS2M5.h"
 #include "strips/routing/OutputS1M5.h"
+#include "support/PeqUploadFrames.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/windows/FramelessWindow.h"
 
@@ -34,7 +35,6 @@
 #include <QMessageBox>
 #include <QSlider>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -66,29 +66,23 @@ bool covered(const QWidget& strip)
 // bypassed low shelf.
 QByteArray uploadImage(int selected, bool separate)
 {
-    QByteArray image(920, '\0');
-    auto* data = reinterpret_cast<uchar*>(image.data());
-    data[12] = uchar(selected < 0 ? 0xFF : selected);
-    qToLittleEndian<qint16>(separate ? 1 : 0, data + 14);
-    for (int set = 0; set < 3; ++set) {
-        uchar* record = data + 20 + 296 * set;
-        qToLittleEndian<qint32>(-10 * (set + 1), record + 20);
-        qToLittleEndian<qint32>(-10 * (set + 1) - 5, record + 28);
-        for (int band = 0; band < 10; ++band) {
-            for (const auto& [offset, scale] : {std::pair{32, 1}, std::pair{164, 2}}) {
-                uchar* entry = record + offset + 12 * band;
-                entry[0] = 1;
-                entry[1] = 0;
-                entry[2] = uchar(qint8(5 * band));
-                qToLittleEndian<qint32>(scale * (100 * (set + 1) + band), entry + 4);
-                qToLittleEndian<qint32>(7000, entry + 8);
+    std::array<PeqUploadFrames::Set, 3> sets;
+    for (int s = 0; s < 3; ++s) {
+        PeqUploadFrames::Set& set = sets[size_t(s)];
+        set.preampLeftTenths = -10 * (s + 1);
+        set.preampRightTenths = -10 * (s + 1) - 5;
+        for (int b = 0; b < 10; ++b) {
+            for (auto [bands, scale] : {std::pair{&set.left, 1}, std::pair{&set.right, 2}}) {
+                PeqUploadFrames::Band& band = (*bands)[size_t(b)];
+                band.gainTenths = qint8(5 * b);
+                band.frequency = scale * (100 * (s + 1) + b);
+                band.q10000 = 7000;
             }
         }
     }
-    uchar* shelf = data + 20 + 296 + 32;
-    shelf[0] = 0;
-    shelf[1] = 4;
-    return image;
+    sets[1].left[0].enabled = false;
+    sets[1].left[0].type = 4;
+    return PeqUploadFrames::image(selected, separate, sets);
 }
 
 } // namespace
@@ -537,13 +531,13 @@ private slots:
         const QByteArray image = uploadImage(selected, true);
         QSignalSpy pageMessages(&page, &HIFI_Widget::attributeChanged);
         console.written();
-        report(window, 0x1388, 1);
+        const QList<qint32> values = PeqUploadFrames::chunks(image);
+        report(window, PeqUploadFrames::kStartEnd, 1);
         for (int chunk = 0; chunk < chunks; ++chunk) {
             // Past the image the chunks carry garbage, which must not count.
-            const qint32 value = chunk < 230 ? qFromLittleEndian<qint32>(image.constData() + 4 * chunk) : -1;
-            report(window, 0x1366, value);
+            report(window, PeqUploadFrames::kChunk, chunk < values.size() ? values[chunk] : -1);
         }
-        report(window, 0x1388, 0);
+        report(window, PeqUploadFrames::kStartEnd, 0);
         QVERIFY(window.mPeqUpload.isEmpty());
         if (!applied) {
             QCOMPARE(page.currentDeviceEqSet(), 0);
@@ -577,9 +571,9 @@ private slots:
         QVERIFY(console.isOpen());
         MainWindow_ZQ40& window = *console.window;
         const QByteArray image = uploadImage(2, false);
-        report(window, 0x1388, 1);
-        for (int chunk = 0; chunk < 230; ++chunk) {
-            report(window, 0x1366, qFromLittleEndian<qint32>(image.constData() + 4 * chunk));
+        report(window, PeqUploadFrames::kStartEnd, 1);
+        for (qint32 value : PeqUploadFrames::chunks(image)) {
+            report(window, PeqUploadFrames::kChunk, value);
         }
         report(window, 0x1330, 4);
         QVERIFY(window.mPeqUpload.isEmpty());
