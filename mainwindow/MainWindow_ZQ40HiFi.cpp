@@ -97,6 +97,14 @@ void MainWindow_ZQ40::setupHiFiPage()
             });
     settings.addObserver(&device);
 
+    // The language went out before these pages existed: they take it now.
+    const QString language = AppSettingsSubject::readSetting("Language").toString();
+    for (AppSettingsObserver* observer :
+         {static_cast<AppSettingsObserver*>(&window), static_cast<AppSettingsObserver*>(&system),
+          static_cast<AppSettingsObserver*>(&about), static_cast<AppSettingsObserver*>(&device)}) {
+        observer->appSettingsChanged(QString(), QStringLiteral("Language"), language);
+    }
+
     const QStringList sets = {QStringLiteral("EQ1"), QStringLiteral("EQ2"), QStringLiteral("EQ3")};
     device.setPEQList(sets);
     mHiFiPage->setDeviceEqSetNames(sets);

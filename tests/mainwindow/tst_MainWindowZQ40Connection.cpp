@@ -7,6 +7,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnector.h"
 #include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/USBAudioAPI.h"
@@ -155,6 +156,22 @@ private slots:
                                [](const SimulatedZQ40::FrameInfo& frame) { return frame.command == 0x1101; }),
                  10);
         QVERIFY(!mMessages.contains(QStringLiteral("AuthResult=Success")));
+    }
+
+    void aLinkThatNeverOpensShowsTheFactoryPage()
+    {
+        // As zq-simulated --no-link: the unit is listed, its HID link never opens.
+        const int tries = ConnectionTimings::current().openTries;
+        ConnectionTimings::current().openTries = 5;
+        mDevice->setPresent(false);
+        mTree->plugUnit(0);
+        QPointer<MainWindow_ZQ40> console = start(1);
+        QVERIFY(console);
+        QTRY_VERIFY(console->isVisible());
+        ConnectionTimings::current().openTries = tries;
+        QCOMPARE(console->ui->stackedWidget->currentIndex(), 0);
+        QCOMPARE(console->mCurrentPage, 0);
+        QVERIFY(mDevice->writtenFrames().isEmpty());
     }
 
     void unpluggingDeletesTheConsole()

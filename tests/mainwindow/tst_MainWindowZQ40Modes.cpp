@@ -18,6 +18,7 @@
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
 #include "resources/ResourceBundle.h"
@@ -26,6 +27,7 @@
 #include "strips/origin/OriginS2M1.h"
 #include "strips/origin/OriginS2M4.h"
 #include "strips/origin/OriginS2M5.h"
+#include "strips/routing/OutputS1M5.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
 #include "widgets/windows/TabWidgetS1M1.h"
@@ -72,17 +74,9 @@ class tst_MainWindowZQ40Modes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QApplication::setFont(GlobalFont::font());
-    }
+    void initTestCase() { QVERIFY(useApplicationFont()); }
 
-    void init()
-    {
-        resetConsoleStore();
-        AppSettingsSubject::writeSetting("ScaleFactor", 1.0);
-    }
+    void init() { resetConsoleStoreAtScaleOne(); }
 
     void enteringProfSendsTheStripStatesThenTheSyncRequest()
     {
@@ -90,7 +84,7 @@ private slots:
         QVERIFY(console.isOpen());
         console.window->switchMode(2);
         const QList<Frame> frames = console.writtenFrames();
-        // The three MUTE states of a fresh store, the OTG output's source, then the sync request.
+        // The three MUTE states of a fresh store, the two outputs' sources, then the sync request.
         const qsizetype mutes = commandsOf(frames).indexOf(0x2101);
         QVERIFY(mutes >= 0);
         QCOMPARE(commandsOf(frames.mid(mutes, 3)), (QList<quint16>{0x2101, 0x2201, 0x2301}));
@@ -99,6 +93,15 @@ private slots:
         }
         QCOMPARE(frames.last().command, quint16(0x1109));
         QCOMPARE(frames.last().value, 1);
+        // Between them the two outputs' sources, as the device writes them.
+        console.device().in_fieldOutput_attributeChanged(QStringLiteral("Output_HP@CH"), QStringLiteral("AudioSource"),
+                                                         console.window->mOutputHP->audioSource());
+        console.device().in_fieldOutput_attributeChanged(QStringLiteral("Output_OTGOUT"), QStringLiteral("AudioSource"),
+                                                         console.window->mOutputOTGOUT->audioSource());
+        const QList<Frame> sources = console.writtenFrames();
+        QCOMPARE(sources.size(), 2);
+        QCOMPARE(frames.mid(mutes + 3, 2), sources);
+        QCOMPARE(frames.size(), mutes + 6);
         QCOMPARE(console.window->ui->stackedWidget->currentIndex(), 2);
         QCOMPARE(WorkspaceSubject::instance().observers(), console.window->mObserversProf);
         QCOMPARE(WorkspaceSubject::instance().prefix(), QStringLiteral("ZQ40_Prof_"));

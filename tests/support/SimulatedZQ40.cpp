@@ -101,6 +101,12 @@ void SimulatedZQ40::setAnswersHeartbeat(bool answers)
     mAnswersHeartbeat = answers;
 }
 
+void SimulatedZQ40::setAnswersSync(bool answers)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mAnswersSync = answers;
+}
+
 void SimulatedZQ40::setResponder(Responder responder)
 {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -338,13 +344,14 @@ void SimulatedZQ40::answer(const FrameInfo& frame)
     std::unique_lock<std::mutex> lock(mMutex);
     const bool authentication = frame.command == kAuthentication && mAnswersAuthentication;
     const bool heartbeat = frame.command == kHeartbeat && mAnswersHeartbeat;
+    const bool sync = frame.command == kNeedSync && mAnswersSync;
     const int mode = mDeviceMode;
     lock.unlock();
     if (authentication) {
         injectFrame(kAuthentication, mode);
     } else if (heartbeat) {
         injectFrame(kHeartbeat, 1);
-    } else if (frame.command == kNeedSync) {
+    } else if (sync) {
         injectFrame(kSyncOk, 1);
     }
 }

@@ -51,6 +51,8 @@ public:
     void setDeviceMode(int mode);
     void setAnswersAuthentication(bool answers);
     void setAnswersHeartbeat(bool answers);
+    // Whether a sync request is answered with "sync done" (default true).
+    void setAnswersSync(bool answers);
     void setResponder(Responder responder);
     // Plugged in (default) or pulled out: while pulled out, open fails and an open
     // link fails on its next read or write.
@@ -111,6 +113,7 @@ private:
     int mDeviceMode = 1;
     bool mAnswersAuthentication = true;
     bool mAnswersHeartbeat = true;
+    bool mAnswersSync = true;
     bool mPresent = true;
     bool mFailNextRead = false;
     bool mFailNextWrite = false;

@@ -16,8 +16,16 @@
 //              RATE times a second (1 to 1000), with levels that keep moving
 // --shots DIR  renders every page of the connection window in English and
 //              Chinese into DIR, checks that each page shows its texts in the
-//              application font fitted to the window and that no text is cut,
-//              and exits: 0 when every page passed, 1 after naming the faults
+//              application font fitted to the window and that no text is cut;
+//              then the console's factory, Prof, Game and HiFi pages after a
+//              device sync and each tab of its three settings windows, naming
+//              the texts cut there ("console:" lines, which do not change the
+//              result); exits 0 when every connection page passed, 1 after
+//              naming the faults
+//
+// The unit answers every sync request with a fixed set of reports (device
+// settings, versions, the OTG unit present, channel values and the HiFi
+// menu), so the pages show a unit's values rather than the workspace's.
 //
 // While it runs, lines on the standard input change the simulated hardware:
 // "plug", "unplug" (the last unit), "quit".
@@ -32,27 +40,38 @@
 #include "connect/USBAudioManager.h"
 #include "device/USBHidDevice.h"
 #include "mainwindow/MainWindow_ZQ40.h"
+#include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "resources/ResourceBundle.h"
 #include "support/ClippedTexts.h"
+#include "support/PeqUploadFrames.h"
 #include "support/SimulatedZQ40.h"
+#include "widgets/windows/CustomTabBar.h"
+#include "widgets/windows/TabWidgetS1M1.h"
+#include "widgets/windows/TabWidgetS1M2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace {
+// The console's request for the unit's whole state.
+constexpr quint16 kSyncRequest = 0x1109;
+
 const QHash<QString, QPair<QString, QString>> kDevices = {
     {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
 
@@ -145,6 +164,159 @@ int renderPages(DeviceConnector& connector, const QString& folder)
     }
     return result;
 }
+
+// The unit's three EQ sets: a bass lift and a presence dip, a V shape, a
+// gentle treble cut; the left and right bands alike.
+std::array<PeqUploadFrames::Set, 3> deviceEqSets()
+{
+    struct Row
+    {
+        quint8 type;
+        qint8 gainTenths;
+        qint32 frequency;
+    };
+    static const QList<QList<Row>> kSets = {{{4, 40, 80}, {0, -30, 3000}, {0, 15, 8000}},
+                                            {{4, 50, 60}, {0, -40, 1000}, {5, 45, 10000}},
+                                            {{0, 10, 200}, {5, -35, 6000}}};
+    std::array<PeqUploadFrames::Set, 3> sets;
+    for (int s = 0; s < 3; ++s) {
+        PeqUploadFrames::Set& set = sets[size_t(s)];
+        set.preampLeftTenths = set.preampRightTenths = -30;
+        for (int b = 0; b < 10; ++b) {
+            PeqUploadFrames::Band band;
+            band.enabled = b < kSets[s].size();
+            band.frequency = 100 * (b + 1);
+            if (band.enabled) {
+                band.type = kSets[s][b].type;
+                band.gainTenths = kSets[s][b].gainTenths;
+                band.frequency = kSets[s][b].frequency;
+            }
+            set.left[size_t(b)] = set.right[size_t(b)] = band;
+        }
+    }
+    return sets;
+}
+
+// What the unit reports after a sync request: its settings, versions, an OTG
+// unit attached, channel gains and sources, the HiFi EQ sets and menu, then
+// "sync done".
+QList<SimulatedZQ40::FrameInfo> syncReports()
+{
+    static const QList<QPair<quint16, qint32>> kReports = {
+        {0x1102, 1},    // brightness: normal
+        {0x1103, 1},    // level meter style: colour
+        {0x1104, 1},    // auto power on
+        {0x1106, 1},    // an OTG unit is attached
+        {0x1113, 0},    // device language: English
+        {0x1201, 105},  // hardware 1.05
+        {0x1202, 1},    // firmware 01.00.02.03.04
+        {0x1203, 0},    // firmware part
+        {0x1204, 2},    // firmware part
+        {0x1205, 3},    // firmware part
+        {0x1206, 4},    // firmware part
+        {0x2105, 30},   // IN 1 gain
+        {0x2205, 24},   // IN 2 gain
+        {0x2102, 1},    // IN 1 phantom power
+        {0x3103, 20},   // main output gain
+        {0x3102, 2},    // main output source: Mix B
+        {0x1330, 2},    // HiFi output select
+        {0x1332, 1},    // PCM filter F2
+        {0x1333, 1},    // headphone gain high
+        {0x1334, 1500}, // balance 3 steps right
+        {0x1340, 1},    // PEQ on
+        {0x1389, 138},  // volume -30 dB
+        {0x138A, 4},    // PCM 96k
+        {0x1387, 1},    // HiFi sync done
+        {0x110A, 1},    // sync done
+    };
+    QList<SimulatedZQ40::FrameInfo> frames;
+    const auto add = [&frames](quint16 command, qint32 value) {
+        SimulatedZQ40::FrameInfo frame;
+        frame.command = command;
+        frame.value = value;
+        frames << frame;
+    };
+    // The HiFi EQ sets first, so the graph shows the unit's curves.
+    add(PeqUploadFrames::kStartEnd, 1);
+    for (qint32 chunk : PeqUploadFrames::chunks(PeqUploadFrames::image(0, false, deviceEqSets()))) {
+        add(PeqUploadFrames::kChunk, chunk);
+    }
+    add(PeqUploadFrames::kStartEnd, 0);
+    for (const auto& [command, value] : kReports) {
+        add(command, value);
+    }
+    return frames;
+}
+
+// Runs the event loop until done() holds or the time is up.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Lets the reports of a sync arrive and the widgets repaint.
+void settle()
+{
+    waitUntil([] { return false; }, 400);
+}
+
+bool saveShot(QWidget& widget, const QString& path)
+{
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    for (const QString& text : clippedTexts(widget)) {
+        std::fprintf(stderr, "console: %s: cut: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(text));
+    }
+    return true;
+}
+
+// Renders the console's pages after a sync, then each tab of its settings
+// windows, in both languages.
+int renderConsole(MainWindow_ZQ40& console, const QString& folder)
+{
+    static const QList<QPair<int, QString>> kPages = {{0, QStringLiteral("factory")},
+                                                      {2, QStringLiteral("prof")},
+                                                      {1, QStringLiteral("game")},
+                                                      {3, QStringLiteral("hifi")}};
+    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
+        AppSettingsSubject::instance().modifyLanguage(language);
+        const QString prefix = QStringLiteral("%1/%2-console-").arg(folder, language.toLower());
+        for (const auto& [page, name] : kPages) {
+            console.switchMode(page);
+            settle();
+            if (!saveShot(console, prefix + name + QStringLiteral(".png"))) {
+                return 1;
+            }
+        }
+        const QList<QPair<QWidget*, QString>> windows = {
+            {console.mProfSettingsWindow.get(), QStringLiteral("prof-settings")},
+            {console.mGameSettingsWindow.get(), QStringLiteral("game-settings")},
+            {console.mHiFiSettingsWindow.get(), QStringLiteral("hifi-settings")}};
+        for (const auto& [window, name] : windows) {
+            window->show();
+            const QList<QPushButton*> tabs = window->findChild<CustomTabBar*>()->findChildren<QPushButton*>();
+            for (int tab = 0; tab < tabs.size(); ++tab) {
+                tabs[tab]->click();
+                settle();
+                if (!saveShot(*window, prefix + name + QStringLiteral("-tab%1.png").arg(tab))) {
+                    return 1;
+                }
+            }
+            window->hide();
+        }
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -195,6 +367,9 @@ int main(int argc, char* argv[])
     }
     SimulatedZQ40 device;
     device.setDeviceMode(parser.value(mode).toInt());
+    device.setResponder([](const SimulatedZQ40::FrameInfo& written) {
+        return written.command == kSyncRequest ? syncReports() : QList<SimulatedZQ40::FrameInfo>();
+    });
     device.setAnswersAuthentication(!parser.isSet(silent));
     device.setPresent(!parser.isSet(noLink));
     if (parser.isSet(noLink)) {
@@ -208,25 +383,25 @@ int main(int argc, char* argv[])
     {
         DeviceConnector connector;
         // The console window of the program, created without a parent as the program does.
-        connector.setMainWindowCreator(QStringLiteral("ZQ40"), [](DeviceConnector*) { return new MainWindow_ZQ40(); });
+        QPointer<MainWindow_ZQ40> console;
+        connector.setMainWindowCreator(QStringLiteral("ZQ40"), [&console](DeviceConnector*) {
+            console = new MainWindow_ZQ40();
+            return console.data();
+        });
         connector.showSeries(QStringLiteral("SeriesZQ"), kDevices);
         if (parser.isSet(shots)) {
-            return renderPages(connector, parser.value(shots));
+            const int pages = renderPages(connector, parser.value(shots));
+            if (!waitUntil([&console] { return console && console->isVisible(); }, 15000)) {
+                std::fprintf(stderr, "the console did not open\n");
+                return 1;
+            }
+            return renderConsole(*console, parser.value(shots)) | pages;
         }
         // The meters start with the console: before it reads them, reports would only queue up.
         QTimer meterTimer;
-        QPointer<MainWindow_ZQ40> console;
         int round = 0;
         QObject::connect(&meterTimer, &QTimer::timeout, &app, [&] {
-            if (!console) {
-                for (QWidget* widget : QApplication::topLevelWidgets()) {
-                    auto* window = qobject_cast<MainWindow_ZQ40*>(widget);
-                    if (window && window->isVisible()) {
-                        console = window;
-                    }
-                }
-            }
-            if (console) {
+            if (console && console->isVisible()) {
                 sendMeterReports(device, round++);
             }
         });
