@@ -259,6 +259,7 @@ private:
     void showPeqButtonText(const QString& text);
 
     // Preset and curve lists.
+    void addLibraryItems(int category, QStringList paths);
     void connectLibraryLists();
     void preparePresetMenu();
     void prepareCurveMenu(int category);
