@@ -71,7 +71,16 @@ HIFI_Widget::HIFI_Widget(QWidget* parent) : QFrame(parent)
     applyLanguage(QSettings().value(QStringLiteral("Language"), QStringLiteral("English")).toString());
 }
 
-HIFI_Widget::~HIFI_Widget() = default;
+HIFI_Widget::~HIFI_Widget()
+{
+    // The lists go after this object: an open rename editor closing then, or
+    // a row changing, must not reach the page's handlers or its row pointers.
+    QObject::disconnect(mListWidgetPreset, nullptr, this, nullptr);
+    QObject::disconnect(mListWidgetPreset->itemDelegate(), nullptr, this, nullptr);
+    mPresetHoverItem = nullptr;
+    mPresetPressedItem = nullptr;
+    mPresetRenameItem = nullptr;
+}
 
 void HIFI_Widget::buildShell()
 {

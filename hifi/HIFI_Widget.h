@@ -259,6 +259,7 @@ private:
     void showPeqButtonText(const QString& text);
 
     // Preset and curve lists.
+    void addLibraryItems(int category, QStringList paths);
     void connectLibraryLists();
     void preparePresetMenu();
     void prepareCurveMenu(int category);
@@ -267,6 +268,7 @@ private:
     bool curveViewportEvent(int category, QEvent* event);
     void runPresetZone(int zone, QListWidgetItem* row, const QPoint& point);
     bool adoptLocalPreset(const QString& path, const QString& text);
+    QListWidgetItem* defaultPresetItem() const;
     void forgetPresetRow(const QListWidgetItem* row);
     void showListToolTipLater(const QString& text);
     void fitListHeight(QMenu* menu, QListWidget* list, QAction* action, QWidget* anchor, int height);

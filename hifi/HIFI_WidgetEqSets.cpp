@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -299,6 +300,9 @@ void HIFI_Widget::askDeviceSlotAndTransfer(const EQCurveCalculator::EqSet& data,
                                              "QPushButton:hover { background-color: #7CCD7C; }"));
         slotButtons.prepend(button);
     }
+    // The box lays out and shows all its buttons when it shows: the hidden
+    // one is hidden again once it is up, or it shows as an empty box.
+    QTimer::singleShot(0, none, &QWidget::hide);
     HifiMessageBox::run(box);
     const int slot = int(slotButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
     if (slot >= 0) {

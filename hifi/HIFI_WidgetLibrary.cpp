@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSet>
+
+#include <algorithm>
 
 using LibraryRows::kPathRole;
 using LibraryRows::kRowKindRole;
@@ -43,22 +46,7 @@ QStringView completeSuffix(QStringView name)
     return dot < 0 ? QStringView() : name.mid(dot + 1);
 }
 
-// Three steps: the natural order, then the other way round, then the plain
-// case-sensitive order.
-bool orderedNames(const QString& a, const QString& b)
-{
-    if (HIFI_Widget::naturalLess(a, b)) {
-        return true;
-    }
-    if (HIFI_Widget::naturalLess(b, a)) {
-        return false;
-    }
-    return a < b;
-}
-
-} // namespace
-
-bool HIFI_Widget::naturalLess(const QString& a, const QString& b)
+bool naturalLessView(QStringView a, QStringView b)
 {
     qsizetype i = 0;
     qsizetype j = 0;
@@ -109,6 +97,26 @@ bool HIFI_Widget::naturalLess(const QString& a, const QString& b)
     return a.size() < b.size();
 }
 
+// Three steps: the natural order, then the other way round, then the plain
+// case-sensitive order.
+bool orderedNames(QStringView a, QStringView b)
+{
+    if (naturalLessView(a, b)) {
+        return true;
+    }
+    if (naturalLessView(b, a)) {
+        return false;
+    }
+    return a < b;
+}
+
+} // namespace
+
+bool HIFI_Widget::naturalLess(const QString& a, const QString& b)
+{
+    return naturalLessView(a, b);
+}
+
 bool HIFI_Widget::libraryNameLess(const QString& a, const QString& b)
 {
     const QStringView nameA = fileNameOf(a);
@@ -116,14 +124,14 @@ bool HIFI_Widget::libraryNameLess(const QString& a, const QString& b)
     const QStringView baseA = completeBaseName(nameA);
     const QStringView baseB = completeBaseName(nameB);
     if (baseA.compare(baseB, Qt::CaseInsensitive) != 0) {
-        return orderedNames(baseA.toString(), baseB.toString());
+        return orderedNames(baseA, baseB);
     }
-    const QString suffixA = completeSuffix(nameA).toString();
-    const QString suffixB = completeSuffix(nameB).toString();
-    if (HIFI_Widget::naturalLess(suffixA, suffixB)) {
+    const QStringView suffixA = completeSuffix(nameA);
+    const QStringView suffixB = completeSuffix(nameB);
+    if (naturalLessView(suffixA, suffixB)) {
         return true;
     }
-    if (HIFI_Widget::naturalLess(suffixB, suffixA)) {
+    if (naturalLessView(suffixB, suffixA)) {
         return false;
     }
     return a < b;
@@ -142,12 +150,15 @@ void HIFI_Widget::scanLibraryFolders()
             continue;
         }
         const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+        QStringList paths;
+        paths.reserve(files.size());
         for (const QFileInfo& file : files) {
             if (category == 0 && file.fileName().compare(QStringLiteral("Default.txt"), Qt::CaseInsensitive) == 0) {
                 continue;
             }
-            addLibraryItem(category, file.absoluteFilePath());
+            paths << file.absoluteFilePath();
         }
+        addLibraryItems(category, paths);
     }
 }
 
@@ -158,49 +169,65 @@ QString HIFI_Widget::copyIntoLibrary(const QString& source, int category)
 
 void HIFI_Widget::addLibraryItem(int category, const QString& path)
 {
-    const QString cleaned = QDir::cleanPath(path);
-    const QString fileName = QFileInfo(cleaned).fileName();
+    addLibraryItems(category, {path});
+}
+
+void HIFI_Widget::addLibraryItems(int category, QStringList paths)
+{
+    QListWidget* list = category == 0 ? mListWidgetPreset : curveList(category);
+    if (list == nullptr || paths.isEmpty()) {
+        return;
+    }
+    // Each file goes before the first listed row that it sorts before. With
+    // the files in order, that place never lies before the last one's, so
+    // one walk down the list places them all: a library of thousands of
+    // files is listed in one pass, not one pass per file.
+    for (QString& path : paths) {
+        path = QDir::cleanPath(path);
+    }
+    std::stable_sort(paths.begin(), paths.end(), &HIFI_Widget::libraryNameLess);
     if (category == 0) {
-        const int first = mItemLocalHeader != nullptr ? mListWidgetPreset->row(mItemLocalHeader) + 1 : 0;
-        int place = first;
-        for (; place < mListWidgetPreset->count(); ++place) {
-            const QListWidgetItem* row = mListWidgetPreset->item(place);
-            const int kind = row->data(kRowKindRole).toInt();
-            if (kind == 2 || kind == 3) {
-                break;
+        int place = mItemLocalHeader != nullptr ? list->row(mItemLocalHeader) + 1 : 0;
+        for (const QString& path : paths) {
+            for (; place < list->count(); ++place) {
+                const QListWidgetItem* row = list->item(place);
+                const int kind = row->data(kRowKindRole).toInt();
+                if (kind == LibraryRows::Separator || kind == LibraryRows::DeviceHeader) {
+                    break;
+                }
+                const QString rowPath = row->data(kPathRole).toString();
+                if (kind == LibraryRows::PresetRow && !rowPath.isEmpty() && libraryNameLess(path, rowPath)) {
+                    break;
+                }
             }
-            const QString rowPath = row->data(kPathRole).toString();
-            if (kind == 1 && !rowPath.isEmpty() && libraryNameLess(fileName, rowPath)) {
-                break;
-            }
+            auto* item = new QListWidgetItem(QFileInfo(path).completeBaseName());
+            item->setData(LibraryRows::kIdRole, kLocalPresetId);
+            item->setData(kRowKindRole, LibraryRows::PresetRow);
+            item->setData(kPathRole, path);
+            list->insertItem(place++, item);
         }
-        auto* item = new QListWidgetItem(QFileInfo(cleaned).completeBaseName());
-        item->setData(Qt::UserRole, kLocalPresetId);
-        item->setData(kRowKindRole, 1);
-        item->setData(kPathRole, cleaned);
-        mListWidgetPreset->insertItem(place, item);
         return;
     }
-    QListWidget* list = curveList(category);
-    if (list == nullptr) {
-        return;
-    }
-    // Rows hold cleaned paths.
+    // Rows hold cleaned paths; a file listed already is not listed again.
+    QSet<QString> listed;
     for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->data(kPathRole).toString() == cleaned) {
-            return;
-        }
+        listed.insert(list->item(row)->data(kPathRole).toString());
     }
     int place = 0;
-    for (; place < list->count(); ++place) {
-        if (libraryNameLess(fileName, list->item(place)->text())) {
-            break;
+    for (const QString& path : paths) {
+        if (listed.contains(path)) {
+            continue;
         }
+        listed.insert(path);
+        const QString fileName = QFileInfo(path).fileName();
+        while (place < list->count() && !libraryNameLess(fileName, list->item(place)->text())) {
+            ++place;
+        }
+        auto* item = new QListWidgetItem(fileName);
+        item->setData(kPathRole, path);
+        list->insertItem(place++, item);
     }
-    auto* item = new QListWidgetItem(fileName);
-    item->setData(kPathRole, cleaned);
-    list->insertItem(place, item);
-    curveButton(category)->setProperty("menuAvailable", true);
+    curveButton(category)->setProperty("menuAvailable", list->count() > 0);
 }
 
 void HIFI_Widget::showSelectedFileName(int category, const QString& path)

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 using namespace LibraryRows;
 
 namespace {
@@ -72,6 +74,15 @@ bool isBadName(const QString& name)
            name.endsWith(QLatin1Char('.')) || name.contains(forbidden);
 }
 
+// Another file of the folder has the name, in any case: two presets whose
+// names differ only in case would be one file where names ignore case.
+bool nameTaken(const QString& folder, const QString& fileName)
+{
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const QString& name) { return name.compare(fileName, Qt::CaseInsensitive) == 0; });
+}
+
 } // namespace
 
 QString HIFI_Widget::presetZoneToolTip(int code) const
@@ -114,6 +125,17 @@ QListWidgetItem* HIFI_Widget::neighbourLocalPresetItem(QListWidgetItem* row) con
     for (int below = place + 1; below < mListWidgetPreset->count(); ++below) {
         if (isLocalPresetItem(mListWidgetPreset->item(below))) {
             return mListWidgetPreset->item(below);
+        }
+    }
+    return nullptr;
+}
+
+QListWidgetItem* HIFI_Widget::defaultPresetItem() const
+{
+    for (int place = 0; place < mListWidgetPreset->count(); ++place) {
+        QListWidgetItem* row = mListWidgetPreset->item(place);
+        if (row->data(kRowKindRole).toInt() == PresetRow && presetKindOf(row->data(kIdRole).toInt()) == DefaultPreset) {
+            return row;
         }
     }
     return nullptr;
@@ -218,6 +240,10 @@ void HIFI_Widget::deleteLocalPreset(QListWidgetItem* row)
     if (!mSoftwareEqPath.isEmpty() && path == QDir::cleanPath(mSoftwareEqPath)) {
         // In use: its neighbour (or Default) takes over before the file goes.
         QListWidgetItem* neighbour = neighbourLocalPresetItem(row);
+        if (neighbour == nullptr) {
+            neighbour = defaultPresetItem();
+        }
+        // Through its row: the host EQ is selected before Default's bands go.
         const bool replaced = neighbour != nullptr ? activatePresetItem(neighbour, false) : loadDefaultPreset(true);
         if (!replaced) {
             qWarning("HIFI_Widget::deleteLocalPreset // no preset takes over from %s", qPrintable(path));
@@ -295,7 +321,7 @@ void HIFI_Widget::renameLocalPreset(QListWidgetItem* row, const QString& text)
     const QString fileName = suffix.isEmpty() ? name : name + QLatin1Char('.') + suffix;
     const QString newPath = QDir::cleanPath(QDir(old.absolutePath()).filePath(fileName));
     const QString oldPath = QDir::cleanPath(mPresetRenameOldPath);
-    if (newPath.compare(oldPath, Qt::CaseInsensitive) != 0 && QFileInfo::exists(newPath)) {
+    if (newPath.compare(oldPath, Qt::CaseInsensitive) != 0 && nameTaken(old.absolutePath(), fileName)) {
         refuse(kNameTaken);
         return;
     }

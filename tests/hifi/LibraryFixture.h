@@ -15,6 +15,7 @@
 #include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolTip>
 
 #include <cmath>
@@ -26,9 +27,11 @@ const QByteArray kBass = "Preamp: -2 dB\nFilter 1: ON LSC Fc 100 Hz Gain 4 dB Q 
 const QByteArray kTreble = "Preamp: -1 dB\nFilter 1: ON HSC Fc 8000 Hz Gain 3 dB Q 0.7\n";
 
 // Every test starts from an empty library, with no tool tip up.
+inline void dropToolTip();
+
 inline void removeLibrary()
 {
-    QToolTip::hideText();
+    dropToolTip();
     QDir(HIFI_Widget::hifiFolder()).removeRecursively();
 }
 
@@ -101,40 +104,69 @@ inline QPoint textPoint(const QListWidget* list, const QListWidgetItem* item)
     return QPoint(rect.left() + 20, rect.center().y());
 }
 
+// Mouse events straight to the viewport of the shown list (the offscreen
+// platform places pop-up windows apart from where their widgets think they
+// are, so a press routed through the window could land outside the menu).
+inline void mouse(QListWidget* list, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons)
+{
+    QWidget* viewport = list->viewport();
+    QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
 inline void press(QListWidget* list, const QPoint& at)
 {
-    QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    mouse(list, QEvent::MouseButtonPress, at, Qt::LeftButton);
 }
 
 inline void release(QListWidget* list, const QPoint& at)
 {
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    mouse(list, QEvent::MouseButtonRelease, at, Qt::NoButton);
 }
 
 inline void click(QListWidget* list, const QPoint& at)
 {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    press(list, at);
+    release(list, at);
 }
 
 inline void move(QListWidget* list, const QPoint& at)
 {
-    QTest::mouseMove(list->viewport(), at);
+    mouse(list, QEvent::MouseMove, at, Qt::NoButton);
+}
+
+// Takes down a tool tip at once (hiding one through QToolTip fades it out
+// over a while, and it reads as shown meanwhile).
+inline void dropToolTip()
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget* top : tops) {
+        if (top->objectName() == QLatin1String("qtooltip_label")) {
+            top->hide();
+        }
+    }
+}
+
+inline QString shownToolTip()
+{
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // The tool tip the list's viewport shows for a point, "" when none.
 inline QString toolTipAt(QListWidget* list, const QPoint& at)
 {
-    QToolTip::hideText();
+    dropToolTip();
     QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return shownToolTip();
 }
 
-// The tool tip that shows on a later turn of the event loop.
+// The tool tip up after a later turn of the event loop.
 inline QString laterToolTip()
 {
     QCoreApplication::processEvents();
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return shownToolTip();
 }
 
 struct Page : HifiPageFixture
@@ -169,7 +201,7 @@ struct Page : HifiPageFixture
         QListWidget* list = presets();
         QListWidgetItem* item = Library::row(list, text);
         QVERIFY2(item != nullptr, qPrintable(text));
-        click(list, zoneCentre(list, item, zone));
+        Library::click(list, zoneCentre(list, item, zone));
     }
 
     // The attributes sent since the mark.

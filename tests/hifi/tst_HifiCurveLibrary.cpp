@@ -267,8 +267,9 @@ private slots:
         QVERIFY(list);
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
+        dropToolTip();
         click(list, zoneCentre(list, row(list, QStringLiteral("A.txt")), DeleteZone));
-        QCOMPARE(QToolTip::text(), tip);
+        QCOMPARE(shownToolTip(), tip);
         QCOMPARE(texts(list), QStringList{"A.txt"});
         QVERIFY(f.menuOf("topbar.source")->isVisible());
     }
@@ -306,6 +307,19 @@ private slots:
         QListWidget* one = f.openCurves(1);
         QVERIFY(one);
         QCOMPARE(one->height(), 2 * one->frameWidth() + one->sizeHintForRow(0));
+    }
+
+    void aCutNameShowsWholeBesideIt()
+    {
+        const QString name = QStringLiteral("<i>Harman<i> & over-ear 2018 target with bass shelf +4 dB.txt");
+        write(2, name, curve());
+        write(2, QStringLiteral("Short.txt"), curve());
+        Page f;
+        QListWidget* list = f.openCurves(2);
+        QVERIFY(list);
+        QCOMPARE(toolTipAt(list, textPoint(list, row(list, name))), HIFI_Widget::escapedToolTip(name));
+        QCOMPARE(toolTipAt(list, textPoint(list, row(list, QStringLiteral("Short.txt")))), QString());
+        QCOMPARE(toolTipAt(list, zoneCentre(list, row(list, name), DeleteZone)), QString());
     }
 };
 
