@@ -68,24 +68,16 @@ void FieldHeadBase1::in_mToolButtonWorkspace_actionChanged(QString actionName)
 
 void FieldHeadBase1::resizeEvent(QResizeEvent*)
 {
-    const int w = width();
+    placeAudioRow(size(), mFont, {mLabelLogo, mPushButtonSettings, mBattery, mComboBoxSampleRate, mLabelSampleRate}, 50,
+                  25);
     const int h = height();
     const int d = h / 10;
     const float s = float(h / 100.0);
-
-    mLabelLogo.setGeometry(int(h * 0.4), int(2 * s), 8 * h, h);
     const int p = int(80 * s);
-    const int top = int(10 * s);
-    mPushButtonSettings.setGeometry(w - 4 * d - p, top, p, p);
-    const int q = int(50 * s);
-    mBattery.setGeometry(mPushButtonSettings.x() - 5 * d - 2 * q, int(25 * s), 2 * q, q);
     const int u = int(68 * s);
     const int v = int(16 * s);
-    mComboBoxSampleRate.setGeometry(mBattery.x() - 12 * d - 4 * u, v, 4 * u, u);
-    const int t1 = fitCaption(mLabelSampleRate, u);
-    mLabelSampleRate.setGeometry(mComboBoxSampleRate.x() - 2 * d - t1, v, t1, u);
     const int m = int(p * 1.3);
-    toolButtonWorkspace()->setGeometry(mLabelSampleRate.x() - 12 * d - m, top, m, p);
+    toolButtonWorkspace()->setGeometry(mLabelSampleRate.x() - 12 * d - m, int(10 * s), m, p);
     comboBoxWorkspace()->setGeometry(toolButtonWorkspace()->x() - 2 * d - 9 * u, v, 9 * u, u);
     const int t2 = fitCaption(mLabelConfig, u);
     mLabelConfig.setGeometry(comboBoxWorkspace()->x() - 2 * d - t2, v, t2, u);

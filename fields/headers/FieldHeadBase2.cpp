@@ -92,21 +92,8 @@ void FieldHeadBase2::in_mComboBoxAll_attributeChanged(QString objectName, QStrin
 
 void FieldHeadBase2::resizeEvent(QResizeEvent*)
 {
-    const int w = width();
-    const int h = height();
-    const int d = h / 10;
-    const float s = float(h / 100.0);
-
-    mLabelLogo.setGeometry(int(h * 0.4), int(2 * s), 8 * h, h);
-    const int p = int(80 * s);
-    mPushButtonSettings.setGeometry(w - 4 * d - p, int(10 * s), p, p);
-    const int q = int(45 * s);
-    mBattery.setGeometry(mPushButtonSettings.x() - 5 * d - 2 * q, int(27 * s), 2 * q, q);
-    const int u = int(68 * s);
-    const int v = int(16 * s);
-    mComboBoxSampleRate.setGeometry(mBattery.x() - 12 * d - 4 * u, v, 4 * u, u);
-    const int t = FieldHeadWorkspaceBar::fitCaption(mFont, mLabelSampleRate, u);
-    mLabelSampleRate.setGeometry(mComboBoxSampleRate.x() - 2 * d - t, v, t, u);
+    FieldHeadWorkspaceBar::placeAudioRow(
+        size(), mFont, {mLabelLogo, mPushButtonSettings, mBattery, mComboBoxSampleRate, mLabelSampleRate}, 45, 27);
 }
 
 void FieldHeadBase2::paintEvent(QPaintEvent*)

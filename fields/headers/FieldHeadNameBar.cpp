@@ -7,6 +7,7 @@
 #include "fields/headers/FieldHeadWorkspaceBar.h"
 #include "fields/headers/HeadDialog.h"
 #include "widgets/FileDialogs.h"
+#include "widgets/FitText.h"
 #include "widgets/indicators/SegmentedBlinkStrategy.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
 
@@ -21,6 +22,8 @@ namespace {
 using Bar = FieldHeadWorkspaceBar;
 
 const QString kWorkspace = QStringLiteral("Workspace");
+// The name field's side padding, frame and text margins, both sides together.
+constexpr int kFieldPadding = 2 * (6 + 2 + 2);
 
 WorkspaceSubject& subject()
 {
@@ -285,6 +288,11 @@ void FieldHeadNameBar::in_mLineEditWorkspace_editingFinished()
         warn("in_mLineEditWorkspace_editingFinished", QStringLiteral("invalid name refused: %1").arg(name));
         return;
     }
+    // A configuration file goes only into a folder the user chose.
+    if ((mode == EditNewConfig || mode == EditSaveConfig) && mSaveDirectory.isEmpty()) {
+        warn("in_mLineEditWorkspace_editingFinished", QStringLiteral("no folder chosen, name refused: %1").arg(name));
+        return;
+    }
     switch (mode) {
     case EditNewConfig:
         emitWorkspace(QStringLiteral("NewItem"), mSaveDirectory + QLatin1Char('/') + name + QStringLiteral(".ini"));
@@ -361,8 +369,14 @@ void FieldHeadNameBar::resizeEvent(QResizeEvent*)
     mToolButtonWorkspace.setFont(mFont);
     const int selectorsLeft = layoutSelectors(mToolButtonWorkspace.x(), metrics);
     fitFont(metrics.small);
-    mLineEditWorkspace.setFont(mFont);
     const int fieldWidth = qMin(w / 4, 4 * h);
+    // The font fitted to the field's height, smaller where the placeholder
+    // would not fit its width inside the padding and frame.
+    const QString placeholder = mLineEditWorkspace.placeholderText();
+    mLineEditWorkspace.setFont(
+        placeholder.isEmpty()
+            ? mFont
+            : FitText::shrinkToFit(mFont, {{placeholder, QSize(fieldWidth - kFieldPadding, metrics.small)}}));
     mLineEditWorkspace.setGeometry(selectorsLeft - 2 * m - fieldWidth, metrics.smallTop, fieldWidth, metrics.small);
 }
 

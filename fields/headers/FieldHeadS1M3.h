@@ -1,23 +1,18 @@
 #pragma once
 
-#include "app/AppSettingsObserver.h"
 #include "fields/headers/FieldHeadBase3.h"
+#include "fields/headers/FieldHeadController.h"
 #include "fields/headers/WorkspaceHeadCommands.h"
 
 // The Prof page's header controller: it turns what the user does in the bar
 // into workspace, configuration-file and host-audio operations, passes on
 // the settings-window and download requests, and follows the language.
-class FieldHeadS1M3 : public FieldHeadBase3, public AppSettingsObserver
+class FieldHeadS1M3 : public FieldHeadController<FieldHeadBase3, WorkspaceHeadCommands>
 {
     Q_OBJECT
 
 public:
     explicit FieldHeadS1M3(QWidget* parent = nullptr, const QString& name = QString());
-
-    FieldHeadS1M3& setName(const QString& name);
-    FieldHeadS1M3& setFont(const QFont& font);
-
-    void appSettingsChanged(QString objectName, QString attribute, QString value) override;
 
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
@@ -26,7 +21,4 @@ signals:
 
 public slots:
     void in_widgetBase_attributeChanged(QString objectName, QString attribute, QString value);
-
-private:
-    WorkspaceHeadCommands mCommands;
 };

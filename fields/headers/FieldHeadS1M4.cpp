@@ -34,8 +34,7 @@ QPixmap composed(const QPixmap& background, const QPixmap& lower, const QPixmap&
 } // namespace
 
 FieldHeadS1M4::FieldHeadS1M4(QWidget* parent, const QString& name)
-    : FieldHeadBase4(parent), AppSettingsObserver(name),
-      mCommands(WorkspaceHeadCommands::hostOf(this, "FieldHeadS1M4")),
+    : FieldHeadController(parent, name, WorkspaceHeadCommands::hostOf(this, "FieldHeadS1M4")),
       mPictureBackground(QStringLiteral(":/Icon/settingBackground.svg")),
       mPictureDim(QStringLiteral(":/Icon/settingDim.svg")), mPictureGear(QStringLiteral(":/Icon/setting.svg")),
       mPictureSave(QStringLiteral(":/Icon/save.svg"))
@@ -44,30 +43,15 @@ FieldHeadS1M4::FieldHeadS1M4(QWidget* parent, const QString& name)
             &FieldHeadS1M4::in_widgetBase_attributeChanged, Qt::UniqueConnection);
 }
 
-FieldHeadS1M4& FieldHeadS1M4::setName(const QString& name)
+void FieldHeadS1M4::appSettingsChanged(QString objectName, QString attribute, QString value)
 {
-    setObjectName(name);
-    setObserverName(name);
-    return *this;
-}
-
-FieldHeadS1M4& FieldHeadS1M4::setFont(const QFont& font)
-{
-    mCommands.setFont(font);
-    FieldHeadBase4::setFont(font);
-    return *this;
-}
-
-void FieldHeadS1M4::appSettingsChanged(QString, QString attribute, QString value)
-{
-    if (attribute == QLatin1String("Language")) {
-        mCommands.setLanguage(value);
-        setLanguage(value);
-    } else if (attribute == QLatin1String("Theme")) {
+    if (attribute == QLatin1String("Theme")) {
         const QColor color = QColor::fromString(value);
         if (color.isValid()) {
             applyTheme(color);
         }
+    } else {
+        FieldHeadController::appSettingsChanged(objectName, attribute, value);
     }
 }
 

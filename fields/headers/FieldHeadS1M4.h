@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppSettingsObserver.h"
 #include "fields/headers/FieldHeadBase4.h"
+#include "fields/headers/FieldHeadController.h"
 #include "fields/headers/WorkspaceHeadCommands.h"
 
 #include <QPixmap>
@@ -9,15 +9,12 @@
 // The Game page's header controller: the commands of the Prof page's
 // controller, and the theme colour, which tints the gear and save pictures
 // of its buttons, the workspace selector and the configuration menus.
-class FieldHeadS1M4 : public FieldHeadBase4, public AppSettingsObserver
+class FieldHeadS1M4 : public FieldHeadController<FieldHeadBase4, WorkspaceHeadCommands>
 {
     Q_OBJECT
 
 public:
     explicit FieldHeadS1M4(QWidget* parent = nullptr, const QString& name = QString());
-
-    FieldHeadS1M4& setName(const QString& name);
-    FieldHeadS1M4& setFont(const QFont& font);
 
     void appSettingsChanged(QString objectName, QString attribute, QString value) override;
 
@@ -36,7 +33,6 @@ public slots:
 private:
     void applyTheme(const QColor& color);
 
-    WorkspaceHeadCommands mCommands;
     const QPixmap mPictureBackground;
     const QPixmap mPictureDim;
     const QPixmap mPictureGear;

@@ -1,30 +1,23 @@
 #pragma once
 
-#include "app/AppSettingsObserver.h"
 #include "fields/headers/FieldHeadBase5.h"
+#include "fields/headers/FieldHeadController.h"
 #include "fields/headers/NameFieldHeadCommands.h"
 
-// The controller of the name-field header bar FieldHeadBase5: configuration
-// files, templates, recent configurations, workspaces and the host audio; it
-// passes on the settings-window and download requests and follows the language.
-class FieldHeadS1M5 : public FieldHeadBase5, public AppSettingsObserver
+// The controller of the name-field header bar with the "more" button:
+// configuration files, templates, recent configurations, workspaces and the
+// host audio; it passes on the settings-window and download requests and
+// follows the language.
+class FieldHeadS1M5 : public FieldHeadController<FieldHeadBase5, NameFieldHeadCommands>
 {
     Q_OBJECT
 
 public:
     explicit FieldHeadS1M5(QWidget* parent = nullptr, const QString& name = QString());
 
-    FieldHeadS1M5& setName(const QString& name);
-    FieldHeadS1M5& setFont(const QFont& font);
-
-    void appSettingsChanged(QString objectName, QString attribute, QString value) override;
-
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
 
 public slots:
     void in_widgetBase_attributeChanged(QString objectName, QString attribute, QString value);
-
-private:
-    NameFieldHeadCommands mCommands;
 };

@@ -243,6 +243,26 @@ void FieldHeadWorkspaceBar::paintEvent(QPaintEvent*)
     paintBackground(*this, mColorBackground);
 }
 
+void FieldHeadWorkspaceBar::placeAudioRow(const QSize& size, QFont& font, const AudioRow& row, int batterySide,
+                                          int batteryTop)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int d = h / 10;
+    const float s = float(h / 100.0);
+
+    row.logo.setGeometry(int(h * 0.4), int(2 * s), 8 * h, h);
+    const int p = int(80 * s);
+    row.settings.setGeometry(w - 4 * d - p, int(10 * s), p, p);
+    const int q = int(float(batterySide) * s);
+    row.battery.setGeometry(row.settings.x() - 5 * d - 2 * q, int(float(batteryTop) * s), 2 * q, q);
+    const int u = int(68 * s);
+    const int v = int(16 * s);
+    row.rate.setGeometry(row.battery.x() - 12 * d - 4 * u, v, 4 * u, u);
+    const int t = fitCaption(font, row.caption, u);
+    row.caption.setGeometry(row.rate.x() - 2 * d - t, v, t, u);
+}
+
 void FieldHeadWorkspaceBar::paintBackground(QWidget& bar, const QColor& color)
 {
     QPainter painter(&bar);

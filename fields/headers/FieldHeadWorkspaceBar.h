@@ -70,6 +70,19 @@ public:
     static const QString kButtonHover;
     // "<widgetClass> { background transparent, image: url(path) }".
     static QString pictureLook(const QString& widgetClass, const QString& path);
+    // The row of the factory bar and of the selector bar, right to left from
+    // the settings button: logo, settings button, battery (side and top in
+    // hundredths of the height), sample-rate selector and caption, the
+    // caption in font fitted to the selector's height.
+    struct AudioRow
+    {
+        QLabel& logo;
+        QPushButton& settings;
+        BatteryS1M1& battery;
+        ComboBoxS1M2& rate;
+        QLabel& caption;
+    };
+    static void placeAudioRow(const QSize& size, QFont& font, const AudioRow& row, int batterySide, int batteryTop);
     // Fills a bar with its background colour, without a pen.
     static void paintBackground(QWidget& bar, const QColor& color);
     // Fits the point size of a bar's font to a caption height and gives the

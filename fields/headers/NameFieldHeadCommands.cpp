@@ -87,7 +87,11 @@ QString NameFieldHeadCommands::workingFile() const
 QString NameFieldHeadCommands::templateFile(const QString& name) const
 {
     const QString device = subject().deviceName();
-    if (!WorkspaceSubject::isValidWorkspaceName(name) || device.isEmpty()) {
+    if (device.isEmpty()) {
+        warn("templateFile", QStringLiteral("no workspace page is shown, template refused: %1").arg(name));
+        return {};
+    }
+    if (!WorkspaceSubject::isValidWorkspaceName(name)) {
         warn("templateFile", QStringLiteral("invalid template name refused: %1").arg(name));
         return {};
     }

@@ -12,7 +12,15 @@
 #include "app/tst_WorkspaceSupport.h"
 #include "platform/HostAudio.h"
 
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QtTest>
+
+#include "fields/HeadDialogAnswer.h"
+#include "fields/headers/FieldHeadWorkspaceBar.h"
 
 namespace HeadFixture {
 
@@ -25,6 +33,63 @@ inline QList<Triple> triples(const QSignalSpy& spy)
         result.append({arguments.at(0).toString(), arguments.at(1).toString(), arguments.at(2).toString()});
     }
     return result;
+}
+
+inline QString canonical(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// A caption of a bar by its text (the logo has none).
+inline QLabel* caption(QWidget& bar, const QString& text)
+{
+    for (QLabel* label : bar.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->text() == text) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+// The entries of a menu as "name=text", separators as "-".
+inline QStringList entries(QMenu* menu)
+{
+    QStringList result;
+    for (QAction* action : menu->actions()) {
+        result.append(action->isSeparator() ? QStringLiteral("-") : action->objectName() + "=" + action->text());
+    }
+    return result;
+}
+
+// Fills the import question and presses Import; returns the notice.
+inline QString importAnswer(MessageBoxS3M1* box, const QString& path, const QString& name)
+{
+    auto* file = box->contentWidget()->findChild<QLineEdit*>("LineEditFile");
+    file->setText(path);
+    emit file->editingFinished();
+    box->contentWidget()->findChild<QLineEdit*>("LineEditName")->setText(name);
+    HeadDialogAnswer::click(box, "PushButtonImport");
+    return box->contentWidget()->findChild<QLabel*>("LabelNotice")->text();
+}
+
+// The rows of the copy mode a workspace load takes from "AutoSaveWorkspace":
+// the setting (invalid for absent) and the mode.
+inline void addCopyModeRows()
+{
+    QTest::addColumn<QVariant>("autoSave");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("auto-save on") << QVariant(true) << 0;
+    QTest::newRow("auto-save off") << QVariant(false) << 1;
+    QTest::newRow("setting absent") << QVariant() << 1;
+}
+
+inline void setAutoSave(const QVariant& autoSave)
+{
+    if (autoSave.isValid()) {
+        AppSettingsSubject::writeSetting("AutoSaveWorkspace", autoSave);
+    } else {
+        QSettings().remove("AutoSaveWorkspace");
+    }
 }
 
 inline WorkspaceSubject& subject()
@@ -139,6 +204,34 @@ public:
 
 private:
     std::shared_ptr<Log> mLog;
+};
+
+// A controller with a workspace selector in English over the Prof page's
+// workspaces A (level 3) and B (level 5), A open, the column registered.
+template <typename Head> struct SelectorPage
+{
+    SelectorPage()
+    {
+        reset();
+        subject().addObserver(&column);
+        pathA = makeWorkspace("A", 3);
+        pathB = makeWorkspace("B", 5);
+        head.appSettingsChanged(QString(), "Language", "English");
+        head.setWorkspaceList(subject().workspaceList(), "A");
+    }
+
+    // A triple as the bar reports it.
+    void command(const QString& attribute, const QString& value = QString())
+    {
+        emit static_cast<FieldHeadWorkspaceBar&>(head).attributeChanged("Workspace", attribute, value);
+    }
+
+    QString current() const { return canonical(subject().currentFile()); }
+
+    Column column;
+    Head head{nullptr, "FieldHead"};
+    QString pathA;
+    QString pathB;
 };
 
 } // namespace HeadFixture

@@ -28,49 +28,7 @@ using namespace HeadFixture;
 
 namespace {
 
-// The Prof page's controller in English, with the column registered and the
-// workspaces A (level 3) and B (level 5), A open.
-struct ProfPage
-{
-    ProfPage()
-    {
-        reset();
-        subject().addObserver(&column);
-        pathA = makeWorkspace("A", 3);
-        pathB = makeWorkspace("B", 5);
-        head.appSettingsChanged(QString(), "Language", "English");
-        head.setWorkspaceList(subject().workspaceList(), "A");
-    }
-
-    // A triple as the bar reports it.
-    void command(const QString& attribute, const QString& value = QString())
-    {
-        emit static_cast<FieldHeadWorkspaceBar&>(head).attributeChanged("Workspace", attribute, value);
-    }
-
-    QString current() const { return QFileInfo(subject().currentFile()).canonicalFilePath(); }
-
-    Column column;
-    FieldHeadS1M3 head{nullptr, "FieldHead"};
-    QString pathA;
-    QString pathB;
-};
-
-QString canonical(const QString& path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
-
-// Fills the import question and presses Import; returns the notice.
-QString importAnswer(MessageBoxS3M1* box, const QString& path, const QString& name)
-{
-    auto* file = box->contentWidget()->findChild<QLineEdit*>("LineEditFile");
-    file->setText(path);
-    emit file->editingFinished();
-    box->contentWidget()->findChild<QLineEdit*>("LineEditName")->setText(name);
-    HeadDialogAnswer::click(box, "PushButtonImport");
-    return box->contentWidget()->findChild<QLabel*>("LabelNotice")->text();
-}
+using ProfPage = SelectorPage<FieldHeadS1M3>;
 
 } // namespace
 

@@ -18,29 +18,9 @@ using namespace HeadFixture;
 
 namespace {
 
-QLabel* caption(QWidget& bar, const QString& text)
-{
-    for (QLabel* label : bar.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->text() == text) {
-            return label;
-        }
-    }
-    return nullptr;
-}
-
 QPushButton* settingsButton(QWidget& bar)
 {
     return bar.findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-// The entries of a menu as "name=text", separators as "-".
-QStringList entries(QMenu* menu)
-{
-    QStringList result;
-    for (QAction* action : menu->actions()) {
-        result.append(action->isSeparator() ? QStringLiteral("-") : action->objectName() + "=" + action->text());
-    }
-    return result;
 }
 
 // The texts of a value sub-menu, the checked one marked with "*".
@@ -347,6 +327,7 @@ private slots:
         QTest::addColumn<QList<Triple>>("expected");
         QTest::newRow("save as") << 3 << QList<Triple>{{"Workspace", "ItemSaveAs", "Show"}};
         QTest::newRow("template") << 4 << QList<Triple>{{"Workspace", "ExportTemplate", "Show"}};
+        QTest::newRow("new configuration without a folder") << 1 << QList<Triple>{};
         QTest::newRow("none") << 0 << QList<Triple>{};
         QTest::newRow("unknown") << 9 << QList<Triple>{};
     }
@@ -574,9 +555,6 @@ private slots:
         QCOMPARE(bar.historyList(), QStringList{canonical(config)});
         QCOMPARE(entries(bar.toolButtonWorkspace()->subMenu("MenuRecently")), QStringList{"ActionHistory0=Show.ini"});
     }
-
-private:
-    static QString canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
 };
 
 QTEST_MAIN(tst_FieldHeadNameBars)

@@ -21,11 +21,6 @@ YW3_Workspace& manager()
     return YW3_Workspace::instance();
 }
 
-QString canonical(const QString& path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
-
 // The controller of the combo-box bar in English over the Prof page: the
 // working workspace Temp (level 2) and the workspace A (level 3), Temp open,
 // no configuration open.
@@ -90,25 +85,14 @@ private slots:
         QCOMPARE(page.current(), canonical(page.temp));
     }
 
-    void copyModeFollowsTheSetting_data()
-    {
-        QTest::addColumn<QVariant>("autoSave");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("true") << QVariant(true) << 0;
-        QTest::newRow("false") << QVariant(false) << 1;
-        QTest::newRow("absent") << QVariant() << 1;
-    }
+    void copyModeFollowsTheSetting_data() { addCopyModeRows(); }
 
     void copyModeFollowsTheSetting()
     {
         QFETCH(QVariant, autoSave);
         QFETCH(int, mode);
         Page page;
-        if (autoSave.isValid()) {
-            AppSettingsSubject::writeSetting("AutoSaveWorkspace", autoSave);
-        } else {
-            QSettings().remove("AutoSaveWorkspace");
-        }
+        setAutoSave(autoSave);
         page.command("ItemChanged", "A");
         QCOMPARE(subject().editMode(), mode);
     }

@@ -20,16 +20,6 @@ using namespace HeadFixture;
 
 namespace {
 
-QLabel* caption(QWidget& bar, const QString& text)
-{
-    for (QLabel* label : bar.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (label->text() == text) {
-            return label;
-        }
-    }
-    return nullptr;
-}
-
 QPushButton* pushButton(QWidget& bar, const QString& picture)
 {
     for (QPushButton* button : bar.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -40,57 +30,7 @@ QPushButton* pushButton(QWidget& bar, const QString& picture)
     return nullptr;
 }
 
-// The entries of a menu as "name=text", separators as "-".
-QStringList entries(QMenu* menu)
-{
-    QStringList result;
-    for (QAction* action : menu->actions()) {
-        result.append(action->isSeparator() ? QStringLiteral("-") : action->objectName() + "=" + action->text());
-    }
-    return result;
-}
-
-QString canonical(const QString& path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
-
-// The controller in English over the Prof page's workspaces A (level 3) and
-// B (level 5), A open.
-struct Page
-{
-    Page()
-    {
-        reset();
-        subject().addObserver(&column);
-        pathA = makeWorkspace("A", 3);
-        pathB = makeWorkspace("B", 5);
-        head.appSettingsChanged(QString(), "Language", "English");
-        head.setWorkspaceList(subject().workspaceList(), "A");
-    }
-
-    void command(const QString& attribute, const QString& value = QString())
-    {
-        emit static_cast<FieldHeadWorkspaceBar&>(head).attributeChanged("Workspace", attribute, value);
-    }
-
-    QString current() const { return canonical(subject().currentFile()); }
-
-    Column column;
-    FieldHeadS1M1 head{nullptr, "FieldHead"};
-    QString pathA;
-    QString pathB;
-};
-
-QString importAnswer(MessageBoxS3M1* box, const QString& path, const QString& name)
-{
-    auto* file = box->contentWidget()->findChild<QLineEdit*>("LineEditFile");
-    file->setText(path);
-    emit file->editingFinished();
-    box->contentWidget()->findChild<QLineEdit*>("LineEditName")->setText(name);
-    HeadDialogAnswer::click(box, "PushButtonImport");
-    return box->contentWidget()->findChild<QLabel*>("LabelNotice")->text();
-}
+using Page = SelectorPage<FieldHeadS1M1>;
 
 } // namespace
 
@@ -161,9 +101,7 @@ private slots:
         QTest::newRow("save as") << "Action3" << QList<Triple>{} << true;
         QTest::newRow("download before save as") << "Action4" << QList<Triple>{download} << true;
         QTest::newRow("download only") << "Action5" << QList<Triple>{download} << false;
-        QTest::newRow("import") << "Action6"
-                                << QList<Triple>{{"Workspace", "Import", "1"}}
-                                << false;
+        QTest::newRow("import") << "Action6" << QList<Triple>{{"Workspace", "Import", "1"}} << false;
         QTest::newRow("export") << "Action7" << QList<Triple>{{"Workspace", "Export", "A"}} << false;
         QTest::newRow("unknown") << "Action8" << QList<Triple>{} << false;
         QTest::newRow("other case") << "action1" << QList<Triple>{} << false;
@@ -231,25 +169,14 @@ private slots:
         QCOMPARE(triples(spy), expected);
     }
 
-    void switchTakesTheCopyModeFromTheSetting_data()
-    {
-        QTest::addColumn<QVariant>("autoSave");
-        QTest::addColumn<int>("mode");
-        QTest::newRow("auto-save on") << QVariant(true) << 0;
-        QTest::newRow("auto-save off") << QVariant(false) << 1;
-        QTest::newRow("setting absent") << QVariant() << 1;
-    }
+    void switchTakesTheCopyModeFromTheSetting_data() { addCopyModeRows(); }
 
     void switchTakesTheCopyModeFromTheSetting()
     {
         QFETCH(QVariant, autoSave);
         QFETCH(int, mode);
         Page page;
-        if (autoSave.isValid()) {
-            AppSettingsSubject::writeSetting("AutoSaveWorkspace", autoSave);
-        } else {
-            QSettings().remove("AutoSaveWorkspace");
-        }
+        setAutoSave(autoSave);
         page.command("ItemChanged", "B");
         QCOMPARE(page.current(), canonical(page.pathB));
         QCOMPARE(subject().editMode(), mode);
