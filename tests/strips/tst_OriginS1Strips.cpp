@@ -136,6 +136,33 @@ private slots:
         QCOMPARE(stored(observer(console.strip), "GAIN").toInt(), gain);
     }
 
+    void loadEchoes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("echoes");
+        QTest::newRow("S1M1") << "OriginS1M1" << QStringList{"Save_ChannelName X", "Save_Enable 1", "Save_MIC Mic1",
+                                                             "Save_48V 0",         "Save_MUTE 0",   "Save_GAIN 0"};
+        QTest::newRow("S1M11") << "OriginS1M11"
+                               << QStringList{"Save_ChannelName X", "Save_Enable 1", "Save_48V 0", "Save_MUTE 0",
+                                              "Save_GAIN 25"};
+        QTest::newRow("S1M13") << "OriginS1M13"
+                               << QStringList{"Save_ChannelName X", "Save_Enable 1", "Save_AudioSource ", "Save_GAIN 0",
+                                              "Save_MUTE 0"};
+        QTest::newRow("InputS2M2") << "InputS2M2"
+                                   << QStringList{"Save_ChannelName X", "Save_Enable 1", "Save_MUTE 0", "Save_GAIN 0"};
+    }
+    // With the save echo on, a load echoes the stored values in the strip's
+    // order before it sends; switches as "0"/"1".
+    void loadEchoes()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, echoes);
+        Console console(type);
+        console.strip->setSaveEchoEnabled(true);
+        PanelTest::openWorkspace("origin-echo");
+        QCOMPARE(console.take().filter(QRegularExpression("^Save_")), echoes);
+    }
+
     void muteByGain_data()
     {
         QTest::addColumn<QString>("type");
