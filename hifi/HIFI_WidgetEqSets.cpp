@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -291,7 +290,11 @@ void HIFI_Widget::askDeviceSlotAndTransfer(const EQCurveCalculator::EqSet& data,
     box.setText(kChooserText.in(mChinese));
     // Escape and the close button end on this hidden button: no choice.
     QPushButton* none = box.addButton(QString(), QMessageBox::RejectRole);
+    // The box shows all its buttons again when it lays them out: this one
+    // has no size, so it never shows as an empty box.
     none->hide();
+    none->setFixedSize(0, 0);
+    none->setFocusPolicy(Qt::NoFocus);
     box.setEscapeButton(none);
     QList<QPushButton*> slotButtons;
     for (int n = kSlotButtons; n >= 1; --n) {
@@ -300,9 +303,6 @@ void HIFI_Widget::askDeviceSlotAndTransfer(const EQCurveCalculator::EqSet& data,
                                              "QPushButton:hover { background-color: #7CCD7C; }"));
         slotButtons.prepend(button);
     }
-    // The box lays out and shows all its buttons when it shows: the hidden
-    // one is hidden again once it is up, or it shows as an empty box.
-    QTimer::singleShot(0, none, &QWidget::hide);
     HifiMessageBox::run(box);
     const int slot = int(slotButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
     if (slot >= 0) {

@@ -616,10 +616,23 @@ private slots:
         f.page->setDeviceEqSetNames(kSets);
         bool menuOpenWithChooser = true;
         QString chooserTitle;
+        QStringList shownButtons;
         f.boxes.whileOpen = [&](QMessageBox& box) {
             menuOpenWithChooser = f.menuOf("topbar.preset")->isVisible();
             chooserTitle = box.windowTitle();
+            // Up, and a few turns of the loop that exec() would run.
+            box.show();
+            for (int turn = 0; turn < 3; ++turn) {
+                QCoreApplication::processEvents();
+            }
             const QList<QAbstractButton*> buttons = box.buttons();
+            const bool chooser =
+                std::any_of(buttons.begin(), buttons.end(), [](auto* b) { return b->text() == QLatin1String("EQ2"); });
+            for (QAbstractButton* button : buttons) {
+                if (chooser && button->isVisible() && !button->size().isEmpty()) {
+                    shownButtons << button->text();
+                }
+            }
             for (QAbstractButton* button : buttons) {
                 if (button->text() == QLatin1String("EQ2")) {
                     button->click();
@@ -632,6 +645,8 @@ private slots:
         const int mark = int(f.sent.size());
         QTRY_COMPARE(chooserTitle, QStringLiteral("Export EQ to Device"));
         QVERIFY(!menuOpenWithChooser);
+        // The chooser's button for no choice takes no room once it is up.
+        QCOMPARE(shownButtons, (QStringList{"EQ3", "EQ2", "EQ1"}));
         QCOMPARE(f.attributesSince(mark).value(0), QStringLiteral("PEQSelection=1"));
         QCOMPARE(f.page->graph()->currentEqData().left.size(), 2);
         QCOMPARE(f.boxes.boxes.last().text,
