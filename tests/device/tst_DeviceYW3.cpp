@@ -1,5 +1,5 @@
 #include "device/DeviceYW3.h"
-#include "tst_DeviceJ57Recorder.h"
+#include "support/ModelFrameRecorder.h"
 
 #include <QtTest>
 
