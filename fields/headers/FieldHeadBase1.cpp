@@ -77,9 +77,15 @@ void FieldHeadBase1::resizeEvent(QResizeEvent*)
     const int u = int(68 * s);
     const int v = int(16 * s);
     const int m = int(p * 1.3);
-    toolButtonWorkspace()->setGeometry(mLabelSampleRate.x() - 12 * d - m, int(10 * s), m, p);
-    comboBoxWorkspace()->setGeometry(toolButtonWorkspace()->x() - 2 * d - 9 * u, v, 9 * u, u);
     const int t2 = fitCaption(mLabelConfig, u);
+    // On a narrow bar the workspace group gives way before its caption runs
+    // over the logo's drawing: first the selector narrows, down to 7/18,
+    // then the gap to the sample rate closes, down to a sixth.
+    const int room = mLabelSampleRate.x() - 12 * d - m - 2 * d - 2 * d - t2 - (logoInkRight() + 2 * d);
+    const int w = qBound(7 * u / 2, room, 9 * u);
+    const int gap = qMax(2 * d, 12 * d - qMax(0, 7 * u / 2 - room));
+    toolButtonWorkspace()->setGeometry(mLabelSampleRate.x() - gap - m, int(10 * s), m, p);
+    comboBoxWorkspace()->setGeometry(toolButtonWorkspace()->x() - 2 * d - w, v, w, u);
     mLabelConfig.setGeometry(comboBoxWorkspace()->x() - 2 * d - t2, v, t2, u);
     applyMenuFont();
 }

@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "fields/headers/HeadAudio.h"
 #include "fields/headers/HeadDialog.h"
+#include "widgets/PictureInk.h"
 #include "widgets/indicators/SegmentedBlinkStrategy.h"
 #include "widgets/messageboxes/MessageBoxWidget3.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QtMath>
 
 #include <memory>
 
@@ -60,6 +62,7 @@ QString FieldHeadWorkspaceBar::pictureLook(const QString& widgetClass, const QSt
 
 void FieldHeadWorkspaceBar::usePictures(const QString& logoPath)
 {
+    mLogoPicture = logoPath;
     mLabelLogo.setStyleSheet(pictureLook(QStringLiteral("QLabel"), logoPath));
     mPushButtonSave.setStyleSheet(pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/WKSPSave.svg")) +
                                   kButtonHover);
@@ -67,6 +70,14 @@ void FieldHeadWorkspaceBar::usePictures(const QString& logoPath)
         pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/Settings.svg")) + kButtonHover);
     mMenuButton->setIcon(QIcon(QStringLiteral(":/Icon/WKSPSave.svg")));
     mMenuButton->setIndicatorIcon(QStringLiteral(":/Icon/ArrowDown.svg"));
+}
+
+int FieldHeadWorkspaceBar::logoInkRight() const
+{
+    if (mLogoPicture.isEmpty()) {
+        return mLabelLogo.x();
+    }
+    return mLabelLogo.x() + qCeil(mLabelLogo.width() * PictureInk::rightFraction(mLogoPicture));
 }
 
 FieldHeadWorkspaceBar::Texts FieldHeadWorkspaceBar::configCaption()

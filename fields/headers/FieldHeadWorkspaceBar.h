@@ -134,6 +134,9 @@ protected:
     // The pictures of the Prof-style bars: the logo, the save and settings
     // buttons, the configuration button's icon and its drop-down mark.
     void usePictures(const QString& logoPath);
+    // Where the logo's drawing ends (its picture is wider than what it draws);
+    // the logo's left edge for a bar without a logo picture.
+    int logoInkRight() const;
 
     // fitCaption with mFont.
     int fitCaption(QLabel& caption, int height);
@@ -144,6 +147,7 @@ protected:
     QString mLanguage = QStringLiteral("Chinese");
     QColor mColorBackground = QColor(31, 31, 31);
     QLabel mLabelLogo;
+    QString mLogoPicture;
     QLabel mLabelConfig;
     QLabel mLabelSampleRate;
     QLabel mLabelBufferSize;

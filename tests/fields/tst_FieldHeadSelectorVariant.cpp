@@ -6,6 +6,7 @@
 #include "fields/HeadFixture.h"
 #include "fields/headers/FieldHeadS1M1.h"
 #include "support/FileDialogAnswers.h"
+#include "widgets/PictureInk.h"
 #include "widgets/selectors/ComboBoxS1M1.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QtMath>
 #include <QtTest>
 
 using namespace HeadFixture;
@@ -28,6 +30,15 @@ QPushButton* pushButton(QWidget& bar, const QString& picture)
         }
     }
     return nullptr;
+}
+
+// Where the logo's drawing ends in the bar: the logo picture is 8:1 and
+// draws only its left part.
+int logoInkRight(QWidget& bar)
+{
+    const double ink = PictureInk::rightFraction(QStringLiteral(":/Icon/QRLogo.svg"));
+    const QRect logo = caption(bar, QString())->geometry();
+    return logo.x() + qCeil(logo.width() * ink);
 }
 
 using Page = SelectorPage<FieldHeadS1M1>;
@@ -57,9 +68,26 @@ private slots:
         QCOMPARE(bar.findChild<BatteryS1M1*>()->geometry(), QRect(865, 12, 50, 25));
         QCOMPARE(bar.findChild<ComboBoxS1M2*>("SampleRate")->geometry(), QRect(669, 8, 136, 34));
         QCOMPARE(rateCaption->geometry(), QRect(659 - t1, 8, t1, 34));
-        QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(547 - t1, 5, 52, 40));
-        QCOMPARE(bar.comboBoxWorkspace()->geometry(), QRect(231 - t1, 8, 306, 34));
-        QCOMPARE(workspaceCaption->geometry(), QRect(221 - t1 - t2, 8, t2, 34));
+        // Narrow bars: the selector's full 306 would put its caption over the
+        // logo's drawing, so it gives up width, down to 119, and then the
+        // gap to the sample rate closes, down to 10.
+        QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(597 - t1, 5, 52, 40));
+        const QRect combo = bar.comboBoxWorkspace()->geometry();
+        QCOMPARE(combo, QRect(468 - t1, 8, 119, 34));
+        QCOMPARE(workspaceCaption->geometry(), QRect(combo.x() - 10 - t2, 8, t2, 34));
+        bar.resize(1250, 50);
+        QVERIFY(bar.comboBoxWorkspace()->width() > 119 && bar.comboBoxWorkspace()->width() < 306);
+        QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(797 - t1, 5, 52, 40));
+        QCOMPARE(bar.comboBoxWorkspace()->geometry().right() + 1, 787 - t1);
+        QCOMPARE(workspaceCaption->x(), logoInkRight(bar) + 10);
+        QCOMPARE(workspaceCaption->geometry().right() + 1, bar.comboBoxWorkspace()->x() - 10);
+        // With room for it the selector keeps its full width.
+        bar.resize(1500, 50);
+        QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(1047 - t1, 5, 52, 40));
+        QCOMPARE(bar.comboBoxWorkspace()->geometry(), QRect(731 - t1, 8, 306, 34));
+        QCOMPARE(workspaceCaption->geometry(), QRect(721 - t1 - t2, 8, t2, 34));
+        QVERIFY(workspaceCaption->x() > logoInkRight(bar) + 10);
+        bar.resize(1000, 50);
         // The battery shows; save, download and the buffer size do not.
         QVERIFY(bar.findChild<BatteryS1M1*>()->isVisible());
         QVERIFY(pushButton(bar, "WKSPSave")->isHidden());
@@ -71,8 +99,7 @@ private slots:
         QLabel* chinese = caption(bar, "工作区");
         QVERIFY(chinese && caption(bar, "采样率"));
         const int c1 = caption(bar, "采样率")->width();
-        QCOMPARE(bar.toolButtonWorkspace()->x(), 547 - c1);
-        QCOMPARE(chinese->geometry().right() + 1, 231 - c1 - 10);
+        QCOMPARE(chinese->geometry().right() + 1, bar.comboBoxWorkspace()->x() - 10);
     }
 
     void menu()
