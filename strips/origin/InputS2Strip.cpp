@@ -81,6 +81,9 @@ InputS2Strip::InputS2Strip(const QString& className, Form form, QWidget* parent,
     for (const QString& meterName : meterNames) {
         auto* meter = new VolumeMeterS2M1(mNameBar->frame());
         meter->setObjectName(meterName);
+        // A low meter: the bar moves to its top and the scale under it takes
+        // the rest, as its digits would be dots at the meter's own proportions.
+        meter->setHorizontalProportions(50, 36, 2, 44);
         mMeters << meter;
     }
     setMinimumSize(226, form == Form::Microphone ? 60 : 40);

@@ -29,6 +29,7 @@ const std::pair<const char*, int> kMarks[] = {{"-60", -60}, {"-36", -36}, {"-24"
 const QColor kTrackColour(0x3c, 0x3c, 0x3c);
 const QColor kLit(0xf6, 0x48, 0x47);
 const QColor kScaleText(0xa1, 0xa1, 0xa1);
+const int kLeastDigitHeight = 5;
 
 int nearest(double value)
 {
@@ -120,20 +121,42 @@ void VolumeMeterS2M1::drawLevels(QPainter& painter)
 void VolumeMeterS2M1::drawScale(QPainter& painter)
 {
     const QRect& bar = mRects[0].bar;
+    const float unit = float(bar.width()) / 60.0f;
+    const int tick = nearest(bar.height() / 4.0);
+    // The marks are digits, which fill only part of a text line: centred by
+    // the line, they ran over the meter's bottom edge. They are fitted and
+    // centred by their own height in the room under the ticks (the scale
+    // strip, and on a low meter the margin above it too), with a blank row
+    // under them.
+    const QString widest = QStringLiteral("-60");
+    const int roomTop = std::min(mScale.top(), bar.bottom() + 2 + tick);
+    const int room = std::max(1, height() - 1 - roomTop);
     QFont font = mFont;
-    font.setPointSize(
-        std::max(1, GlobalFont::fitPointSize(std::as_const(mFont), "-60", QRect(0, 0, width(), mScale.height()))));
+    const auto digitsAt = [&](int lineHeight) {
+        font.setPointSize(
+            std::max(1, GlobalFont::fitPointSize(std::as_const(mFont), widest, QRect(0, 0, width(), lineHeight))));
+        return QFontMetrics(font).tightBoundingRect(widest).height();
+    };
+    const int first = std::max(1, digitsAt(room));
+    int digits = digitsAt(room * QFontMetrics(font).height() / first);
+    while (digits > room && font.pointSize() > 1) {
+        font.setPointSize(font.pointSize() - 1);
+        digits = QFontMetrics(font).tightBoundingRect(widest).height();
+    }
     const QFontMetrics metrics(font);
     painter.setFont(font);
     painter.setPen(kScaleText);
     painter.setBrush(Qt::NoBrush);
-    const float unit = float(bar.width()) / 60.0f;
-    const int tick = nearest(bar.height() / 4.0);
-    const int baseline = nearest(mScale.top() + (mScale.height() + metrics.height()) / 2.0);
+    const int baseline = nearest(roomTop + (room + digits) / 2.0);
+    // Digits lower than this are specks: such a meter shows its ticks alone.
+    const bool labelled = digits >= kLeastDigitHeight;
     for (const auto& [text, level] : kMarks) {
         const int x = nearest(bar.left() + (level + 60) * unit);
         if (!mTicksHidden) {
             painter.drawLine(x, bar.bottom() + 1, x, bar.bottom() + 1 + tick);
+        }
+        if (!labelled) {
+            continue;
         }
         const QString label = QString::fromLatin1(text);
         painter.drawText(QPoint(nearest(x - metrics.horizontalAdvance(label) / 2.0), baseline), label);

@@ -150,6 +150,61 @@ private slots:
         QCOMPARE(rows(stereo->columnRects()[0].bar), qMakePair(5, 97));
     }
 
+    // The scale's digits stay whole, also on low meters (the AUX strip's two
+    // meters are a quarter of a low strip): under the ticks, at least half as
+    // high as the scale strip, a blank row under them.
+    void horizontalScaleDigitsFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("barOnTop"); // the proportions of the low strips' meters
+        QTest::addColumn<bool>("labelled");
+        QTest::newRow("designed") << QSize(300, 50) << false << true;
+        QTest::newRow("low, bar on top") << QSize(300, 22) << true << true;
+        QTest::newRow("lower, wide") << QSize(600, 16) << true << true;
+        QTest::newRow("low, designed proportions") << QSize(300, 22) << false << false;
+    }
+    void horizontalScaleDigitsFit()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, barOnTop);
+        QFETCH(bool, labelled);
+        auto meter = shown<VolumeMeterS2M1>(size.width(), size.height());
+        if (barOnTop) {
+            meter->setHorizontalProportions(50, 36, 2, 44);
+        }
+        const QRect strip = meter->scaleRect();
+        const QImage image = meter->grab().toImage();
+        // The ticks hang from the bar; the digits are what stands between the
+        // first and the second tick.
+        const QRect bar = meter->columnRects().first().bar;
+        const int from = bar.left() + 3;
+        const int to = bar.left() + bar.width() * 24 / 60 - 3;
+        int top = -1;
+        int bottom = -1;
+        for (int y = bar.bottom() + 1; y < image.height(); ++y) {
+            for (int x = from; x < to; ++x) {
+                if (qGray(image.pixel(x, y)) > 0x50) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        if (!labelled) {
+            QCOMPARE(top, -1); // ticks alone, no specks
+            return;
+        }
+        const int tickEnd = bar.bottom() + qRound(bar.height() / 4.0);
+        QVERIFY2(top >= tickEnd, qPrintable(QStringLiteral("digits from %1 to %5, ticks to %2, bar %3 strip %4")
+                                                .arg(top)
+                                                .arg(tickEnd)
+                                                .arg(bar.bottom())
+                                                .arg(strip.top())
+                                                .arg(bottom)));
+        QVERIFY2(bottom < image.height() - 1, "digits run to the meter's edge");
+        QVERIFY2(bottom - top + 1 >= strip.height() / 2, qPrintable(QString::number(bottom - top + 1)));
+    }
+
     void horizontalLayoutAndFill()
     {
         auto meter = shown<VolumeMeterS2M1>(300, 50);
