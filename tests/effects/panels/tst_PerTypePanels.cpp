@@ -3,7 +3,7 @@
 // range checks of a load, a panel without a workspace file, the pictures and
 // the texts in both languages.
 
-#include "panels/PanelTestSupport.h"
+#include "EffectPanelFixture.h"
 
 #include "app/GlobalFont.h"
 #include "effects/panels/EffectS1M3.h"
@@ -20,48 +20,26 @@
 
 namespace {
 
-QStringList sent(const QString& name, std::initializer_list<const char*> pairs)
-{
-    QStringList out;
-    for (const char* pair : pairs) {
-        out << name + QLatin1Char(' ') + QLatin1String(pair);
-    }
-    return out;
-}
+using EffectPanelTest::Owned;
+using EffectPanelTest::sent;
 
 QString url(const char* picture)
 {
     return QStringLiteral(":/Image/PushButtonGroup/") + QLatin1String(picture) + QStringLiteral(".png");
 }
 
-// A panel named, registered and loaded as its owner does it, on a workspace of its own.
-template <typename Panel> struct Owned
+// The picture a selector widget's style sheet shows.
+template <typename Panel> QString picture(Owned<Panel>& owned, const char* widget)
 {
-    explicit Owned(const QString& name, const std::function<void(QSettings&)>& prefill = {}, bool sendOnLoad = true)
-        : panel(nullptr, name), triples(&panel), kName(name)
-    {
-        panel.setDefaultChannelName(name).setEnableSilent(true);
-        panel.setFont(GlobalFont::font());
-        panel.setSendOnLoad(sendOnLoad);
-        WorkspaceSubject::instance().addObserver(&panel);
-        PanelTest::openWorkspace(QStringLiteral("per-type"), prefill);
-    }
-    template <typename T> T* part(const char* name) { return panel.template findChild<T*>(QLatin1String(name)); }
-    QPushButton* button(const char* name) { return part<QPushButton>(name); }
-    QVariant stored(const char* key) { return PanelTest::stored(panel, QLatin1String(key)); }
-    QString picture(const char* widget)
-    {
-        const QString sheet = part<QWidget>(widget)->styleSheet();
-        const qsizetype start = sheet.indexOf(QLatin1String("url(")) + 4;
-        return sheet.mid(start, sheet.indexOf(QLatin1Char(')'), start) - start);
-    }
-    QStringList take() { return triples.take(); }
-    QStringList expect(std::initializer_list<const char*> pairs) const { return sent(kName, pairs); }
+    const QString sheet = owned.template part<QWidget>(widget)->styleSheet();
+    const qsizetype start = sheet.indexOf(QLatin1String("url(")) + 4;
+    return sheet.mid(start, sheet.indexOf(QLatin1Char(')'), start) - start);
+}
 
-    Panel panel;
-    PanelTest::Triples triples;
-    QString kName;
-};
+template <typename Panel> void noSendOnLoad(Panel& panel)
+{
+    panel.setSendOnLoad(false);
+}
 
 } // namespace
 
@@ -85,9 +63,9 @@ private slots:
         auto* dial = nc.part<DialS1M5>("dialNoiseReduction");
         QCOMPARE(dial->value(), 15.0f);
         QVERIFY(!dial->isEnabled());
-        QVERIFY(nc.button("pushButtonBypassNoise")->isChecked());
-        QCOMPARE(nc.picture("ncWidget"), url("PBG5_0"));
-        QCOMPARE(nc.picture("ncBypassWidget"), url("PBG3_1"));
+        QVERIFY(nc.part<QPushButton>("pushButtonBypassNoise")->isChecked());
+        QCOMPARE(picture(nc, "ncWidget"), url("PBG5_0"));
+        QCOMPARE(picture(nc, "ncBypassWidget"), url("PBG3_1"));
 
         // A second load sends the same again: the copies were reset.
         PanelTest::reload();
@@ -99,31 +77,31 @@ private slots:
         Owned<EffectS1M3> nc(QStringLiteral("Effect_NC"));
         nc.take();
         auto* dial = nc.part<DialS1M5>("dialNoiseReduction");
-        nc.button("pushButtonNC2")->click();
+        nc.part<QPushButton>("pushButtonNC2")->click();
         QCOMPARE(nc.take(), nc.expect({"NoiseReductionType NC2"}));
         QVERIFY(dial->isEnabled());
         QCOMPARE(dial->value(), 15.0f);
-        QCOMPARE(nc.picture("ncWidget"), url("PBG5_3"));
-        QCOMPARE(nc.picture("ncBypassWidget"), url("PBG3_0"));
-        QVERIFY(!nc.button("pushButtonBypassNoise")->isChecked());
+        QCOMPARE(picture(nc, "ncWidget"), url("PBG5_3"));
+        QCOMPARE(picture(nc, "ncBypassWidget"), url("PBG3_0"));
+        QVERIFY(!nc.part<QPushButton>("pushButtonBypassNoise")->isChecked());
 
         emit dial->valueChanged(40.0f);
         QCOMPARE(nc.take(), nc.expect({"NoiseReduction 40"}));
         QCOMPARE(nc.stored("NoiseReductionNC2").toFloat(), 40.0f);
         // The value already sent for the type goes out no more; the type button of the current type neither.
         emit dial->valueChanged(40.0f);
-        nc.button("pushButtonNC2")->click();
+        nc.part<QPushButton>("pushButtonNC2")->click();
         QVERIFY(nc.take().isEmpty());
 
         // Bypass keeps NC2's level and sends the type alone; off again returns to NC2.
-        nc.button("pushButtonBypassNoise")->click();
+        nc.part<QPushButton>("pushButtonBypassNoise")->click();
         QCOMPARE(nc.take(), nc.expect({"NoiseReductionType Bypass"}));
         QCOMPARE(nc.stored("NoiseReductionBypass").toInt(), 40);
         QVERIFY(!dial->isEnabled());
-        QVERIFY(nc.button("pushButtonBypassNoise")->isChecked());
-        nc.button("pushButtonBypassNoise")->click();
+        QVERIFY(nc.part<QPushButton>("pushButtonBypassNoise")->isChecked());
+        nc.part<QPushButton>("pushButtonBypassNoise")->click();
         QCOMPARE(nc.take(), nc.expect({"NoiseReductionType NC2"}));
-        QVERIFY(!nc.button("pushButtonBypassNoise")->isChecked());
+        QVERIFY(!nc.part<QPushButton>("pushButtonBypassNoise")->isChecked());
 
         // The mirror setters store and show without sending.
         nc.panel.setNoiseReductionLevel(22);
@@ -137,7 +115,7 @@ private slots:
 
     void noiseReductionStoredTypeAndLevelLoad()
     {
-        Owned<EffectS1M3> nc(QStringLiteral("Effect_NC"), [](QSettings& file) {
+        Owned<EffectS1M3> nc(QStringLiteral("Effect_NC"), {}, [](QSettings& file) {
             file.setValue("Effect_NC/Effect_NC", true);
             file.setValue("Effect_NC/NoiseReductionNC1", 15);
             file.setValue("Effect_NC/NoiseReductionNC2", 44);
@@ -180,7 +158,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QStringList, load);
         QFETCH(QVariant, fixed);
-        Owned<EffectS1M3> nc(QStringLiteral("Effect_NC"), [&](QSettings& file) {
+        Owned<EffectS1M3> nc(QStringLiteral("Effect_NC"), {}, [&](QSettings& file) {
             file.setValue("Effect_NC/Effect_NC", true);
             file.setValue("Effect_NC/NoiseReductionNC1", 15);
             file.setValue("Effect_NC/NoiseReductionNC2", 30);
@@ -194,13 +172,13 @@ private slots:
 
     void withoutSendOnLoadALoadShowsBypassAndSendsNothing()
     {
-        Owned<EffectS1M3> nc(QStringLiteral("Effect_NC"), {}, false);
+        Owned<EffectS1M3> nc(QStringLiteral("Effect_NC"), &noSendOnLoad<EffectS1M3>);
         QVERIFY(nc.take().isEmpty());
-        QVERIFY(nc.button("pushButtonBypassNoise")->isChecked());
+        QVERIFY(nc.part<QPushButton>("pushButtonBypassNoise")->isChecked());
         QVERIFY(!nc.part<DialS1M5>("dialNoiseReduction")->isEnabled());
-        Owned<EffectS1M4> reverb(QStringLiteral("Effect_Reverb"), {}, false);
+        Owned<EffectS1M4> reverb(QStringLiteral("Effect_Reverb"), &noSendOnLoad<EffectS1M4>);
         QVERIFY(reverb.take().isEmpty());
-        QCOMPARE(reverb.picture("rbWidget"), url("PBG8_10"));
+        QCOMPARE(picture(reverb, "rbWidget"), url("PBG8_10"));
     }
 
     // With no workspace file nothing can be read back: the control follows
@@ -242,7 +220,7 @@ private slots:
         QCOMPARE(reverb.take(), reverb.expect({"ReverbType Bypass", "DryWet 30", "Decay 0", "Room 1", "Width 0"}));
         QCOMPARE(reverb.stored("WidthHall").toDouble(), 0.7);
         QCOMPARE(reverb.stored("ReverbStudio"), QVariant(4));
-        QCOMPARE(reverb.picture("rbWidget"), url("PBG8_10"));
+        QCOMPARE(picture(reverb, "rbWidget"), url("PBG8_10"));
         // The knobs show STUDIO's values, disabled.
         QCOMPARE(reverb.part<DialS1M5>("dialDryWet")->value(), 30.0f);
         QCOMPARE(reverb.part<DialS1M1>("dialRoom")->value(), 4.0f);
@@ -256,9 +234,9 @@ private slots:
     {
         Owned<EffectS1M4> reverb(QStringLiteral("Effect_Reverb"));
         reverb.take();
-        reverb.button("pushButtonReverbHall")->click();
+        reverb.part<QPushButton>("pushButtonReverbHall")->click();
         QCOMPARE(reverb.take(), reverb.expect({"ReverbType HALL"}));
-        QCOMPARE(reverb.picture("rbWidget"), url("PBG8_8"));
+        QCOMPARE(picture(reverb, "rbWidget"), url("PBG8_8"));
         QVERIFY(reverb.part<DialS1M1>("dialWidth")->isEnabled());
         emit reverb.part<DialS1M1>("dialWidth")->valueChanged(0.75f);
         QCOMPARE(reverb.take(), reverb.expect({"DryWet 30", "Decay 11", "Room 4", "Width 0.75"}));
@@ -266,11 +244,11 @@ private slots:
         emit reverb.part<DialS1M1>("dialRoom")->valueChanged(6.0f);
         QCOMPARE(reverb.take(), reverb.expect({"Room 6"}));
         // Bypass sends the type alone and keeps nothing (unlike the noise reduction).
-        reverb.button("pushButtonBypassReverb")->click();
+        reverb.part<QPushButton>("pushButtonBypassReverb")->click();
         QCOMPARE(reverb.take(), reverb.expect({"ReverbType Bypass"}));
         QCOMPARE(reverb.stored("ReverbBypass"), QVariant(1));
         QVERIFY(!reverb.part<DialS1M1>("dialRoom")->isEnabled());
-        reverb.button("pushButtonBypassReverb")->click();
+        reverb.part<QPushButton>("pushButtonBypassReverb")->click();
         QCOMPARE(reverb.take(), reverb.expect({"ReverbType HALL"}));
         // The mirror setters store under the current type without sending.
         reverb.panel.setDryWet(55).setDecay(3).setRoom(2).setWidth(0.25f);
@@ -282,7 +260,7 @@ private slots:
 
     void reverbLoadClampsWhatNoKnobCanShow()
     {
-        Owned<EffectS1M4> reverb(QStringLiteral("Effect_Reverb"), [](QSettings& file) {
+        Owned<EffectS1M4> reverb(QStringLiteral("Effect_Reverb"), {}, [](QSettings& file) {
             file.setValue("Effect_Reverb/Effect_Reverb", true);
             file.setValue("Effect_Reverb/ReverbType", "HALL");
             file.setValue("Effect_Reverb/DryWetHall", -7);
