@@ -2,6 +2,7 @@
 
 #include "EffectPanelLook.h"
 #include "app/GlobalFont.h"
+#include "widgets/FitText.h"
 #include "widgets/LanguageTexts.h"
 #include "widgets/buttons/pictures/PictureSelector.h"
 #include "widgets/chart/Chart.h"
@@ -215,12 +216,14 @@ void CompressorSection::layout(int width, int height, QFont& font)
     QFont captions = font;
     captions.setPointSize(std::max(
         1, GlobalFont::fitPixelSize(std::as_const(font), mLabelThreshold->text(), mLabelThreshold->geometry())));
-    for (QWidget* widget :
-         {static_cast<QWidget*>(mLabelThreshold), static_cast<QWidget*>(mThresholdSmall),
-          static_cast<QWidget*>(mThresholdLarge), static_cast<QWidget*>(mLabelGain), static_cast<QWidget*>(mGainMin),
-          static_cast<QWidget*>(mGainMax), static_cast<QWidget*>(mMore)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(mLabelThreshold), static_cast<QWidget*>(mThresholdSmall),
+                            static_cast<QWidget*>(mThresholdLarge), static_cast<QWidget*>(mLabelGain),
+                            static_cast<QWidget*>(mGainMin), static_cast<QWidget*>(mGainMax)}) {
         widget->setFont(captions);
     }
+    // "MORE" keeps its size: a caption wider than the button (the Chinese
+    // one at a large panel) gets a smaller font instead of being cut.
+    mMore->setFont(FitText::shrinkPixelsToFit(captions, mMore->text(), mMore->size() - QSize(8, 4)));
     if (mThresholdValue) {
         mThresholdValue->setFont(captions);
         mGainValue->setFont(captions);

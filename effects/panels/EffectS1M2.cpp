@@ -3,6 +3,7 @@
 #include "EffectFrame.h"
 #include "StoredRange.h"
 #include "app/GlobalFont.h"
+#include "widgets/FitText.h"
 #include "widgets/Restyle.h"
 #include "widgets/dials/DialS1M3.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
@@ -469,7 +470,9 @@ void EffectS1M2::resizeEvent(QResizeEvent* event)
         if (auto* dial = qobject_cast<DialS1M3*>(control)) {
             dial->setFont(mFont);
         } else {
-            control->setFont(mFont);
+            // The end captions are narrow: one wider than its place is set smaller, not cut.
+            auto* label = static_cast<QLabel*>(control);
+            label->setFont(FitText::shrinkPixelsToFit(mFont, label->text(), label->size()));
         }
     }
 }

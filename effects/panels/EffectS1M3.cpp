@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 
 EffectS1M3::EffectS1M3(QWidget* parent, const QString& name)
@@ -112,6 +113,9 @@ void EffectS1M3::appSettingsChanged(QString objectName, QString attribute, QStri
     Q_UNUSED(objectName);
     if (attribute == QLatin1String("Language") && EffectPanelLook::isLanguage(value)) {
         mTexts->apply(value);
+        // The captions' fonts are fitted to their texts.
+        QResizeEvent event(size(), size());
+        resizeEvent(&event);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -190,6 +191,9 @@ void EffectS1M4::appSettingsChanged(QString objectName, QString attribute, QStri
     Q_UNUSED(objectName);
     if (attribute == QLatin1String("Language") && EffectPanelLook::isLanguage(value)) {
         mTexts->apply(value);
+        // The captions' fonts are fitted to their texts.
+        QResizeEvent event(size(), size());
+        resizeEvent(&event);
     }
 }
 

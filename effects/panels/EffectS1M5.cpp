@@ -62,12 +62,16 @@ void EffectS1M5::appSettingsChanged(QString objectName, QString attribute, QStri
     Q_UNUSED(objectName);
     if (attribute == QLatin1String("Language")) {
         mSection->setLanguage(value);
+        // The captions' fonts are fitted to their texts.
+        QResizeEvent event(size(), size());
+        resizeEvent(&event);
     }
 }
 
 void EffectS1M5::resizeEvent(QResizeEvent* event)
 {
     Q_UNUSED(event);
-    mSection->layout(width(), height(), mFont);
+    // The sheet first: a new sheet polishes the children again.
     restyle(*this, EffectPanelLook::compressorSheet(width() * 0.04));
+    mSection->layout(width(), height(), mFont);
 }

@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(panel.section().moreButton()->text(), QStringLiteral("MORE"));
     }
 
+    // "MORE" keeps its size; its caption is never wider than the button.
+    void theMoreCaptionFitsItsButton()
+    {
+        EffectS1M5 panel(nullptr, kName);
+        panel.setFont(GlobalFont::font());
+        panel.resize(311, 644);
+        panel.show();
+        for (const char* language : {"English", "Chinese"}) {
+            panel.appSettingsChanged(QString(), QStringLiteral("Language"), QLatin1String(language));
+            QPushButton* more = panel.section().moreButton();
+            QCOMPARE(more->size(), QSize(75, 23));
+            QVERIFY2(QFontMetrics(more->font()).horizontalAdvance(more->text()) <= more->width(),
+                     qPrintable(more->text() + QString::number(more->font().pixelSize())));
+        }
+    }
+
     // The J57 column shows each knob's value under it, in step with the knob.
     void valueLabelsFollowTheKnobs()
     {
