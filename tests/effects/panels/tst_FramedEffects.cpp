@@ -14,9 +14,11 @@
 #include "widgets/dials/DialS1M3.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
 
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -250,6 +252,27 @@ private slots:
         bar->closeButton()->click();
         QCOMPARE(triples.take(), QStringList{"NC Hide 1"});
         QVERIFY(bar->closeButton()->isHidden());
+    }
+
+    // The panel moved under a resting pointer that is over the name: the
+    // button shows as if the pointer had entered.
+    void movingUnderARestingPointerStartsTheTimer()
+    {
+        EffectS1M1 panel;
+        panel.setEnableSilent(true).setHideable(true);
+        panel.setFont(GlobalFont::font());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto* bar = panel.findChild<StripNameBar*>();
+        QCursor::setPos(bar->edit()->mapToGlobal(QPoint(20, 8)));
+        // Whatever the pointer's arrival started is over before the move.
+        QCoreApplication::processEvents();
+        const_cast<QTimer&>(bar->closeTimer()).stop();
+        QMoveEvent moved(panel.pos(), panel.pos());
+        QCoreApplication::sendEvent(&panel, &moved);
+        QVERIFY(!bar->closeTimer().isActive());
+        QCoreApplication::processEvents();
+        QVERIFY(bar->closeTimer().isActive());
     }
 
     void reverbFirstLoad_data()
