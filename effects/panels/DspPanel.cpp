@@ -112,6 +112,28 @@ QColor DspPanel::stateColour(int on, int of)
     return on == of ? kOn : (on == 0 ? kOff : kOneOn);
 }
 
+int DspPanel::valueIndex(QStringView key) const
+{
+    for (int index = 0; index < mTable.values.size(); ++index) {
+        if (mTable.values[index].key == key) {
+            return index;
+        }
+    }
+    Q_ASSERT_X(false, "DspPanel::valueIndex", "no such value");
+    return 0;
+}
+
+int DspPanel::switchIndex(QStringView key) const
+{
+    for (int index = 0; index < mTable.switches.size(); ++index) {
+        if (mTable.switches[index].key == key) {
+            return index;
+        }
+    }
+    Q_ASSERT_X(false, "DspPanel::switchIndex", "no such switch");
+    return 0;
+}
+
 int DspPanel::knobOf(int value) const
 {
     for (int knob = 0; knob < mTable.knobs.size(); ++knob) {

@@ -50,6 +50,22 @@ struct DspKnob
     QString settingsTarget; // first field of its ("Show", "1")
 };
 
+// How knobs of one value or of a pair send and show their values.
+namespace DspKnobRules {
+inline float single(const QList<float>& v)
+{
+    return v[0];
+}
+inline std::array<float, 3> plain(const QList<float>& v)
+{
+    return {v[0], v[0], v[0]};
+}
+inline float mean(const QList<float>& v)
+{
+    return (v[0] + v[1]) * 0.5f;
+}
+} // namespace DspKnobRules
+
 struct DspSwitch
 {
     QString key;
@@ -111,6 +127,9 @@ protected:
     // held, taken as sent unless keepPending, stored and shown.
     void applyValue(int index, float value, bool keepPending);
     void applySwitches(const QList<int>& switches, const QList<bool>& on);
+    // The index of a value or a switch by its workspace key.
+    int valueIndex(QStringView key) const;
+    int switchIndex(QStringView key) const;
 
     // The frame at scale s (the height / 273): title, close button, corners,
     // bypass button. Returns the caption height trunc(12 s).
@@ -137,4 +156,46 @@ private:
     bool mBypass = false;
     bool mLastBypass = false;
     std::unique_ptr<LanguageTexts> mTexts;
+};
+
+// The builder setters both DSP panels have, returning the panel itself; each
+// panel adds those of its own effects.
+template <typename Self> class DspSetters : public DspPanel
+{
+public:
+    Self& setFont(const QFont& font)
+    {
+        applyFont(font);
+        return self();
+    }
+    Self& setBypass(bool on)
+    {
+        applyBypass(on);
+        return self();
+    }
+    Self& setNoiseReduction(float value, bool keepPending) { return setValueOf(u"NoiseReduction", value, keepPending); }
+    Self& setEQLowShelf(float value, bool keepPending) { return setValueOf(u"EQLowShelf", value, keepPending); }
+    Self& setEQHighShelf(float value, bool keepPending) { return setValueOf(u"EQHighShelf", value, keepPending); }
+    Self& setComp(float value, bool keepPending) { return setValueOf(u"Comp", value, keepPending); }
+    Self& setEcho(float value, bool keepPending) { return setValueOf(u"Echo", value, keepPending); }
+    Self& setRever(float value, bool keepPending) { return setValueOf(u"Rever", value, keepPending); }
+    Self& setSwitchNoiseReduction(bool on) { return setSwitchOf(u"SwitchNoiseReduction", on); }
+    Self& setSwitchComp(bool on) { return setSwitchOf(u"SwitchComp", on); }
+    Self& setSwitchEcho(bool on) { return setSwitchOf(u"SwitchEcho", on); }
+    Self& setSwitchRever(bool on) { return setSwitchOf(u"SwitchRever", on); }
+
+protected:
+    using DspPanel::DspPanel;
+
+    Self& self() { return static_cast<Self&>(*this); }
+    Self& setValueOf(QStringView key, float value, bool keepPending)
+    {
+        applyValue(valueIndex(key), value, keepPending);
+        return self();
+    }
+    Self& setSwitchOf(QStringView key, bool on)
+    {
+        applySwitches({switchIndex(key)}, {on});
+        return self();
+    }
 };

@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 
 EffectS1M3::EffectS1M3(QWidget* parent, const QString& name)
-    : PerTypePanel(parent, name, PerType::noiseReduction()), mTitle(new QLineEdit(this)), mDial(new DialS1M5(this)),
+    : PerTypeSetters(parent, name, PerType::noiseReduction()), mTitle(new QLineEdit(this)), mDial(new DialS1M5(this)),
       mCaption(new QLabel(this)), mTexts(std::make_unique<LanguageTexts>())
 {
     mTitle->setObjectName(QStringLiteral("lineEditNoiseReduction"));
@@ -53,24 +53,6 @@ EffectS1M3::EffectS1M3(QWidget* parent, const QString& name)
 }
 
 EffectS1M3::~EffectS1M3() = default;
-
-EffectS1M3& EffectS1M3::setName(const QString& name)
-{
-    rename(name);
-    return *this;
-}
-
-EffectS1M3& EffectS1M3::setFont(const QFont& font)
-{
-    mFont = font;
-    return *this;
-}
-
-EffectS1M3& EffectS1M3::setSendOnLoad(bool on)
-{
-    mModel.setSendOnLoad(on);
-    return *this;
-}
 
 EffectS1M3& EffectS1M3::setTitleText(const QString& text)
 {

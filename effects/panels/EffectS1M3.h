@@ -16,7 +16,7 @@ class QLineEdit;
 // ("NoiseReductionType", type) alone, a knob move ("NoiseReduction", level)
 // alone; bypassing keeps the last NC level under the bypass key. The J57
 // acts on both under the object name "Effect_NC".
-class EffectS1M3 : public PerTypePanel
+class EffectS1M3 : public PerTypeSetters<EffectS1M3>
 {
     Q_OBJECT
 
@@ -24,10 +24,6 @@ public:
     explicit EffectS1M3(QWidget* parent = nullptr, const QString& name = QString());
     ~EffectS1M3() override;
 
-    EffectS1M3& setName(const QString& name);
-    // Applied at the next resize.
-    EffectS1M3& setFont(const QFont& font);
-    EffectS1M3& setSendOnLoad(bool on);
     EffectS1M3& setTitleText(const QString& text);
     // Stores the level (an int) under the current type and shows it; sends nothing.
     EffectS1M3& setNoiseReductionLevel(int level);

@@ -35,7 +35,7 @@ DialS1M1* smallKnob(QWidget* parent, const char* name, float minimum, float maxi
 } // namespace
 
 EffectS1M4::EffectS1M4(QWidget* parent, const QString& name)
-    : PerTypePanel(parent, name, PerType::reverb()), mTitle(new QLineEdit(this)), mDryWet(new DialS1M5(this)),
+    : PerTypeSetters(parent, name, PerType::reverb()), mTitle(new QLineEdit(this)), mDryWet(new DialS1M5(this)),
       mDry(caption(this, "labelDry", "Dry ")), mWet(caption(this, "labelWet", "Wet")),
       mRoomCaption(caption(this, "labelRoomSize", "Room Size")), mRoom(smallKnob(this, "dialRoom", 1, 6, 4)),
       mDecayCaption(caption(this, "labelDecayRate", "Decay")), mDecay(smallKnob(this, "dialDecay", 0, 18, 11)),
@@ -81,24 +81,6 @@ EffectS1M4::EffectS1M4(QWidget* parent, const QString& name)
 }
 
 EffectS1M4::~EffectS1M4() = default;
-
-EffectS1M4& EffectS1M4::setName(const QString& name)
-{
-    rename(name);
-    return *this;
-}
-
-EffectS1M4& EffectS1M4::setFont(const QFont& font)
-{
-    mFont = font;
-    return *this;
-}
-
-EffectS1M4& EffectS1M4::setSendOnLoad(bool on)
-{
-    mModel.setSendOnLoad(on);
-    return *this;
-}
 
 EffectS1M4& EffectS1M4::setTitleText(const QString& text)
 {

@@ -17,7 +17,7 @@ class QLineEdit;
 // ("ReverbType", type) alone; a knob move stores its value under the current
 // type and sends that type's values that changed ("DryWet", "Decay", "Room",
 // "Width"). The J57 acts on them under the object name "Effect_Reverb".
-class EffectS1M4 : public PerTypePanel
+class EffectS1M4 : public PerTypeSetters<EffectS1M4>
 {
     Q_OBJECT
 
@@ -25,10 +25,6 @@ public:
     explicit EffectS1M4(QWidget* parent = nullptr, const QString& name = QString());
     ~EffectS1M4() override;
 
-    EffectS1M4& setName(const QString& name);
-    // Applied at the next resize.
-    EffectS1M4& setFont(const QFont& font);
-    EffectS1M4& setSendOnLoad(bool on);
     EffectS1M4& setTitleText(const QString& text);
     // Each stores the value (a float) under the current type and shows it; sends nothing.
     EffectS1M4& setDryWet(float value);

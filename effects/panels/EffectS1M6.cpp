@@ -8,6 +8,10 @@
 
 namespace {
 
+using DspKnobRules::mean;
+using DspKnobRules::plain;
+const auto one = &DspKnobRules::single;
+
 enum Value
 {
     NoiseReduction,
@@ -27,24 +31,9 @@ enum Switch
     SwitchRever
 };
 
-float one(const QList<float>& v)
-{
-    return v[0];
-}
-
-std::array<float, 3> plain(const QList<float>& v)
-{
-    return {v[0], v[0], v[0]};
-}
-
 float tonal(const QList<float>& v)
 {
     return ((v[0] + v[1]) * 0.5f + v[2]) * 0.5f;
-}
-
-float mean(const QList<float>& v)
-{
-    return (v[0] + v[1]) * 0.5f;
 }
 
 std::array<float, 3> band(const QList<float>& v, float value)
@@ -67,7 +56,7 @@ const DspTable& table()
                                   QStringLiteral("labelNoiseReduction"),
                                   QStringLiteral("NoiseReduction"),
                                   {NoiseReduction},
-                                  &one,
+                                  one,
                                   &plain,
                                   {SwitchNoiseReduction},
                                   {1, 1, 1},
@@ -116,84 +105,11 @@ const DspTable& table()
 
 } // namespace
 
-EffectS1M6::EffectS1M6(QWidget* parent, const QString& name) : DspPanel(parent, name, table()) {}
-
-EffectS1M6& EffectS1M6::setFont(const QFont& font)
-{
-    applyFont(font);
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setBypass(bool on)
-{
-    applyBypass(on);
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setNoiseReduction(float value, bool keepPending)
-{
-    applyValue(NoiseReduction, value, keepPending);
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setEQLowShelf(float value, bool keepPending)
-{
-    applyValue(EQLowShelf, value, keepPending);
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setEQHighShelf(float value, bool keepPending)
-{
-    applyValue(EQHighShelf, value, keepPending);
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setComp(float value, bool keepPending)
-{
-    applyValue(Comp, value, keepPending);
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setEcho(float value, bool keepPending)
-{
-    applyValue(Echo, value, keepPending);
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setRever(float value, bool keepPending)
-{
-    applyValue(Rever, value, keepPending);
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setSwitchNoiseReduction(bool on)
-{
-    applySwitches({SwitchNoiseReduction}, {on});
-    return *this;
-}
+EffectS1M6::EffectS1M6(QWidget* parent, const QString& name) : DspSetters(parent, name, table()) {}
 
 EffectS1M6& EffectS1M6::setSwitchEQ(bool on)
 {
-    applySwitches({SwitchEQ}, {on});
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setSwitchComp(bool on)
-{
-    applySwitches({SwitchComp}, {on});
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setSwitchEcho(bool on)
-{
-    applySwitches({SwitchEcho}, {on});
-    return *this;
-}
-
-EffectS1M6& EffectS1M6::setSwitchRever(bool on)
-{
-    applySwitches({SwitchRever}, {on});
-    return *this;
+    return setSwitchOf(u"SwitchEQ", on);
 }
 
 void EffectS1M6::resizeEvent(QResizeEvent* event)

@@ -9,7 +9,7 @@
 // are switched on, and a bypass button. It sends "NoiseReduction",
 // "TonalTexture" (((low + high) / 2 + comp) / 2), "ReverEcho" ((echo +
 // reverb) / 2) and "Bypass".
-class EffectS1M6 : public DspPanel
+class EffectS1M6 : public DspSetters<EffectS1M6>
 {
     Q_OBJECT
 
@@ -23,19 +23,8 @@ public:
         ReverEchoKnob
     };
 
-    EffectS1M6& setFont(const QFont& font);
-    EffectS1M6& setBypass(bool on);
-    EffectS1M6& setNoiseReduction(float value, bool keepPending);
-    EffectS1M6& setEQLowShelf(float value, bool keepPending);
-    EffectS1M6& setEQHighShelf(float value, bool keepPending);
-    EffectS1M6& setComp(float value, bool keepPending);
-    EffectS1M6& setEcho(float value, bool keepPending);
-    EffectS1M6& setRever(float value, bool keepPending);
-    EffectS1M6& setSwitchNoiseReduction(bool on);
+    // Tonal texture's EQ switch (the compressor has its own).
     EffectS1M6& setSwitchEQ(bool on);
-    EffectS1M6& setSwitchComp(bool on);
-    EffectS1M6& setSwitchEcho(bool on);
-    EffectS1M6& setSwitchRever(bool on);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

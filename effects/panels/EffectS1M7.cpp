@@ -10,6 +10,10 @@
 
 namespace {
 
+using DspKnobRules::mean;
+using DspKnobRules::plain;
+const auto one = &DspKnobRules::single;
+
 enum Value
 {
     Ducking,
@@ -31,21 +35,6 @@ enum Switch
     SwitchEcho,
     SwitchRever
 };
-
-float one(const QList<float>& v)
-{
-    return v[0];
-}
-
-std::array<float, 3> plain(const QList<float>& v)
-{
-    return {v[0], v[0], v[0]};
-}
-
-float mean(const QList<float>& v)
-{
-    return (v[0] + v[1]) * 0.5f;
-}
 
 float oneDecimal(float x)
 {
@@ -74,7 +63,7 @@ DspKnob knob(const char* name, const char* attribute, Value value, Switch on, co
             QStringLiteral("label") + QLatin1String(name),
             QLatin1String(attribute),
             {value},
-            &one,
+            one,
             &plain,
             {on},
             {1, 1, 1},
@@ -129,95 +118,21 @@ const DspTable& table()
 
 } // namespace
 
-EffectS1M7::EffectS1M7(QWidget* parent, const QString& name) : DspPanel(parent, name, table()) {}
-
-EffectS1M7& EffectS1M7::setFont(const QFont& font)
-{
-    applyFont(font);
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setBypass(bool on)
-{
-    applyBypass(on);
-    return *this;
-}
+EffectS1M7::EffectS1M7(QWidget* parent, const QString& name) : DspSetters(parent, name, table()) {}
 
 EffectS1M7& EffectS1M7::setDucking(float value, bool keepPending)
 {
-    applyValue(Ducking, value, keepPending);
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setNoiseReduction(float value, bool keepPending)
-{
-    applyValue(NoiseReduction, value, keepPending);
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setEQLowShelf(float value, bool keepPending)
-{
-    applyValue(EQLowShelf, value, keepPending);
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setEQHighShelf(float value, bool keepPending)
-{
-    applyValue(EQHighShelf, value, keepPending);
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setComp(float value, bool keepPending)
-{
-    applyValue(Comp, value, keepPending);
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setEcho(float value, bool keepPending)
-{
-    applyValue(Echo, value, keepPending);
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setRever(float value, bool keepPending)
-{
-    applyValue(Rever, value, keepPending);
-    return *this;
+    return setValueOf(u"Ducking", value, keepPending);
 }
 
 EffectS1M7& EffectS1M7::setSwitchDucking(bool on)
 {
-    applySwitches({SwitchDucking}, {on});
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setSwitchNoiseReduction(bool on)
-{
-    applySwitches({SwitchNoiseReduction}, {on});
-    return *this;
+    return setSwitchOf(u"SwitchDucking", on);
 }
 
 EffectS1M7& EffectS1M7::setSwitchEQ(bool low, bool high)
 {
-    applySwitches({SwitchEQLow, SwitchEQHigh}, {low, high});
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setSwitchComp(bool on)
-{
-    applySwitches({SwitchComp}, {on});
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setSwitchEcho(bool on)
-{
-    applySwitches({SwitchEcho}, {on});
-    return *this;
-}
-
-EffectS1M7& EffectS1M7::setSwitchRever(bool on)
-{
-    applySwitches({SwitchRever}, {on});
+    applySwitches({switchIndex(u"SwitchEQLow"), switchIndex(u"SwitchEQHigh")}, {low, high});
     return *this;
 }
 

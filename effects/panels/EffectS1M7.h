@@ -11,7 +11,7 @@
 // "Ducking", "NoiseReduction", "EQ" ((low + high) / 2), "Comp", "Echo",
 // "Rever" and "Bypass"; the YW3 acts on them under "Effect_DSP_Expand" and
 // "Effect_DSP_Close".
-class EffectS1M7 : public DspPanel
+class EffectS1M7 : public DspSetters<EffectS1M7>
 {
     Q_OBJECT
 
@@ -28,21 +28,10 @@ public:
         ReverKnob
     };
 
-    EffectS1M7& setFont(const QFont& font);
-    EffectS1M7& setBypass(bool on);
     EffectS1M7& setDucking(float value, bool keepPending);
-    EffectS1M7& setNoiseReduction(float value, bool keepPending);
-    EffectS1M7& setEQLowShelf(float value, bool keepPending);
-    EffectS1M7& setEQHighShelf(float value, bool keepPending);
-    EffectS1M7& setComp(float value, bool keepPending);
-    EffectS1M7& setEcho(float value, bool keepPending);
-    EffectS1M7& setRever(float value, bool keepPending);
     EffectS1M7& setSwitchDucking(bool on);
-    EffectS1M7& setSwitchNoiseReduction(bool on);
+    // The equalizer's two shelves.
     EffectS1M7& setSwitchEQ(bool low, bool high);
-    EffectS1M7& setSwitchComp(bool on);
-    EffectS1M7& setSwitchEcho(bool on);
-    EffectS1M7& setSwitchRever(bool on);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

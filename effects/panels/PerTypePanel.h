@@ -40,3 +40,31 @@ protected:
     PerTypeModel mModel;
     QFont mFont;
 };
+
+// The builder setters both per-type panels have, returning the panel itself.
+template <typename Self> class PerTypeSetters : public PerTypePanel
+{
+public:
+    // objectName and both observer names.
+    Self& setName(const QString& name)
+    {
+        rename(name);
+        return self();
+    }
+    // Applied at the next resize.
+    Self& setFont(const QFont& font)
+    {
+        mFont = font;
+        return self();
+    }
+    Self& setSendOnLoad(bool on)
+    {
+        mModel.setSendOnLoad(on);
+        return self();
+    }
+
+protected:
+    using PerTypePanel::PerTypePanel;
+
+    Self& self() { return static_cast<Self&>(*this); }
+};
