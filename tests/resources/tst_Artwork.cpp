@@ -111,6 +111,17 @@ private slots:
             const QString path = QStringLiteral(":/") + picture.name;
             QTest::newRow(qPrintable(path)) << path << picture.size;
         }
+        for (const PushButtonGroupTable::SelectorPicture* selector : PushButtonGroupTable::selectorPictures()) {
+            for (const auto& state : selector->states) {
+                const QString path =
+                    QStringLiteral(":/") + PushButtonGroupTable::pictureName(selector->set, state.first);
+                QTest::newRow(qPrintable(path)) << path << selector->size;
+            }
+        }
+        for (const PushButtonGroupTable::Picture& picture : PushButtonGroupTable::effectPanelIcons()) {
+            const QString path = QStringLiteral(":/") + picture.name;
+            QTest::newRow(qPrintable(path)) << path << picture.size;
+        }
         for (const ZQ40DialogArtTable::Picture& picture : ZQ40DialogArtTable::pictures()) {
             const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
             QTest::newRow(qPrintable(path)) << path << picture.size;
@@ -229,6 +240,31 @@ private slots:
                                       qAbs(colour.blue() - litColour.blue()) < 12;
                 QVERIFY2(looksLit == lit,
                          qPrintable(QStringLiteral("mask %1, key %2: %3").arg(mask).arg(i).arg(colour.name())));
+            }
+        }
+    }
+
+    // Each picture of a selector lights exactly its state's key, in the grid
+    // cell its button covers, and leaves the other keys dark.
+    void selectorPicturesLightTheirKeys()
+    {
+        for (const PushButtonGroupTable::SelectorPicture* selector : PushButtonGroupTable::selectorPictures()) {
+            for (const auto& [k, lit] : selector->states) {
+                const QString path = QStringLiteral(":/") + PushButtonGroupTable::pictureName(selector->set, k);
+                const QImage image(path);
+                QVERIFY2(!image.isNull(), qPrintable(path));
+                for (int key = 0; key < selector->keys.size(); ++key) {
+                    const QRectF cell = PushButtonGroupTable::selectorKeyRect(*selector, key);
+                    const QColor colour = image.pixelColor(QPoint(int(cell.left()) + 3, int(cell.center().y())));
+                    const QColor litColour = QColor::fromRgb(selector->keys[key].key.lit);
+                    const bool looksLit = qAbs(colour.red() - litColour.red()) < 12 &&
+                                          qAbs(colour.green() - litColour.green()) < 12 &&
+                                          qAbs(colour.blue() - litColour.blue()) < 12;
+                    QVERIFY2(looksLit == (key == lit),
+                             qPrintable(QStringLiteral("%1 key %2: %3").arg(path).arg(key).arg(colour.name())));
+                    // Nothing is drawn outside the key cells.
+                    QCOMPARE(image.pixelColor(QPoint(1, 1)).alpha(), 0);
+                }
             }
         }
     }
