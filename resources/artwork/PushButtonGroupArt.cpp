@@ -223,6 +223,11 @@ void drawPushButtonGroups(Artwork::Sink& sink)
     for (const NamedKey& named : namedKeys()) {
         sink.add(named.name, drawOwnKey({named.key, kPanelKey, -1, -1, -1}, named.look));
     }
+    for (const FieldKey& field : j57PanelFields()) {
+        sink.add(pictureName(field.set, field.k), picture(field.field, [&field](QPainter& painter) {
+                     drawKey(painter, fieldKeyRect(field), field.key, field.look, true);
+                 }));
+    }
 }
 
 const bool kRegistered = Artwork::addFamily({QStringLiteral("PushButtonGroups"), &drawPushButtonGroups});

@@ -578,4 +578,39 @@ inline QList<Picture> pictures()
     return list;
 }
 
+// J57 input and effects panel (J57_PrivateWidget3): the MUTE FX field of the
+// effect meter, unlit and lit red. The field is the picture of the panel's
+// "mutefxWidget"; its grid puts the button into the middle cell (columns
+// 11 : 38 : 11, rows 11 : 14 : 10), and the key is drawn in that cell.
+struct FieldKey
+{
+    int set;
+    int k;
+    Key key;
+    Look look;
+    QSize field;
+    std::array<int, 3> columns;
+    std::array<int, 3> rows;
+};
+
+inline const QList<FieldKey>& j57PanelFields()
+{
+    static const Key muteFx{QStringLiteral("MuteFx"), QStringLiteral("MUTE FX"), kRed};
+    static const QList<FieldKey> fields{{2, 0, muteFx, Look::Off, QSize(240, 140), {11, 38, 11}, {11, 14, 10}},
+                                        {2, 1, muteFx, Look::Lit, QSize(240, 140), {11, 38, 11}, {11, 14, 10}}};
+    return fields;
+}
+
+// Where a field's key lies in its picture.
+inline QRectF fieldKeyRect(const FieldKey& field)
+{
+    const auto share = [](const std::array<int, 3>& stretches, qreal length) {
+        const qreal sum = stretches[0] + stretches[1] + stretches[2];
+        return std::pair<qreal, qreal>(length * stretches[0] / sum, length * stretches[1] / sum);
+    };
+    const auto [left, width] = share(field.columns, field.field.width());
+    const auto [top, height] = share(field.rows, field.field.height());
+    return QRectF(left, top, width, height);
+}
+
 } // namespace PushButtonGroupTable

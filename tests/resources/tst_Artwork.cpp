@@ -8,6 +8,7 @@
 #include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/GameUnitArtTable.h"
 #include "resources/artwork/HiFiArtTable.h"
+#include "resources/artwork/J57YW3ArtTable.h"
 #include "resources/artwork/OutputPanelArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
 #include "resources/artwork/SettingsArtTable.h"
@@ -133,6 +134,13 @@ private slots:
         for (const StripIconArtTable::Picture& picture : StripIconArtTable::pictures()) {
             const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
             QTest::newRow(qPrintable(path)) << path << picture.size;
+        }
+        for (const PushButtonGroupTable::FieldKey& field : PushButtonGroupTable::j57PanelFields()) {
+            const QString path = QStringLiteral(":/") + PushButtonGroupTable::pictureName(field.set, field.k);
+            QTest::newRow(qPrintable(path)) << path << field.field;
+        }
+        for (const char* tab : {J57YW3ArtTable::kSideButtonExport, J57YW3ArtTable::kSideButtonClose}) {
+            QTest::newRow(tab) << QString::fromLatin1(tab) << J57YW3ArtTable::kSideButtonSize;
         }
         for (const GameUnitArtTable::Button& button : GameUnitArtTable::buttons()) {
             for (const char* state : GameUnitArtTable::kStates) {
