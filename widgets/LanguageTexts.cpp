@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 
 void LanguageTexts::add(QObject* widget, const char* english, const char* chinese)
 {
@@ -22,6 +23,8 @@ void LanguageTexts::apply(const QString& language) const
             label->setText(text);
         } else if (auto* button = qobject_cast<QAbstractButton*>(it.key())) {
             button->setText(text);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(it.key())) {
+            edit->setText(text);
         }
     }
 }

@@ -196,6 +196,17 @@ QImage drawOwnKey(const KeyImages& key, Look look)
     });
 }
 
+// One state of a selector picture: every key dark except the lit one.
+QImage drawSelectorState(const SelectorPicture& selector, int lit)
+{
+    return picture(selector.size, [&selector, lit](QPainter& painter) {
+        for (int i = 0; i < selector.keys.size(); ++i) {
+            drawKey(painter, selectorKeyRect(selector, i), selector.keys[i].key, i == lit ? Look::Lit : Look::Off,
+                    false);
+        }
+    });
+}
+
 void drawPushButtonGroups(Artwork::Sink& sink)
 {
     for (const FrameGroup* group : frameGroups()) {
@@ -223,10 +234,12 @@ void drawPushButtonGroups(Artwork::Sink& sink)
     for (const NamedKey& named : namedKeys()) {
         sink.add(named.name, drawOwnKey({named.key, kPanelKey, -1, -1, -1}, named.look));
     }
-    for (const FieldKey& field : j57PanelFields()) {
-        sink.add(pictureName(field.set, field.k), picture(field.field, [&field](QPainter& painter) {
-                     drawKey(painter, fieldKeyRect(field), field.key, field.look, true);
-                 }));
+    for (const QList<const SelectorPicture*>* selectors : {&selectorPictures(), &j57PanelSelectors()}) {
+        for (const SelectorPicture* selector : *selectors) {
+            for (const auto& [k, lit] : selector->states) {
+                sink.add(pictureName(selector->set, k), drawSelectorState(*selector, lit));
+            }
+        }
     }
 }
 

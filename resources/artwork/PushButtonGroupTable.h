@@ -578,39 +578,100 @@ inline QList<Picture> pictures()
     return list;
 }
 
-// J57 input and effects panel (J57_PrivateWidget3): the MUTE FX field of the
-// effect meter, unlit and lit red. The field is the picture of the panel's
-// "mutefxWidget"; its grid puts the button into the middle cell (columns
-// 11 : 38 : 11, rows 11 : 14 : 10), and the key is drawn in that cell.
-struct FieldKey
+// ---- Effect panels of other models (effects/panels/, and the J57 input and
+// effects panel that embeds their selectors): choices drawn as one picture
+// per state, a column of keys with one of them lit or none. The panels lay
+// transparent buttons over the picture in a grid with these stretches
+// (keys in the middle column), so every drawn key lies under its button's
+// cell. The DSP bypass is one key filling its button.
+struct SelectorKey
 {
-    int set;
-    int k;
+    int row; // grid row of the key
     Key key;
-    Look look;
-    QSize field;
-    std::array<int, 3> columns;
-    std::array<int, 3> rows;
 };
 
-inline const QList<FieldKey>& j57PanelFields()
+struct SelectorPicture
 {
-    static const Key muteFx{QStringLiteral("MuteFx"), QStringLiteral("MUTE FX"), kRed};
-    static const QList<FieldKey> fields{{2, 0, muteFx, Look::Off, QSize(240, 140), {11, 38, 11}, {11, 14, 10}},
-                                        {2, 1, muteFx, Look::Lit, QSize(240, 140), {11, 38, 11}, {11, 14, 10}}};
-    return fields;
+    int set;
+    QSize size;                 // of each picture
+    QList<int> rows;            // row stretches, top to bottom
+    std::array<int, 3> columns; // column stretches
+    QList<SelectorKey> keys;
+    QList<std::pair<int, int>> states; // picture number k and the index of its lit key (-1: none lit)
+};
+
+inline const Key kBypassKey{QStringLiteral("BYPASS"), QStringLiteral("BYPASS"), kRed};
+
+inline const SelectorPicture kBypassSwitch{
+    3, QSize(240, 140), {11, 14, 10}, {11, 38, 11}, {{1, kBypassKey}}, {{0, -1}, {1, 0}}};
+inline const SelectorPicture kNoiseReductionPair{5,
+                                                 QSize(240, 200),
+                                                 {8, 14, 6, 14, 8},
+                                                 {11, 38, 11},
+                                                 {{1, {QStringLiteral("NC1"), QStringLiteral("NC1"), kGreen}},
+                                                  {3, {QStringLiteral("NC2"), QStringLiteral("NC2"), kGreen}}},
+                                                 {{0, -1}, {2, 0}, {3, 1}}};
+inline const SelectorPicture kReverbColumn{8,
+                                           QSize(240, 360),
+                                           {8, 14, 6, 14, 6, 14, 6, 14, 8},
+                                           {11, 38, 11},
+                                           {{1, {QStringLiteral("STUDIO"), QStringLiteral("STUDIO"), kGreen}},
+                                            {3, {QStringLiteral("LIVE"), QStringLiteral("LIVE"), kGreen}},
+                                            {5, {QStringLiteral("HALL"), QStringLiteral("HALL"), kGreen}},
+                                            {7, kBypassKey}},
+                                           {{1, 0}, {5, 1}, {8, 2}, {10, 3}}};
+inline const SelectorPicture kDspBypass{25,         QSize(168, 60),    {1, 13, 1},
+                                        {1, 26, 1}, {{1, kBypassKey}}, {{0, -1}, {1, 0}}};
+
+inline const QList<const SelectorPicture*>& selectorPictures()
+{
+    static const QList<const SelectorPicture*> list{&kBypassSwitch, &kNoiseReductionPair, &kReverbColumn, &kDspBypass};
+    return list;
 }
 
-// Where a field's key lies in its picture.
-inline QRectF fieldKeyRect(const FieldKey& field)
+// Where a key of the selector lies, in pixels of its picture.
+inline QRectF selectorKeyRect(const SelectorPicture& picture, int key)
 {
-    const auto share = [](const std::array<int, 3>& stretches, qreal length) {
-        const qreal sum = stretches[0] + stretches[1] + stretches[2];
-        return std::pair<qreal, qreal>(length * stretches[0] / sum, length * stretches[1] / sum);
-    };
-    const auto [left, width] = share(field.columns, field.field.width());
-    const auto [top, height] = share(field.rows, field.field.height());
-    return QRectF(left, top, width, height);
+    int rowSum = 0;
+    for (int stretch : picture.rows) {
+        rowSum += stretch;
+    }
+    const int columnSum = picture.columns[0] + picture.columns[1] + picture.columns[2];
+    const int row = picture.keys.at(key).row;
+    int above = 0;
+    for (int i = 0; i < row; ++i) {
+        above += picture.rows[i];
+    }
+    const qreal w = picture.size.width();
+    const qreal h = picture.size.height();
+    return QRectF(w * picture.columns[0] / columnSum, h * above / rowSum, w * picture.columns[1] / columnSum,
+                  h * picture.rows[row] / rowSum);
+}
+
+// The navigation button of the two-pane reverb panel (a bar with a chevron,
+// stretched over the button) and the settings button of the DSP panels.
+inline constexpr QSize kNavigationButtonSize{16, 70};
+inline constexpr QSize kSettingsIconSize{32, 32};
+inline const QList<Picture>& effectPanelIcons()
+{
+    static const QList<Picture> list{{QStringLiteral("Icon/NavigationButton.png"), kNavigationButtonSize},
+                                     {QStringLiteral("Icon/Settings_2.png"), kSettingsIconSize}};
+    return list;
+}
+
+// J57 input and effects panel (J57_PrivateWidget3): the MUTE FX field under
+// its effect meter, unlit and lit red, as a selector picture of one key.
+inline const SelectorPicture kMuteFxSwitch{2,
+                                           QSize(240, 140),
+                                           {11, 14, 10},
+                                           {11, 38, 11},
+                                           {{1, {QStringLiteral("MUTEFX"), QStringLiteral("MUTE FX"), kRed}}},
+                                           {{0, -1}, {1, 0}}};
+
+inline const QList<const SelectorPicture*>& j57PanelSelectors()
+{
+    static const QList<const SelectorPicture*> list{&kMuteFxSwitch};
+    return list;
 }
 
 } // namespace PushButtonGroupTable

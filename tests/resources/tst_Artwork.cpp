@@ -112,6 +112,17 @@ private slots:
             const QString path = QStringLiteral(":/") + picture.name;
             QTest::newRow(qPrintable(path)) << path << picture.size;
         }
+        for (const PushButtonGroupTable::SelectorPicture* selector : PushButtonGroupTable::selectorPictures()) {
+            for (const auto& state : selector->states) {
+                const QString path =
+                    QStringLiteral(":/") + PushButtonGroupTable::pictureName(selector->set, state.first);
+                QTest::newRow(qPrintable(path)) << path << selector->size;
+            }
+        }
+        for (const PushButtonGroupTable::Picture& picture : PushButtonGroupTable::effectPanelIcons()) {
+            const QString path = QStringLiteral(":/") + picture.name;
+            QTest::newRow(qPrintable(path)) << path << picture.size;
+        }
         for (const ZQ40DialogArtTable::Picture& picture : ZQ40DialogArtTable::pictures()) {
             const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
             QTest::newRow(qPrintable(path)) << path << picture.size;
@@ -135,9 +146,12 @@ private slots:
             const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
             QTest::newRow(qPrintable(path)) << path << picture.size;
         }
-        for (const PushButtonGroupTable::FieldKey& field : PushButtonGroupTable::j57PanelFields()) {
-            const QString path = QStringLiteral(":/") + PushButtonGroupTable::pictureName(field.set, field.k);
-            QTest::newRow(qPrintable(path)) << path << field.field;
+        for (const PushButtonGroupTable::SelectorPicture* selector : PushButtonGroupTable::j57PanelSelectors()) {
+            for (const auto& state : selector->states) {
+                const QString path =
+                    QStringLiteral(":/") + PushButtonGroupTable::pictureName(selector->set, state.first);
+                QTest::newRow(qPrintable(path)) << path << selector->size;
+            }
         }
         for (const char* tab : {J57YW3ArtTable::kSideButtonExport, J57YW3ArtTable::kSideButtonClose}) {
             QTest::newRow(tab) << QString::fromLatin1(tab) << J57YW3ArtTable::kSideButtonSize;
@@ -237,6 +251,33 @@ private slots:
                                       qAbs(colour.blue() - litColour.blue()) < 12;
                 QVERIFY2(looksLit == lit,
                          qPrintable(QStringLiteral("mask %1, key %2: %3").arg(mask).arg(i).arg(colour.name())));
+            }
+        }
+    }
+
+    // Each picture of a selector lights exactly its state's key, in the grid
+    // cell its button covers, and leaves the other keys dark.
+    void selectorPicturesLightTheirKeys()
+    {
+        QList<const PushButtonGroupTable::SelectorPicture*> selectors = PushButtonGroupTable::selectorPictures();
+        selectors += PushButtonGroupTable::j57PanelSelectors();
+        for (const PushButtonGroupTable::SelectorPicture* selector : std::as_const(selectors)) {
+            for (const auto& [k, lit] : selector->states) {
+                const QString path = QStringLiteral(":/") + PushButtonGroupTable::pictureName(selector->set, k);
+                const QImage image(path);
+                QVERIFY2(!image.isNull(), qPrintable(path));
+                for (int key = 0; key < selector->keys.size(); ++key) {
+                    const QRectF cell = PushButtonGroupTable::selectorKeyRect(*selector, key);
+                    const QColor colour = image.pixelColor(QPoint(int(cell.left()) + 3, int(cell.center().y())));
+                    const QColor litColour = QColor::fromRgb(selector->keys[key].key.lit);
+                    const bool looksLit = qAbs(colour.red() - litColour.red()) < 12 &&
+                                          qAbs(colour.green() - litColour.green()) < 12 &&
+                                          qAbs(colour.blue() - litColour.blue()) < 12;
+                    QVERIFY2(looksLit == (key == lit),
+                             qPrintable(QStringLiteral("%1 key %2: %3").arg(path).arg(key).arg(colour.name())));
+                    // Nothing is drawn outside the key cells.
+                    QCOMPARE(image.pixelColor(QPoint(1, 1)).alpha(), 0);
+                }
             }
         }
     }

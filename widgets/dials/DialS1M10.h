@@ -44,6 +44,16 @@ public:
     DialS1M10& setInfinityAtMin(bool on);
     DialS1M10& setFont(const QFont& font);
 
+    // What the knob shows: the value, and the band around it (low == high: none).
+    float value() const { return mValue; }
+    float mixLow() const { return mMixLow; }
+    float mixHigh() const { return mMixHigh; }
+    float defaultValue() const { return mDefaultValue; }
+    float minimum() const { return mMinimum; }
+    float maximum() const { return mMaximum; }
+    bool switchA() const { return mSwitchA; }
+    bool switchB() const { return mSwitchB; }
+
     // What the moving layer draws now.
     QString text() const;
     QColor stateColor() const;
