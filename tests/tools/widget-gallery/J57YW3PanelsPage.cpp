@@ -1,5 +1,5 @@
 // Gallery page of the J57 and YW3 panels: the scene and preset bars at two
-// heights, the device picture at its design size and at twice it with a run
+// heights, the input and effects panel at two sizes, the device picture at its design size and at twice it with a run
 // of lights, the J57 settings page at two sizes, the YW3 settings tree at its
 // design size and twice it (with a list open), and the YW3's side tab in
 // both states.
@@ -7,7 +7,9 @@
 #include "Gallery.h"
 
 #include "app/AppSettingsSubject.h"
+#include "app/GlobalFont.h"
 #include "panels/J57_PrivateWidget2.h"
+#include "panels/J57_PrivateWidget3.h"
 #include "panels/J57_PrivateWidget5.h"
 #include "panels/J57_PrivateWidget6.h"
 #include "panels/J57_PrivateWidget7.h"
@@ -20,6 +22,7 @@
 namespace {
 
 const int kBarHeights[] = {480, 600};
+const QSize kPanelSizes[] = {{900, 500}, {600, 330}};
 const QSize kPageSizes[] = {{641, 317}, {960, 480}};
 const QSize kTreeSizes[] = {{440, 244}, {880, 488}};
 const QSize kPictureSizes[] = {{205, 427}, {410, 854}};
@@ -35,6 +38,9 @@ QStringList declaredShots()
     for (int height : kBarHeights) {
         bases << QStringLiteral("J57_PrivateWidget2-%1").arg(height)
               << QStringLiteral("J57_PrivateWidget5-%1").arg(height);
+    }
+    for (const QSize& size : kPanelSizes) {
+        bases << QStringLiteral("J57_PrivateWidget3-") + sizeName(size);
     }
     for (const QSize& size : kPageSizes) {
         bases << QStringLiteral("J57_PrivateWidget7-") + sizeName(size);
@@ -70,6 +76,28 @@ void shootBars(Gallery::Shooter& shooter, const QString& language)
         shooter.shoot(QStringLiteral("J57_PrivateWidget5") + base, host);
         subject.removeObserver(scene);
         subject.removeObserver(presets);
+        delete host;
+    }
+}
+
+// The panel as the device left it: levels, NC2, LIVE with its knobs, the
+// compressor bypassed, MUTE FX on and the meter moving.
+void shootEffectsPanel(Gallery::Shooter& shooter, const QString& language)
+{
+    for (const QSize& size : kPanelSizes) {
+        QWidget* host = Gallery::Shooter::page(size.width(), size.height(), QColor(31, 31, 31));
+        auto* panel = new J57_PrivateWidget3(host, QStringLiteral("Effect_Integration"));
+        panel->setFont(GlobalFont::font());
+        panel->setGeometry(0, 0, size.width(), size.height());
+        AppSettingsSubject::instance().addObserver(panel);
+        shooter.setLanguage(language);
+        panel->setInput1Level(0).setInput2Level(-12).setAuxLevel(5).setBluetoothLevel(-90).setOtgLevel(-30);
+        panel->setNoiseReductionType(QStringLiteral("NC2"), false).setNoiseReductionLevel(30);
+        panel->setReverbType(QStringLiteral("LIVE"), false).setDryWet(40).setRoom(3).setDecay(9).setWidth(0.5f);
+        panel->setThreshold(-18, false).setGain(6, false).setCompressorBypass(true, false).setMuteFX(true);
+        panel->setVolumeMeterLeft(-120).setVolumeMeterRight(-240);
+        shooter.shoot(QStringLiteral("J57_PrivateWidget3-") + sizeName(size) + QLatin1Char('-') + language, host);
+        AppSettingsSubject::instance().removeObserver(panel);
         delete host;
     }
 }
@@ -155,6 +183,7 @@ void render(Gallery::Shooter& shooter)
 {
     for (const QString& language : Gallery::languages()) {
         shootBars(shooter, language);
+        shootEffectsPanel(shooter, language);
         shootSettingsPage(shooter, language);
         shootSettingsTree(shooter, language);
     }
