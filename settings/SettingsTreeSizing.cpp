@@ -57,14 +57,14 @@ QString shortest(double value)
 
 } // namespace
 
-SettingsTreeMetrics SettingsTreeMetrics::of(const QSize& size, int paddingPer440)
+SettingsTreeMetrics SettingsTreeMetrics::of(const QSize& size, int paddingPer440, int topRowPer244)
 {
     const double scale = size.height() / kDesignHeight;
     SettingsTreeMetrics metrics;
     metrics.padding = int(size.width() / kDesignWidth * paddingPer440);
     metrics.edge = int(9 * scale);
     metrics.row = int(26 * scale);
-    metrics.topRow = int(36 * scale);
+    metrics.topRow = int(topRowPer244 * scale);
     metrics.icon = int(0.55 * metrics.row);
     metrics.switchHeight = int(0.7 * metrics.row);
     const int margin = int(metrics.topRow * 0.12);
@@ -87,7 +87,7 @@ SettingsTreeParts SettingsTreeParts::of(const SettingsTreeTexts& texts, int padd
 
 SettingsTreeMetrics SettingsTreeSizing::apply(QTreeWidget& tree, QFont& font, const SettingsTreeParts& parts)
 {
-    const SettingsTreeMetrics m = SettingsTreeMetrics::of(tree.size(), parts.paddingPer440);
+    const SettingsTreeMetrics m = SettingsTreeMetrics::of(tree.size(), parts.paddingPer440, parts.topRowPer244);
     restyle(&tree, QString::fromLatin1(kTreeStyle).arg(m.padding).arg(m.edge).arg(m.edge));
     if (m.edge > 0) {
         font.setPixelSize(m.edge); // Qt keeps the old size, with a warning, for anything smaller

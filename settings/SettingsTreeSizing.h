@@ -16,8 +16,9 @@ class SettingsTreeTexts;
 // design size of 440 x 244 pixels (conversions truncate toward zero).
 struct SettingsTreeMetrics
 {
-    // paddingPer440: the item right padding and indentation at a width of 440 px.
-    static SettingsTreeMetrics of(const QSize& size, int paddingPer440);
+    // paddingPer440: the item right padding and indentation at a width of 440 px;
+    // topRowPer244: the top-level row height at a height of 244 px.
+    static SettingsTreeMetrics of(const QSize& size, int paddingPer440, int topRowPer244 = 36);
 
     int padding = 0;      // item right padding and tree indentation
     int edge = 0;         // tree top and bottom padding, and the font's pixel size
@@ -35,6 +36,7 @@ struct SettingsTreeParts
     static SettingsTreeParts of(const SettingsTreeTexts& texts, int paddingPer440);
 
     int paddingPer440 = 40;
+    int topRowPer244 = 36;
     // Rows: the size hint and font of column 0 (top-level rows are taller).
     QList<QTreeWidgetItem*> rows;
     // Square buttons of icon size (section arrows and the like).

@@ -23,6 +23,11 @@ bool Artwork::Sink::taken(const QString& name) const
             return true;
         }
     }
+    for (const Document& document : mDocuments) {
+        if (document.name == name) {
+            return true;
+        }
+    }
     for (const Alias& alias : mAliases) {
         if (alias.alias == name) {
             return true;
@@ -31,18 +36,32 @@ bool Artwork::Sink::taken(const QString& name) const
     return false;
 }
 
-void Artwork::Sink::add(const QString& name, const QImage& image)
+bool Artwork::Sink::acceptable(const QString& name, bool empty)
 {
     if (taken(name)) {
         mErrors << QStringLiteral("%1 drawn twice").arg(name);
-        return;
+        return false;
     }
-    if (image.isNull() || name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('/')) ||
+    if (empty || name.startsWith(QLatin1Char(':')) || name.startsWith(QLatin1Char('/')) ||
         name.contains(QLatin1String(".."))) {
         mErrors << QStringLiteral("%1 is not a picture under a resource name").arg(name);
-        return;
+        return false;
     }
-    mPictures.append({name, image});
+    return true;
+}
+
+void Artwork::Sink::add(const QString& name, const QImage& image)
+{
+    if (acceptable(name, image.isNull())) {
+        mPictures.append({name, image});
+    }
+}
+
+void Artwork::Sink::addDocument(const QString& name, const QByteArray& bytes)
+{
+    if (acceptable(name, bytes.isEmpty())) {
+        mDocuments.append({name, bytes});
+    }
 }
 
 void Artwork::Sink::addAlias(const QString& alias, const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -20,6 +21,10 @@ public:
     // "Icon/SliderHandle.png". A name given twice is an error.
     void add(const QString& name, const QImage& image);
 
+    // A drawing that is a document of its own (an SVG written as text), under
+    // its resource name as add() takes it.
+    void addDocument(const QString& name, const QByteArray& bytes);
+
     // A second resource name for a picture already added (a name without a
     // suffix, as some widgets ask for). An alias that is taken is an error.
     void addAlias(const QString& alias, const QString& name);
@@ -29,19 +34,28 @@ public:
         QString name;
         QImage image;
     };
+    struct Document
+    {
+        QString name;
+        QByteArray bytes;
+    };
     struct Alias
     {
         QString alias;
         QString name;
     };
     const QList<Picture>& pictures() const { return mPictures; }
+    const QList<Document>& documents() const { return mDocuments; }
     const QList<Alias>& aliases() const { return mAliases; }
     const QStringList& errors() const { return mErrors; }
 
 private:
     bool taken(const QString& name) const;
 
+    bool acceptable(const QString& name, bool empty);
+
     QList<Picture> mPictures;
+    QList<Document> mDocuments;
     QList<Alias> mAliases;
     QStringList mErrors;
 };

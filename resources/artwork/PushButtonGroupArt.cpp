@@ -234,9 +234,11 @@ void drawPushButtonGroups(Artwork::Sink& sink)
     for (const NamedKey& named : namedKeys()) {
         sink.add(named.name, drawOwnKey({named.key, kPanelKey, -1, -1, -1}, named.look));
     }
-    for (const SelectorPicture* selector : selectorPictures()) {
-        for (const auto& [k, lit] : selector->states) {
-            sink.add(pictureName(selector->set, k), drawSelectorState(*selector, lit));
+    for (const QList<const SelectorPicture*>* selectors : {&selectorPictures(), &j57PanelSelectors()}) {
+        for (const SelectorPicture* selector : *selectors) {
+            for (const auto& [k, lit] : selector->states) {
+                sink.add(pictureName(selector->set, k), drawSelectorState(*selector, lit));
+            }
         }
     }
 }

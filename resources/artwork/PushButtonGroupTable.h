@@ -659,4 +659,19 @@ inline const QList<Picture>& effectPanelIcons()
     return list;
 }
 
+// J57 input and effects panel (J57_PrivateWidget3): the MUTE FX field under
+// its effect meter, unlit and lit red, as a selector picture of one key.
+inline const SelectorPicture kMuteFxSwitch{2,
+                                           QSize(240, 140),
+                                           {11, 14, 10},
+                                           {11, 38, 11},
+                                           {{1, {QStringLiteral("MUTEFX"), QStringLiteral("MUTE FX"), kRed}}},
+                                           {{0, -1}, {1, 0}}};
+
+inline const QList<const SelectorPicture*>& j57PanelSelectors()
+{
+    static const QList<const SelectorPicture*> list{&kMuteFxSwitch};
+    return list;
+}
+
 } // namespace PushButtonGroupTable

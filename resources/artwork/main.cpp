@@ -74,6 +74,13 @@ int main(int argc, char* argv[])
         }
         collection += "    <file>" + picture.name.toUtf8() + "</file>\n";
     }
+    for (const Artwork::Sink::Document& document : sink.documents()) {
+        if (!writeIfChanged(output.filePath(document.name), document.bytes)) {
+            std::fprintf(stderr, "zq-artwork: cannot write %s\n", qPrintable(document.name));
+            ok = false;
+        }
+        collection += "    <file>" + document.name.toUtf8() + "</file>\n";
+    }
     for (const Artwork::Sink::Alias& alias : sink.aliases()) {
         collection += "    <file alias=\"" + alias.alias.toUtf8() + "\">" + alias.name.toUtf8() + "</file>\n";
     }

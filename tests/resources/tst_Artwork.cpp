@@ -8,6 +8,7 @@
 #include "resources/artwork/EqualizerArtTable.h"
 #include "resources/artwork/GameUnitArtTable.h"
 #include "resources/artwork/HiFiArtTable.h"
+#include "resources/artwork/J57YW3ArtTable.h"
 #include "resources/artwork/OutputPanelArtTable.h"
 #include "resources/artwork/PushButtonGroupTable.h"
 #include "resources/artwork/SettingsArtTable.h"
@@ -145,6 +146,16 @@ private slots:
             const QString path = QStringLiteral(":/") + QLatin1String(picture.name);
             QTest::newRow(qPrintable(path)) << path << picture.size;
         }
+        for (const PushButtonGroupTable::SelectorPicture* selector : PushButtonGroupTable::j57PanelSelectors()) {
+            for (const auto& state : selector->states) {
+                const QString path =
+                    QStringLiteral(":/") + PushButtonGroupTable::pictureName(selector->set, state.first);
+                QTest::newRow(qPrintable(path)) << path << selector->size;
+            }
+        }
+        for (const char* tab : {J57YW3ArtTable::kSideButtonExport, J57YW3ArtTable::kSideButtonClose}) {
+            QTest::newRow(tab) << QString::fromLatin1(tab) << J57YW3ArtTable::kSideButtonSize;
+        }
         for (const GameUnitArtTable::Button& button : GameUnitArtTable::buttons()) {
             for (const char* state : GameUnitArtTable::kStates) {
                 const QString path = QStringLiteral(":/") + GameUnitArtTable::pictureName(button, state);
@@ -248,7 +259,9 @@ private slots:
     // cell its button covers, and leaves the other keys dark.
     void selectorPicturesLightTheirKeys()
     {
-        for (const PushButtonGroupTable::SelectorPicture* selector : PushButtonGroupTable::selectorPictures()) {
+        QList<const PushButtonGroupTable::SelectorPicture*> selectors = PushButtonGroupTable::selectorPictures();
+        selectors += PushButtonGroupTable::j57PanelSelectors();
+        for (const PushButtonGroupTable::SelectorPicture* selector : std::as_const(selectors)) {
             for (const auto& [k, lit] : selector->states) {
                 const QString path = QStringLiteral(":/") + PushButtonGroupTable::pictureName(selector->set, k);
                 const QImage image(path);
