@@ -15,10 +15,13 @@ namespace DuckingFrame {
 
 namespace {
 
-void fitPixelSizeToHeight(QLabel* label)
+// The largest pixel size at which the label's text fits its height and its width.
+void fitPixelSizeToBox(QLabel* label)
 {
     QFont font = GlobalFont::font();
-    font.setPixelSize(std::max(1, GlobalFont::fitPixelSizeToHeight(std::as_const(font), label->height())));
+    const int byHeight = GlobalFont::fitPixelSizeToHeight(std::as_const(font), label->height());
+    const int byWidth = GlobalFont::fitPixelSizeToWidth(std::as_const(font), label->text(), label->width());
+    font.setPixelSize(std::max(1, std::min(byHeight, byWidth)));
     label->setFont(font);
 }
 
@@ -31,7 +34,7 @@ void placeDialBlock(const DialBlock& block, const DialBlockShape& shape)
     const float u = float(width) / 100;
     const int titleHeight = int(shape.titleHeight * s);
     block.title->setGeometry(0, 0, width, titleHeight);
-    fitPixelSizeToHeight(block.title);
+    fitPixelSizeToBox(block.title);
 
     const int dialWidth = int(shape.dialWidth * u);
     const int dialHeight = shape.dialHeight > 0 ? int(shape.dialHeight * s) : dialWidth;
@@ -42,8 +45,8 @@ void placeDialBlock(const DialBlock& block, const DialBlockShape& shape)
     const int labelHeight = int(shape.labelHeight * s);
     block.minimum->setGeometry(0, labelTop, int(shape.minimumWidth * u), labelHeight);
     block.maximum->setGeometry(int(shape.maximumLeft * u), labelTop, int(shape.maximumWidth * u), labelHeight);
-    fitPixelSizeToHeight(block.minimum);
-    fitPixelSizeToHeight(block.maximum);
+    fitPixelSizeToBox(block.minimum);
+    fitPixelSizeToBox(block.maximum);
 }
 
 const std::array<ParameterRow, ParameterCount> kParameters{{

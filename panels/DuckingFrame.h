@@ -54,8 +54,8 @@ struct DialBlock
 };
 
 // The title across the top, the dial centred below it, the range labels
-// under the dial; the labels' pixel sizes are fitted to their heights from
-// the application font.
+// under the dial; the labels' pixel sizes are fitted to their boxes from
+// the application font, so a text too wide for its box gets smaller.
 void placeDialBlock(const DialBlock& block, const DialBlockShape& shape);
 
 // The four ducking parameters, in the order of the dial blocks.

@@ -1,5 +1,6 @@
 #include "panels/FloatingDialog.h"
 
+#include "effects/autogain/AutoGainS1M1.h"
 #include "panels/GameDialog.h"
 
 #include <QEvent>
@@ -38,9 +39,7 @@ FloatingDialog* FloatingDialog::setFont(const QFont& font)
 
 void FloatingDialog::fontToChildren()
 {
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->setFont(mTextFont);
-    }
+    AutoGainS1M1::applyFontToChildren(this, mTextFont);
 }
 
 void FloatingDialog::setScaleFactor(double factor)

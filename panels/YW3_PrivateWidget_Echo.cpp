@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -145,6 +146,8 @@ YW3_PrivateWidget_Echo::Form::Form(QWidget* body, LanguageTexts& texts)
         auto* block = named(new QWidget(controls), kKnobs[i].block);
         auto* blockColumn = tight<QVBoxLayout>(block);
         captions[i] = label(kKnobs[i].label, QString::fromLatin1(kKnobs[i].formText), block, Qt::AlignCenter);
+        // The text is fitted to the width the layout gives, never the reverse.
+        captions[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         dials[i] = named(new DialS1M5(block), kKnobs[i].dial);
         blockColumn->addWidget(captions[i], 8);
         blockColumn->addItem(expanding());
@@ -193,6 +196,11 @@ YW3_PrivateWidget_Echo::YW3_PrivateWidget_Echo(QWidget* parent, const QString& n
 {
     ui = std::make_unique<Form>(body(), languageTexts());
     setUpShell(ui->widgetTop, ui->widget_ChartBackground);
+    // The captions are fitted to their widths, which the layout settles
+    // after the chart's: their resizes lay the dialog out as well.
+    for (QLabel* caption : ui->captions) {
+        caption->installEventFilter(this);
+    }
 
     ui->bottomWidget->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
     ui->buttonDirection->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
@@ -293,8 +301,9 @@ void YW3_PrivateWidget_Echo::setChecked(QPushButton* button, bool on)
 void YW3_PrivateWidget_Echo::setDirectionLeft(bool left, bool send)
 {
     mDirectionLeft = left;
-    ui->buttonDirection->setStyleSheet(left ? QStringLiteral("QPushButton { color: \"#3FBC72\"; }")
-                                            : QStringLiteral("QPushButton { color: \"#F43F5E\"; }"));
+    ui->buttonDirection->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: transparent; border: none; }")
+            .arg(left ? QStringLiteral("#3FBC72") : QStringLiteral("#F43F5E")));
     ui->buttonDirection->setText(left ? QStringLiteral("L") : QStringLiteral("R"));
     ui->echoChart->setDirectionLeft(left);
     in_attributeChanged(QString(), QStringLiteral("DirectionLeft"), flag(left), send);
@@ -400,8 +409,15 @@ void YW3_PrivateWidget_Echo::relayout()
     QFont font = textFont();
     font.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), int(side * 0.95)));
     ui->labelTitle->setFont(font);
+    // The captions share one size, which fits the longest in its width
+    // with a little room on each side.
     font = textFont();
-    font.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), int(h * 0.046)));
+    int captionSize = GlobalFont::fitPixelSizeToHeight(std::as_const(font), int(h * 0.046));
+    for (QLabel* caption : ui->captions) {
+        captionSize = std::min(captionSize, GlobalFont::fitPixelSizeToWidth(std::as_const(font), caption->text(),
+                                                                            int(caption->width() * 0.9)));
+    }
+    font.setPixelSize(std::max(1, captionSize));
     for (QLabel* caption : ui->captions) {
         caption->setFont(font);
     }
