@@ -54,6 +54,31 @@ public:
     float parameterDefault(DuckingFrame::Parameter parameter) const;
     void setParameterMinText(DuckingFrame::Parameter parameter, const QString& text);
     void setParameterMaxText(DuckingFrame::Parameter parameter, const QString& text);
+    void setThresholdRange(float minimum, float maximum)
+    {
+        setParameterRange(DuckingFrame::Threshold, minimum, maximum);
+    }
+    void setAttackRange(float minimum, float maximum) { setParameterRange(DuckingFrame::Attack, minimum, maximum); }
+    void setReductionRange(float minimum, float maximum)
+    {
+        setParameterRange(DuckingFrame::Reduction, minimum, maximum);
+    }
+    void setReleaseRange(float minimum, float maximum) { setParameterRange(DuckingFrame::Release, minimum, maximum); }
+    void setThresholdDefault(float value) { setParameterDefault(DuckingFrame::Threshold, value); }
+    void setAttackDefault(float value) { setParameterDefault(DuckingFrame::Attack, value); }
+    void setReductionDefault(float value) { setParameterDefault(DuckingFrame::Reduction, value); }
+    void setReleaseDefault(float value) { setParameterDefault(DuckingFrame::Release, value); }
+    float thresholdDefault() const { return parameterDefault(DuckingFrame::Threshold); }
+    float attackDefault() const { return parameterDefault(DuckingFrame::Attack); }
+    float reductionDefault() const { return parameterDefault(DuckingFrame::Reduction); }
+    float releaseDefault() const { return parameterDefault(DuckingFrame::Release); }
+    void setThresholdMinText(const QString& text) { setParameterMinText(DuckingFrame::Threshold, text); }
+    void setThresholdMaxText(const QString& text) { setParameterMaxText(DuckingFrame::Threshold, text); }
+    void setAttackMinText(const QString& text) { setParameterMinText(DuckingFrame::Attack, text); }
+    void setAttackMaxText(const QString& text) { setParameterMaxText(DuckingFrame::Attack, text); }
+    void setReductionMinText(const QString& text) { setParameterMinText(DuckingFrame::Reduction, text); }
+    void setReductionMaxText(const QString& text) { setParameterMaxText(DuckingFrame::Reduction, text); }
+    void setReleaseMinText(const QString& text) { setParameterMinText(DuckingFrame::Release, text); }
     void setInputTitle(const QString& title);
     void setMapChannelText(const QString& text);
     // Level in tenths of a dB as the device reports it (1 is clip).
