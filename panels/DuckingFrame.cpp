@@ -1,9 +1,11 @@
 #include "panels/DuckingFrame.h"
 
 #include "app/GlobalFont.h"
-#include "panels/GameDialog.h"
+#include "panels/FormParts.h"
+#include "widgets/LanguageTexts.h"
 #include "widgets/dials/DialS1M5.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QSize>
 
@@ -13,10 +15,13 @@ namespace DuckingFrame {
 
 namespace {
 
-void fitPixelSizeToHeight(QLabel* label)
+// The largest pixel size at which the label's text fits its height and its width.
+void fitPixelSizeToBox(QLabel* label)
 {
     QFont font = GlobalFont::font();
-    font.setPixelSize(std::max(1, GlobalFont::fitPixelSizeToHeight(std::as_const(font), label->height())));
+    const int byHeight = GlobalFont::fitPixelSizeToHeight(std::as_const(font), label->height());
+    const int byWidth = GlobalFont::fitPixelSizeToWidth(std::as_const(font), label->text(), label->width());
+    font.setPixelSize(std::max(1, std::min(byHeight, byWidth)));
     label->setFont(font);
 }
 
@@ -27,20 +32,86 @@ void placeDialBlock(const DialBlock& block, const DialBlockShape& shape)
     const int width = block.block->width();
     const float s = float(block.block->height()) / 100;
     const float u = float(width) / 100;
-    const int titleHeight = int(17.73f * s);
+    const int titleHeight = int(shape.titleHeight * s);
     block.title->setGeometry(0, 0, width, titleHeight);
-    fitPixelSizeToHeight(block.title);
+    fitPixelSizeToBox(block.title);
 
-    const int side = int(shape.dialSide * u);
-    const int dialTop = int(7 * s + float(titleHeight) - 1);
-    block.dial->setGeometry(width / 2 - side / 2, dialTop, side, side);
+    const int dialWidth = int(shape.dialWidth * u);
+    const int dialHeight = shape.dialHeight > 0 ? int(shape.dialHeight * s) : dialWidth;
+    const int dialTop = shape.dialUnderTitle ? int(shape.dialTop * s + float(titleHeight) - 1) : int(shape.dialTop * s);
+    block.dial->setGeometry(width / 2 - dialWidth / 2, dialTop, dialWidth, dialHeight);
 
-    const int labelTop = int(0.95f * float(dialTop + side - 1));
-    const int labelHeight = int(13.93f * s);
+    const int labelTop = shape.labelTop > 0 ? int(shape.labelTop * s) : int(0.95f * float(dialTop + dialHeight - 1));
+    const int labelHeight = int(shape.labelHeight * s);
     block.minimum->setGeometry(0, labelTop, int(shape.minimumWidth * u), labelHeight);
     block.maximum->setGeometry(int(shape.maximumLeft * u), labelTop, int(shape.maximumWidth * u), labelHeight);
-    fitPixelSizeToHeight(block.minimum);
-    fitPixelSizeToHeight(block.maximum);
+    fitPixelSizeToBox(block.minimum);
+    fitPixelSizeToBox(block.maximum);
+}
+
+const std::array<ParameterRow, ParameterCount> kParameters{{
+    {"Threshold", "widgetThreshold", "DialThreshold", -60, -1, 1, 1, -30, "-60dB", "-1dB", "闪避阈值"},
+    {"Attack", "widgetlAttack", "DialAttack", 0, 1000, 50, 10, 200, "0ms", "1000ms", "启动时间"},
+    {"Reduction", "widgeReduction", "DialReduction", 1, 30, 1, 1, 16, "1dB", "30dB", "闪避量"},
+    {"Release", "widgetRelease", "DialRelease", 10, 2000, 50, 10, 1000, "10ms", "2000ms", "释放时间"},
+}};
+
+DialArea makeDialArea(QWidget* parent, const DialAreaGrid& grid, bool flat, LanguageTexts& texts)
+{
+    using namespace FormParts;
+    DialArea area{named(new QWidget(parent), "widgetDials"), nullptr, {}};
+    area.outer = tight<QGridLayout>(area.area);
+    auto* inner = tight<QGridLayout>();
+    const int cells[ParameterCount][2] = {{0, 0}, {0, 2}, {2, 0}, {2, 2}};
+    for (int i = 0; i < ParameterCount; ++i) {
+        const ParameterRow& row = kParameters[i];
+        DialBlock& block = area.blocks[i];
+        block.block = named(new QWidget(area.area), row.block);
+        const QString dialName = QString::fromLatin1(row.dial);
+        block.title = label("", QString::fromLatin1(row.key), block.block, Qt::AlignCenter);
+        block.title->setObjectName(dialName + QLatin1Char('T'));
+        block.dial = named(new DialS1M5(block.block), row.dial);
+        block.minimum = label("", QString::fromLatin1(row.minimumText), block.block, Qt::AlignLeft | Qt::AlignTop);
+        block.minimum->setObjectName(dialName + QLatin1Char('L'));
+        block.maximum = label("", QString::fromLatin1(row.maximumText), block.block, Qt::AlignRight | Qt::AlignTop);
+        block.maximum->setObjectName(dialName + QLatin1Char('R'));
+        inner->addWidget(block.block, cells[i][0], cells[i][1]);
+
+        block.block->setStyleSheet(QStringLiteral("background:transparent"));
+        block.title->setStyleSheet(QStringLiteral("color:rgba(222, 222, 222, 1)"));
+        texts.add(block.title, row.key, row.chineseTitle);
+        DialS1M5& dial = *block.dial;
+        dial.setRange(row.minimum, row.maximum).setDefaultValue(row.fallback);
+        dial.setStep(row.step).setWheelStep(row.wheelStep).setSampleText(QStringLiteral("+888888"));
+        if (flat) {
+            dial.setBackgroundColor(Qt::transparent).setArcVisible(false);
+        }
+    }
+    inner->addItem(expanding(), 1, 1);
+    const auto setStretches = [](QGridLayout* layout, const std::array<int, 3>& rows,
+                                 const std::array<int, 3>& columns) {
+        for (int i = 0; i < 3; ++i) {
+            layout->setRowStretch(i, rows[i]);
+            layout->setColumnStretch(i, columns[i]);
+        }
+    };
+    setStretches(inner, grid.innerRows, grid.innerColumns);
+    area.outer->addItem(expanding(), 0, 1);
+    area.outer->addItem(expanding(), 1, 0);
+    area.outer->addLayout(inner, 1, 1);
+    area.outer->addItem(expanding(), 1, 2);
+    area.outer->addItem(expanding(), 2, 1);
+    setStretches(area.outer, grid.outerRows, grid.outerColumns);
+    area.area->setStyleSheet(
+        QStringLiteral("QWidget{background:rgb(22, 22, 22);border-radius:10px;color:rgb(170,170,170)}"));
+    return area;
+}
+
+void placeDialBlocks(const DialArea& area, const DialBlockShape& shape)
+{
+    for (int i : {int(Attack), int(Reduction), int(Release), int(Threshold)}) {
+        placeDialBlock(area.blocks[i], shape);
+    }
 }
 
 const std::array<ToggleRow, 12> kToggles{{
@@ -81,9 +152,42 @@ QString sentValue(const QString& value)
     return value;
 }
 
-void setUpWindow(FramelessWindowBase& window, QWidget* body, bool splash)
+QFont fitTitleAndDials(QLabel* title, const DialArea& dials)
 {
-    GameDialog::setUpWindow(window, body, splash);
+    QFont font = title->font();
+    font.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), int(title->height() * 0.8)));
+    title->setFont(font);
+    for (const DialBlock& block : dials.blocks) {
+        block.dial->setFont(font);
+    }
+    return font;
+}
+
+void fitLabels(QFont font, int height, const QList<QLabel*>& labels)
+{
+    font.setPixelSize(std::max(1, GlobalFont::fitPixelSizeToHeight(std::as_const(font), height)));
+    for (QLabel* label : labels) {
+        label->setFont(font);
+    }
+}
+
+QString mapCardStyle()
+{
+    return QStringLiteral("QWidget{background:rgb(22, 22, 22);border-radius:10px;color:rgb(222, 222, 222)}");
+}
+
+QString cardHeaderStyle()
+{
+    return QStringLiteral(
+        "background:rgb(22, 22, 22);   border-top-left-radius: 10px;   border-top-right-radius: 10px;   "
+        "border-bottom-left-radius: 0px;   border-bottom-right-radius: 0px;   border-bottom: 1px solid "
+        "rgb(31,31,31);   color:rgb(255, 255, 255);");
+}
+
+QString radioStyle()
+{
+    return QStringLiteral("QPushButton { border: none; background: transparent; image: "
+                          "url(:/Icon/radioUncheck.svg); }QPushButton:checked { image: url(:/Icon/radioCheck.svg); }");
 }
 
 void layoutTopRow(const EffectWindowTop::Row& row, const QSize& content)

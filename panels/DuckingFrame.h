@@ -2,12 +2,15 @@
 
 #include "widgets/windows/EffectWindowTop.h"
 
+#include <QFont>
+#include <QList>
 #include <QString>
 
 #include <array>
 
 class DialS1M5;
-class FramelessWindowBase;
+class LanguageTexts;
+class QGridLayout;
 class QLabel;
 class QSize;
 class QWidget;
@@ -17,20 +20,29 @@ class QWidget;
 // range labels) that are placed by hand in proportions of their block.
 namespace DuckingFrame {
 
-// Shares of a block's width in hundredths: the dial's side, the minimum
-// label's width, and the maximum label's left edge and width.
+// A block's parts in hundredths of its height (h) and width (w).
 struct DialBlockShape
 {
-    float dialSide;
-    float minimumWidth;
-    float maximumLeft;
-    float maximumWidth;
+    float titleHeight; // h
+    float dialWidth;   // w
+    float dialHeight;  // h; 0: a square of the dial's width
+    // h: with dialUnderTitle the gap between the title and the dial (less a
+    // pixel), otherwise the dial's top
+    float dialTop;
+    bool dialUnderTitle;
+    float labelTop; // h; 0: at 0.95 of the dial's bottom
+    float labelHeight;
+    float minimumWidth; // w
+    float maximumLeft;  // w
+    float maximumWidth; // w
 };
 
 // The ZQ40's blocks: the two range labels side by side under a dial of 80.
-inline constexpr DialBlockShape kZQ40Blocks{80, 50, 50, 50};
+inline constexpr DialBlockShape kZQ40Blocks{17.73f, 80, 0, 7, true, 0, 13.93f, 50, 50, 50};
 // The J57's blocks: a dial of 90 and a narrower minimum label.
-inline constexpr DialBlockShape kJ57Blocks{90, 35, 50, 50};
+inline constexpr DialBlockShape kJ57Blocks{17.73f, 90, 0, 7, true, 0, 13.93f, 35, 50, 50};
+// The YW3's blocks: fixed rows, a dial 80 wide and 70 high.
+inline constexpr DialBlockShape kYW3Blocks{15, 80, 70, 16, false, 87, 12, 50, 50, 50};
 
 struct DialBlock
 {
@@ -41,15 +53,74 @@ struct DialBlock
     QLabel* maximum;
 };
 
-// With s and u a hundredth of the block's height and width: the title over
-// the top int(17.73 s); the dial centred below it from int(7 s + title - 1);
-// the range labels int(13.93 s) high at int(0.95 x (dial bottom)). The
-// labels' pixel sizes are fitted to their heights from the application font.
+// The title across the top, the dial centred below it, the range labels
+// under the dial; the labels' pixel sizes are fitted to their boxes from
+// the application font, so a text too wide for its box gets smaller.
 void placeDialBlock(const DialBlock& block, const DialBlockShape& shape);
 
-// Own top row (no built-in title bar), shadow 5, fixed size keeping its
-// aspect ratio, the body as content; splash-type for the J57's dialog.
-void setUpWindow(FramelessWindowBase& window, QWidget* body, bool splash);
+// The four ducking parameters, in the order of the dial blocks.
+enum Parameter
+{
+    Threshold,
+    Attack,
+    Reduction,
+    Release,
+    ParameterCount
+};
+
+struct ParameterRow
+{
+    const char* key; // workspace key and attribute
+    const char* block;
+    const char* dial;
+    float minimum;
+    float maximum;
+    float step;
+    float wheelStep;
+    float fallback; // the double-click value
+    const char* minimumText;
+    const char* maximumText;
+    const char* chineseTitle;
+};
+extern const std::array<ParameterRow, ParameterCount> kParameters;
+
+// The stretches of the dial area: its outer grid (rows and columns of
+// spacer, centre, spacer) and the blocks' grid in the centre cell.
+struct DialAreaGrid
+{
+    std::array<int, 3> outerRows;
+    std::array<int, 3> outerColumns;
+    std::array<int, 3> innerRows;
+    std::array<int, 3> innerColumns;
+};
+inline constexpr DialAreaGrid kWideDialArea{{68, 198, 69}, {26, 170, 24}, {78, 40, 78}, {60, 45, 60}};
+inline constexpr DialAreaGrid kNarrowDialArea{{10, 200, 10}, {20, 170, 20}, {78, 20, 78}, {60, 25, 60}};
+
+// "widgetDials" with the four blocks in the corners of its centre cell, the
+// dials set up by kParameters; flat dials have no arc and a transparent
+// background. The titles' texts go into the language table.
+struct DialArea
+{
+    QWidget* area;
+    QGridLayout* outer;
+    std::array<DialBlock, ParameterCount> blocks;
+};
+DialArea makeDialArea(QWidget* parent, const DialAreaGrid& grid, bool flat, LanguageTexts& texts);
+// Places the blocks in the order Attack, Reduction, Release, Threshold.
+void placeDialBlocks(const DialArea& area, const DialBlockShape& shape);
+
+// The title's point size fitted to 0.8 of its height, set on the title and
+// on the dials' value texts; returns that font.
+QFont fitTitleAndDials(QLabel* title, const DialArea& dials);
+// The font with its pixel size fitted to the height, on each label.
+void fitLabels(QFont font, int height, const QList<QLabel*>& labels);
+
+// The dark card of the ducking map.
+QString mapCardStyle();
+// The header row of a card: dark, rounded at the top, a thin line under it.
+QString cardHeaderStyle();
+// A map cell: an empty ring, a filled one while checked.
+QString radioStyle();
 
 // The top row for the content's size: the row is 0.11 of its height.
 void layoutTopRow(const EffectWindowTop::Row& row, const QSize& content);

@@ -1,8 +1,7 @@
 #include "panels/ZQ40_PrivateWidget2.h"
 
 #include "app/GlobalFont.h"
-#include "panels/DuckingFrame.h"
-#include "panels/GameDialog.h"
+#include "panels/FormParts.h"
 #include "panels/J57_PrivateWidget1_1.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/dials/StoredDialValue.h"
@@ -21,28 +20,7 @@ namespace {
 
 DesignSize gDesignSize(521, 406);
 
-struct ParameterRow
-{
-    const char* key;
-    const char* block;
-    const char* dial;
-    float minimum;
-    float maximum;
-    float step;
-    float wheelStep;
-    float fallback;
-    const char* minimumText;
-    const char* maximumText;
-    const char* chineseTitle;
-};
-
-const std::array<ParameterRow, ZQ40_PrivateWidget2::ParameterCount> kParameters{{
-    {"Threshold", "widgetThreshold", "DialThreshold", -60, -1, 1, 1, -30, "-60dB", "-1dB", "闪避阈值"},
-    {"Attack", "widgetlAttack", "DialAttack", 0, 1000, 50, 10, 200, "0ms", "1000ms", "启动时间"},
-    {"Reduction", "widgeReduction", "DialReduction", 1, 30, 1, 1, 16, "1dB", "30dB", "闪避量"},
-    {"Release", "widgetRelease", "DialRelease", 10, 2000, 50, 10, 1000, "10ms", "2000ms", "释放时间"},
-}};
-
+using DuckingFrame::kParameters;
 using DuckingFrame::kToggles;
 
 // The map's source rows, top to bottom: label name and text.
@@ -59,37 +37,11 @@ QString number(float value)
     return QString::number(double(value), 'g', 6);
 }
 
-QSpacerItem* expanding()
-{
-    return new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-template <typename T> T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
-template <typename Layout> Layout* tight(QWidget* parent = nullptr)
-{
-    auto* layout = new Layout(parent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
-QLabel* label(const char* name, const QString& text, QWidget* parent, Qt::Alignment alignment)
-{
-    QLabel* label = named(new QLabel(text, parent), name);
-    label->setAlignment(alignment);
-    return label;
-}
-
 } // namespace
 
 struct ZQ40_PrivateWidget2::Form
 {
-    explicit Form(QWidget* body);
+    Form(QWidget* body, LanguageTexts& texts);
 
     QWidget* widgetTop;
     QHBoxLayout* topLayout;
@@ -97,12 +49,7 @@ struct ZQ40_PrivateWidget2::Form
     QLabel* labelTitle;
     QPushButton* buttonClose;
     J57_PrivateWidget1_1* input;
-    QWidget* widgetDials;
-    std::array<QWidget*, ParameterCount> blocks;
-    std::array<QLabel*, ParameterCount> titles;
-    std::array<DialS1M5*, ParameterCount> dials;
-    std::array<QLabel*, ParameterCount> minimumLabels;
-    std::array<QLabel*, ParameterCount> maximumLabels;
+    DuckingFrame::DialArea dials;
     QWidget* widgetDockingMap;
     QLabel* labelTitle_2;
     QWidget* widget;
@@ -114,23 +61,18 @@ struct ZQ40_PrivateWidget2::Form
     QWidget* widgetBottom;
 };
 
-ZQ40_PrivateWidget2::Form::Form(QWidget* body)
+ZQ40_PrivateWidget2::Form::Form(QWidget* body, LanguageTexts& texts)
 {
+    using namespace FormParts;
     body->resize(725, 440);
     auto* column = tight<QVBoxLayout>(body);
 
-    widgetTop = named(new QWidget(body), "widgetTop");
-    topLayout = tight<QHBoxLayout>(widgetTop);
-    topLayout->setAlignment(Qt::AlignTop);
-    widget_2 = named(new QWidget(widgetTop), "widget_2");
-    labelTitle = label("labelTitle", QStringLiteral("Ducking"), widgetTop, Qt::AlignCenter);
-    buttonClose = named(new QPushButton(widgetTop), "buttonClose");
-    buttonClose->setFocusPolicy(Qt::NoFocus);
-    topLayout->addWidget(widget_2);
-    topLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    topLayout->addWidget(labelTitle);
-    topLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    topLayout->addWidget(buttonClose);
+    widget_2 = new QWidget;
+    const TitleRow top = titleRow(body, widget_2, "widget_2", QStringLiteral("Ducking"));
+    widgetTop = top.widget;
+    topLayout = top.layout;
+    labelTitle = top.title;
+    buttonClose = top.close;
 
     auto* middle = tight<QHBoxLayout>();
     input = new J57_PrivateWidget1_1(body, QString());
@@ -139,41 +81,7 @@ ZQ40_PrivateWidget2::Form::Form(QWidget* body)
     input->setMinimumSize(0, 0);
     input->setStyleSheet(QString());
 
-    widgetDials = named(new QWidget(body), "widgetDials");
-    auto* outer = tight<QGridLayout>(widgetDials);
-    auto* inner = tight<QGridLayout>();
-    const int cells[ParameterCount][2] = {{0, 0}, {0, 2}, {2, 0}, {2, 2}};
-    for (int i = 0; i < ParameterCount; ++i) {
-        const ParameterRow& row = kParameters[i];
-        blocks[i] = named(new QWidget(widgetDials), row.block);
-        const QString key = QString::fromLatin1(row.dial);
-        titles[i] = label("", QString::fromLatin1(row.key), blocks[i], Qt::AlignCenter);
-        titles[i]->setObjectName(key + QLatin1Char('T'));
-        dials[i] = named(new DialS1M5(blocks[i]), row.dial);
-        minimumLabels[i] = label("", QString::fromLatin1(row.minimumText), blocks[i], Qt::AlignLeft | Qt::AlignTop);
-        minimumLabels[i]->setObjectName(key + QLatin1Char('L'));
-        maximumLabels[i] = label("", QString::fromLatin1(row.maximumText), blocks[i], Qt::AlignRight | Qt::AlignTop);
-        maximumLabels[i]->setObjectName(key + QLatin1Char('R'));
-        inner->addWidget(blocks[i], cells[i][0], cells[i][1]);
-    }
-    inner->addItem(expanding(), 1, 1);
-    for (auto [index, stretch] : {std::pair{0, 78}, {1, 40}, {2, 78}}) {
-        inner->setRowStretch(index, stretch);
-    }
-    for (auto [index, stretch] : {std::pair{0, 60}, {1, 45}, {2, 60}}) {
-        inner->setColumnStretch(index, stretch);
-    }
-    outer->addItem(expanding(), 0, 1);
-    outer->addItem(expanding(), 1, 0);
-    outer->addLayout(inner, 1, 1);
-    outer->addItem(expanding(), 1, 2);
-    outer->addItem(expanding(), 2, 1);
-    for (auto [index, stretch] : {std::pair{0, 68}, {1, 198}, {2, 69}}) {
-        outer->setRowStretch(index, stretch);
-    }
-    for (auto [index, stretch] : {std::pair{0, 26}, {1, 170}, {2, 24}}) {
-        outer->setColumnStretch(index, stretch);
-    }
+    dials = DuckingFrame::makeDialArea(body, DuckingFrame::kWideDialArea, false, texts);
 
     widgetDockingMap = named(new QWidget(body), "widgetDockingMap");
     auto* mapLayout = tight<QGridLayout>(widgetDockingMap);
@@ -218,7 +126,7 @@ ZQ40_PrivateWidget2::Form::Form(QWidget* body)
     middle->addItem(expanding());
     middle->addWidget(input);
     middle->addItem(expanding());
-    middle->addWidget(widgetDials);
+    middle->addWidget(dials.area);
     middle->addItem(expanding());
     middle->addWidget(widgetDockingMap);
     middle->addItem(expanding());
@@ -233,15 +141,15 @@ ZQ40_PrivateWidget2::Form::Form(QWidget* body)
 }
 
 ZQ40_PrivateWidget2::ZQ40_PrivateWidget2(QWidget* parent, const QString& name)
-    : FramelessWindow(parent), WorkspaceObserver(name), AppSettingsObserver(name), mWidget(new QWidget)
+    : FloatingDialog(parent, name, gDesignSize, ":/Icon/duckingBackground.svg", false)
 {
-    mWidget->setObjectName(QStringLiteral("mWidget"));
-    ui = std::make_unique<Form>(mWidget);
-    DuckingFrame::setUpWindow(*this, mWidget, false);
+    body()->setObjectName(QStringLiteral("mWidget"));
+    ui = std::make_unique<Form>(body(), languageTexts());
+    setUpShell(ui->widgetTop, ui->dials.area);
 
     connect(ui->buttonClose, &QPushButton::clicked, this, &QWidget::close);
     for (int i = 0; i < ParameterCount; ++i) {
-        connect(ui->dials[i], &DialS1M5::valueChanged, this, [this, i](float value) {
+        connect(dial(Parameter(i)), &DialS1M5::valueChanged, this, [this, i](float value) {
             in_mWidgetListAll_attributeChanged(QString(), parameterKey(Parameter(i)), number(value), true);
         });
     }
@@ -252,38 +160,16 @@ ZQ40_PrivateWidget2::ZQ40_PrivateWidget2(QWidget* parent, const QString& name)
         });
     }
 
-    ui->labelTitle->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
-    ui->buttonClose->setStyleSheet(EffectWindowTop::closeStyle());
     for (int i = 0; i < ToggleCount; ++i) {
-        ui->buttons[i]->setStyleSheet(
-            kToggles[i].input == 0
-                ? EffectWindowTop::switchStyle()
-                : QStringLiteral(
-                      "QPushButton { border: none; background: transparent; image: "
-                      "url(:/Icon/radioUncheck.svg); }QPushButton:checked { image: url(:/Icon/radioCheck.svg); }"));
+        ui->buttons[i]->setStyleSheet(kToggles[i].input == 0 ? EffectWindowTop::switchStyle()
+                                                             : DuckingFrame::radioStyle());
     }
-    ui->widgetDockingMap->setStyleSheet(
-        QStringLiteral("QWidget{background:rgb(22, 22, 22);border-radius:10px;color:rgb(222, 222, 222)}"));
+    ui->widgetDockingMap->setStyleSheet(DuckingFrame::mapCardStyle());
     ui->widget->setStyleSheet(QStringLiteral("background:transparent;color:rgba(222, 222, 222, 1)"));
-    ui->labelTitle_2->setStyleSheet(
-        QStringLiteral("background:rgb(22, 22, 22);   border-top-left-radius: 10px;   border-top-right-radius: 10px;   "
-                       "border-bottom-left-radius: 0px;   border-bottom-right-radius: 0px;   border-bottom: 1px solid "
-                       "rgb(31,31,31);   color:rgb(255, 255, 255);"));
-    ui->widgetDials->setStyleSheet(
-        QStringLiteral("QWidget{background:rgb(22, 22, 22);border-radius:10px;color:rgb(170,170,170)}"));
+    ui->labelTitle_2->setStyleSheet(DuckingFrame::cardHeaderStyle());
 
-    mLanguageTexts.add(ui->labelTitle, "Ducking", "闪避");
-    mLanguageTexts.add(ui->labelTitle_2, "Ducking Map", "闪避映射");
-    for (int i = 0; i < ParameterCount; ++i) {
-        const ParameterRow& row = kParameters[i];
-        ui->blocks[i]->setStyleSheet(QStringLiteral("background:transparent"));
-        ui->titles[i]->setStyleSheet(QStringLiteral("color:rgba(222, 222, 222, 1)"));
-        mLanguageTexts.add(ui->titles[i], row.key, row.chineseTitle);
-        DialS1M5& dial = *ui->dials[i];
-        dial.setRange(row.minimum, row.maximum).setDefaultValue(row.fallback);
-        dial.setStep(row.step).setWheelStep(row.wheelStep).setSampleText(QStringLiteral("+888888"));
-    }
-    ui->widgetDials->installEventFilter(this);
+    languageTexts().add(ui->labelTitle, "Ducking", "闪避");
+    languageTexts().add(ui->labelTitle_2, "Ducking Map", "闪避映射");
 }
 
 ZQ40_PrivateWidget2::~ZQ40_PrivateWidget2() = default;
@@ -300,27 +186,27 @@ QString ZQ40_PrivateWidget2::toggleKey(Toggle toggle)
 
 DialS1M5* ZQ40_PrivateWidget2::dial(Parameter parameter) const
 {
-    return ui->dials[parameter];
+    return ui->dials.blocks[parameter].dial;
 }
 
 QWidget* ZQ40_PrivateWidget2::dialBlock(Parameter parameter) const
 {
-    return ui->blocks[parameter];
+    return ui->dials.blocks[parameter].block;
 }
 
 QLabel* ZQ40_PrivateWidget2::dialTitle(Parameter parameter) const
 {
-    return ui->titles[parameter];
+    return ui->dials.blocks[parameter].title;
 }
 
 QLabel* ZQ40_PrivateWidget2::minimumLabel(Parameter parameter) const
 {
-    return ui->minimumLabels[parameter];
+    return ui->dials.blocks[parameter].minimum;
 }
 
 QLabel* ZQ40_PrivateWidget2::maximumLabel(Parameter parameter) const
 {
-    return ui->maximumLabels[parameter];
+    return ui->dials.blocks[parameter].maximum;
 }
 
 QPushButton* ZQ40_PrivateWidget2::button(Toggle toggle) const
@@ -348,32 +234,15 @@ J57_PrivateWidget1_1* ZQ40_PrivateWidget2::header() const
     return ui->input;
 }
 
-ZQ40_PrivateWidget2* ZQ40_PrivateWidget2::setName(const QString& name)
+void ZQ40_PrivateWidget2::fontChanged()
 {
-    setObjectName(name);
-    WorkspaceObserver::setObserverName(name);
-    AppSettingsObserver::setObserverName(name);
-    return this;
-}
-
-ZQ40_PrivateWidget2* ZQ40_PrivateWidget2::setFont(const QFont& font)
-{
-    QWidget::setFont(font);
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->setFont(font);
-    }
-    ui->input->setFont(font);
-    return this;
-}
-
-void ZQ40_PrivateWidget2::setScaleFactor(double factor)
-{
-    GameDialog::applyScaleFactor(*this, gDesignSize, factor);
+    fontToChildren();
+    ui->input->setFont(textFont());
 }
 
 void ZQ40_PrivateWidget2::setParameter(Parameter parameter, float value, bool send)
 {
-    DialS1M5* dial = ui->dials[parameter];
+    DialS1M5* dial = this->dial(parameter);
     const bool blocked = dial->blockSignals(true);
     dial->setValue(value);
     dial->blockSignals(blocked);
@@ -424,7 +293,7 @@ unsigned ZQ40_PrivateWidget2::mapMask(int input) const
 
 void ZQ40_PrivateWidget2::sendMap(int input)
 {
-    emit attributeChanged(objectName(), QString("MapIN%1").arg(input), QString::number(mapMask(input)));
+    send(QString("MapIN%1").arg(input), QString::number(mapMask(input)));
 }
 
 void ZQ40_PrivateWidget2::in_mWidgetListAll_attributeChanged(QString, QString attribute, QString value, bool isSendSig)
@@ -438,7 +307,7 @@ void ZQ40_PrivateWidget2::in_mWidgetListAll_attributeChanged(QString, QString at
     if (const int input = DuckingFrame::mapInputOf(attribute)) {
         sendMap(input);
     } else {
-        emit attributeChanged(objectName(), attribute, DuckingFrame::sentValue(value));
+        send(attribute, DuckingFrame::sentValue(value));
     }
 }
 
@@ -454,27 +323,27 @@ void ZQ40_PrivateWidget2::setVolumeMeterIN2(int level)
 
 void ZQ40_PrivateWidget2::setParameterRange(Parameter parameter, float minimum, float maximum)
 {
-    ui->dials[parameter]->setRange(minimum, maximum);
+    dial(parameter)->setRange(minimum, maximum);
 }
 
 void ZQ40_PrivateWidget2::setParameterDefault(Parameter parameter, float value)
 {
-    ui->dials[parameter]->setDefaultValue(value);
+    dial(parameter)->setDefaultValue(value);
 }
 
 float ZQ40_PrivateWidget2::parameterDefault(Parameter parameter) const
 {
-    return ui->dials[parameter]->defaultValue();
+    return dial(parameter)->defaultValue();
 }
 
 void ZQ40_PrivateWidget2::setParameterMinText(Parameter parameter, const QString& text)
 {
-    ui->minimumLabels[parameter]->setText(text);
+    minimumLabel(parameter)->setText(text);
 }
 
 void ZQ40_PrivateWidget2::setParameterMaxText(Parameter parameter, const QString& text)
 {
-    ui->maximumLabels[parameter]->setText(text);
+    maximumLabel(parameter)->setText(text);
 }
 
 void ZQ40_PrivateWidget2::setInputName(const QString& name)
@@ -492,8 +361,7 @@ void ZQ40_PrivateWidget2::loadSettings()
     if (!settings()) {
         return;
     }
-    if (!containsKey(objectName())) {
-        WorkspaceObserver::setValue(objectName(), true);
+    if (claimGroup()) {
         WorkspaceObserver::setValue(QStringLiteral("ChannelName"), QStringLiteral("IN 1+2"));
         WorkspaceObserver::setValue(toggleKey(DuckingSwitchIN1), false);
         WorkspaceObserver::setValue(toggleKey(DuckingSwitchIN2), false);
@@ -511,7 +379,7 @@ void ZQ40_PrivateWidget2::loadSettings()
         // An edited file may hold anything: the device gets values of the dials' ranges.
         const Parameter parameter = Parameter(i);
         setParameter(parameter,
-                     storedDialValue(WorkspaceObserver::value(parameterKey(parameter)), *ui->dials[i],
+                     storedDialValue(WorkspaceObserver::value(parameterKey(parameter)), *dial(parameter),
                                      QStringLiteral("ZQ40_PrivateWidget2::loadSettings")),
                      true);
     }
@@ -526,45 +394,13 @@ void ZQ40_PrivateWidget2::loadSettings()
     setIN2Playback7_8(WorkspaceObserver::value(toggleKey(IN2Playback7_8)).toBool(), true);
 }
 
-void ZQ40_PrivateWidget2::appSettingsChanged(QString, QString attribute, QString value)
-{
-    if (attribute == QLatin1String("Language") &&
-        (value == QLatin1String("English") || value == QLatin1String("Chinese"))) {
-        mLanguageTexts.apply(value);
-    }
-}
-
-void ZQ40_PrivateWidget2::moveBy(QPointF delta)
-{
-    if (ui->widgetTop->testAttribute(Qt::WA_UnderMouse)) {
-        FramelessWindow::moveBy(delta);
-    }
-}
-
-bool ZQ40_PrivateWidget2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ui->widgetDials && event->type() == QEvent::Resize) {
-        relayout();
-    }
-    return FramelessWindow::eventFilter(watched, event);
-}
-
-void ZQ40_PrivateWidget2::paintEvent(QPaintEvent* event)
-{
-    mBackground.paint(*this, event, shadowSize());
-}
-
 void ZQ40_PrivateWidget2::relayout()
 {
-    DuckingFrame::layoutTopRow({ui->topLayout, ui->widget_2, ui->labelTitle, ui->buttonClose}, mWidget->size());
-    for (int i : {int(Attack), int(Reduction), int(Release), int(Threshold)}) {
-        DuckingFrame::placeDialBlock(
-            {ui->blocks[i], ui->titles[i], ui->dials[i], ui->minimumLabels[i], ui->maximumLabels[i]},
-            DuckingFrame::kZQ40Blocks);
-    }
+    DuckingFrame::layoutTopRow({ui->topLayout, ui->widget_2, ui->labelTitle, ui->buttonClose}, body()->size());
+    DuckingFrame::placeDialBlocks(ui->dials, DuckingFrame::kZQ40Blocks);
 
-    const int w = ui->widgetDials->width();
-    const int h = ui->widgetDials->height();
+    const int w = ui->dials.area->width();
+    const int h = ui->dials.area->height();
     ui->mapGrid->setHorizontalSpacing(int(w * 0.02));
     ui->mapGrid->setVerticalSpacing(int(h * 0.06));
     const int cell = int(w * 0.1);
@@ -573,18 +409,7 @@ void ZQ40_PrivateWidget2::relayout()
         ui->buttons[toggle]->setFixedSize(side, side);
     }
 
-    QFont font = ui->labelTitle->font();
-    font.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), int(ui->labelTitle->height() * 0.8)));
-    ui->labelTitle->setFont(font);
-    for (DialS1M5* dial : ui->dials) {
-        dial->setFont(font);
-    }
-    font.setPixelSize(std::max(1, GlobalFont::fitPixelSizeToHeight(std::as_const(font), int(h * 0.045))));
-    for (QLabel* label : {ui->labelTitle_2, ui->labelIN1, ui->labelIN2}) {
-        label->setFont(font);
-    }
-    font.setPixelSize(std::max(1, GlobalFont::fitPixelSizeToHeight(std::as_const(font), int(h * 0.0322))));
-    for (QLabel* label : ui->sourceLabels) {
-        label->setFont(font);
-    }
+    const QFont font = DuckingFrame::fitTitleAndDials(ui->labelTitle, ui->dials);
+    DuckingFrame::fitLabels(font, int(h * 0.045), {ui->labelTitle_2, ui->labelIN1, ui->labelIN2});
+    DuckingFrame::fitLabels(font, int(h * 0.0322), {ui->sourceLabels.begin(), ui->sourceLabels.end()});
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/AppSettingsObserver.h"
-#include "app/WorkspaceObserver.h"
-#include "widgets/LanguageTexts.h"
-#include "widgets/windows/FramelessWindow.h"
-#include "widgets/windows/SvgBackground.h"
+#include "panels/DuckingFrame.h"
+#include "panels/FloatingDialog.h"
 
 #include <array>
 #include <memory>
@@ -21,19 +18,17 @@ class QPushButton;
 // ducking acts on, sent as a 5-bit mask ("MapIN1", "MapIN2"). Every change is
 // stored in the window's workspace group and sent as (name, attribute, value);
 // device reports come back through the setters with send false.
-class ZQ40_PrivateWidget2 : public FramelessWindow, public WorkspaceObserver, public AppSettingsObserver
+class ZQ40_PrivateWidget2 : public FloatingDialog
 {
     Q_OBJECT
 
 public:
-    enum Parameter
-    {
-        Threshold,
-        Attack,
-        Reduction,
-        Release,
-        ParameterCount
-    };
+    using Parameter = DuckingFrame::Parameter;
+    static constexpr Parameter Threshold = DuckingFrame::Threshold;
+    static constexpr Parameter Attack = DuckingFrame::Attack;
+    static constexpr Parameter Reduction = DuckingFrame::Reduction;
+    static constexpr Parameter Release = DuckingFrame::Release;
+    static constexpr int ParameterCount = DuckingFrame::ParameterCount;
     // The switches and the map cells, in the order of their workspace keys.
     enum Toggle
     {
@@ -55,12 +50,8 @@ public:
     explicit ZQ40_PrivateWidget2(QWidget* parent = nullptr, const QString& name = QString());
     ~ZQ40_PrivateWidget2() override;
 
-    // Object name (first field of every triple, workspace group) and both observer names.
-    ZQ40_PrivateWidget2* setName(const QString& name);
-    // The window, every widget in it, and the channel header.
-    ZQ40_PrivateWidget2* setFont(const QFont& font);
-    // Minimum size 531 x 416 (with the shadow of 5) times the factor; resized to it.
-    void setScaleFactor(double factor);
+    // The scale factor sizes it from 531 x 416 (with the shadow of 5); the
+    // font goes to every widget in it and to the channel header.
 
     // The dial shows the value limited to its range; the value as given is
     // stored and, with send, sent.
@@ -133,12 +124,8 @@ public:
     QLabel* titleLabel() const;
     QLabel* mapTitleLabel() const;
     J57_PrivateWidget1_1* header() const;
-    QWidget* body() const { return mWidget; }
     static QString parameterKey(Parameter parameter);
     static QString toggleKey(Toggle toggle);
-
-signals:
-    void attributeChanged(QString objectName, QString attribute, QString value);
 
 public slots:
     // Stores a non-empty value under the attribute; then, with send, "true"
@@ -146,24 +133,17 @@ public slots:
     // ("IN1..." or "IN2...") as its input's mask, anything else as it is.
     void in_mWidgetListAll_attributeChanged(QString objectName, QString attribute, QString value,
                                             bool isSendSig = true);
-    // Moves the window only by its top row.
-    void moveBy(QPointF delta) override;
     void loadSettings() override;
-    void appSettingsChanged(QString objectName, QString attribute, QString value) override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void relayout() override;
+    void fontChanged() override;
 
 private:
     struct Form;
 
     void sendMap(int input);
     void setMap(int input, unsigned mask, bool send);
-    void relayout();
 
     std::unique_ptr<Form> ui;
-    QWidget* mWidget;
-    LanguageTexts mLanguageTexts;
-    SvgBackground mBackground{":/Icon/duckingBackground.svg"};
 };

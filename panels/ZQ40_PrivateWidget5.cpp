@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "panels/DuckingFrame.h"
+#include "panels/FormParts.h"
 #include "panels/GameDialog.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M9.h"
@@ -75,24 +76,9 @@ QString number(float value)
     return QString::number(double(value), 'g', 6);
 }
 
-QSpacerItem* expanding()
-{
-    return new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
-template <typename T> T* named(T* object, const char* name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
-template <typename Layout> Layout* tight(QWidget* parent = nullptr)
-{
-    auto* layout = new Layout(parent);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
+using FormParts::expanding;
+using FormParts::named;
+using FormParts::tight;
 
 // Switch and cell pictures: a rounded switch and a check cell, on and off.
 const char* const kSwitchOff = ":/Icon/DuckingSwitchOff.png";

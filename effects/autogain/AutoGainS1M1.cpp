@@ -24,17 +24,6 @@ DesignSize gDesignSize(226, 220);
 constexpr int kSkipped = 5;
 constexpr int kAveraged = 5;
 
-// Every widget below the object gets the font.
-void applyFontToChildren(QObject* object, const QFont& font)
-{
-    for (QObject* child : object->children()) {
-        if (auto* widget = qobject_cast<QWidget*>(child)) {
-            widget->setFont(font);
-            applyFontToChildren(widget, font);
-        }
-    }
-}
-
 struct Texts
 {
     const char* hint;
@@ -202,6 +191,16 @@ void AutoGainS1M1::setLanguage(const QString& language)
     failed->setSeconds(QString());
     failed->setText(text(texts->failed));
     failed->setButtonText(text(texts->retry));
+}
+
+void AutoGainS1M1::applyFontToChildren(QWidget* widget, const QFont& font)
+{
+    for (QObject* child : widget->children()) {
+        if (auto* childWidget = qobject_cast<QWidget*>(child)) {
+            childWidget->setFont(font);
+            applyFontToChildren(childWidget, font);
+        }
+    }
 }
 
 void AutoGainS1M1::setChannelNames(QHash<QString, QString> names)

@@ -54,6 +54,8 @@ public:
     void setChannelNames(QHash<QString, QString> names);
     // The wizard and every widget in it.
     void setFont(const QFont& font);
+    // Every widget below the widget gets the font; other children are skipped.
+    static void applyFontToChildren(QWidget* widget, const QFont& font);
     void setAcceptRange(float minimum, float maximum);
     void setName(const QString& name);
 

@@ -229,7 +229,7 @@ void drawPushButtonGroups(Artwork::Sink& sink)
         }
     }
     for (const LooseKey& loose : looseKeys()) {
-        sink.add(pictureName(loose.set, loose.k), drawOwnKey({loose.key, kEffectKey, -1, -1, -1}, loose.look));
+        sink.add(pictureName(loose.set, loose.k), drawOwnKey({loose.key, loose.size, -1, -1, -1}, loose.look));
     }
     for (const NamedKey& named : namedKeys()) {
         sink.add(named.name, drawOwnKey({named.key, kPanelKey, -1, -1, -1}, named.look));

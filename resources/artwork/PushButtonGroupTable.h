@@ -457,16 +457,45 @@ struct LooseKey
     int k;
     Key key;
     Look look;
+    QSize size = kEffectKey;
 };
 
 inline const Key kLowCut{QStringLiteral("LowCut"), QString(), kOrange, Symbol::LowCut};
+
+// The keys of the YW3's reverb and echo dialogs (168 x 60).
+inline constexpr QSize kDialogKey{168, 60};
+inline const Key kStudio{QStringLiteral("STUDIO"), QStringLiteral("STUDIO"), kGreen};
+inline const Key kLive{QStringLiteral("LIVE"), QStringLiteral("LIVE"), kGreen};
+inline const Key kHall{QStringLiteral("HALL"), QStringLiteral("HALL"), kGreen};
+inline const Key kTap{QStringLiteral("TAP"), QStringLiteral("TAP"), kOrange};
+inline const Key kDual{QStringLiteral("DUAL"), QStringLiteral("DUAL"), kCyan};
+inline const Key kPingPong{QStringLiteral("PINGPONG"), QStringLiteral("PING-PONG"), kGreen};
 
 inline const QList<LooseKey>& looseKeys()
 {
     static const QList<LooseKey> keys{{17, 30, kAuto, Look::Pressed},
                                       {24, 0, kLowCut, Look::Off},
                                       {24, 1, kLowCut, Look::Lit},
-                                      {24, 2, kLowCut, Look::Pressed}};
+                                      {24, 2, kLowCut, Look::Pressed},
+                                      // The YW3 reverb dialog's types (normal, checked, pressed) and the
+                                      // echo dialog's tap and channel (normal, pressed) and ping-pong
+                                      // (normal, checked, pressed).
+                                      {26, 0, kStudio, Look::Off, kDialogKey},
+                                      {26, 1, kStudio, Look::Lit, kDialogKey},
+                                      {26, 2, kStudio, Look::Pressed, kDialogKey},
+                                      {27, 0, kLive, Look::Off, kDialogKey},
+                                      {27, 1, kLive, Look::Lit, kDialogKey},
+                                      {27, 2, kLive, Look::Pressed, kDialogKey},
+                                      {28, 0, kHall, Look::Off, kDialogKey},
+                                      {28, 1, kHall, Look::Lit, kDialogKey},
+                                      {28, 2, kHall, Look::Pressed, kDialogKey},
+                                      {29, 0, kTap, Look::Off, kDialogKey},
+                                      {29, 1, kTap, Look::Pressed, kDialogKey},
+                                      {30, 0, kDual, Look::Off, kDialogKey},
+                                      {30, 1, kDual, Look::Pressed, kDialogKey},
+                                      {31, 0, kPingPong, Look::Off, kDialogKey},
+                                      {31, 1, kPingPong, Look::Lit, kDialogKey},
+                                      {31, 2, kPingPong, Look::Pressed, kDialogKey}};
     return keys;
 }
 
@@ -570,7 +599,7 @@ inline QList<Picture> pictures()
         }
     }
     for (const LooseKey& key : looseKeys()) {
-        list.append({pictureName(key.set, key.k), kEffectKey});
+        list.append({pictureName(key.set, key.k), key.size});
     }
     for (const NamedKey& key : namedKeys()) {
         list.append({key.name, kPanelKey});

@@ -7,16 +7,20 @@
 
 #include <cmath>
 
-float storedDialValue(const QVariant& stored, const DialS1M5& dial, const QString& where)
+float storedValueInRange(const QVariant& stored, float minimum, float maximum, float fallback, const QString& what)
 {
     bool ok = false;
     const double read = stored.toDouble(&ok);
-    float value = ok && std::isfinite(read) ? float(read) : dial.defaultValue();
-    value = qBound(dial.minimum(), value, dial.maximum());
-    if (!ok || double(value) != read) {
-        qWarning().noquote() << QString("%1 // %2 \"%3\" taken as %4")
-                                    .arg(where, dial.objectName(), stored.toString(),
-                                         QString::number(double(value), 'g', 6));
+    const float value = qBound(minimum, ok && std::isfinite(read) ? float(read) : fallback, maximum);
+    if (!ok || value != float(read)) {
+        qWarning().noquote()
+            << QString("%1 \"%2\" taken as %3").arg(what, stored.toString(), QString::number(double(value), 'g', 6));
     }
     return value;
+}
+
+float storedDialValue(const QVariant& stored, const DialS1M5& dial, const QString& where)
+{
+    return storedValueInRange(stored, dial.minimum(), dial.maximum(), dial.defaultValue(),
+                              where + QStringLiteral(" // ") + dial.objectName());
 }

@@ -10,3 +10,8 @@ class QVariant;
 // "<where> // <key> "<stored>" taken as <value>", with the dial's object name
 // as the key.
 float storedDialValue(const QVariant& stored, const DialS1M5& dial, const QString& where);
+
+// The same for any range: a value that is not a finite number becomes the
+// fallback, anything else is limited to [minimum, maximum]. A value that had
+// to change is logged as "<what> "<stored>" taken as <value>".
+float storedValueInRange(const QVariant& stored, float minimum, float maximum, float fallback, const QString& what);

@@ -1,6 +1,7 @@
 #include "widgets/windows/SvgBackground.h"
 
 #include <QDebug>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,30 +12,59 @@
 
 namespace {
 
-QSvgRenderer* rendererOf(const QString& path)
+// Draws the file's picture into a rectangle: an SVG through its renderer, a
+// raster picture scaled smoothly from its whole rectangle.
+class Picture
 {
-    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
-    std::unique_ptr<QSvgRenderer>& renderer = renderers[path];
-    if (!renderer) {
-        renderer = std::make_unique<QSvgRenderer>(path);
-        if (!renderer->isValid()) {
+public:
+    explicit Picture(const QString& path)
+    {
+        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            mRenderer = std::make_unique<QSvgRenderer>(path);
+        } else {
+            mImage.load(path);
+        }
+        if (!isValid()) {
             qWarning() << "SvgBackground::paint // background not loaded:" << path;
         }
     }
-    return renderer->isValid() ? renderer.get() : nullptr;
+    bool isValid() const { return mRenderer ? mRenderer->isValid() : !mImage.isNull(); }
+    void render(QPainter& painter, const QRectF& target) const
+    {
+        if (mRenderer) {
+            mRenderer->render(&painter, target);
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(target, mImage, QRectF(mImage.rect()));
+        }
+    }
+
+private:
+    std::unique_ptr<QSvgRenderer> mRenderer;
+    QImage mImage;
+};
+
+const Picture* pictureOf(const QString& path)
+{
+    static std::map<QString, std::unique_ptr<Picture>> pictures;
+    std::unique_ptr<Picture>& picture = pictures[path];
+    if (!picture) {
+        picture = std::make_unique<Picture>(path);
+    }
+    return picture->isValid() ? picture.get() : nullptr;
 }
 
 } // namespace
 
 bool SvgBackground::isValid() const
 {
-    return rendererOf(mPath) != nullptr;
+    return pictureOf(mPath) != nullptr;
 }
 
 void SvgBackground::paint(QWidget& window, QPaintEvent* event, int inset)
 {
-    QSvgRenderer* renderer = rendererOf(mPath);
-    if (!renderer) {
+    const Picture* source = pictureOf(mPath);
+    if (!source) {
         return;
     }
     const QRect target = window.rect().adjusted(inset, inset, -inset, -inset);
@@ -45,7 +75,7 @@ void SvgBackground::paint(QWidget& window, QPaintEvent* event, int inset)
         mCache.setDevicePixelRatio(ratio);
         mCache.fill(Qt::transparent);
         QPainter picture(&mCache);
-        renderer->render(&picture, QRectF(QPointF(0, 0), QSizeF(target.size())));
+        source->render(picture, QRectF(QPointF(0, 0), QSizeF(target.size())));
     }
     QPainter painter(&window);
     painter.setClipRegion(event->region());

@@ -6,9 +6,10 @@
 class QPaintEvent;
 class QWidget;
 
-// The SVG picture a frameless effect window draws behind its content, inset
-// by the shadow. One renderer per file serves every window and is made at the
-// first paint; each window keeps the picture rendered at its size and pixel
+// The picture a frameless effect window draws behind its content, inset by
+// the shadow: an SVG file, or a raster picture (any other suffix) scaled to
+// the window. One renderer or image per file serves every window and is made
+// at the first paint; each window keeps the picture rendered at its size and pixel
 // ratio, since every knob step repaints the window and rendering the picture
 // costs more than the rest of the step. A file that cannot be read draws
 // nothing (and says so once).
