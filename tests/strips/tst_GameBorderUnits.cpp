@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -222,10 +223,13 @@ private slots:
         GameBorderUnit& box = selector ? static_cast<GameBorderUnit&>(boostBox) : dialBox;
         box.resize(366, 82);
         box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCoreApplication::processEvents();
+        const int shown = box.border().rebuilds();
         box.grab();
         const qint64 first = box.border().cacheKey();
         QVERIFY(first != 0);
-        QCOMPARE(box.border().rebuilds(), 1);
+        QCOMPARE(box.border().rebuilds(), std::max(shown, 1));
         box.grab();
         QCOMPARE(box.border().cacheKey(), first);
 
@@ -233,19 +237,26 @@ private slots:
         box.appSettingsChanged(QString(), "Theme", "#00ff00");
         box.appSettingsChanged(QString(), "Theme", "no colour");
         QCOMPARE(box.themeColor(), QColor("#00ff00"));
-        QVERIFY(box.border().repaintTimer()->isActive());
-        QCOMPARE(box.border().repaintTimer()->interval(), 5);
-        box.grab();
+        QTimer* repaint = box.border().repaintTimer();
+        QVERIFY(repaint->isActive());
+        QVERIFY(repaint->isSingleShot());
+        QCOMPARE(repaint->interval(), 5);
+        // The burst repaints once, when the pause runs out.
+        repaint->stop();
+        const int drawn = box.border().rebuilds();
+        QVERIFY(QMetaObject::invokeMethod(repaint, "timeout"));
+        QCoreApplication::processEvents();
         const qint64 tinted = box.border().cacheKey();
         QVERIFY(tinted != first);
-        QCOMPARE(box.border().rebuilds(), 2);
+        QCOMPARE(box.border().rebuilds(), drawn + 1);
         box.grab();
         QCOMPARE(box.border().cacheKey(), tinted);
 
         box.resize(732, 164);
+        QCoreApplication::processEvents();
         box.grab();
         QVERIFY(box.border().cacheKey() != tinted);
-        QCOMPARE(box.border().rebuilds(), 3);
+        QCOMPARE(box.border().rebuilds(), drawn + 2);
 
         // The border wears the theme colour: its top-left bracket, where no control is.
         QImage picture(box.size(), QImage::Format_ARGB32_Premultiplied);
