@@ -3,7 +3,7 @@
 // is the key filled with its symbol cut out; the button recolours all of them
 // with the theme colour. A mute key's checked picture is red with a white
 // symbol, in its own colours. Also the selector's settings gear and the
-// cross-feed key.
+// cross-feed key, and the border of the small Game boxes.
 
 #include "Artwork.h"
 #include "GameUnitArtTable.h"
@@ -328,6 +328,52 @@ QImage crossFeed(int alpha)
     return image;
 }
 
+// A panel of faint light in a thin rounded outline, with bright brackets
+// over its four corners; scaled down to a box of a few hundred pixels the
+// outline comes out about a pixel and a half wide.
+QImage border()
+{
+    const QSizeF size(kBorderSize);
+    QImage image = Artwork::canvas(kBorderSize.width(), kBorderSize.height());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double line = 8;
+    const double radius = 64;
+    const QRectF outline = QRectF(QPointF(0, 0), size).adjusted(12, 12, -12, -12);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 20));
+    painter.drawRoundedRect(outline, radius, radius);
+    painter.setPen(QPen(QColor(255, 255, 255, 130), line));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(outline, radius, radius);
+
+    // Each bracket is the outline's corner arc with a straight run on both sides.
+    const double reach = 150;
+    painter.setPen(QPen(Qt::white, line * 2.5, Qt::SolidLine, Qt::RoundCap));
+    const QRectF corner(0, 0, 2 * radius, 2 * radius);
+    const struct
+    {
+        QPointF at;
+        int startAngle;
+        QPointF along;
+        QPointF down;
+    } corners[] = {
+        {outline.topLeft(), 90, {1, 0}, {0, 1}},
+        {outline.topRight() - QPointF(2 * radius, 0), 0, {-1, 0}, {0, 1}},
+        {outline.bottomRight() - QPointF(2 * radius, 2 * radius), 270, {-1, 0}, {0, -1}},
+        {outline.bottomLeft() - QPointF(0, 2 * radius), 180, {1, 0}, {0, -1}},
+    };
+    for (const auto& c : corners) {
+        const QRectF arc = corner.translated(c.at);
+        painter.drawArc(arc, c.startAngle * 16, 90 * 16);
+        const QPointF horizontalEnd(arc.center().x(), c.down.y() > 0 ? arc.top() : arc.bottom());
+        painter.drawLine(horizontalEnd, horizontalEnd + c.along * reach);
+        const QPointF verticalEnd(c.along.x() > 0 ? arc.left() : arc.right(), arc.center().y());
+        painter.drawLine(verticalEnd, verticalEnd + c.down * (reach * 0.5));
+    }
+    return image;
+}
+
 void drawGameUnits(Artwork::Sink& sink)
 {
     for (const Button& button : buttons()) {
@@ -336,6 +382,7 @@ void drawGameUnits(Artwork::Sink& sink)
         sink.add(pictureName(button, kStates[2]), key(button, State::Hover));
     }
     sink.add(QString::fromLatin1(kSettings), gear());
+    sink.add(QString::fromLatin1(kBorder), border());
     sink.add(QString::fromLatin1(kCrossFeed[0]), crossFeed(200));
     sink.add(QString::fromLatin1(kCrossFeed[1]), crossFeed(255));
     sink.add(QString::fromLatin1(kCrossFeed[2]), crossFeed(150));

@@ -46,10 +46,14 @@ constexpr QSize kCornerMuteSize{48, 48};
 constexpr QSize kMainRowSize{64, 80};
 constexpr QSize kSettingsSize{48, 48};
 constexpr QSize kCrossFeedSize{64, 64};
+// The dial box's BYPASS key and the boost selector's five type keys, in the
+// shapes of the buttons that show them.
+constexpr QSize kBypassSize{184, 40};
+constexpr QSize kTypeSize{136, 40};
 
-inline const std::array<Button, 14>& buttons()
+inline const std::array<Button, 20>& buttons()
 {
-    static const std::array<Button, 14> table{{
+    static const std::array<Button, 20> table{{
         {"GameBtnHP", kRoutingSize, Glyph::Headphones, "", false},
         {"GameBtnPhone", kRoutingSize, Glyph::Phone, "", false},
         {"GameBtnLive", kRoutingSize, Glyph::Live, "", false},
@@ -64,6 +68,12 @@ inline const std::array<Button, 14>& buttons()
         {"GameBtnMain635", kMainRowSize, Glyph::Jack635, "6.35", false},
         {"GameBtnMain35", kMainRowSize, Glyph::Jack35, "3.5", false},
         {"GameBtnMainLine", kMainRowSize, Glyph::Text, "LINE", false},
+        {"GameBtnBypass", kBypassSize, Glyph::Text, "BYPASS", false},
+        {"GameBtnTypeLow", kTypeSize, Glyph::Text, "LOW", false},
+        {"GameBtnTypeMid", kTypeSize, Glyph::Text, "MID", false},
+        {"GameBtnTypeHigh", kTypeSize, Glyph::Text, "HIGH", false},
+        {"GameBtnTypeCustom", kTypeSize, Glyph::Text, "CUSTOM", false},
+        {"GameBtnTypeBypass", kTypeSize, Glyph::Text, "BYPASS", false},
     }};
     return table;
 }
@@ -76,6 +86,10 @@ inline QString pictureName(const Button& button, const char* state)
 }
 
 constexpr const char* kSettings = "Icon/Settings.png";
+// The border behind the dial box and the boost selector: white with alpha,
+// recoloured through its alpha with the theme colour.
+constexpr QSize kBorderSize{1944, 438};
+constexpr const char* kBorder = "Image/Border/GameBorder.png";
 constexpr std::array<const char*, 3> kCrossFeed{"Icon/Cross feedNormal.png", "Icon/Cross feedHover.png",
                                                 "Icon/Cross feedPressed.png"};
 

@@ -40,3 +40,17 @@ bool OriginBase::hasMarker() const
     file->endGroup();
     return present;
 }
+
+bool OriginBase::writeDefaultsIfNew(const QList<QPair<QString, QVariant>>& defaults)
+{
+    auto* observer = dynamic_cast<WorkspaceObserver*>(this);
+    if (!observer || hasMarker()) {
+        return false;
+    }
+    observer->setValue(observer->observerName(), true);
+    observer->setValue(QStringLiteral("ChannelName"), defaultChannelName());
+    for (const auto& [key, stored] : defaults) {
+        observer->setValue(key, stored);
+    }
+    return true;
+}

@@ -2,6 +2,10 @@
 
 #include "StripBase.h"
 
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
 // The base of the Game page's units and of the origin strips: the strip
 // switches, the save routine with its echo and the last-sent cache come from
 // StripBase; this adds the units' commit protocol. A Game unit sends only
@@ -37,4 +41,8 @@ protected:
     // The unit's marker: the key named after the unit itself in its own group;
     // missing in a new group. No open file reads as present (nothing to write).
     bool hasMarker() const;
+    // A new group (no marker) gets the marker, "ChannelName" and the
+    // defaults, written without echo; true when it was new. A stored group is
+    // never overwritten, and nothing is written without an open file.
+    bool writeDefaultsIfNew(const QList<QPair<QString, QVariant>>& defaults);
 };

@@ -1,5 +1,6 @@
 #include "GameUnitFrame.h"
 
+#include "GameImageButton.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/indicators/FrameViewS1M1.h"
@@ -21,11 +22,6 @@ namespace {
 int cut(double value)
 {
     return int(value);
-}
-
-QString iconPath(const QString& image, const char* state)
-{
-    return QStringLiteral(":/Icon/") + image + QLatin1String(state) + QStringLiteral(".png");
 }
 
 } // namespace
@@ -73,13 +69,7 @@ GameUnitFrame::GameUnitFrame(QWidget* parent, const QString& name, const Form& f
 
 PushButtonS2M1* GameUnitFrame::makeButton(QWidget* parent, const QString& objectName, const QString& image, bool tinted)
 {
-    auto* button = new PushButtonS2M1(parent);
-    button->setObjectName(objectName);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    button->setImages(iconPath(image, "Normal"), iconPath(image, "Checked"), iconPath(image, "Hover"),
-                      iconPath(image, "Hover"));
-    button->setChecked(false);
-    button->setFocusPolicy(Qt::NoFocus);
+    PushButtonS2M1* button = makeGameImageButton(parent, objectName, image);
     if (tinted) {
         mTinted.append(button);
     }
@@ -203,7 +193,7 @@ GameUnitFrame& GameUnitFrame::setGainDefault(float value)
     return *this;
 }
 
-GameUnitFrame& GameUnitFrame::setGainZonedRange(int maximum, int threshold1, int threshold2, int minimum)
+GameUnitFrame& GameUnitFrame::setGainRange(int maximum, int threshold1, int threshold2, int minimum)
 {
     mKnob->setZonedRange(maximum, threshold1, threshold2, minimum);
     return *this;
@@ -374,18 +364,6 @@ float GameUnitFrame::readGain()
     const float read = readNumber(kGainKey, fallback, low, high);
     // Whole decibels on a plain range, the half-decibel grid on a zoned one.
     return gainDoubled() ? float(std::round(read * 2.0) / 2.0) : std::trunc(read);
-}
-
-void GameUnitFrame::writeDefaultsIfNew(const QList<QPair<QString, QVariant>>& defaults)
-{
-    if (hasMarker()) {
-        return;
-    }
-    setValue(objectName(), true);
-    setValue(kChannelNameKey, defaultChannelName());
-    for (const auto& [key, stored] : defaults) {
-        setValue(key, stored);
-    }
 }
 
 void GameUnitFrame::showStoredCaption()

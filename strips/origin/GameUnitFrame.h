@@ -48,7 +48,7 @@ public:
     GameUnitFrame& setGainRange(float minimum, float maximum);
     GameUnitFrame& setGainDefault(float value);
     // From here on GAIN goes out in half decibels (twice the knob value).
-    GameUnitFrame& setGainZonedRange(int maximum, int threshold1, int threshold2, int minimum);
+    GameUnitFrame& setGainRange(int maximum, int threshold1, int threshold2, int minimum);
     GameUnitFrame& setGainStep(float step);
     GameUnitFrame& setGainInfinityAtMin(bool on);
     GameUnitFrame& setLevelRange(float minimum, float maximum);
@@ -185,9 +185,6 @@ protected:
     // The stored gain on the knob: its range, whole decibels on a plain
     // range, half decibels on a zoned one.
     float readGain();
-    // A new group (no marker) gets the marker, "ChannelName" and the defaults,
-    // written without echo.
-    void writeDefaultsIfNew(const QList<QPair<QString, QVariant>>& defaults);
     // The caption from "ChannelName", with the caption icon.
     void showStoredCaption();
     // Load steps of "Gain" and "Mute": read (limited), re-saved, shown, and

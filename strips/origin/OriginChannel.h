@@ -90,21 +90,6 @@ protected:
         this->setCommitEnabled(false);
         return true;
     }
-    // A new group (no marker) gets the marker, "ChannelName" and the
-    // defaults, written without echo; true when it was new. A stored group is
-    // never overwritten.
-    bool writeDefaultsIfNew(const QList<QPair<QString, QVariant>>& defaults)
-    {
-        if (this->hasMarker()) {
-            return false;
-        }
-        this->setValue(this->WorkspaceObserver::observerName(), true);
-        this->setValue(kChannelName, this->defaultChannelName());
-        for (const auto& entry : defaults) {
-            this->setValue(entry.first, entry.second);
-        }
-        return true;
-    }
     // The stored name on the field (cut to fit, not stored again).
     void showStoredName() { mNameBar->showName(value(kChannelName).toString()); }
     // The stored MUTE as a switch.

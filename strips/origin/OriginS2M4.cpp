@@ -100,12 +100,6 @@ OriginS2M4::OriginS2M4(QWidget* parent, const QString& name)
     }
 }
 
-OriginS2M4& OriginS2M4::setGainRange(int maximum, int threshold1, int threshold2, int minimum)
-{
-    setGainZonedRange(maximum, threshold1, threshold2, minimum);
-    return *this;
-}
-
 OriginS2M4& OriginS2M4::setDeviceGain(bool on, bool send)
 {
     adoptSwitch(mDeviceGain, mDeviceGainLast, kDeviceGainKey, on, send, btnGain);

@@ -25,9 +25,6 @@ public:
     void loadSettings() override;
     void appSettingsChanged(QString objectName, QString attribute, QString value) override;
 
-    // The zoned knob range; GAIN then goes out in half decibels.
-    OriginS2M4& setGainRange(int maximum, int threshold1, int threshold2, int minimum);
-
     OriginS2M4& setDeviceGain(bool on, bool send);
     OriginS2M4& storeDeviceGain(bool on);
     OriginS2M4& showDeviceGain(bool on);

@@ -188,7 +188,7 @@ private slots:
 
         // Zoned knob: -10 dB goes as -20.
         OriginS2M1 zoned(nullptr, "Zoned");
-        zoned.setGainZonedRange(0, -10, -20, -30);
+        zoned.setGainRange(0, -10, -20, -30);
         zoned.setEnableSilent(true);
         zoned.setCommitEnabled(true);
         PanelTest::Triples zonedTriples(&zoned);
