@@ -76,6 +76,9 @@ inline QString pictureName(const Button& button, const char* state)
 }
 
 constexpr const char* kSettings = "Icon/Settings.png";
+// The frame laid over the Game tour's Next button, stretched to the button.
+constexpr const char* kButtonBorder = "Icon/GameBtnBorderOn.png";
+constexpr QSize kButtonBorderSize{96, 24};
 constexpr std::array<const char*, 3> kCrossFeed{"Icon/Cross feedNormal.png", "Icon/Cross feedHover.png",
                                                 "Icon/Cross feedPressed.png"};
 
