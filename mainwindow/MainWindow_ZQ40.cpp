@@ -314,6 +314,4 @@ void MainWindow_ZQ40::applyProfPageSize()
     resize(AppSettingsSubject::readSetting("ZQ40/PageProfWidth").toInt(), height);
 }
 
-void MainWindow_ZQ40::showGameGuide() {}
-
 void MainWindow_ZQ40::showHiFiGuide() {}
