@@ -392,6 +392,11 @@ QWidget* HIFI_Widget::presetButton() const
     return mToolButtonPreset;
 }
 
+GraphGuidePreview HIFI_Widget::renderGuideGraphPreview() const
+{
+    return mEqGraph->renderGuidePreview();
+}
+
 void HIFI_Widget::insertGuidePreviewPreset()
 {
     removeGuidePreviewPreset();

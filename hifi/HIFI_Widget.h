@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 
+struct GraphGuidePreview;
 class EQGraphWidget;
 class JumpScrollBar;
 class PluginShellPanel;
@@ -192,6 +193,8 @@ public:
     QWidget* presetButton() const;
     void insertGuidePreviewPreset();
     void removeGuidePreviewPreset();
+    // The graph's demonstration picture for the tour, with the node of its one band.
+    GraphGuidePreview renderGuideGraphPreview() const;
     QListWidgetItem* guidePreviewItem() const { return mItemGuidePreview; }
 
     EQGraphWidget* graph() const { return mEqGraph; }

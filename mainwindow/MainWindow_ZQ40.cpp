@@ -314,4 +314,3 @@ void MainWindow_ZQ40::applyProfPageSize()
     resize(AppSettingsSubject::readSetting("ZQ40/PageProfWidth").toInt(), height);
 }
 
-void MainWindow_ZQ40::showHiFiGuide() {}
