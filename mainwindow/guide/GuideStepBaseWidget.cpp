@@ -40,7 +40,7 @@ void GuideStepBaseWidget::setStep(const GuideStepInfo& step, int index, int coun
     move(mStep.position);
     show();
     raise();
-    update();
+    refresh();
 }
 
 void GuideStepBaseWidget::setScaleFactor(double scale)
@@ -48,13 +48,13 @@ void GuideStepBaseWidget::setScaleFactor(double scale)
     mScaleFactor = scale > 0 ? scale : 1.0;
     setFixedWidth(scaledSize(kBaseWidth));
     fitHeight();
-    update();
+    refresh();
 }
 
 void GuideStepBaseWidget::setLanguage(const QString& language)
 {
     mLanguage = language;
-    update();
+    refresh();
 }
 
 void GuideStepBaseWidget::fitHeight()
@@ -64,6 +64,39 @@ void GuideStepBaseWidget::fitHeight()
     if (height() != wanted) {
         setFixedHeight(wanted);
     }
+}
+
+// --- Picture
+
+void GuideStepBaseWidget::refresh()
+{
+    mPictureValid = false;
+    update();
+}
+
+void GuideStepBaseWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        refresh();
+    }
+}
+
+void GuideStepBaseWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (!mPictureValid || mPicture.size() != pixels) {
+        mPicture = QPixmap(pixels);
+        mPicture.setDevicePixelRatio(ratio);
+        mPicture.fill(Qt::transparent);
+        QPainter painter(&mPicture);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        paintBubble(painter);
+        mPictureValid = true;
+    }
+    QPainter(this).drawPixmap(0, 0, mPicture);
 }
 
 // --- Sizes and texts
@@ -327,7 +360,7 @@ void GuideStepBaseWidget::mouseMoveEvent(QMouseEvent* event)
         unsetCursor();
     }
     if (changed) {
-        update();
+        refresh();
     }
 }
 
@@ -338,12 +371,13 @@ void GuideStepBaseWidget::leaveEvent(QEvent* event)
     mHoverPrevious = false;
     mHoverSkip = false;
     unsetCursor();
-    update();
+    refresh();
 }
 
 void GuideStepBaseWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    refresh();
     if (event->oldSize().width() == width()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "GuideStepInfo.h"
 
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 
@@ -80,6 +81,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Shows the picture of the bubble, drawn again by paintBubble only after
+    // the step, scale, language, hover, size or font changed.
+    void paintEvent(QPaintEvent* event) override;
+    // The look's drawing of the whole bubble, with the render hints set.
+    virtual void paintBubble(QPainter& painter) = 0;
+    // Marks the picture out of date and schedules a repaint.
+    void refresh();
 
     // The parts both looks paint the same: title, paragraphs and the two links.
     void drawTitle(QPainter& painter) const;
@@ -119,4 +128,6 @@ private:
     bool mHoverPrevious = false;
     bool mHoverSkip = false;
     QString mLanguage = QStringLiteral("English");
+    QPixmap mPicture;
+    bool mPictureValid = false;
 };

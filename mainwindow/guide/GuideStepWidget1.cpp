@@ -56,12 +56,8 @@ QPainterPath GuideStepWidget1::bubblePath() const
     return path;
 }
 
-void GuideStepWidget1::paintEvent(QPaintEvent* event)
+void GuideStepWidget1::paintBubble(QPainter& painter)
 {
-    Q_UNUSED(event);
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
     painter.setPen(QPen(mStep.borderColor, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(mStep.fillColor);
     painter.drawPath(bubblePath());

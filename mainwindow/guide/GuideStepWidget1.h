@@ -19,5 +19,5 @@ public:
     int arrowTipY() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintBubble(QPainter& painter) override;
 };

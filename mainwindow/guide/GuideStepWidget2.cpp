@@ -7,12 +7,8 @@
 
 GuideStepWidget2::GuideStepWidget2(QWidget* parent) : GuideStepBaseWidget(parent) {}
 
-void GuideStepWidget2::paintEvent(QPaintEvent* event)
+void GuideStepWidget2::paintBubble(QPainter& painter)
 {
-    Q_UNUSED(event);
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-
     const QRect panel(QPoint(frameLeft(), kInset), QPoint(frameRight() - 1, height() - 1 - kInset));
     painter.setPen(QPen(mStep.borderColor, 1));
     painter.setBrush(mStep.fillColor);

@@ -16,7 +16,7 @@ public:
     explicit GuideStepWidget2(QWidget* parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintBubble(QPainter& painter) override;
 
 private:
     void drawHatch(QPainter& painter, const QRect& panel) const;

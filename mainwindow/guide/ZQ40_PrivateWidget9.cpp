@@ -8,12 +8,21 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Light PNG compression: the pictures live only as long as their tour, and
+// a tour is built while the user waits.
+constexpr int kPictureQuality = 80;
+
+} // namespace
 
 ZQ40_PrivateWidget9::ZQ40_PrivateWidget9(int style, QWidget* parent) : QWidget(parent)
 {
@@ -106,7 +115,8 @@ QString ZQ40_PrivateWidget9::savePicture(const QString& fileName, const QPixmap&
     const QString path = picturePath(fileName);
     QSaveFile file(path);
     const bool saved = !path.isEmpty() && !pixmap.isNull() && file.open(QIODevice::WriteOnly) &&
-                       pixmap.save(&file, QFileInfo(fileName).suffix().toLatin1().constData()) && file.commit();
+                       pixmap.save(&file, QFileInfo(fileName).suffix().toLatin1().constData(), kPictureQuality) &&
+                       file.commit();
     if (!saved) {
         qWarning() << "ZQ40_PrivateWidget9::savePicture // the tour shows no picture" << fileName;
     }
@@ -234,12 +244,26 @@ QPixmap ZQ40_PrivateWidget9::picture(const GuideHighlight& highlight)
 
 void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const GuideStepInfo& step)
 {
-    const QPainterPath shapes = highlightPath(step);
-    QPainterPath dim;
-    dim.addRect(rect());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 165));
-    painter.drawPath(shapes.isEmpty() ? dim : dim.subtracted(shapes));
+    // The dim layer: plain rectangles outside the highlights' rectangles,
+    // and antialiased shapes only inside them, where the holes' edges are.
+    const QColor dim(0, 0, 0, 165);
+    QRegion bounds;
+    for (const GuideHighlight& highlight : step.highlights) {
+        if (!highlight.rect.isEmpty()) {
+            bounds += highlight.rect;
+        }
+    }
+    painter.save();
+    painter.setClipRegion(QRegion(rect()) - bounds);
+    painter.fillRect(rect(), dim);
+    painter.restore();
+    if (!bounds.isEmpty()) {
+        QPainterPath around;
+        around.addRegion(bounds);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dim);
+        painter.drawPath(around.subtracted(highlightPath(step)));
+    }
 
     for (const GuideHighlight& highlight : step.highlights) {
         if (!highlight.outlined || highlight.rect.isEmpty()) {
