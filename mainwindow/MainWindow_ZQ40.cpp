@@ -11,6 +11,7 @@
 #include "effects/equalizer/windows/EqualizerS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M2.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "mainwindow/guide/ZQ40_PrivateWidget9.h"
 #include "panels/ZQ40_PrivateWidget2.h"
 #include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/ZQ40_PrivateWidget6.h"
@@ -313,8 +314,3 @@ void MainWindow_ZQ40::applyProfPageSize()
     resize(AppSettingsSubject::readSetting("ZQ40/PageProfWidth").toInt(), height);
 }
 
-void MainWindow_ZQ40::showProfGuide() {}
-
-void MainWindow_ZQ40::showGameGuide() {}
-
-void MainWindow_ZQ40::showHiFiGuide() {}

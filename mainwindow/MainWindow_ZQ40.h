@@ -11,6 +11,7 @@
 
 class CompressorS1M1;
 class QColor;
+class QFont;
 class DenoiseS1M1;
 class DeviceZQ40;
 class EqualizerS1M1;
@@ -43,6 +44,7 @@ class ZQ40_PrivateWidget3;
 class ZQ40_PrivateWidget4;
 class ZQ40_PrivateWidget6;
 class ZQ40_PrivateWidget7;
+class ZQ40_PrivateWidget9;
 
 // The console window of the ZQ40: the device object, the factory, Game,
 // Prof and HiFi pages in one stack, every strip, effect dialog and settings
@@ -79,10 +81,18 @@ public:
     // Shows a stacked page (0 factory, 1 Game, 2 Prof, 3 HiFi) and applies its size rule.
     void showPage(int page);
 
-    // The guided tours of the pages.
+    // The guided tours of the pages: each runs on its own page while its
+    // "ZQ40/<page>TeachingTips" key is absent or true, and writes it false
+    // when it ends by Finish or Skip. showPageGuide runs the current page's.
+    void showPageGuide();
     void showProfGuide();
     void showGameGuide();
     void showHiFiGuide();
+    // A fresh, empty tour host over the whole window (replacing the last one)
+    // with the bubble's font, "ScaleFactor" and "Language".
+    void createGuide(int style, const QFont& font);
+    // Shows the built tour from its first step.
+    void startGuide();
 
     // --- The connection's side of the window (Connection, Modes, Reports and HiFi files).
     // Makes a page current (0 factory, 1 Game, 2 Prof, 3 HiFi) with its workspaces, device
@@ -234,6 +244,8 @@ public:
     QByteArray mPeqUpload;
     // The guard on the busy window: single shot, 10 s.
     QTimer mTimerLoading;
+    // The host of the last tour (hidden once it ended), with its pictures.
+    std::unique_ptr<ZQ40_PrivateWidget9> mGuide;
 
 private:
     // Whether the settings broadcast has seen a scale-factor change.
@@ -282,4 +294,6 @@ private:
     // The Prof output panel and its EQ dialog kept in step.
     void in_mEqHP_attributeChanged(QString objectName, QString attribute, QString value);
     void in_mOutputHP_attributeChanged(QString objectName, QString attribute, QString value);
+    // The end of the Prof tour: the key, its picture, the width limits and the FX strip.
+    void finishProfGuide(const QString& picture);
 };

@@ -143,19 +143,5 @@ void MainWindow_ZQ40::afterShow()
 {
     // Posted with the window as context: a window released before the call
     // runs (a disconnect right after the authentication) is never touched.
-    QTimer::singleShot(0, this, [this] {
-        switch (mCurrentPage) {
-        case 1:
-            showGameGuide();
-            break;
-        case 2:
-            showProfGuide();
-            break;
-        case 3:
-            showHiFiGuide();
-            break;
-        default:
-            break;
-        }
-    });
+    QTimer::singleShot(0, this, [this] { showPageGuide(); });
 }

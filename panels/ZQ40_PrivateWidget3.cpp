@@ -973,7 +973,7 @@ ZQ40_PrivateWidget3& ZQ40_PrivateWidget3::setFaderLocked(bool locked)
     return *this;
 }
 
-QRect ZQ40_PrivateWidget3::typeButtonGlobalRect() const
+QRect ZQ40_PrivateWidget3::typeSelectorGlobalRect() const
 {
     return QRect(mType->mapToGlobal(QPoint(0, 0)), mType->size());
 }

@@ -125,7 +125,7 @@ public:
     // The EQ pre-gain of a configuration as the workspace holds it.
     float eqPreGain(int config);
     // Guided tours: the selector's and the output buttons' place on screen.
-    QRect typeButtonGlobalRect() const;
+    QRect typeSelectorGlobalRect() const;
     QRect outputButtonsGlobalRect() const;
     ZQ40_PrivateWidget3_1* typeSelector() const { return mType; }
     ButtonClickFilter* eqClickFilter() const { return mEqClicks; }

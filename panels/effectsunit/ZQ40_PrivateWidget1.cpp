@@ -391,7 +391,7 @@ void ZQ40_PrivateWidget1::setOverlayVisible(bool visible)
     ui->overlay->setVisible(visible);
 }
 
-QRect ZQ40_PrivateWidget1::inputSectionGlobalRect() const
+QRect ZQ40_PrivateWidget1::sendControlsGlobalRect() const
 {
     const QWidget* section = ui->widget1;
     return QRect(section->mapToGlobal(QPoint(0, 0)),

@@ -34,7 +34,7 @@ public:
     ZQ40_PrivateWidget1& setFont(const QFont& font);
     void setOverlayVisible(bool visible);
     // The FX input section's corners in global coordinates.
-    QRect inputSectionGlobalRect() const;
+    QRect sendControlsGlobalRect() const;
 
     // FX inputs and return.
     void setInput1Level(float dB, bool send);

@@ -124,6 +124,8 @@ public:
     void invalidateBandVisuals();
     void setGridPointCount(int n);
     GraphGuidePreview renderGuidePreview();
+    // The demonstration part of the preview alone (demoPlot and demoBandAnchor).
+    GraphGuidePreview renderGuideDemo();
     QPixmap renderPlotPixmap(const QRect& rect);
 
     // The view options and the software set's preamps in the HiFi page's

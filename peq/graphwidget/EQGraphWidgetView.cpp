@@ -276,9 +276,14 @@ QPixmap EQGraphWidget::renderPlotPixmap(const QRect& area)
 
 GraphGuidePreview EQGraphWidget::renderGuidePreview()
 {
-    GraphGuidePreview preview;
+    GraphGuidePreview preview = renderGuideDemo();
     preview.currentPlot = renderPlotPixmap(plotRect().toAlignedRect());
+    return preview;
+}
 
+GraphGuidePreview EQGraphWidget::renderGuideDemo()
+{
+    GraphGuidePreview preview;
     EQGraphWidget demo(parentWidget(), true);
     demo.resize(size());
     demo.setFont(font());

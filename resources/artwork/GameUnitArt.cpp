@@ -3,7 +3,8 @@
 // is the key filled with its symbol cut out; the button recolours all of them
 // with the theme colour. A mute key's checked picture is red with a white
 // symbol, in its own colours. Also the selector's settings gear and the
-// cross-feed key, and the border of the small Game boxes.
+// cross-feed key, the border of the small Game boxes and the frame of the
+// Game tour's Next button.
 
 #include "Artwork.h"
 #include "GameUnitArtTable.h"
@@ -374,6 +375,31 @@ QImage border()
     return image;
 }
 
+// A thin outline with heavier corner ticks; the tour tints it with the theme colour.
+QImage buttonBorder()
+{
+    const QSize size = kButtonBorderSize;
+    QImage image = Artwork::canvas(size.width(), size.height());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF edge(0.5, 0.5, size.width() - 1, size.height() - 1);
+    painter.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(edge);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const double tick = 6;
+    const QRectF corner(1, 1, size.width() - 2, size.height() - 2);
+    painter.drawPolyline(
+        QPolygonF({corner.topLeft() + QPointF(0, tick), corner.topLeft(), corner.topLeft() + QPointF(tick, 0)}));
+    painter.drawPolyline(
+        QPolygonF({corner.topRight() - QPointF(tick, 0), corner.topRight(), corner.topRight() + QPointF(0, tick)}));
+    painter.drawPolyline(QPolygonF(
+        {corner.bottomLeft() - QPointF(0, tick), corner.bottomLeft(), corner.bottomLeft() + QPointF(tick, 0)}));
+    painter.drawPolyline(QPolygonF(
+        {corner.bottomRight() - QPointF(tick, 0), corner.bottomRight(), corner.bottomRight() - QPointF(0, tick)}));
+    return image;
+}
+
 void drawGameUnits(Artwork::Sink& sink)
 {
     for (const Button& button : buttons()) {
@@ -386,6 +412,7 @@ void drawGameUnits(Artwork::Sink& sink)
     sink.add(QString::fromLatin1(kCrossFeed[0]), crossFeed(200));
     sink.add(QString::fromLatin1(kCrossFeed[1]), crossFeed(255));
     sink.add(QString::fromLatin1(kCrossFeed[2]), crossFeed(150));
+    sink.add(QString::fromLatin1(kButtonBorder), buttonBorder());
 }
 
 const bool kRegistered = Artwork::addFamily({QStringLiteral("GameUnits"), &drawGameUnits});

@@ -90,6 +90,9 @@ constexpr const char* kSettings = "Icon/Settings.png";
 // recoloured through its alpha with the theme colour.
 constexpr QSize kBorderSize{1944, 438};
 constexpr const char* kBorder = "Image/Border/GameBorder.png";
+// The frame laid over the Game tour's Next button, stretched to the button.
+constexpr const char* kButtonBorder = "Icon/GameBtnBorderOn.png";
+constexpr QSize kButtonBorderSize{96, 24};
 constexpr std::array<const char*, 3> kCrossFeed{"Icon/Cross feedNormal.png", "Icon/Cross feedHover.png",
                                                 "Icon/Cross feedPressed.png"};
 

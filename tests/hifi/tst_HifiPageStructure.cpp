@@ -163,6 +163,28 @@ private slots:
         }
     }
 
+    // The tour's demonstration graph is drawn once and drawn again only
+    // after the graph's look changed.
+    void guideGraphDemoKeptUntilTheGraphChanges()
+    {
+        HifiPageFixture f;
+        const GraphGuidePreview first = f.page->renderGuideGraphPreview();
+        QVERIFY(!first.demoPlot.isNull());
+        QVERIFY(first.currentPlot.isNull());
+        QCOMPARE(f.page->renderGuideGraphPreview().demoPlot.cacheKey(), first.demoPlot.cacheKey());
+
+        f.page->applyLanguage(QStringLiteral("Chinese"));
+        const GraphGuidePreview chinese = f.page->renderGuideGraphPreview();
+        QVERIFY(chinese.demoPlot.cacheKey() != first.demoPlot.cacheKey());
+        QVERIFY(chinese.demoPlot.toImage() != first.demoPlot.toImage());
+
+        f.page->resize(1200, 700);
+        QCoreApplication::processEvents();
+        const GraphGuidePreview smaller = f.page->renderGuideGraphPreview();
+        QVERIFY(smaller.demoPlot.width() < chinese.demoPlot.width());
+        QCOMPARE(smaller.demoPlot.size(), f.page->graph()->renderGuidePreview().demoPlot.size());
+    }
+
     void examplePresetRowComesAndGoes()
     {
         HifiPageFixture f;

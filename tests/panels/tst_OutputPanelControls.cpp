@@ -205,7 +205,7 @@ private slots:
         QVERIFY(overlay->isVisible());
         console.panel.setOverlayVisible(false);
         QVERIFY(!overlay->isVisible());
-        const QRect type = console.panel.typeButtonGlobalRect();
+        const QRect type = console.panel.typeSelectorGlobalRect();
         QCOMPARE(type.size(), console.panel.typeSelector()->size());
         QCOMPARE(type.topLeft(), console.panel.typeSelector()->mapToGlobal(QPoint(0, 0)));
         QCOMPARE(console.panel.outputButtonsGlobalRect().size(),

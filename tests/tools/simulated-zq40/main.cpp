@@ -20,8 +20,10 @@
 //              then the console's factory, Prof, Game and HiFi pages after a
 //              device sync and each tab of its three settings windows, naming
 //              the texts cut there ("console:" lines, which do not change the
-//              result); exits 0 when every connection page passed, 1 after
-//              naming the faults
+//              result), and each step of the Prof, Game and HiFi tours over
+//              its page, naming a bubble that leaves the window ("tour:"
+//              lines, which do not change it either); exits 0 when every
+//              connection page passed, 1 after naming the faults
 //
 // The unit answers every sync request with a fixed set of reports (device
 // settings, versions, the OTG unit present, channel values and the HiFi
@@ -41,6 +43,8 @@
 #include "device/USBHidDevice.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "mainwindow/guide/GuideStepBaseWidget.h"
+#include "mainwindow/guide/ZQ40_PrivateWidget9.h"
 #include "resources/ResourceBundle.h"
 #include "support/ClippedTexts.h"
 #include "support/PeqUploadFrames.h"
@@ -317,6 +321,47 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
     }
     return 0;
 }
+
+// Each step of the three tours over its page, in both languages.
+int renderTours(MainWindow_ZQ40& console, const QString& folder)
+{
+    static const struct
+    {
+        int page;
+        const char* name;
+        const char* key;
+    } kTours[] = {{2, "prof", "ZQ40/ProfTeachingTips"},
+                  {1, "game", "ZQ40/GameTeachingTips"},
+                  {3, "hifi", "ZQ40/HiFiTeachingTips"}};
+    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
+        AppSettingsSubject::instance().modifyLanguage(language);
+        for (const auto& tour : kTours) {
+            console.switchMode(tour.page);
+            settle();
+            AppSettingsSubject::writeSetting(tour.key, true);
+            console.showPageGuide();
+            ZQ40_PrivateWidget9* guide = console.mGuide.get();
+            if (!guide || guide->mSteps.isEmpty()) {
+                std::fprintf(stderr, "the %s tour did not start\n", tour.name);
+                return 1;
+            }
+            for (int step = 0; guide->mCurrentIndex >= 0; ++step) {
+                QCoreApplication::processEvents();
+                const QString file = QStringLiteral("%1-tour-%2-step%3.png")
+                                         .arg(language.toLower(), QLatin1String(tour.name))
+                                         .arg(step + 1);
+                if (!saveShot(console, folder + QLatin1Char('/') + file)) {
+                    return 1;
+                }
+                if (!guide->rect().contains(guide->mGuideStepWidget->geometry())) {
+                    std::fprintf(stderr, "tour: %s: the bubble leaves the window\n", qPrintable(file));
+                }
+                guide->onGuideNextClicked();
+            }
+        }
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -356,6 +401,12 @@ int main(int argc, char* argv[])
     AppSettingsSubject::writeSetting("AutoCheckForUpdates", parser.isSet(checkUpdates));
     // The first-run mode chooser would wait for a person; the unit's mode is an option here.
     AppSettingsSubject::writeSetting("ZQ40/ShowSelectDefaultMode", false);
+    if (parser.isSet(shots)) {
+        // The pages are pictured without a tour over them; the tours have pictures of their own.
+        for (const char* key : {"ZQ40/ProfTeachingTips", "ZQ40/GameTeachingTips", "ZQ40/HiFiTeachingTips"}) {
+            AppSettingsSubject::writeSetting(key, false);
+        }
+    }
 
     // The simulated hardware: a fixture tree for the host layers, a ZQ40 behind the HID link.
     QTemporaryDir root;
@@ -395,7 +446,7 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "the console did not open\n");
                 return 1;
             }
-            return renderConsole(*console, parser.value(shots)) | pages;
+            return renderConsole(*console, parser.value(shots)) | renderTours(*console, parser.value(shots)) | pages;
         }
         // The meters start with the console: before it reads them, reports would only queue up.
         QTimer meterTimer;

@@ -1,0 +1,297 @@
+#include "ZQ40_PrivateWidget9.h"
+
+#include "GuideStepWidget1.h"
+#include "GuideStepWidget2.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Light PNG compression: the pictures live only as long as their tour, and
+// a tour is built while the user waits.
+constexpr int kPictureQuality = 80;
+
+} // namespace
+
+ZQ40_PrivateWidget9::ZQ40_PrivateWidget9(int style, QWidget* parent) : QWidget(parent)
+{
+    if (style == 0) {
+        mGuideStepWidget = new GuideStepWidget1(this);
+    } else if (style == 1) {
+        mGuideStepWidget = new GuideStepWidget2(this);
+    }
+    resize(1200, 720);
+    if (mGuideStepWidget) {
+        connect(mGuideStepWidget, &GuideStepBaseWidget::nextClicked, this, &ZQ40_PrivateWidget9::onGuideNextClicked);
+        connect(mGuideStepWidget, &GuideStepBaseWidget::previousClicked, this,
+                &ZQ40_PrivateWidget9::onGuidePreviousClicked);
+        connect(mGuideStepWidget, &GuideStepBaseWidget::skipClicked, this, &ZQ40_PrivateWidget9::onGuideSkipClicked);
+    }
+}
+
+ZQ40_PrivateWidget9::~ZQ40_PrivateWidget9() = default;
+
+QString ZQ40_PrivateWidget9::chooseText(const Texts& texts) const
+{
+    const QString language = mGuideStepWidget ? mGuideStepWidget->language() : QStringLiteral("English");
+    const auto found = texts.constFind(language);
+    if (found != texts.cend()) {
+        return found.value();
+    }
+    return texts.isEmpty() ? QString() : texts.cbegin().value();
+}
+
+void ZQ40_PrivateWidget9::addStep(const Texts& title, const QList<Texts>& texts, QPoint position, int arrowSide,
+                                  int arrowY, const QList<GuideHighlight>& highlights, const QColor& borderColor,
+                                  const QColor& fillColor, const QColor& accentColor, const QColor& linkColor,
+                                  const QColor& linkHoverColor, const QColor& buttonColor,
+                                  const QColor& buttonHoverColor)
+{
+    QStringList paragraphs;
+    for (const Texts& text : texts) {
+        const QString chosen = chooseText(text);
+        if (!chosen.isEmpty()) {
+            paragraphs << chosen;
+        }
+    }
+    GuideStepInfo step;
+    step.title = chooseText(title);
+    step.texts = paragraphs;
+    if (arrowSide == 2) {
+        const double scale = mGuideStepWidget ? mGuideStepWidget->scaleFactor() : 1.3;
+        position.rx() -= std::max(1, int(std::lround(250 * scale)));
+    }
+    step.position = position;
+    step.arrowSide = arrowSide;
+    step.arrowY = arrowY;
+    step.highlights = highlights;
+    step.borderColor = borderColor;
+    step.fillColor = fillColor;
+    step.accentColor = accentColor;
+    step.linkColor = linkColor;
+    step.linkHoverColor = linkHoverColor;
+    step.buttonColor = buttonColor;
+    step.buttonHoverColor = buttonHoverColor;
+    mSteps.append(step);
+}
+
+void ZQ40_PrivateWidget9::addStep(const Texts& title, const QList<Texts>& texts, QPoint position, int arrowSide,
+                                  int arrowY, const QRect& rect, int shape, bool outlined, bool dashed, int radius,
+                                  const QString& imagePath, const QRect& imageRect, const QColor& borderColor,
+                                  const QColor& fillColor, const QColor& accentColor, const QColor& linkColor,
+                                  const QColor& linkHoverColor, const QColor& buttonColor,
+                                  const QColor& buttonHoverColor)
+{
+    const GuideHighlight highlight{rect, shape, outlined, dashed, radius, imagePath, imageRect};
+    addStep(title, texts, position, arrowSide, arrowY, QList<GuideHighlight>{highlight}, borderColor, fillColor,
+            accentColor, linkColor, linkHoverColor, buttonColor, buttonHoverColor);
+}
+
+QString ZQ40_PrivateWidget9::picturePath(const QString& fileName)
+{
+    if (!mPictureFolder) {
+        mPictureFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zq40_guide-XXXXXX"));
+        if (!mPictureFolder->isValid()) {
+            qWarning() << "ZQ40_PrivateWidget9::picturePath // no folder for the tour's pictures:"
+                       << mPictureFolder->errorString();
+        }
+    }
+    return mPictureFolder->isValid() ? mPictureFolder->filePath(fileName) : QString();
+}
+
+QString ZQ40_PrivateWidget9::savePicture(const QString& fileName, const QPixmap& pixmap)
+{
+    const QString path = picturePath(fileName);
+    QSaveFile file(path);
+    const bool saved = !path.isEmpty() && !pixmap.isNull() && file.open(QIODevice::WriteOnly) &&
+                       pixmap.save(&file, QFileInfo(fileName).suffix().toLatin1().constData(), kPictureQuality) &&
+                       file.commit();
+    if (!saved) {
+        qWarning() << "ZQ40_PrivateWidget9::savePicture // the tour shows no picture" << fileName;
+    }
+    return path;
+}
+
+// --- Steps
+
+void ZQ40_PrivateWidget9::showStep()
+{
+    if (mCurrentIndex < 0 || mCurrentIndex >= mSteps.size()) {
+        return;
+    }
+    if (mGuideStepWidget) {
+        mGuideStepWidget->setParent(this);
+        mGuideStepWidget->setStep(mSteps.at(mCurrentIndex), mCurrentIndex, int(mSteps.size()));
+    }
+    mRunning = true;
+    if (mGuideStepWidget) {
+        mGuideStepWidget->show();
+        mGuideStepWidget->raise();
+    }
+    update();
+}
+
+void ZQ40_PrivateWidget9::onGuideNextClicked()
+{
+    if (!mRunning) {
+        return;
+    }
+    if (mCurrentIndex >= mSteps.size() - 1) {
+        onGuideSkipClicked();
+        return;
+    }
+    ++mCurrentIndex;
+    showStep();
+    emit sigNext(mCurrentIndex);
+}
+
+void ZQ40_PrivateWidget9::onGuidePreviousClicked()
+{
+    if (!mRunning || mCurrentIndex <= 0) {
+        return;
+    }
+    --mCurrentIndex;
+    showStep();
+    emit sigNext(mCurrentIndex);
+}
+
+void ZQ40_PrivateWidget9::onGuideSkipClicked()
+{
+    mRunning = false;
+    mCurrentIndex = -1;
+    if (mGuideStepWidget) {
+        mGuideStepWidget->hide();
+    }
+    update();
+    hide();
+    emit sigFinish();
+}
+
+// --- Painting
+
+QPainterPath ZQ40_PrivateWidget9::highlightShape(const GuideHighlight& highlight)
+{
+    QPainterPath shape;
+    if (highlight.rect.isEmpty()) {
+        return shape;
+    }
+    const QRectF area(highlight.rect.left(), highlight.rect.top(), highlight.rect.width(), highlight.rect.height());
+    if (highlight.shape == 1) {
+        shape.addEllipse(area);
+    } else {
+        shape.addRoundedRect(area, highlight.radius, highlight.radius, Qt::AbsoluteSize);
+    }
+    return shape;
+}
+
+QPainterPath ZQ40_PrivateWidget9::highlightPath(const GuideStepInfo& step)
+{
+    QPainterPath shapes;
+    for (const GuideHighlight& highlight : step.highlights) {
+        shapes = shapes.united(highlightShape(highlight));
+    }
+    return shapes;
+}
+
+QPixmap ZQ40_PrivateWidget9::renderSvg(const QString& path, const QSize& size, qreal ratio)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid() || size.isEmpty()) {
+        return {};
+    }
+    QPixmap pixmap(size * ratio);
+    pixmap.fill(Qt::transparent);
+    pixmap.setDevicePixelRatio(ratio);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+QPixmap ZQ40_PrivateWidget9::picture(const GuideHighlight& highlight)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1|%2x%3|%4")
+                            .arg(highlight.imagePath)
+                            .arg(highlight.imageRect.width())
+                            .arg(highlight.imageRect.height())
+                            .arg(ratio);
+    const auto cached = mPictures.constFind(key);
+    if (cached != mPictures.cend()) {
+        return cached.value();
+    }
+    // The suffix is all of the file name after its first dot: "a.b.png" is no PNG.
+    const QString suffix = QFileInfo(highlight.imagePath).completeSuffix();
+    QPixmap pixmap;
+    if (suffix == QLatin1String("svg")) {
+        pixmap = renderSvg(highlight.imagePath, highlight.imageRect.size(), ratio);
+    } else if (suffix == QLatin1String("png")) {
+        pixmap.load(highlight.imagePath);
+    }
+    mPictures.insert(key, pixmap);
+    return pixmap;
+}
+
+void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const GuideStepInfo& step)
+{
+    // The dim layer: plain rectangles outside the highlights' rectangles,
+    // and antialiased shapes only inside them, where the holes' edges are.
+    const QColor dim(0, 0, 0, 165);
+    QRegion bounds;
+    for (const GuideHighlight& highlight : step.highlights) {
+        if (!highlight.rect.isEmpty()) {
+            bounds += highlight.rect;
+        }
+    }
+    painter.save();
+    painter.setClipRegion(QRegion(rect()) - bounds);
+    painter.fillRect(rect(), dim);
+    painter.restore();
+    if (!bounds.isEmpty()) {
+        QPainterPath around;
+        around.addRegion(bounds);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dim);
+        painter.drawPath(around.subtracted(highlightPath(step)));
+    }
+
+    for (const GuideHighlight& highlight : step.highlights) {
+        if (!highlight.outlined || highlight.rect.isEmpty()) {
+            continue;
+        }
+        QPen pen(step.accentColor, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (highlight.dashed) {
+            pen.setDashPattern({4, 3});
+        }
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(highlightShape(highlight));
+        if (!highlight.imagePath.isEmpty()) {
+            const QPixmap pixmap = picture(highlight);
+            if (!pixmap.isNull()) {
+                painter.drawPixmap(highlight.imageRect, pixmap);
+            }
+        }
+    }
+}
+
+void ZQ40_PrivateWidget9::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    if (!mRunning || mCurrentIndex < 0 || mCurrentIndex >= mSteps.size()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintStep(painter, mSteps.at(mCurrentIndex));
+}

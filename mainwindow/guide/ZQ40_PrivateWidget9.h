@@ -1,0 +1,106 @@
+#pragma once
+
+#include "GuideStepInfo.h"
+
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+class GuideStepBaseWidget;
+class QPainter;
+class QPainterPath;
+class QTemporaryDir;
+
+// The guided-tour host: laid over the whole main window, it dims it with
+// rgba(0, 0, 0, 165) except in the current step's highlights, outlines them
+// and draws their pictures, and shows one bubble at a time. The bubble's
+// Next, Previous and Skip move through the steps; every move is reported
+// with sigNext, the end (Finish or Skip) with sigFinish. The host keeps its
+// steps after the end; a new tour makes a new host.
+//
+// The pictures a tour renders of things that are not on screen live in the
+// host's own private temporary folder (picturePath), so they go with the host.
+class ZQ40_PrivateWidget9 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Per-language texts; the tours give "English" and "Chinese".
+    using Texts = QHash<QString, QString>;
+
+    // style 0: the console bubble (GuideStepWidget1), 1: the Game bubble
+    // (GuideStepWidget2), any other value: no bubble.
+    explicit ZQ40_PrivateWidget9(int style, QWidget* parent = nullptr);
+    ~ZQ40_PrivateWidget9() override;
+
+    // Appends a step, its texts chosen for the bubble's language. For
+    // arrowSide 2, position.x is the bubble's right edge. The colours
+    // default to those of a new GuideStepInfo.
+    void addStep(const Texts& title, const QList<Texts>& texts, QPoint position, int arrowSide, int arrowY,
+                 const QList<GuideHighlight>& highlights, const QColor& borderColor = GuideStepInfo().borderColor,
+                 const QColor& fillColor = GuideStepInfo().fillColor,
+                 const QColor& accentColor = GuideStepInfo().accentColor,
+                 const QColor& linkColor = GuideStepInfo().linkColor,
+                 const QColor& linkHoverColor = GuideStepInfo().linkHoverColor,
+                 const QColor& buttonColor = GuideStepInfo().buttonColor,
+                 const QColor& buttonHoverColor = GuideStepInfo().buttonHoverColor);
+    // The same with one highlight given field by field.
+    void addStep(const Texts& title, const QList<Texts>& texts, QPoint position, int arrowSide, int arrowY,
+                 const QRect& rect, int shape, bool outlined, bool dashed, int radius, const QString& imagePath,
+                 const QRect& imageRect, const QColor& borderColor = GuideStepInfo().borderColor,
+                 const QColor& fillColor = GuideStepInfo().fillColor,
+                 const QColor& accentColor = GuideStepInfo().accentColor,
+                 const QColor& linkColor = GuideStepInfo().linkColor,
+                 const QColor& linkHoverColor = GuideStepInfo().linkHoverColor,
+                 const QColor& buttonColor = GuideStepInfo().buttonColor,
+                 const QColor& buttonHoverColor = GuideStepInfo().buttonHoverColor);
+
+    // Shows the current step; nothing when mCurrentIndex is not a step.
+    void showStep();
+
+    // A path for a tour picture in the host's private temporary folder;
+    // empty when the folder cannot be made.
+    QString picturePath(const QString& fileName);
+    // Saves a picture (format from the suffix) under that name in the
+    // folder and returns its path; a picture that cannot be saved is logged
+    // and its highlight later shows none; empty without a folder.
+    QString savePicture(const QString& fileName, const QPixmap& pixmap);
+
+    // A highlight's ellipse or rounded rectangle; empty for an empty rectangle.
+    static QPainterPath highlightShape(const GuideHighlight& highlight);
+    // The union of a step's highlight shapes.
+    static QPainterPath highlightPath(const GuideStepInfo& step);
+    // An SVG file rendered at a logical size and device pixel ratio.
+    static QPixmap renderSvg(const QString& path, const QSize& size, qreal ratio);
+
+    // The tour sets the index and the running flag to start, and gives the
+    // bubble its scale, language and font.
+    GuideStepBaseWidget* mGuideStepWidget = nullptr;
+    QList<GuideStepInfo> mSteps;
+    int mCurrentIndex = -1;
+    bool mRunning = false;
+
+signals:
+    void sigNext(int curIndex);
+    void sigFinish();
+
+public slots:
+    void onGuidePreviousClicked();
+    void onGuideNextClicked();
+    void onGuideSkipClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString chooseText(const Texts& texts) const;
+    void paintStep(QPainter& painter, const GuideStepInfo& step);
+    // The picture of a highlight, loaded once per path and size.
+    QPixmap picture(const GuideHighlight& highlight);
+
+    std::unique_ptr<QTemporaryDir> mPictureFolder;
+    QHash<QString, QPixmap> mPictures;
+};

@@ -1,0 +1,294 @@
+// The tour host: step lists and the language of their texts, moving through
+// the steps, and the dim layer with its holes, outlines and pictures.
+
+#include "app/GlobalFont.h"
+#include "mainwindow/guide/GuideStepBaseWidget.h"
+#include "mainwindow/guide/ZQ40_PrivateWidget9.h"
+#include "resources/ResourceBundle.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Texts = ZQ40_PrivateWidget9::Texts;
+
+Texts both(const char* english, const char* chinese)
+{
+    return {{QStringLiteral("English"), QString::fromUtf8(english)},
+            {QStringLiteral("Chinese"), QString::fromUtf8(chinese)}};
+}
+
+// A host of count plain steps, its bubble at scale 1.0 and in the given language.
+std::unique_ptr<ZQ40_PrivateWidget9> hostWithSteps(int count, QWidget* parent = nullptr,
+                                                   const QString& language = QStringLiteral("English"))
+{
+    auto host = std::make_unique<ZQ40_PrivateWidget9>(0, parent);
+    host->mGuideStepWidget->setScaleFactor(1.0);
+    host->mGuideStepWidget->setLanguage(language);
+    for (int i = 0; i < count; ++i) {
+        host->addStep(both("Step", "步骤"), {both("Text", "文字")}, QPoint(20, 20), 1, -1, QList<GuideHighlight>{});
+    }
+    return host;
+}
+
+void start(ZQ40_PrivateWidget9& host)
+{
+    host.mCurrentIndex = 0;
+    host.mRunning = true;
+    host.showStep();
+    host.show();
+    host.raise();
+}
+
+// A white "console" under a host of its size.
+struct Console
+{
+    Console()
+    {
+        window.resize(400, 300);
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window.setPalette(palette);
+    }
+    QWidget window;
+};
+
+QString writePicture(const QString& path, const QColor& colour)
+{
+    if (path.endsWith(QLatin1String(".svg"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            return {};
+        }
+        file.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                                  "<rect width=\"10\" height=\"10\" fill=\"%1\"/></svg>")
+                       .arg(colour.name())
+                       .toUtf8());
+        return path;
+    }
+    QPixmap pixmap(20, 20);
+    pixmap.fill(colour);
+    return pixmap.save(path, "PNG") ? path : QString();
+}
+
+} // namespace
+
+class tst_GuideHost : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
+        QApplication::setFont(GlobalFont::font());
+    }
+
+    void oneStepFinishes()
+    {
+        auto host = hostWithSteps(1);
+        QSignalSpy next(host.get(), &ZQ40_PrivateWidget9::sigNext);
+        QSignalSpy finish(host.get(), &ZQ40_PrivateWidget9::sigFinish);
+        start(*host);
+        QCOMPARE(host->mGuideStepWidget->nextText(), QStringLiteral("Finish"));
+        emit host->mGuideStepWidget->nextClicked();
+        QCOMPARE(finish.count(), 1);
+        QCOMPARE(next.count(), 0);
+        QVERIFY(!host->isVisible());
+    }
+
+    void nextAndPrevious()
+    {
+        auto host = hostWithSteps(3);
+        QSignalSpy next(host.get(), &ZQ40_PrivateWidget9::sigNext);
+        start(*host);
+        // Previous on the first step does nothing.
+        host->onGuidePreviousClicked();
+        emit host->mGuideStepWidget->nextClicked();
+        emit host->mGuideStepWidget->nextClicked();
+        emit host->mGuideStepWidget->previousClicked();
+        QCOMPARE(next.count(), 3);
+        QCOMPARE(next.at(0).at(0).toInt(), 1);
+        QCOMPARE(next.at(1).at(0).toInt(), 2);
+        QCOMPARE(next.at(2).at(0).toInt(), 1);
+        QCOMPARE(host->mGuideStepWidget->index(), 1);
+        QCOMPARE(host->mGuideStepWidget->count(), 3);
+    }
+
+    void skipEndsTheTour()
+    {
+        QWidget parent;
+        parent.resize(800, 600);
+        auto host = hostWithSteps(5, &parent);
+        parent.show();
+        QSignalSpy next(host.get(), &ZQ40_PrivateWidget9::sigNext);
+        QSignalSpy finish(host.get(), &ZQ40_PrivateWidget9::sigFinish);
+        start(*host);
+        host->onGuideNextClicked();
+        QCOMPARE(host->mGuideStepWidget->skipText(), QStringLiteral("Skip（2/5）"));
+        emit host->mGuideStepWidget->skipClicked();
+        QVERIFY(!host->isVisible());
+        QVERIFY(!host->mGuideStepWidget->isVisible());
+        QCOMPARE(host->mCurrentIndex, -1);
+        QCOMPARE(finish.count(), 1);
+        // Idle: Next and Previous do nothing, the steps stay.
+        host->onGuideNextClicked();
+        host->onGuidePreviousClicked();
+        QCOMPARE(next.count(), 1);
+        QCOMPARE(finish.count(), 1);
+        QCOMPARE(host->mCurrentIndex, -1);
+        QCOMPARE(host->mSteps.size(), 5);
+    }
+
+    void textsFollowTheBubblesLanguage()
+    {
+        auto chinese = hostWithSteps(0, nullptr, QStringLiteral("Chinese"));
+        chinese->addStep(both("Input Gain", "输入增益"),
+                         {both("Adjust input gain.", "调节当前输入增益。"), Texts{}, both("", "")}, QPoint(1, 2), 1, 7,
+                         QList<GuideHighlight>{});
+        const GuideStepInfo& step = chinese->mSteps.first();
+        QCOMPARE(step.title, QStringLiteral("输入增益"));
+        // Paragraphs that come out empty are left out.
+        QCOMPARE(step.texts, QStringList{QStringLiteral("调节当前输入增益。")});
+        QCOMPARE(step.position, QPoint(1, 2));
+        QCOMPARE(step.arrowY, 7);
+        QCOMPARE(step.borderColor, QColor(1, 150, 65));
+        QCOMPARE(step.buttonHoverColor, QColor(0, 190, 85));
+
+        // A missing language takes the hash's other entry.
+        chinese->addStep(Texts{{QStringLiteral("English"), QStringLiteral("Only English")}}, {}, QPoint(), 0, 0,
+                         QList<GuideHighlight>{});
+        QCOMPARE(chinese->mSteps.last().title, QStringLiteral("Only English"));
+
+        // No bubble (style 5): English.
+        ZQ40_PrivateWidget9 bare(5);
+        QVERIFY(bare.mGuideStepWidget == nullptr);
+        bare.addStep(both("Input Gain", "输入增益"), {}, QPoint(), 1, 0, QList<GuideHighlight>{});
+        QCOMPARE(bare.mSteps.first().title, QStringLiteral("Input Gain"));
+        bare.mCurrentIndex = 0;
+        bare.mRunning = true;
+        bare.showStep();
+        bare.onGuideNextClicked(); // the only step: finishes without a bubble
+        QCOMPARE(bare.mCurrentIndex, -1);
+    }
+
+    void fieldFormAndRightArrow()
+    {
+        auto host = hostWithSteps(0);
+        const QColor accent(255, 241, 162);
+        host->addStep(both("t", "t"), {}, QPoint(600, 100), 2, 10, QRect(1, 2, 3, 4), 1, true, true, 2,
+                      QStringLiteral("x.png"), QRect(5, 6, 7, 8), Qt::red, Qt::black, accent);
+        const GuideStepInfo& step = host->mSteps.first();
+        QCOMPARE(step.position, QPoint(350, 100));
+        QCOMPARE(step.highlights.size(), 1);
+        const GuideHighlight& h = step.highlights.first();
+        QCOMPARE(h.rect, QRect(1, 2, 3, 4));
+        QCOMPARE(h.shape, 1);
+        QVERIFY(h.outlined && h.dashed);
+        QCOMPARE(h.radius, 2);
+        QCOMPARE(h.imagePath, QStringLiteral("x.png"));
+        QCOMPARE(h.imageRect, QRect(5, 6, 7, 8));
+        QCOMPARE(step.accentColor, accent);
+        QCOMPARE(step.linkColor, QColor(255, 255, 255, 127));
+        // At scale 1.5 the bubble is 375 wide.
+        host->mGuideStepWidget->setScaleFactor(1.5);
+        host->addStep(both("t", "t"), {}, QPoint(600, 100), 2, 10, QList<GuideHighlight>{});
+        QCOMPARE(host->mSteps.last().position, QPoint(225, 100));
+    }
+
+    void painting()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString png = writePicture(folder.filePath("red.png"), Qt::red);
+        const QString svg = writePicture(folder.filePath("blue.svg"), Qt::blue);
+        const QString twoDots = writePicture(folder.filePath("a.b.png"), Qt::red);
+        QVERIFY(!png.isEmpty() && !svg.isEmpty() && !twoDots.isEmpty());
+
+        Console console;
+        auto host = hostWithSteps(0, &console.window);
+        host->setGeometry(0, 0, 400, 300);
+        const QColor accent(0, 200, 0);
+        const QList<GuideHighlight> highlights{
+            {QRect(20, 20, 60, 40), 0, true, true, 0, png, QRect(30, 30, 20, 20)},
+            {QRect(100, 20, 60, 40), 0, true, false, 0, svg, QRect(110, 30, 20, 20)},
+            {QRect(180, 20, 60, 40), 0, false, false, 0, png, QRect(190, 30, 20, 20)},
+            {QRect(260, 20, 60, 40), 1, true, false, 0, twoDots, QRect(270, 30, 20, 20)},
+        };
+        host->addStep(both("t", "t"), {}, QPoint(200, 160), 0, 0, highlights, QColor(1, 150, 65), QColor(31, 31, 31),
+                      accent);
+        console.window.show();
+        start(*host);
+        const QImage image = console.window.grab().toImage();
+
+        // Dimmed outside the holes: white under rgba(0, 0, 0, 165).
+        const QColor dim = image.pixelColor(10, 150);
+        QVERIFY2(qAbs(dim.red() - 90) <= 1 && dim.red() == dim.green(), qPrintable(dim.name()));
+        // The console shows through a hole, also one without an outline.
+        QCOMPARE(image.pixelColor(25, 55), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(185, 55), QColor(Qt::white));
+        // The inscribed ellipse leaves the rectangle's corners dim.
+        QCOMPARE(image.pixelColor(261, 21), image.pixelColor(10, 150));
+
+        // Pictures: the PNG and the SVG of outlined highlights; none for the
+        // unoutlined one nor for "a.b.png".
+        QCOMPARE(image.pixelColor(40, 40), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(120, 40), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(200, 40), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(280, 40), QColor(Qt::white));
+
+        // Outlines in the accent colour along the bottom edges (half a pixel
+        // inside the holes): dashed (4, 3) and solid.
+        auto accentRun = [&](int left, int right, int y) {
+            QString pattern;
+            for (int x = left; x <= right; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                pattern += c.green() - c.red() > 50 ? '#' : '.';
+            }
+            return pattern;
+        };
+        const QString dashed = accentRun(24, 75, 59);
+        const QString solid = accentRun(24 + 80, 75 + 80, 59);
+        const QStringList dashes = dashed.split('.', Qt::SkipEmptyParts);
+        QVERIFY2(dashes.size() >= 6, qPrintable(dashed));
+        for (const QString& dash : dashes.mid(1, dashes.size() - 2)) {
+            QVERIFY2(dash.size() >= 3 && dash.size() <= 5, qPrintable(dashed));
+        }
+        QVERIFY2(!solid.contains('.'), qPrintable(solid));
+        // No outline round the unoutlined hole.
+        QVERIFY2(!accentRun(184, 235, 59).contains('#'), qPrintable(accentRun(184, 235, 59)));
+
+        // Idle: nothing painted, the console as it is.
+        host->onGuideSkipClicked();
+        host->show();
+        QCOMPARE(console.window.grab().toImage().pixelColor(10, 150), QColor(Qt::white));
+    }
+
+    void picturesLiveWithTheHost()
+    {
+        QString path;
+        {
+            auto host = hostWithSteps(0);
+            path = host->picturePath(QStringLiteral("zq40_prof_guide_loopback.png"));
+            QVERIFY(!path.isEmpty());
+            QVERIFY(path.endsWith(QLatin1String("/zq40_prof_guide_loopback.png")));
+            QVERIFY(!writePicture(path, Qt::red).isEmpty());
+            // A second host has a folder of its own.
+            auto other = hostWithSteps(0);
+            QVERIFY(other->picturePath(QStringLiteral("zq40_prof_guide_loopback.png")) != path);
+            QVERIFY(QFile::exists(path));
+        }
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(tst_GuideHost)
+#include "tst_GuideHost.moc"
