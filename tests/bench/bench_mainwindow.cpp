@@ -7,6 +7,11 @@
 // output, mix-bus and playback levels, with levels that keep changing; the
 // loopback strips take sources the levels feed. Target: at least 200,000
 // reports a second (items_per_second).
+//
+// The shown console's meters: on each page (1 Game, 2 Prof, 3 HiFi) a window
+// shown on the offscreen platform takes one round of every meter report the
+// unit sends and then paints, as it does 30 times a second when idle. The
+// CPU time of a round times 30 is the idle console's share of a core.
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
@@ -14,12 +19,14 @@
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "resources/ResourceBundle.h"
 #include "strips/RoutingStripFixture.h"
+#include "support/MeterReports.h"
 
 #include "bench/BenchmarkRun.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -60,6 +67,32 @@ void BM_LevelReportsOnTheProfPage(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(std::size(kLevelReports)));
 }
 BENCHMARK(BM_LevelReportsOnTheProfPage)->Unit(benchmark::kMicrosecond);
+
+void BM_MeterRoundOnAShownConsole(benchmark::State& state)
+{
+    MainWindow_ZQ40 window;
+    window.switchMode(static_cast<int>(state.range(0)));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the console did not show");
+        return;
+    }
+    DeviceZQ40& device = *window.mDevice;
+    DeviceType1::FrameInfo frame;
+    int round = 0;
+    for (auto _ : state) {
+        MeterReports::sendRound(round++, [&](quint16 command, qint32 value) {
+            frame.command = command;
+            frame.value = value;
+            emit device.newFrameReceived(frame);
+        });
+        QCoreApplication::processEvents();
+    }
+    // Processor seconds per round times 30 rounds a second, in per cent.
+    state.counters["cpu_percent_at_30Hz"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) / 3000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MeterRoundOnAShownConsole)->ArgName("page")->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

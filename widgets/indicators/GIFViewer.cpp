@@ -48,15 +48,33 @@ void GIFViewer::start()
     if (mMode != 0) {
         return;
     }
+    mRunning = true;
     mTimer.setInterval(kTurnMs);
-    mTimer.start();
+    if (isVisible()) {
+        mTimer.start();
+    }
 }
 
 void GIFViewer::stop()
 {
     if (mMode == 0) {
+        mRunning = false;
         mTimer.stop();
     }
+}
+
+void GIFViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (mRunning) {
+        mTimer.start();
+    }
+}
+
+void GIFViewer::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    mTimer.stop();
 }
 
 void GIFViewer::resizeEvent(QResizeEvent* event)

@@ -11,7 +11,8 @@ class QLabel;
 // The busy spinner of the main window: one still image turning clockwise by
 // 10 degrees every 20 ms in a label that fills the widget. Only mode 0
 // turns; any other mode stays idle whatever is called. Only the first image
-// of the list is used.
+// of the list is used. A started spinner turns only while it is shown: hidden,
+// it wakes nothing and draws nothing, and it goes on when shown again.
 class GIFViewer : public QWidget
 {
     Q_OBJECT
@@ -27,7 +28,10 @@ public:
     void start();
     void stop();
 
-    bool isRunning() const { return mTimer.isActive(); }
+    // Started and not stopped, shown or not.
+    bool isRunning() const { return mRunning; }
+    // Its timer runs: started and shown.
+    bool isTurning() const { return mTimer.isActive(); }
     int angle() const { return mAngle; }
     QLabel* label() const { return mLabelMovie; }
 
@@ -36,6 +40,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The first image fitted into the target size at the ratio; kept while
@@ -48,6 +54,7 @@ private:
     int mMode;
     QStringList mImages;
     QTimer mTimer;
+    bool mRunning = false;
     int mAngle = 0;
     QPixmap mScaled;
     QString mScaledPath;

@@ -76,6 +76,11 @@ bool MeterModel::tick()
     return moved;
 }
 
+bool MeterModel::falling() const
+{
+    return std::any_of(mState.begin(), mState.end(), [](const Level& level) { return level.shown > level.target; });
+}
+
 bool MeterModel::holdExpired(int readout)
 {
     int loudest = mFloor;

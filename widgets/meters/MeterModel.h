@@ -64,6 +64,8 @@ public:
     bool feedPair(int origin, int gained, int tenths, int gainDb, PairClip rule);
     // Lowers every bar above its target by 1 dB; true if one moved.
     bool tick();
+    // Whether a shown level is still above its target, so ticks move it.
+    bool falling() const;
     // The readout takes the loudest shown level of its bars.
     bool holdExpired(int readout);
     // The lamp goes out.

@@ -90,7 +90,8 @@ VolumeMeter::VolumeMeter(QWidget* parent, const MeterKind::Kind& kind)
         }
     });
     connect(&mTimerMeter, &QTimer::timeout, this, &VolumeMeter::in_mTimerMeter_timeout);
-    mTimerMeter.start(kTickMs);
+    mTimerMeter.setInterval(kTickMs);
+    followTicks();
 }
 
 void VolumeMeter::setFont(const QFont& font)
@@ -138,8 +139,20 @@ void VolumeMeter::invalidateFace()
 
 void VolumeMeter::refresh(bool changed)
 {
+    followTicks();
     if (changed) {
         update();
+    }
+}
+
+// The release timer runs only while a bar is falling: an idle or steady
+// meter wakes nothing.
+void VolumeMeter::followTicks()
+{
+    if (!mModel.falling()) {
+        mTimerMeter.stop();
+    } else if (!mTimerMeter.isActive()) {
+        mTimerMeter.start();
     }
 }
 

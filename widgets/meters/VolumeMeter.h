@@ -16,8 +16,8 @@
 
 // The common base of the integer level meters (VolumeMeterS1M1 ... S1M11,
 // VolumeMeterS2M1): levels in tenths of a dB from the device, the ballistics
-// of MeterModel driven by a 20 ms release timer and single-shot hold and lamp
-// timers, a layout in percentages of the widget, and a painter that draws
+// of MeterModel driven by a 20 ms release timer (running only while a bar
+// falls) and single-shot hold and lamp timers, a layout in percentages of the widget, and a painter that draws
 // rounded bars with a red, amber and green gradient beside a dB scale.
 //
 // A kind is a table (MeterKind::Kind); the subclasses only name their
@@ -122,6 +122,7 @@ private:
     };
 
     void invalidateFace();
+    void followTicks();
     void fitFont();
     void drawReadout(QPainter& painter, int column);
     void drawLamp(QPainter& painter, int column);

@@ -23,11 +23,11 @@ void VolumeMeterPair::setGainedLevel(int level)
 void VolumeMeterPair::reset()
 {
     levels().reset({kOrigin, kGained});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterPair::releaseLevels()
 {
     levels().release({kOrigin, kGained});
-    update();
+    refresh(true);
 }

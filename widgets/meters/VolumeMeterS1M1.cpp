@@ -36,13 +36,13 @@ void VolumeMeterS1M1::setLevelRight(int level)
 void VolumeMeterS1M1::reset()
 {
     levels().reset({0, 1});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterS1M1::releaseLevels()
 {
     levels().release({0, 1});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterS1M1::setHorizontalProportions(int margin, int bar, int gap, int scale)

@@ -71,25 +71,25 @@ void VolumeMeterS1M3::setRightGainedLevel(int level)
 void VolumeMeterS1M3::resetLeft()
 {
     levels().reset({kLeftOrigin, kLeftGained});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterS1M3::resetRight()
 {
     levels().reset({kRightOrigin, kRightGained});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterS1M3::releaseLeftLevels()
 {
     levels().release({kLeftOrigin, kLeftGained});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterS1M3::releaseRightLevels()
 {
     levels().release({kRightOrigin, kRightGained});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterS1M3::setHorizontalProportions(int gapOriginGained, int gapGainedScale, int origin, int gained,

@@ -48,13 +48,13 @@ void VolumeMeterS2M1::setLevel(int level)
 void VolumeMeterS2M1::reset()
 {
     levels().reset({0});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterS2M1::releaseLevel()
 {
     levels().release({0});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterS2M1::setHorizontalProportions(int marginBelow, int bar, int marginAbove, int scale)

@@ -20,23 +20,23 @@ void VolumeMeterStereo::setLevelRight(int level)
 void VolumeMeterStereo::resetLeft()
 {
     levels().reset({kLeft});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterStereo::resetRight()
 {
     levels().reset({kRight});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterStereo::releaseLeftLevel()
 {
     levels().release({kLeft});
-    update();
+    refresh(true);
 }
 
 void VolumeMeterStereo::releaseRightLevel()
 {
     levels().release({kRight});
-    update();
+    refresh(true);
 }

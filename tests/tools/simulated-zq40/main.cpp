@@ -47,6 +47,7 @@
 #include "mainwindow/guide/ZQ40_PrivateWidget9.h"
 #include "resources/ResourceBundle.h"
 #include "support/ClippedTexts.h"
+#include "support/MeterReports.h"
 #include "support/PeqUploadFrames.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/windows/CustomTabBar.h"
@@ -78,24 +79,6 @@ constexpr quint16 kSyncRequest = 0x1109;
 
 const QHash<QString, QPair<QString, QString>> kDevices = {
     {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
-
-// Every level the unit reports: inputs, outputs, mix buses, playbacks, the
-// EQ, noise-reduction and dynamics meters, the effects unit and the HiFi meters.
-const quint16 kMeterReports[] = {0x2104, 0x2204, 0x2304, 0x2404, 0x3101, 0x3201, 0x3301, 0x3401, 0x4111, 0x4211,
-                                 0x4311, 0x4411, 0x4511, 0x4611, 0x4711, 0x4811, 0x4901, 0x4902, 0x4903, 0x4904,
-                                 0x4905, 0x4906, 0x4907, 0x4908, 0xA101, 0xA201, 0xA301, 0xA401, 0xA501, 0xA601,
-                                 0x5B08, 0x5B10, 0x6B08, 0x6B10, 0x7101, 0x7201, 0x7309, 0x730A, 0x730B, 0x730C,
-                                 0x7409, 0x740A, 0x740B, 0x740C, 0x7509, 0x750A, 0x750B, 0x750C, 0x7609, 0x760A,
-                                 0x760B, 0x760C, 0x8102, 0x8202, 0x8302, 0x8402, 0x1382, 0x1383};
-
-// One round of meter reports; the levels (-20 to -50 dB) move from round to round.
-void sendMeterReports(SimulatedZQ40& device, int round)
-{
-    int index = 0;
-    for (const quint16 command : kMeterReports) {
-        device.injectFrame(command, -200 - (round * 37 + index++ * 13) % 300);
-    }
-}
 
 // What is wrong with the page on show: texts not in the application font or
 // not fitted to the view (main texts take the font fitted to a twelfth of its
@@ -453,7 +436,8 @@ int main(int argc, char* argv[])
         int round = 0;
         QObject::connect(&meterTimer, &QTimer::timeout, &app, [&] {
             if (console && console->isVisible()) {
-                sendMeterReports(device, round++);
+                MeterReports::sendRound(
+                    round++, [&device](quint16 command, qint32 value) { device.injectFrame(command, value); });
             }
         });
         if (parser.isSet(meters)) {

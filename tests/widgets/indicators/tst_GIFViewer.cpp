@@ -56,6 +56,24 @@ private slots:
         QCOMPARE(spinner.angle(), 10);
     }
 
+    void turnsOnlyWhileShown()
+    {
+        GIFViewer spinner(nullptr, 0, {QStringLiteral(":/Icon/Loading.png")});
+        spinner.resize(60, 60);
+        spinner.start();
+        QVERIFY(spinner.isRunning());
+        QVERIFY(!spinner.isTurning());
+        spinner.show();
+        QVERIFY(spinner.isTurning());
+        spinner.hide();
+        QVERIFY(spinner.isRunning());
+        QVERIFY(!spinner.isTurning());
+        spinner.stop();
+        spinner.show();
+        QVERIFY(!spinner.isRunning());
+        QVERIFY(!spinner.isTurning());
+    }
+
     void modeOneStaysIdle()
     {
         GIFViewer spinner(nullptr, 1, {QStringLiteral(":/Icon/Loading.png")});

@@ -108,12 +108,18 @@ private slots:
         model.feed(0, -300);
         QCOMPARE(model.shown(0), -10);
         QCOMPARE(model.target(0), -30);
+        // Falling exactly while a tick moves the bar: the meter's release
+        // timer runs on it.
         for (int tick = 1; tick <= 20; ++tick) {
+            QVERIFY(model.falling());
             QVERIFY(model.tick());
             QCOMPARE(model.shown(0), -10 - tick);
         }
+        QVERIFY(!model.falling());
         QVERIFY(!model.tick());
         QCOMPARE(model.shown(0), -30);
+        model.feed(0, -300);
+        QVERIFY(!model.falling());
     }
 
     // 0 dB once, then -600 steadily: the column reaches the floor after 60
