@@ -89,11 +89,8 @@ struct J57_PrivateWidget1::Form
 {
     Form(QWidget* body, LanguageTexts& texts);
 
-    QWidget* widgetTop;
-    QHBoxLayout* topLayout;
+    FormParts::TitleRow top;
     QPushButton* buttonSwitch;
-    QLabel* labelTitle;
-    QPushButton* buttonClose;
     J57_PrivateWidget1_1* input;
     DuckingFrame::DialArea dials;
     QWidget* widgetDockingMap;
@@ -118,11 +115,7 @@ J57_PrivateWidget1::Form::Form(QWidget* body, LanguageTexts& texts)
     buttonSwitch = new QPushButton;
     buttonSwitch->setCheckable(true);
     buttonSwitch->setFocusPolicy(Qt::NoFocus);
-    const TitleRow top = titleRow(body, buttonSwitch, "buttonSwitch", QStringLiteral("Ducking"));
-    widgetTop = top.widget;
-    topLayout = top.layout;
-    labelTitle = top.title;
-    buttonClose = top.close;
+    top = titleRow(body, buttonSwitch, "buttonSwitch", QStringLiteral("Ducking"));
 
     input = new J57_PrivateWidget1_1(body, QString());
     input->setObjectName(QStringLiteral("input"));
@@ -181,7 +174,7 @@ J57_PrivateWidget1::Form::Form(QWidget* body, LanguageTexts& texts)
     stretches([middle](int i, int f) { middle->setStretch(i, f); }, {21, 121, 7, 220, 7, 122, 21});
 
     widgetBottom = named(new QWidget(body), "widgetBottom");
-    column->addWidget(widgetTop, 44);
+    column->addWidget(top.widget, 44);
     column->addLayout(middle, 336);
     column->addWidget(widgetBottom, 24);
 
@@ -194,9 +187,9 @@ J57_PrivateWidget1::J57_PrivateWidget1(QWidget* parent, const QString& name)
     : FloatingDialog(parent, name, gDesignSize, ":/Icon/duckingBackground.svg", true)
 {
     ui = std::make_unique<Form>(body(), languageTexts());
-    setUpShell(ui->widgetTop, ui->dials.area);
+    setUpShell(ui->top.widget, ui->dials.area);
 
-    connect(ui->buttonClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->top.close, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->input, &J57_PrivateWidget1_1::attributeChanged, this,
             &J57_PrivateWidget1::in_mWidgetListAll_attributeChanged);
     for (int i = 0; i < ParameterCount; ++i) {
@@ -248,7 +241,7 @@ QPushButton* J57_PrivateWidget1::switchButton() const
 
 QPushButton* J57_PrivateWidget1::closeButton() const
 {
-    return ui->buttonClose;
+    return ui->top.close;
 }
 
 J57_PrivateWidget1_1* J57_PrivateWidget1::header() const
@@ -461,7 +454,7 @@ void J57_PrivateWidget1::loadSettings()
 
 void J57_PrivateWidget1::relayout()
 {
-    DuckingFrame::layoutTopRow({ui->topLayout, ui->buttonSwitch, ui->labelTitle, ui->buttonClose}, body()->size());
+    DuckingFrame::layoutTopRow({ui->top.layout, ui->buttonSwitch, ui->top.title, ui->top.close}, body()->size());
     DuckingFrame::placeDialBlocks(ui->dials, DuckingFrame::kJ57Blocks);
 
     const int w = ui->dials.area->width();
@@ -472,7 +465,7 @@ void J57_PrivateWidget1::relayout()
     for (QPushButton* button : ui->cells) {
         button->setFixedSize(cell, cell);
     }
-    const QFont font = DuckingFrame::fitTitleAndDials(ui->labelTitle, ui->dials);
+    const QFont font = DuckingFrame::fitTitleAndDials(ui->top.title, ui->dials);
     DuckingFrame::fitLabels(font, int(h * 0.045), {ui->labelTitle_2, ui->labelIN1, ui->labelIN2});
     DuckingFrame::fitLabels(font, int(h * 0.0322), {ui->sourceLabels.begin(), ui->sourceLabels.end()});
 }

@@ -45,11 +45,8 @@ struct YW3_PrivateWidget_Ducking::Form
 {
     Form(QWidget* body, LanguageTexts& texts);
 
-    QWidget* widgetTop;
-    QHBoxLayout* topLayout;
+    FormParts::TitleRow top;
     QWidget* widget_2;
-    QLabel* labelTitle;
-    QPushButton* buttonClose;
     QWidget* widgetInputCard;
     QLabel* labelInputTitle;
     VolumeMeterS1M1* widgetVolumeMeter;
@@ -70,11 +67,7 @@ YW3_PrivateWidget_Ducking::Form::Form(QWidget* body, LanguageTexts& texts)
     auto* column = tight<QVBoxLayout>(body);
 
     widget_2 = new QWidget;
-    const TitleRow top = titleRow(body, widget_2, "widget_2", QStringLiteral("Ducking"));
-    widgetTop = top.widget;
-    topLayout = top.layout;
-    labelTitle = top.title;
-    buttonClose = top.close;
+    top = titleRow(body, widget_2, "widget_2", QStringLiteral("Ducking"));
 
     auto* middle = tight<QGridLayout>();
     middle->setHorizontalSpacing(10);
@@ -132,10 +125,10 @@ YW3_PrivateWidget_Ducking::Form::Form(QWidget* body, LanguageTexts& texts)
     stretches([middle](int i, int f) { middle->setColumnStretch(i, f); }, {10, 100, 262, 100, 10});
     stretches([middle](int i, int f) { middle->setRowStretch(i, f); }, {270, 21});
 
-    column->addWidget(widgetTop, 45);
+    column->addWidget(top.widget, 45);
     column->addLayout(middle, 290);
 
-    texts.add(labelTitle, "Ducking", "闪避");
+    texts.add(top.title, "Ducking", "闪避");
     texts.add(labelTitle_2, "Ducking Map", "闪避映射");
 }
 
@@ -143,9 +136,9 @@ YW3_PrivateWidget_Ducking::YW3_PrivateWidget_Ducking(QWidget* parent, const QStr
     : FloatingDialog(parent, name, gDesignSize, ":/Icon/duckingBackground.svg", true)
 {
     ui = std::make_unique<Form>(body(), languageTexts());
-    setUpShell(ui->widgetTop, ui->dials.area);
+    setUpShell(ui->top.widget, ui->dials.area);
 
-    connect(ui->buttonClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->top.close, &QPushButton::clicked, this, &QWidget::close);
     for (int i = 0; i < ParameterCount; ++i) {
         connect(dial(Parameter(i)), &DialS1M5::valueChanged, this, [this, i](float value) {
             in_attributeChanged(QString(), QString::fromLatin1(kParameters[i].key), number(double(value)), true);
@@ -176,9 +169,9 @@ QString YW3_PrivateWidget_Ducking::mapKey(MapCell cell)
     return QString::fromLatin1(kMap[cell].key);
 }
 
-DialS1M5* YW3_PrivateWidget_Ducking::dial(Parameter parameter) const
+const DuckingFrame::DialArea& YW3_PrivateWidget_Ducking::dialArea() const
 {
-    return ui->dials.blocks[parameter].dial;
+    return ui->dials;
 }
 
 const DuckingFrame::DialBlock& YW3_PrivateWidget_Ducking::dialBlock(Parameter parameter) const
@@ -193,7 +186,7 @@ QPushButton* YW3_PrivateWidget_Ducking::mapButton(MapCell cell) const
 
 QPushButton* YW3_PrivateWidget_Ducking::closeButton() const
 {
-    return ui->buttonClose;
+    return ui->top.close;
 }
 
 VolumeMeterS1M1* YW3_PrivateWidget_Ducking::meter() const
@@ -268,31 +261,6 @@ void YW3_PrivateWidget_Ducking::in_attributeChanged(QString objectName, QString 
     in_attributeChanged(objectName, attribute, value, true);
 }
 
-void YW3_PrivateWidget_Ducking::setParameterRange(Parameter parameter, float minimum, float maximum)
-{
-    dial(parameter)->setRange(minimum, maximum);
-}
-
-void YW3_PrivateWidget_Ducking::setParameterDefault(Parameter parameter, float value)
-{
-    dial(parameter)->setDefaultValue(value);
-}
-
-float YW3_PrivateWidget_Ducking::parameterDefault(Parameter parameter) const
-{
-    return dial(parameter)->defaultValue();
-}
-
-void YW3_PrivateWidget_Ducking::setParameterMinText(Parameter parameter, const QString& text)
-{
-    ui->dials.blocks[parameter].minimum->setText(text);
-}
-
-void YW3_PrivateWidget_Ducking::setParameterMaxText(Parameter parameter, const QString& text)
-{
-    ui->dials.blocks[parameter].maximum->setText(text);
-}
-
 void YW3_PrivateWidget_Ducking::setInputTitle(const QString& title)
 {
     ui->labelInputTitle->setText(title);
@@ -335,7 +303,7 @@ void YW3_PrivateWidget_Ducking::loadSettings()
 
 void YW3_PrivateWidget_Ducking::relayout()
 {
-    DuckingFrame::layoutTopRow({ui->topLayout, ui->widget_2, ui->labelTitle, ui->buttonClose}, body()->size());
+    DuckingFrame::layoutTopRow({ui->top.layout, ui->widget_2, ui->top.title, ui->top.close}, body()->size());
     DuckingFrame::placeDialBlocks(ui->dials, DuckingFrame::kYW3Blocks);
 
     const int w = ui->dials.area->width();
@@ -349,7 +317,7 @@ void YW3_PrivateWidget_Ducking::relayout()
     const QSize card = ui->widgetInputCard->size();
     ui->widgetVolumeMeter->setFixedSize(int(0.43 * card.width()), int(0.8 * card.height()));
 
-    const QFont font = DuckingFrame::fitTitleAndDials(ui->labelTitle, ui->dials);
+    const QFont font = DuckingFrame::fitTitleAndDials(ui->top.title, ui->dials);
     DuckingFrame::fitLabels(font, int(card.height() * 0.05), {ui->labelInputTitle, ui->labelTitle_2});
     const int map = ui->widgetDockingMap->height();
     DuckingFrame::fitLabels(font, int(map * 0.05), {ui->labelMapChannel});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/DuckingDials.h"
 #include "panels/DuckingFrame.h"
 #include "panels/FloatingDialog.h"
 
@@ -14,7 +15,7 @@ class VolumeMeterS1M1;
 // parameters and the ducking map of IN 1 (OTG, Playback 1/2, 3/4, 5/6), sent
 // as a 4-bit mask ("MapIN1"). Every change takes one path,
 // in_attributeChanged: stored first, then sent with the dialog's name.
-class YW3_PrivateWidget_Ducking : public FloatingDialog
+class YW3_PrivateWidget_Ducking : public FloatingDialog, public DuckingDials
 {
     Q_OBJECT
 
@@ -49,42 +50,11 @@ public:
     // The mask of the stored flags (of the buttons while no workspace file is open).
     unsigned mapIN1();
 
-    void setParameterRange(DuckingFrame::Parameter parameter, float minimum, float maximum);
-    void setParameterDefault(DuckingFrame::Parameter parameter, float value);
-    float parameterDefault(DuckingFrame::Parameter parameter) const;
-    void setParameterMinText(DuckingFrame::Parameter parameter, const QString& text);
-    void setParameterMaxText(DuckingFrame::Parameter parameter, const QString& text);
-    void setThresholdRange(float minimum, float maximum)
-    {
-        setParameterRange(DuckingFrame::Threshold, minimum, maximum);
-    }
-    void setAttackRange(float minimum, float maximum) { setParameterRange(DuckingFrame::Attack, minimum, maximum); }
-    void setReductionRange(float minimum, float maximum)
-    {
-        setParameterRange(DuckingFrame::Reduction, minimum, maximum);
-    }
-    void setReleaseRange(float minimum, float maximum) { setParameterRange(DuckingFrame::Release, minimum, maximum); }
-    void setThresholdDefault(float value) { setParameterDefault(DuckingFrame::Threshold, value); }
-    void setAttackDefault(float value) { setParameterDefault(DuckingFrame::Attack, value); }
-    void setReductionDefault(float value) { setParameterDefault(DuckingFrame::Reduction, value); }
-    void setReleaseDefault(float value) { setParameterDefault(DuckingFrame::Release, value); }
-    float thresholdDefault() const { return parameterDefault(DuckingFrame::Threshold); }
-    float attackDefault() const { return parameterDefault(DuckingFrame::Attack); }
-    float reductionDefault() const { return parameterDefault(DuckingFrame::Reduction); }
-    float releaseDefault() const { return parameterDefault(DuckingFrame::Release); }
-    void setThresholdMinText(const QString& text) { setParameterMinText(DuckingFrame::Threshold, text); }
-    void setThresholdMaxText(const QString& text) { setParameterMaxText(DuckingFrame::Threshold, text); }
-    void setAttackMinText(const QString& text) { setParameterMinText(DuckingFrame::Attack, text); }
-    void setAttackMaxText(const QString& text) { setParameterMaxText(DuckingFrame::Attack, text); }
-    void setReductionMinText(const QString& text) { setParameterMinText(DuckingFrame::Reduction, text); }
-    void setReductionMaxText(const QString& text) { setParameterMaxText(DuckingFrame::Reduction, text); }
-    void setReleaseMinText(const QString& text) { setParameterMinText(DuckingFrame::Release, text); }
     void setInputTitle(const QString& title);
     void setMapChannelText(const QString& text);
     // Level in tenths of a dB as the device reports it (1 is clip).
     void setInputLevel(int level);
 
-    DialS1M5* dial(DuckingFrame::Parameter parameter) const;
     const DuckingFrame::DialBlock& dialBlock(DuckingFrame::Parameter parameter) const;
     QPushButton* mapButton(MapCell cell) const;
     QPushButton* closeButton() const;
@@ -103,6 +73,7 @@ public slots:
 
 protected:
     void relayout() override;
+    const DuckingFrame::DialArea& dialArea() const override;
 
 private:
     struct Form;

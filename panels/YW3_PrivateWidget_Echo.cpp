@@ -83,11 +83,8 @@ struct YW3_PrivateWidget_Echo::Form
 {
     Form(QWidget* body, LanguageTexts& texts);
 
-    QWidget* widgetTop;
-    QHBoxLayout* topLayout;
+    FormParts::TitleRow top;
     QWidget* widget_titleSpace;
-    QLabel* labelTitle;
-    QPushButton* buttonClose;
     QWidget* bottomWidget;
     QGridLayout* bottomLayout;
     QWidget* widget_ChartBackground;
@@ -108,11 +105,7 @@ YW3_PrivateWidget_Echo::Form::Form(QWidget* body, LanguageTexts& texts)
     auto* column = tight<QVBoxLayout>(body);
 
     widget_titleSpace = new QWidget;
-    const TitleRow top = titleRow(body, widget_titleSpace, "widget_titleSpace", QStringLiteral("Echo"));
-    widgetTop = top.widget;
-    topLayout = top.layout;
-    labelTitle = top.title;
-    buttonClose = top.close;
+    top = titleRow(body, widget_titleSpace, "widget_titleSpace", QStringLiteral("Echo"));
 
     bottomWidget = named(new QWidget(body), "bottomWidget");
     bottomLayout = tight<QGridLayout>(bottomWidget);
@@ -186,16 +179,16 @@ YW3_PrivateWidget_Echo::Form::Form(QWidget* body, LanguageTexts& texts)
     bottomLayout->addItem(expanding(), 0, 4);
     stretches([this](int i, int f) { bottomLayout->setColumnStretch(i, f); }, {24, 300, 18, 152, 20});
 
-    column->addWidget(widgetTop);
+    column->addWidget(top.widget);
     column->addWidget(bottomWidget);
-    texts.add(labelTitle, "Echo", "回声");
+    texts.add(top.title, "Echo", "回声");
 }
 
 YW3_PrivateWidget_Echo::YW3_PrivateWidget_Echo(QWidget* parent, const QString& name)
     : FloatingDialog(parent, name, gDesignSize, ":/Icon/EchoBackground.png", true)
 {
     ui = std::make_unique<Form>(body(), languageTexts());
-    setUpShell(ui->widgetTop, ui->widget_ChartBackground);
+    setUpShell(ui->top.widget, ui->widget_ChartBackground);
     // The captions are fitted to their widths, which the layout settles
     // after the chart's: their resizes lay the dialog out as well.
     for (QLabel* caption : ui->captions) {
@@ -218,7 +211,7 @@ YW3_PrivateWidget_Echo::YW3_PrivateWidget_Echo(QWidget* parent, const QString& n
     }
     ui->dials[Time]->setSampleText(QStringLiteral("1500"));
 
-    connect(ui->buttonClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->top.close, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->buttonDirection, &QPushButton::clicked, this, [this] { setDirectionLeft(!mDirectionLeft, true); });
     connect(ui->dials[Time], &DialS1M5::valueChanged, this,
             [this](float value) { setDelay(int(std::lround(double(value))), true); });
@@ -281,7 +274,7 @@ QPushButton* YW3_PrivateWidget_Echo::pingPongButton() const
 
 QPushButton* YW3_PrivateWidget_Echo::closeButton() const
 {
-    return ui->buttonClose;
+    return ui->top.close;
 }
 
 void YW3_PrivateWidget_Echo::setKnob(DialS1M5* knob, float value)
@@ -398,17 +391,17 @@ void YW3_PrivateWidget_Echo::relayout()
     const int w = body()->width();
     const int h = body()->height();
     const int top = int(h * 0.1197);
-    ui->widgetTop->setFixedHeight(top);
+    ui->top.widget->setFixedHeight(top);
     const int side = int(top * 0.5);
     ui->widget_titleSpace->setFixedSize(side, side);
-    ui->buttonClose->setFixedSize(side, side);
+    ui->top.close->setFixedSize(side, side);
     const int m = std::max(8, int(w * 0.017));
-    ui->topLayout->setContentsMargins(m, int(w * 0.013), m, 0);
-    ui->labelTitle->setFixedHeight(side);
+    ui->top.layout->setContentsMargins(m, int(w * 0.013), m, 0);
+    ui->top.title->setFixedHeight(side);
 
     QFont font = textFont();
     font.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), int(side * 0.95)));
-    ui->labelTitle->setFont(font);
+    ui->top.title->setFont(font);
     // The captions share one size, which fits the longest in its width
     // with a little room on each side.
     font = textFont();

@@ -77,11 +77,8 @@ struct YW3_PrivateWidget_Rever::Form
 {
     Form(QWidget* body, LanguageTexts& texts);
 
-    QWidget* widgetTop;
-    QHBoxLayout* topLayout;
+    FormParts::TitleRow top;
     QWidget* widget_titleSpace;
-    QLabel* labelTitle;
-    QPushButton* buttonClose;
     QWidget* widgetMix;
     DialS1M5* dialMix;
     QLabel* labelMixL;
@@ -99,11 +96,7 @@ YW3_PrivateWidget_Rever::Form::Form(QWidget* body, LanguageTexts& texts)
     auto* column = tight<QVBoxLayout>(body);
 
     widget_titleSpace = new QWidget;
-    const TitleRow top = titleRow(body, widget_titleSpace, "widget_titleSpace", QStringLiteral("混响"));
-    widgetTop = top.widget;
-    topLayout = top.layout;
-    labelTitle = top.title;
-    buttonClose = top.close;
+    top = titleRow(body, widget_titleSpace, "widget_titleSpace", QStringLiteral("混响"));
 
     auto* grid = tight<QGridLayout>();
     auto* mixRow = tight<QHBoxLayout>();
@@ -152,10 +145,10 @@ YW3_PrivateWidget_Rever::Form::Form(QWidget* body, LanguageTexts& texts)
     stretches([grid](int i, int f) { grid->setColumnStretch(i, f); }, {23, 150, 23});
     stretches([grid](int i, int f) { grid->setRowStretch(i, f); }, {14, 55, 23, 58, 20, 21, 22});
 
-    column->addWidget(widgetTop);
+    column->addWidget(top.widget);
     column->addLayout(grid);
 
-    texts.add(labelTitle, "Reverb", "混响");
+    texts.add(top.title, "Reverb", "混响");
     texts.add(labelMixL, "Dry", "干声");
     texts.add(labelMixR, "Wet", "混响");
 }
@@ -164,7 +157,7 @@ YW3_PrivateWidget_Rever::YW3_PrivateWidget_Rever(QWidget* parent, const QString&
     : FloatingDialog(parent, name, gDesignSize, ":/Icon/ReverBackground.png", true)
 {
     ui = std::make_unique<Form>(body(), languageTexts());
-    setUpShell(ui->widgetTop, ui->widgetMix);
+    setUpShell(ui->top.widget, ui->widgetMix);
 
     const ValueRow& mix = kValues[Mix];
     ui->dialMix->setRange(mix.minimum, mix.maximum).setDefaultValue(mix.fallback).setValue(mix.fallback);
@@ -180,7 +173,7 @@ YW3_PrivateWidget_Rever::YW3_PrivateWidget_Rever(QWidget* parent, const QString&
     }
     setStyleSheet(QStringLiteral("color: white;"));
 
-    connect(ui->buttonClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->top.close, &QPushButton::clicked, this, &QWidget::close);
     const auto follow = [this](Value which) {
         return [this, which](float value) {
             // NaN differs from everything, itself included.
@@ -235,7 +228,7 @@ QPushButton* YW3_PrivateWidget_Rever::typeButton(Type type) const
 
 QPushButton* YW3_PrivateWidget_Rever::closeButton() const
 {
-    return ui->buttonClose;
+    return ui->top.close;
 }
 
 void YW3_PrivateWidget_Rever::setValue(Value which, float value, bool send)
@@ -324,11 +317,11 @@ void YW3_PrivateWidget_Rever::loadSettings()
 void YW3_PrivateWidget_Rever::relayout()
 {
     const QSize content = body()->size();
-    EffectWindowTop::layout({ui->topLayout, ui->widget_titleSpace, ui->labelTitle, ui->buttonClose}, content, 0.14,
+    EffectWindowTop::layout({ui->top.layout, ui->widget_titleSpace, ui->top.title, ui->top.close}, content, 0.14,
                             0.0161);
     QFont font = textFont();
-    font.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), int(ui->labelTitle->height() * 0.8)));
-    ui->labelTitle->setFont(font);
+    font.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), int(ui->top.title->height() * 0.8)));
+    ui->top.title->setFont(font);
 
     const int w = ui->widgetMix->width();
     const int h = ui->widgetMix->height();

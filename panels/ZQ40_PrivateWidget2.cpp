@@ -43,11 +43,8 @@ struct ZQ40_PrivateWidget2::Form
 {
     Form(QWidget* body, LanguageTexts& texts);
 
-    QWidget* widgetTop;
-    QHBoxLayout* topLayout;
+    FormParts::TitleRow top;
     QWidget* widget_2;
-    QLabel* labelTitle;
-    QPushButton* buttonClose;
     J57_PrivateWidget1_1* input;
     DuckingFrame::DialArea dials;
     QWidget* widgetDockingMap;
@@ -68,11 +65,7 @@ ZQ40_PrivateWidget2::Form::Form(QWidget* body, LanguageTexts& texts)
     auto* column = tight<QVBoxLayout>(body);
 
     widget_2 = new QWidget;
-    const TitleRow top = titleRow(body, widget_2, "widget_2", QStringLiteral("Ducking"));
-    widgetTop = top.widget;
-    topLayout = top.layout;
-    labelTitle = top.title;
-    buttonClose = top.close;
+    top = titleRow(body, widget_2, "widget_2", QStringLiteral("Ducking"));
 
     auto* middle = tight<QHBoxLayout>();
     input = new J57_PrivateWidget1_1(body, QString());
@@ -135,7 +128,7 @@ ZQ40_PrivateWidget2::Form::Form(QWidget* body, LanguageTexts& texts)
     }
 
     widgetBottom = named(new QWidget(body), "widgetBottom");
-    column->addWidget(widgetTop, 44);
+    column->addWidget(top.widget, 44);
     column->addLayout(middle, 336);
     column->addWidget(widgetBottom, 24);
 }
@@ -145,9 +138,9 @@ ZQ40_PrivateWidget2::ZQ40_PrivateWidget2(QWidget* parent, const QString& name)
 {
     body()->setObjectName(QStringLiteral("mWidget"));
     ui = std::make_unique<Form>(body(), languageTexts());
-    setUpShell(ui->widgetTop, ui->dials.area);
+    setUpShell(ui->top.widget, ui->dials.area);
 
-    connect(ui->buttonClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->top.close, &QPushButton::clicked, this, &QWidget::close);
     for (int i = 0; i < ParameterCount; ++i) {
         connect(dial(Parameter(i)), &DialS1M5::valueChanged, this, [this, i](float value) {
             in_mWidgetListAll_attributeChanged(QString(), parameterKey(Parameter(i)), number(value), true);
@@ -168,7 +161,7 @@ ZQ40_PrivateWidget2::ZQ40_PrivateWidget2(QWidget* parent, const QString& name)
     ui->widget->setStyleSheet(QStringLiteral("background:transparent;color:rgba(222, 222, 222, 1)"));
     ui->labelTitle_2->setStyleSheet(DuckingFrame::cardHeaderStyle());
 
-    languageTexts().add(ui->labelTitle, "Ducking", "闪避");
+    languageTexts().add(ui->top.title, "Ducking", "闪避");
     languageTexts().add(ui->labelTitle_2, "Ducking Map", "闪避映射");
 }
 
@@ -184,9 +177,9 @@ QString ZQ40_PrivateWidget2::toggleKey(Toggle toggle)
     return QString::fromLatin1(kToggles[toggle].key);
 }
 
-DialS1M5* ZQ40_PrivateWidget2::dial(Parameter parameter) const
+const DuckingFrame::DialArea& ZQ40_PrivateWidget2::dialArea() const
 {
-    return ui->dials.blocks[parameter].dial;
+    return ui->dials;
 }
 
 QWidget* ZQ40_PrivateWidget2::dialBlock(Parameter parameter) const
@@ -199,16 +192,6 @@ QLabel* ZQ40_PrivateWidget2::dialTitle(Parameter parameter) const
     return ui->dials.blocks[parameter].title;
 }
 
-QLabel* ZQ40_PrivateWidget2::minimumLabel(Parameter parameter) const
-{
-    return ui->dials.blocks[parameter].minimum;
-}
-
-QLabel* ZQ40_PrivateWidget2::maximumLabel(Parameter parameter) const
-{
-    return ui->dials.blocks[parameter].maximum;
-}
-
 QPushButton* ZQ40_PrivateWidget2::button(Toggle toggle) const
 {
     return ui->buttons[toggle];
@@ -216,12 +199,12 @@ QPushButton* ZQ40_PrivateWidget2::button(Toggle toggle) const
 
 QPushButton* ZQ40_PrivateWidget2::closeButton() const
 {
-    return ui->buttonClose;
+    return ui->top.close;
 }
 
 QLabel* ZQ40_PrivateWidget2::titleLabel() const
 {
-    return ui->labelTitle;
+    return ui->top.title;
 }
 
 QLabel* ZQ40_PrivateWidget2::mapTitleLabel() const
@@ -321,31 +304,6 @@ void ZQ40_PrivateWidget2::setVolumeMeterIN2(int level)
     ui->input->setVolumeMeterRight(level);
 }
 
-void ZQ40_PrivateWidget2::setParameterRange(Parameter parameter, float minimum, float maximum)
-{
-    dial(parameter)->setRange(minimum, maximum);
-}
-
-void ZQ40_PrivateWidget2::setParameterDefault(Parameter parameter, float value)
-{
-    dial(parameter)->setDefaultValue(value);
-}
-
-float ZQ40_PrivateWidget2::parameterDefault(Parameter parameter) const
-{
-    return dial(parameter)->defaultValue();
-}
-
-void ZQ40_PrivateWidget2::setParameterMinText(Parameter parameter, const QString& text)
-{
-    minimumLabel(parameter)->setText(text);
-}
-
-void ZQ40_PrivateWidget2::setParameterMaxText(Parameter parameter, const QString& text)
-{
-    maximumLabel(parameter)->setText(text);
-}
-
 void ZQ40_PrivateWidget2::setInputName(const QString& name)
 {
     ui->input->setName(name);
@@ -396,7 +354,7 @@ void ZQ40_PrivateWidget2::loadSettings()
 
 void ZQ40_PrivateWidget2::relayout()
 {
-    DuckingFrame::layoutTopRow({ui->topLayout, ui->widget_2, ui->labelTitle, ui->buttonClose}, body()->size());
+    DuckingFrame::layoutTopRow({ui->top.layout, ui->widget_2, ui->top.title, ui->top.close}, body()->size());
     DuckingFrame::placeDialBlocks(ui->dials, DuckingFrame::kZQ40Blocks);
 
     const int w = ui->dials.area->width();
@@ -409,7 +367,7 @@ void ZQ40_PrivateWidget2::relayout()
         ui->buttons[toggle]->setFixedSize(side, side);
     }
 
-    const QFont font = DuckingFrame::fitTitleAndDials(ui->labelTitle, ui->dials);
+    const QFont font = DuckingFrame::fitTitleAndDials(ui->top.title, ui->dials);
     DuckingFrame::fitLabels(font, int(h * 0.045), {ui->labelTitle_2, ui->labelIN1, ui->labelIN2});
     DuckingFrame::fitLabels(font, int(h * 0.0322), {ui->sourceLabels.begin(), ui->sourceLabels.end()});
 }

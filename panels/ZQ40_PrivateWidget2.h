@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/DuckingDials.h"
 #include "panels/DuckingFrame.h"
 #include "panels/FloatingDialog.h"
 
@@ -18,7 +19,7 @@ class QPushButton;
 // ducking acts on, sent as a 5-bit mask ("MapIN1", "MapIN2"). Every change is
 // stored in the window's workspace group and sent as (name, attribute, value);
 // device reports come back through the setters with send false.
-class ZQ40_PrivateWidget2 : public FloatingDialog
+class ZQ40_PrivateWidget2 : public FloatingDialog, public DuckingDials
 {
     Q_OBJECT
 
@@ -86,39 +87,11 @@ public:
     void setVolumeMeterIN1(int level);
     void setVolumeMeterIN2(int level);
 
-    void setParameterRange(Parameter parameter, float minimum, float maximum);
-    void setParameterDefault(Parameter parameter, float value);
-    float parameterDefault(Parameter parameter) const;
-    void setParameterMinText(Parameter parameter, const QString& text);
-    void setParameterMaxText(Parameter parameter, const QString& text);
-    void setThresholdRange(float minimum, float maximum) { setParameterRange(Threshold, minimum, maximum); }
-    void setAttackRange(float minimum, float maximum) { setParameterRange(Attack, minimum, maximum); }
-    void setReductionRange(float minimum, float maximum) { setParameterRange(Reduction, minimum, maximum); }
-    void setReleaseRange(float minimum, float maximum) { setParameterRange(Release, minimum, maximum); }
-    void setThresholdDefault(float value) { setParameterDefault(Threshold, value); }
-    void setAttackDefault(float value) { setParameterDefault(Attack, value); }
-    void setReductionDefault(float value) { setParameterDefault(Reduction, value); }
-    void setReleaseDefault(float value) { setParameterDefault(Release, value); }
-    float thresholdDefault() const { return parameterDefault(Threshold); }
-    float attackDefault() const { return parameterDefault(Attack); }
-    float reductionDefault() const { return parameterDefault(Reduction); }
-    float releaseDefault() const { return parameterDefault(Release); }
-    void setThresholdMinText(const QString& text) { setParameterMinText(Threshold, text); }
-    void setThresholdMaxText(const QString& text) { setParameterMaxText(Threshold, text); }
-    void setAttackMinText(const QString& text) { setParameterMinText(Attack, text); }
-    void setAttackMaxText(const QString& text) { setParameterMaxText(Attack, text); }
-    void setReductionMinText(const QString& text) { setParameterMinText(Reduction, text); }
-    void setReductionMaxText(const QString& text) { setParameterMaxText(Reduction, text); }
-    void setReleaseMinText(const QString& text) { setParameterMinText(Release, text); }
-    void setReleaseMaxText(const QString& text) { setParameterMaxText(Release, text); }
     void setInputName(const QString& name);
     void setInputChannelName(const QString& name);
 
-    DialS1M5* dial(Parameter parameter) const;
     QWidget* dialBlock(Parameter parameter) const;
     QLabel* dialTitle(Parameter parameter) const;
-    QLabel* minimumLabel(Parameter parameter) const;
-    QLabel* maximumLabel(Parameter parameter) const;
     QPushButton* button(Toggle toggle) const;
     QPushButton* closeButton() const;
     QLabel* titleLabel() const;
@@ -138,6 +111,7 @@ public slots:
 protected:
     void relayout() override;
     void fontChanged() override;
+    const DuckingFrame::DialArea& dialArea() const override;
 
 private:
     struct Form;
