@@ -15,7 +15,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -75,6 +79,23 @@ QAction* entry(QMenu* menu, const QString& name)
     return nullptr;
 }
 
+// Whether the closed selector shows each text whole beside its arrow: the
+// label is drawn a pixel in from each side of the style's text field.
+bool showsWhole(const QComboBox& box, const QStringList& texts)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.subControls = QStyle::SC_All;
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    const QFontMetrics metrics(box.font());
+    for (const QString& text : texts) {
+        if (metrics.horizontalAdvance(text) > field.width() - 2) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_FieldHeadBars : public QObject
@@ -105,6 +126,52 @@ private slots:
         // The save and download buttons, the battery and the buffer size stay hidden.
         QVERIFY(bar.findChild<ComboBoxS1M2*>("BufferSize")->isHidden());
         QVERIFY(bar.findChild<BatteryS1M1*>()->isHidden());
+    }
+
+    // On the console's smallest page the bars are low and their selectors
+    // narrow: the workspace name and every sample rate still show whole, in
+    // a smaller font only where the height's font would not fit.
+    void selectorsShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<bool>("game");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("prof smallest") << false << QSize(1100, 22);
+        QTest::newRow("prof roomy") << false << QSize(1200, 60);
+        QTest::newRow("game smallest") << true << QSize(1100, 22);
+        QTest::newRow("game roomy") << true << QSize(1200, 60);
+    }
+
+    void selectorsShowTheirTextsWhole()
+    {
+        QFETCH(bool, game);
+        QFETCH(QSize, size);
+        std::unique_ptr<FieldHeadWorkspaceBar> bar;
+        ComboBoxWorkspaceBase* workspace = nullptr;
+        if (game) {
+            auto* head = new FieldHeadBase4;
+            workspace = head->comboBoxWorkspace();
+            bar.reset(head);
+        } else {
+            auto* head = new FieldHeadBase3;
+            workspace = head->comboBoxWorkspace();
+            bar.reset(head);
+        }
+        bar->setLanguage(QStringLiteral("English"));
+        bar->setFont(GlobalFont::font());
+        bar->setSampleRateList({44100, 48000, 96000, 192000}, 48000);
+        const QString name = QStringLiteral("2026-1214-0329-24");
+        workspace->setItems({name}, name);
+        bar->resize(size);
+        bar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
+        auto* rate = bar->findChild<ComboBoxS1M2*>("SampleRate");
+        QVERIFY(showsWhole(*rate, {"44100", "48000", "96000", "192000"}));
+        QCOMPARE(workspace->currentText(), name);
+        QVERIFY(showsWhole(*workspace, {name}));
+        // A short name gets the larger font of the height back.
+        const int longNameSize = workspace->font().pointSize();
+        workspace->setItems({QStringLiteral("Live")}, QStringLiteral("Live"));
+        QVERIFY(workspace->font().pointSize() > longNameSize);
     }
 
     void gameBarLayout()

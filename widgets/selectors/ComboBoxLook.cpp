@@ -1,7 +1,14 @@
 #include "widgets/selectors/ComboBoxLook.h"
 
+#include "app/GlobalFont.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace ComboBoxLook {
 
@@ -52,6 +59,29 @@ void placePopupBelow(QComboBox* comboBox)
     QWidget* popup = comboBox->view()->window();
     popup->setFixedWidth(comboBox->width());
     popup->move(comboBox->mapToGlobal(QPoint(0, comboBox->height())));
+}
+
+QFont fitToTextField(const QComboBox& comboBox, const QFont& font, const QStringList& texts)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&comboBox);
+    option.editable = comboBox.isEditable();
+    option.frame = comboBox.hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QRect field =
+        comboBox.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &comboBox);
+    // The label is drawn a pixel in from each side of the field.
+    const int room = field.width() - 2;
+    QFont fitted = font;
+    const auto fits = [&fitted, &texts, room] {
+        const QFontMetrics metrics(fitted);
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const QString& text) { return metrics.horizontalAdvance(text) <= room; });
+    };
+    while (fitted.pointSize() > GlobalFont::kMinSize && !fits()) {
+        fitted.setPointSize(fitted.pointSize() - 1);
+    }
+    return fitted;
 }
 
 } // namespace ComboBoxLook

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 
@@ -17,5 +19,10 @@ QString editingStyle(int height);
 // Keeps the hover look while the list is open and places the list directly below the
 // selector, left edges aligned, exactly as wide as the selector.
 void placePopupBelow(QComboBox* comboBox);
+
+// The font, made smaller point by point, with which each text fits the closed
+// selector's text field beside its arrow: a long name or value is shown whole
+// in a narrow selector instead of being cut by the arrow.
+QFont fitToTextField(const QComboBox& comboBox, const QFont& font, const QStringList& texts);
 
 } // namespace ComboBoxLook

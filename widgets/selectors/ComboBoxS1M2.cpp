@@ -31,6 +31,7 @@ ComboBoxS1M2& ComboBoxS1M2::setItems(const QStringList& items)
     mItemSet = false;
     clear();
     addItems(items);
+    fitItems();
     return *this;
 }
 
@@ -80,5 +81,15 @@ void ComboBoxS1M2::resizeEvent(QResizeEvent* event)
     const int h = height();
     setStyleSheet(ComboBoxLook::closedStyle(h));
     mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), h));
-    QComboBox::setFont(mFont);
+    fitItems();
+}
+
+void ComboBoxS1M2::fitItems()
+{
+    // Every item fits, so the size stays when another one is chosen.
+    QStringList items;
+    for (int i = 0; i < count(); ++i) {
+        items.append(itemText(i));
+    }
+    QComboBox::setFont(ComboBoxLook::fitToTextField(*this, mFont, items));
 }

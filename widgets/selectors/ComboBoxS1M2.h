@@ -32,6 +32,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The font fitted to the height, smaller where an item would not fit the width.
+    void fitItems();
+
     QFont mFont;
     bool mItemSet = false;
 };

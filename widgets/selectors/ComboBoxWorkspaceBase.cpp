@@ -72,6 +72,7 @@ ComboBoxWorkspaceBase::ComboBoxWorkspaceBase(QWidget* parent, QListWidget* listW
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
 
     connect(this, &QComboBox::currentTextChanged, this, &ComboBoxWorkspaceBase::in_mComboBox_currentTextChanged);
+    connect(this, &QComboBox::currentTextChanged, this, &ComboBoxWorkspaceBase::fitShownName);
 }
 
 ComboBoxWorkspaceBase::~ComboBoxWorkspaceBase()
@@ -613,6 +614,15 @@ void ComboBoxWorkspaceBase::resizeEvent(QResizeEvent* event)
     QComboBox::setFont(mFont);
     if (isEditable() && lineEdit()) {
         lineEdit()->setFont(mFont);
+    }
+    fitShownName();
+}
+
+void ComboBoxWorkspaceBase::fitShownName()
+{
+    // The list keeps the font of the height; a name typed in keeps it too.
+    if (!isEditable()) {
+        QComboBox::setFont(ComboBoxLook::fitToTextField(*this, mFont, {currentText()}));
     }
 }
 

@@ -128,6 +128,8 @@ private:
     void removeActionEntries();
     void removeEntry(int row);
     void refreshLook();
+    // The shown name in the font of the height, smaller where it would not fit the width.
+    void fitShownName();
     // Runs a question modally; sizes are fractions of the main window's height.
     template <typename Content>
     int askQuestion(Content* content, double widthRatio, double heightRatio,
