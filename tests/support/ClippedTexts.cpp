@@ -6,12 +6,31 @@
 
 namespace {
 
+// A line's line box may be taller than its label (a font fitted to a low
+// label): what counts is whether the drawn letters leave the label, with
+// the line placed as the label's vertical alignment places it.
+bool lineInkLeaves(const QFontMetrics& metrics, const QRect& room, Qt::Alignment alignment, const QString& text)
+{
+    if (metrics.height() <= room.height()) {
+        return false;
+    }
+    int top = room.top() + (room.height() - metrics.height()) / 2;
+    if (alignment & Qt::AlignTop) {
+        top = room.top();
+    } else if (alignment & Qt::AlignBottom) {
+        top = room.bottom() + 1 - metrics.height();
+    }
+    const QRect ink = metrics.tightBoundingRect(text).translated(0, top + metrics.ascent());
+    return ink.top() < room.top() - 1 || ink.bottom() > room.bottom() + 1;
+}
+
 bool labelClipped(const QLabel& label)
 {
     const QFontMetrics metrics = label.fontMetrics();
     const QRect room = label.contentsRect();
     if (!label.wordWrap()) {
-        return metrics.horizontalAdvance(label.text()) > room.width() || metrics.height() > room.height();
+        return metrics.horizontalAdvance(label.text()) > room.width() ||
+               lineInkLeaves(metrics, room, label.alignment(), label.text());
     }
     // Wrapped, the lines must fit the height; a word longer than a line sticks out.
     const QRect needed = metrics.boundingRect(room, int(label.alignment()) | Qt::TextWordWrap, label.text());
@@ -21,7 +40,8 @@ bool labelClipped(const QLabel& label)
 bool buttonClipped(const QAbstractButton& button)
 {
     // The size hint holds the style's padding; a few pixels of it may go.
-    return button.sizeHint().width() > button.width() + 8 || button.fontMetrics().height() > button.height();
+    return button.sizeHint().width() > button.width() + 8 ||
+           lineInkLeaves(button.fontMetrics(), button.rect(), Qt::AlignVCenter, button.text());
 }
 
 } // namespace

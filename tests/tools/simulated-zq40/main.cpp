@@ -18,7 +18,7 @@
 //              Chinese into DIR, checks that each page shows its texts in the
 //              application font fitted to the window and that no text is cut;
 //              then the console's factory, Prof, Game and HiFi pages after a
-//              device sync and each tab of its three settings windows, naming
+//              device sync at scale 1 and 1.5 and each tab of its three settings windows, naming
 //              the texts cut there ("console:" lines, which do not change the
 //              result), and each step of the Prof, Game and HiFi tours over
 //              its page, naming a bubble that leaves the window ("tour:"
@@ -278,11 +278,15 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
         AppSettingsSubject::instance().modifyLanguage(language);
         const QString prefix = QStringLiteral("%1/%2-console-").arg(folder, language.toLower());
-        for (const auto& [page, name] : kPages) {
-            console.switchMode(page);
-            settle();
-            if (!saveShot(console, prefix + name + QStringLiteral(".png"))) {
-                return 1;
+        // The pages at the smallest scale and at one and a half times it.
+        for (const QString& scale : {QStringLiteral("1"), QStringLiteral("1.5")}) {
+            AppSettingsSubject::instance().modifyScaleFactor(scale);
+            for (const auto& [page, name] : kPages) {
+                console.switchMode(page);
+                settle();
+                if (!saveShot(console, prefix + name + QStringLiteral("-x%1.png").arg(scale))) {
+                    return 1;
+                }
             }
         }
         const QList<QPair<QWidget*, QString>> windows = {
