@@ -17,7 +17,9 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
 #include <QtTest>
+#include <algorithm>
 
 #include <memory>
 
@@ -79,21 +81,32 @@ QAction* entry(QMenu* menu, const QString& name)
     return nullptr;
 }
 
-// Whether the closed selector shows each text whole beside its arrow: the
-// label is drawn a pixel in from each side of the style's text field.
-bool showsWhole(const QComboBox& box, const QStringList& texts)
+// Whether the closed selector shows its current text whole beside its
+// arrow: the letters it draws span as wide as the text's own letters.
+bool showsWhole(QComboBox& box)
 {
     QStyleOptionComboBox option;
     option.initFrom(&box);
     option.subControls = QStyle::SC_All;
-    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
-    const QFontMetrics metrics(box.font());
-    for (const QString& text : texts) {
-        if (metrics.horizontalAdvance(text) > field.width() - 2) {
-            return false;
+    const int arrowLeft =
+        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box).left();
+    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    box.render(&image);
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < arrowLeft; ++x) {
+            if (qGray(image.pixel(x, y)) > 16) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
         }
     }
-    return true;
+    const int drawn = right - left + 1;
+    const int letters = QFontMetrics(box.font()).tightBoundingRect(box.currentText()).width();
+    // A pixel of faint antialiased edge may fall under the threshold on either side.
+    return drawn >= letters - 2;
 }
 
 } // namespace
@@ -165,9 +178,12 @@ private slots:
         bar->show();
         QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
         auto* rate = bar->findChild<ComboBoxS1M2*>("SampleRate");
-        QVERIFY(showsWhole(*rate, {"44100", "48000", "96000", "192000"}));
+        for (int i = 0; i < rate->count(); ++i) {
+            rate->setCurrentIndex(i);
+            QVERIFY2(showsWhole(*rate), qPrintable(rate->currentText()));
+        }
         QCOMPARE(workspace->currentText(), name);
-        QVERIFY(showsWhole(*workspace, {name}));
+        QVERIFY(showsWhole(*workspace));
         // A short name gets the larger font of the height back.
         const int longNameSize = workspace->font().pointSize();
         workspace->setItems({QStringLiteral("Live")}, QStringLiteral("Live"));

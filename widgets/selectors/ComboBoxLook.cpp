@@ -14,10 +14,13 @@ namespace ComboBoxLook {
 
 QString closedStyle(int height)
 {
-    return QString("QComboBox {   border: none;   color: rgb(216,216,216);   background-color: transparent;}"
+    // The padding makes the sheet draw the text in its own field, which ends
+    // where the drop-down (as wide as the arrow and its padding) begins.
+    return QString("QComboBox {   border: none;   color: rgb(216,216,216);   background-color: transparent;"
+                   "   padding: 0px 0px 0px 2px;}"
                    "QComboBox:hover {   color: rgb(216,216,216);   border: 2px solid rgb(172,172,172);"
                    "   border-radius: 5px;}"
-                   "QComboBox::drop-down {   border: none;}"
+                   "QComboBox::drop-down {   border: none;   width: %5px;}"
                    "QComboBox::down-arrow {   image: url(:/Icon/ArrowDown.svg);   width: %1px;   height: %1px;"
                    "   padding-right: %2px;}"
                    "QComboBox QAbstractItemView {   outline: 0px;   color: rgb(216,216,216);"
@@ -39,7 +42,8 @@ QString closedStyle(int height)
         .arg(height / 2)
         .arg(height / 3)
         .arg(height)
-        .arg(height / 3);
+        .arg(height / 3)
+        .arg(height / 2 + height / 3);
 }
 
 QString editingStyle(int height)
@@ -68,6 +72,7 @@ QFont fitToTextField(const QComboBox& comboBox, const QFont& font, const QString
     option.editable = comboBox.isEditable();
     option.frame = comboBox.hasFrame();
     option.subControls = QStyle::SC_All;
+    // The selectors' sheets have padding, so the sheet's style draws the text in its own field.
     const QRect field =
         comboBox.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &comboBox);
     // The label is drawn a pixel in from each side of the field.
