@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -91,7 +92,6 @@ ZQ40_PrivateWidget3::ZQ40_PrivateWidget3(QWidget* parent, const QString& name)
     QLineEdit* edit = mNameBar->edit();
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     edit->setFocusPolicy(Qt::NoFocus);
-    edit->setTextMargins(4, 0, 0, 0);
 
     mGroup1 = new QWidget(frame);
     mGroup1->setObjectName(QStringLiteral("widgetPushButtonGroup1"));
@@ -1008,6 +1008,9 @@ void ZQ40_PrivateWidget3::resizeEvent(QResizeEvent* event)
 void ZQ40_PrivateWidget3::layOut()
 {
     const OutputPanelLayout::Rects r = OutputPanelLayout::compute(size(), mGroup1->minimumSize());
+    // The name ends a few pixels before the type button, which lies over the
+    // name field's right end; a name too wide for that room is drawn smaller.
+    mNameBar->edit()->setTextMargins(4, 0, std::max(0, width() - r.typeButton.left() + 3), 0);
     // The name field's font is fitted first, so that the selector's menu
     // takes the size the panel shows now.
     mNameBar->layout(width(), r.lineEdit.height(), QRect(), mFont, StripNameBar::FontRule::Stepped, r.radius);

@@ -150,6 +150,39 @@ private slots:
         }
     }
 
+    // The type button lies over the name field's right end: the name, in
+    // either language, ends before it at every size.
+    void nameEndsBeforeTheTypeButton_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"English", "Chinese"}) {
+            for (const QSize& size : {QSize(67, 220), QSize(88, 290), QSize(134, 440)}) {
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString::fromLatin1(language) << size;
+            }
+        }
+    }
+
+    void nameEndsBeforeTheTypeButton()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        Console console;
+        console.panel.appSettingsChanged("", "Language", language);
+        console.panel.resize(size);
+        console.panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&console.panel));
+        const QLineEdit* edit = console.panel.findChild<QLineEdit*>("lineEdit");
+        const QWidget* type = console.panel.findChild<QWidget*>("pushButtonType");
+        const int textRight = edit->mapTo(&console.panel, QPoint(0, 0)).x() + edit->textMargins().left() + 2 +
+                              QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+        QVERIFY2(textRight < type->x(), qPrintable(QStringLiteral("%1 ends at %2, the button starts at %3")
+                                                       .arg(edit->text())
+                                                       .arg(textRight)
+                                                       .arg(type->x())));
+    }
+
     void languageAndName()
     {
         Console console;
