@@ -514,6 +514,10 @@ private:
     void paintOverlayImage();
     void paintBandInfluence(QPainter& painter, int band, const QPainterPath& curve, const CurveFadeProfile& fade,
                             const std::vector<QPolygonF>& ribbonPolygons, double strength, bool highlighted);
+    // Draws a band visual with its colour and style, reading nothing else of the graph.
+    static void drawBandVisual(QPainter& painter, const QRectF& plot, const BandPaint& band);
+    static void drawBandVisual(QPainter& painter, const QRectF& plot, const BandPaint& band, const QPainterPath& curve,
+                               const CurveFadeProfile& fade, const std::vector<QPolygonF>& ribbonPolygons);
     void paintSelectedInfluence(QPainter& painter);
     static void paintHalo(QPainter& painter, const QPointF& centre, double radius, double middle, const QColor& inner,
                           const QColor& middleColour);
@@ -637,8 +641,9 @@ private:
     bool curveCacheDirty = true;
     double curveCacheDpr = 0.0;
     bool curveCacheFullDirty = true;
-    QPixmap curveCachePixmap;
-    QPixmap curveBasePixmap; // the curve layers below the filtered response
+    QImage curveCacheImage;
+    bool curveCacheStale = true; // curveCacheImage is kept for its memory
+    QImage curveBaseImage;       // the curve layers below the filtered response
     bool curveBaseDirty = true;
     quint64 curveBaseRenders = 0;
     quint64 visualGeneration = 1;
