@@ -518,7 +518,13 @@ private:
     static void drawBandVisual(QPainter& painter, const QRectF& plot, const BandPaint& band);
     static void drawBandVisual(QPainter& painter, const QRectF& plot, const BandPaint& band, const QPainterPath& curve,
                                const CurveFadeProfile& fade, const std::vector<QPolygonF>& ribbonPolygons);
-    void paintSelectedInfluence(QPainter& painter);
+    // Brings the selected band's layer up to date: whether it has a highlight.
+    bool prepareSelectedInfluence();
+    // Draws the highlight prepareSelectedInfluence readied.
+    void paintSelectedInfluence(QPainter& painter) const;
+    // The curve layers with what the software frame draws over them below the
+    // hover influences.
+    const QImage& composeCurveFrame();
     static void paintHalo(QPainter& painter, const QPointF& centre, double radius, double middle, const QColor& inner,
                           const QColor& middleColour);
     void paintNodeGlows(QPainter& painter);
@@ -643,6 +649,7 @@ private:
     bool curveCacheFullDirty = true;
     QImage curveCacheImage;
     bool curveCacheStale = true; // curveCacheImage is kept for its memory
+    QImage curveFrameImage;      // curveCacheImage with what goes over it
     QImage curveBaseImage;       // the curve layers below the filtered response
     bool curveBaseDirty = true;
     quint64 curveBaseRenders = 0;

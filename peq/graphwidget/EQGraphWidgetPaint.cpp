@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -116,28 +117,7 @@ void EQGraphWidget::paintSoftwareFrame(QPainter& painter, const QRegion& dirty)
 
     painter.save();
     painter.setClipRect(plot, Qt::IntersectClip);
-    painter.drawImage(QPointF(0, 0), curveCacheImage);
-    const double offset = preampCurveOffset();
-    for (const CurveVisual& curve : preampCurves) {
-        drawStroke(painter, curve.path.translated(0, offset), curve.pen, curve.fadeEdges, plot);
-    }
-    paintSelectedInfluence(painter);
-    if (activeCurveBand >= 0 && dragging) {
-        if (!dragVisualsCurrent()) {
-            rebuildDragVisuals();
-        }
-        if (livePreview.valid && combinedFilterVisible) {
-            drawStroke(painter, livePreview.path, roundPen(combinedCurveColor(), 1.45), false, plot);
-        }
-    }
-    if (activeCurveBand >= 0 && activeCurveEmphasis > 0.0) {
-        refreshActiveBandVisual();
-        if (hoverBandLayer.valid) {
-            paintBandInfluence(painter, hoverBandLayer.band, hoverBandLayer.curve, hoverBandLayer.fade,
-                               hoverBandLayer.ribbonPolygons, activeCurveEmphasis,
-                               dragging && editedBands.contains(hoverBandLayer.band));
-        }
-    }
+    painter.drawImage(QPointF(0, 0), composeCurveFrame());
     EQGraphHoverController(this).paintInfluences(&painter);
     painter.restore();
 
@@ -296,6 +276,58 @@ void EQGraphWidget::renderCurveLayers()
     curveCacheStale = false;
 }
 
+const QImage& EQGraphWidget::composeCurveFrame()
+{
+    // Over the curve layers, in this order: the combined response at the
+    // current preamp, the selected band's highlight, and while a band is
+    // dragged its live combined response and its highlight. Built here, drawn
+    // by a pool thread onto a copy of the layers.
+    const QRectF plot = plotRect();
+    const bool selected = eachFilterVisible && prepareSelectedInfluence();
+    bool live = false;
+    if (activeCurveBand >= 0 && dragging) {
+        if (!dragVisualsCurrent()) {
+            rebuildDragVisuals();
+        }
+        live = livePreview.valid && combinedFilterVisible;
+    }
+    std::optional<BandPaint> active;
+    if (activeCurveBand >= 0 && activeCurveEmphasis > 0.0) {
+        refreshActiveBandVisual();
+        const Band* shown = hoverBandLayer.valid ? bandAt(hoverBandLayer.band) : nullptr;
+        if (shown != nullptr) {
+            const bool edited = dragging && editedBands.contains(hoverBandLayer.band);
+            active = BandPaint{&hoverBandLayer, bandColor(hoverBandLayer.band),
+                               bandVisualStyle(edited, activeCurveEmphasis, shown->bypass ? kBypassedBand : 1.0)};
+        }
+    }
+    if (preampCurves.empty() && !selected && !live && !active) {
+        return curveCacheImage;
+    }
+    const double offset = preampCurveOffset();
+    paintOnPoolThread([&] {
+        reuseImage(curveFrameImage, curveCacheImage.size());
+        std::memcpy(curveFrameImage.bits(), curveCacheImage.constBits(), std::size_t(curveCacheImage.sizeInBytes()));
+        curveFrameImage.setDevicePixelRatio(curveCacheImage.devicePixelRatio());
+        QPainter painter(&curveFrameImage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(plot);
+        for (const CurveVisual& curve : preampCurves) {
+            drawStroke(painter, curve.path.translated(0, offset), curve.pen, curve.fadeEdges, plot);
+        }
+        if (selected) {
+            paintSelectedInfluence(painter);
+        }
+        if (live) {
+            drawStroke(painter, livePreview.path, roundPen(combinedCurveColor(), 1.45), false, plot);
+        }
+        if (active) {
+            drawBandVisual(painter, plot, *active);
+        }
+    });
+    return curveFrameImage;
+}
+
 const StrokeLayer* EQGraphWidget::filteredStrokeLayer() const
 {
     // It comes last, and it is the one stroke whose edges fade.
@@ -435,16 +467,15 @@ void EQGraphWidget::drawBandVisual(QPainter& painter, const QRectF& plot, const 
     painter.restore();
 }
 
-void EQGraphWidget::paintSelectedInfluence(QPainter& painter)
+bool EQGraphWidget::prepareSelectedInfluence()
 {
-    if (!eachFilterVisible) {
-        return;
-    }
     ensureBandLayer(selectedBandLayer, selectedBand);
+    return selectedBandLayer.valid && bandAt(selectedBandLayer.band) != nullptr;
+}
+
+void EQGraphWidget::paintSelectedInfluence(QPainter& painter) const
+{
     const Band* shown = bandAt(selectedBandLayer.band);
-    if (!selectedBandLayer.valid || shown == nullptr) {
-        return;
-    }
     const QColor colour = bandColor(selectedBandLayer.band);
     const QColor light = colour.lighter(136);
     const double bf = shown->bypass ? kBypassedSelection : 1.0;
