@@ -17,6 +17,7 @@ constexpr int kMaxDepth = 2; // three levels of halving
 constexpr double kRefineToleranceDb = 0.22;
 constexpr double kFlatDelta = 1e-9;
 constexpr double kTangentLimit = 3.0;
+constexpr double kFlatTolerance = 1.0 / 1024.0; // px
 
 struct Sampler
 {
@@ -166,16 +167,36 @@ void appendSmoothPolyline(QPainterPath& path, const CurveRun& run, CurveNode* no
             tangent[k + 1] *= scale;
         }
     }
+    // Pieces that keep within kFlatTolerance of one level (as a band's
+    // response far from its frequency) go into the path as one straight
+    // segment: the same pixels, and a fraction of the stroking work.
+    std::size_t flatFrom = 0; // the piece a flat stretch started with, 0 for none
+    double level = 0.0;
     for (std::size_t k = 1; k < n; ++k) {
         const QPointF& from = run[k - 1];
         const QPointF& to = run[k];
         const double third = (to.x() - from.x()) / 3.0;
         const QPointF c1(from.x() + third, from.y() + tangent[k - 1] * third);
         const QPointF c2(to.x() - third, to.y() - tangent[k] * third);
-        path.cubicTo(c1, c2, to);
         if (node != nullptr) {
             node->segments.push_back({from, c1, c2, to});
         }
+        if (flatFrom == 0) {
+            level = from.y();
+        }
+        const auto near = [level](const QPointF& p) { return std::abs(p.y() - level) <= kFlatTolerance; };
+        if (near(from) && near(c1) && near(c2) && near(to)) {
+            flatFrom = flatFrom == 0 ? k : flatFrom;
+            continue;
+        }
+        if (flatFrom != 0) {
+            path.lineTo(from);
+            flatFrom = 0;
+        }
+        path.cubicTo(c1, c2, to);
+    }
+    if (flatFrom != 0) {
+        path.lineTo(run.back());
     }
 }
 

@@ -54,8 +54,10 @@ std::vector<CurveSample> sampleCurve(const PlotMapping& mapping, const std::func
 // started by its crossing point on the border.
 std::vector<CurveRun> splitIntoVisibleRuns(const PlotMapping& mapping, const std::vector<CurveSample>& samples);
 
-// Adds the run as one subpath of monotone cubic pieces. When node is given
-// it receives the run's start and every cubic piece it emits.
+// Adds the run as one subpath of monotone cubic pieces; a stretch of pieces
+// that keeps within 1/1024 px of one level becomes one straight segment.
+// When node is given it receives the run's start and every cubic piece,
+// those of straight stretches too.
 void appendSmoothPolyline(QPainterPath& path, const CurveRun& run, CurveNode* node = nullptr);
 
 // Every visible run as its own smoothed subpath.
