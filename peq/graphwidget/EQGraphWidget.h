@@ -1,6 +1,7 @@
 #pragma once
 
 #include "peq/engine/EQCurveCalculator.h"
+#include "peq/graph/BandResponseCache.h"
 #include "peq/graph/CurveSampling.h"
 #include "peq/graph/EQGraphGlHost.h"
 #include "peq/graphwidget/EQFloatingBandCardController.h"
@@ -633,6 +634,7 @@ private:
     mutable CurvePathCache sourcePathCache;
     mutable CurvePathCache targetPathCache;
     mutable FilteredResponseCache filteredCache;
+    mutable BandResponseCache responseCache; // the summed curves' band responses
 
     // Paint caches.
     QPixmap backgroundPixmap;

@@ -163,8 +163,16 @@ FilteredResponseVisual EQGraphWidget::buildFilteredFrCurveVisual() const
     }
     FilteredResponseVisual visual;
     const PlotMapping mapping = plotMapping();
-    visual.path = pathFromSamples(
-        mapping, sampleCurve(mapping, [this](double hz) { return displayedFilteredResponseDb(channelMode, hz); }));
+    responseCache.sync(EQCurveCalculator::channelBands(*shownEq, channelMode));
+    const double channelPreamp = EQCurveCalculator::channelPreamp(*shownEq, channelMode);
+    const double preamp = filteredFrAffectedByPreamp ? 0.0 : channelPreamp;
+    visual.path = pathFromSamples(mapping, sampleCurveOnGrid(mapping, [&](int step) {
+                                      // displayedFilteredResponseDb, with the summed bands kept per band
+                                      const double hz = curveGridFrequency(step);
+                                      const double db =
+                                          sourceCurveDb(hz) + responseCache.sumAt(step, channelPreamp) - preamp;
+                                      return compensation ? db - targetCurveDb(hz) : db;
+                                  }));
     visual.pen = roundPen(channelColor(), kFilteredPenWidth);
     visual.region = pathDamage(visual.path, plot, kCurvePad, kCurveStrip);
     cache = {true,
@@ -185,8 +193,10 @@ ResponseVisual EQGraphWidget::buildPostResponseVisual(ChannelMode mode) const
 {
     ResponseVisual visual;
     const PlotMapping mapping = plotMapping();
+    responseCache.sync(EQCurveCalculator::channelBands(*shownEq, mode));
+    const double preamp = EQCurveCalculator::channelPreamp(*shownEq, mode);
     const std::vector<CurveSample> samples =
-        sampleCurve(mapping, [&](double hz) { return combinedResponseDb(mode, hz); });
+        sampleCurveOnGrid(mapping, [&](int step) { return responseCache.sumAt(step, preamp); });
     std::vector<CurveNode> nodes;
     for (const CurveRun& run : splitIntoVisibleRuns(mapping, samples)) {
         nodes.emplace_back();

@@ -1,7 +1,8 @@
 // The curve machinery of the EQ graph without a widget: adaptive sampling,
-// visible runs, monotone smoothing with its straight flat stretches, and the
-// two-width strip cover.
+// visible runs, monotone smoothing with its straight flat stretches, band
+// responses kept per band for summed curves, and the two-width strip cover.
 #include "GraphPaths.h"
+#include "peq/graph/BandResponseCache.h"
 #include "peq/graph/CurveSampling.h"
 
 #include <QImage>
@@ -10,7 +11,9 @@
 #include <QRegion>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -159,6 +162,59 @@ private slots:
         // A few antialiasing levels: Qt's stroker only approximates the
         // outline of a cubic piece, a line's it draws exactly.
         QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
+    }
+
+    void summedBandsKeptPerBand()
+    {
+        // Ten bands summed on the grid match the sum computed afresh; after
+        // one band changes only its responses (and those at steps never
+        // asked for before) are computed again.
+        using Calc = EQCurveCalculator;
+        Calc::BandList bands;
+        for (int i = 0; i < 10; ++i) {
+            const Calc::BandType type = i == 0 ? Calc::LowCut : i == 9 ? Calc::HighShelf : Calc::Peak;
+            bands << Calc::Band{type, 30.0 * std::pow(1.9, i), i % 2 ? 4.5 : -6.0, 0.7 + 0.3 * i, i == 7};
+        }
+        BandResponseCache cache;
+        std::set<int> asked;
+        const auto sampled = [&] {
+            cache.sync(bands);
+            asked.clear();
+            return sampleCurveOnGrid(kPlot, [&](int step) {
+                asked.insert(step);
+                return cache.sumAt(step, -2.0);
+            });
+        };
+        const auto afresh = [&] {
+            return sampleCurve(
+                kPlot, [&](double hz) { return Calc::channelResponseDb(bands, bands, Calc::Left, -1, -2.0, hz); });
+        };
+        const auto sameGains = [](const std::vector<CurveSample>& a, const std::vector<CurveSample>& b) {
+            return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& p, const auto& q) {
+                       return p.position == q.position && p.gainDb == q.gainDb;
+                   });
+        };
+        QVERIFY(sameGains(sampled(), afresh()));
+        QCOMPARE(cache.evaluations(), quint64(9 * asked.size())); // band 8 is bypassed
+        const std::set<int> before = asked;
+
+        quint64 evaluations = cache.evaluations();
+        QVERIFY(sameGains(sampled(), afresh()));
+        QCOMPARE(cache.evaluations(), evaluations); // nothing changed, nothing computed
+
+        bands[5].freq *= 1.3;
+        bands[5].gain += 2.5;
+        evaluations = cache.evaluations();
+        QVERIFY(sameGains(sampled(), afresh()));
+        std::size_t unseen = 0;
+        for (const int step : asked) {
+            unseen += before.count(step) ? 0 : 1;
+        }
+        QCOMPARE(cache.evaluations() - evaluations, quint64(asked.size() + 8 * unseen));
+
+        // Fewer bands: the sum has only those left.
+        bands.resize(4);
+        QVERIFY(sameGains(sampled(), afresh()));
     }
 
     void stripCover()
