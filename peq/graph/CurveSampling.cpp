@@ -14,27 +14,36 @@ constexpr double kMinFrequency = 20.0;
 constexpr double kFrequencySpan = 1100.0;
 constexpr int kBaseIntervals = 240;
 constexpr int kMaxDepth = 2; // three levels of halving
+constexpr int kStepsPerInterval = kCurveGridSteps / kBaseIntervals;
+static_assert(kStepsPerInterval == 16, "three halvings and the midpoints of the last");
 constexpr double kRefineToleranceDb = 0.22;
 constexpr double kFlatDelta = 1e-9;
 constexpr double kTangentLimit = 3.0;
+constexpr double kFlatTolerance = 1.0 / 1024.0; // px
 
+// Positions are counted in steps of the sampling grid: a base interval is
+// kStepsPerInterval steps, each halving halves that.
 struct Sampler
 {
     const PlotMapping& mapping;
-    const std::function<double(double)>& gainAt;
+    const std::function<double(int)>& gainAtStep;
     std::vector<CurveSample>& out;
 
-    void keep(double t, double g) { out.push_back({t, g, mapping.xForPosition(t), mapping.yForGain(g)}); }
-
-    void refine(double tA, double tB, double gA, double gB, int depth)
+    void keep(int step, double g)
     {
-        const double tM = 0.5 * (tA + tB);
-        const double gM = gainAt(frequencyAtFraction(tM));
+        const double t = double(step) / kCurveGridSteps;
+        out.push_back({t, g, mapping.xForPosition(t), mapping.yForGain(g)});
+    }
+
+    void refine(int stepA, int stepB, double gA, double gB, int depth)
+    {
+        const int stepM = (stepA + stepB) / 2;
+        const double gM = gainAtStep(stepM);
         if (depth <= kMaxDepth && std::abs(gM - 0.5 * (gA + gB)) > kRefineToleranceDb) {
-            refine(tA, tM, gA, gM, depth + 1);
-            refine(tM, tB, gM, gB, depth + 1);
+            refine(stepA, stepM, gA, gM, depth + 1);
+            refine(stepM, stepB, gM, gB, depth + 1);
         } else {
-            keep(tA, gA);
+            keep(stepA, gA);
         }
     }
 };
@@ -56,21 +65,29 @@ double frequencyAtFraction(double t)
     return kMinFrequency * std::pow(kFrequencySpan, clampValue(t, 0.0, 1.0));
 }
 
-std::vector<CurveSample> sampleCurve(const PlotMapping& mapping, const std::function<double(double)>& gainAt)
+double curveGridFrequency(int step)
+{
+    return frequencyAtFraction(double(step) / kCurveGridSteps);
+}
+
+std::vector<CurveSample> sampleCurveOnGrid(const PlotMapping& mapping, const std::function<double(int)>& gainAtStep)
 {
     std::vector<CurveSample> samples;
     samples.reserve(3 * kBaseIntervals + 1);
-    Sampler sampler{mapping, gainAt, samples};
-    double previous = gainAt(kMinFrequency);
+    Sampler sampler{mapping, gainAtStep, samples};
+    double previous = gainAtStep(0);
     for (int i = 1; i <= kBaseIntervals; ++i) {
-        const double tA = double(i - 1) / kBaseIntervals;
-        const double tB = double(i) / kBaseIntervals;
-        const double g = gainAt(frequencyAtFraction(tB));
-        sampler.refine(tA, tB, previous, g, 0);
+        const double g = gainAtStep(i * kStepsPerInterval);
+        sampler.refine((i - 1) * kStepsPerInterval, i * kStepsPerInterval, previous, g, 0);
         previous = g;
     }
     samples.push_back({1.0, previous, mapping.plot.right(), mapping.yForGain(previous)});
     return samples;
+}
+
+std::vector<CurveSample> sampleCurve(const PlotMapping& mapping, const std::function<double(double)>& gainAt)
+{
+    return sampleCurveOnGrid(mapping, [&gainAt](int step) { return gainAt(curveGridFrequency(step)); });
 }
 
 std::vector<CurveRun> splitIntoVisibleRuns(const PlotMapping& mapping, const std::vector<CurveSample>& samples)
@@ -166,16 +183,36 @@ void appendSmoothPolyline(QPainterPath& path, const CurveRun& run, CurveNode* no
             tangent[k + 1] *= scale;
         }
     }
+    // Pieces that keep within kFlatTolerance of one level (as a band's
+    // response far from its frequency) go into the path as one straight
+    // segment: the same pixels, and a fraction of the stroking work.
+    std::size_t flatFrom = 0; // the piece a flat stretch started with, 0 for none
+    double level = 0.0;
     for (std::size_t k = 1; k < n; ++k) {
         const QPointF& from = run[k - 1];
         const QPointF& to = run[k];
         const double third = (to.x() - from.x()) / 3.0;
         const QPointF c1(from.x() + third, from.y() + tangent[k - 1] * third);
         const QPointF c2(to.x() - third, to.y() - tangent[k] * third);
-        path.cubicTo(c1, c2, to);
         if (node != nullptr) {
             node->segments.push_back({from, c1, c2, to});
         }
+        if (flatFrom == 0) {
+            level = from.y();
+        }
+        const auto near = [level](const QPointF& p) { return std::abs(p.y() - level) <= kFlatTolerance; };
+        if (near(from) && near(c1) && near(c2) && near(to)) {
+            flatFrom = flatFrom == 0 ? k : flatFrom;
+            continue;
+        }
+        if (flatFrom != 0) {
+            path.lineTo(from);
+            flatFrom = 0;
+        }
+        path.cubicTo(c1, c2, to);
+    }
+    if (flatFrom != 0) {
+        path.lineTo(run.back());
     }
 }
 

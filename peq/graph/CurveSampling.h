@@ -50,12 +50,22 @@ double frequencyAtFraction(double t);
 // each final piece is kept, then the end sample at t = 1.
 std::vector<CurveSample> sampleCurve(const PlotMapping& mapping, const std::function<double(double)>& gainAt);
 
+// Every frequency the sampler asks for lies on a grid of kCurveGridSteps
+// equal steps of t (a base interval is 16 of them): a response kept per
+// step serves every curve sampled later.
+constexpr int kCurveGridSteps = 3840;
+double curveGridFrequency(int step);
+// sampleCurve with the response asked for by grid step (0..kCurveGridSteps).
+std::vector<CurveSample> sampleCurveOnGrid(const PlotMapping& mapping, const std::function<double(int)>& gainAtStep);
+
 // The pieces of the curve inside -R..+R (bounds included), each ended or
 // started by its crossing point on the border.
 std::vector<CurveRun> splitIntoVisibleRuns(const PlotMapping& mapping, const std::vector<CurveSample>& samples);
 
-// Adds the run as one subpath of monotone cubic pieces. When node is given
-// it receives the run's start and every cubic piece it emits.
+// Adds the run as one subpath of monotone cubic pieces; a stretch of pieces
+// that keeps within 1/1024 px of one level becomes one straight segment.
+// When node is given it receives the run's start and every cubic piece,
+// those of straight stretches too.
 void appendSmoothPolyline(QPainterPath& path, const CurveRun& run, CurveNode* node = nullptr);
 
 // Every visible run as its own smoothed subpath.

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kSliceWidth = 32; // device pixels
-constexpr double kSpare = 2.0;  // beyond the pen's reach
-constexpr int kMinSlices = 3;   // fewer are drawn in one piece
+constexpr int kSliceWidth = 128; // device pixels
+constexpr double kSpare = 2.0;   // beyond the pen's reach
+constexpr int kMinSlices = 3;    // fewer are drawn in one piece
 
 // The device slices an outline spanning lo..hi (logical x) touches within the
 // painter's clip. Usable only while the painter maps x by a positive scale

@@ -321,6 +321,14 @@ struct BandVisualStyle
     bool drawsAnything() const { return fillAlphaTop > 0 || fillAlphaBottom > 0 || glowAlpha > 0 || lineAlpha > 0; }
 };
 
+// A band visual with the colour and style it is drawn in.
+struct BandPaint
+{
+    const BandLayer* layer = nullptr;
+    QColor colour;
+    BandVisualStyle style;
+};
+
 // The clipping band's gradient (top and middle) and edge line alphas at a
 // strength 0..1.
 struct ClippingStyle

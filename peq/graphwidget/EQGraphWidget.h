@@ -1,6 +1,7 @@
 #pragma once
 
 #include "peq/engine/EQCurveCalculator.h"
+#include "peq/graph/BandResponseCache.h"
 #include "peq/graph/CurveSampling.h"
 #include "peq/graph/EQGraphGlHost.h"
 #include "peq/graphwidget/EQFloatingBandCardController.h"
@@ -514,7 +515,17 @@ private:
     void paintOverlayImage();
     void paintBandInfluence(QPainter& painter, int band, const QPainterPath& curve, const CurveFadeProfile& fade,
                             const std::vector<QPolygonF>& ribbonPolygons, double strength, bool highlighted);
-    void paintSelectedInfluence(QPainter& painter);
+    // Draws a band visual with its colour and style, reading nothing else of the graph.
+    static void drawBandVisual(QPainter& painter, const QRectF& plot, const BandPaint& band);
+    static void drawBandVisual(QPainter& painter, const QRectF& plot, const BandPaint& band, const QPainterPath& curve,
+                               const CurveFadeProfile& fade, const std::vector<QPolygonF>& ribbonPolygons);
+    // Brings the selected band's layer up to date: whether it has a highlight.
+    bool prepareSelectedInfluence();
+    // Draws the highlight prepareSelectedInfluence readied.
+    void paintSelectedInfluence(QPainter& painter) const;
+    // The curve layers with what the software frame draws over them below the
+    // hover influences.
+    const QImage& composeCurveFrame();
     static void paintHalo(QPainter& painter, const QPointF& centre, double radius, double middle, const QColor& inner,
                           const QColor& middleColour);
     void paintNodeGlows(QPainter& painter);
@@ -623,6 +634,7 @@ private:
     mutable CurvePathCache sourcePathCache;
     mutable CurvePathCache targetPathCache;
     mutable FilteredResponseCache filteredCache;
+    mutable BandResponseCache responseCache; // the summed curves' band responses
 
     // Paint caches.
     QPixmap backgroundPixmap;
@@ -637,8 +649,10 @@ private:
     bool curveCacheDirty = true;
     double curveCacheDpr = 0.0;
     bool curveCacheFullDirty = true;
-    QPixmap curveCachePixmap;
-    QPixmap curveBasePixmap; // the curve layers below the filtered response
+    QImage curveCacheImage;
+    bool curveCacheStale = true; // curveCacheImage is kept for its memory
+    QImage curveFrameImage;      // curveCacheImage with what goes over it
+    QImage curveBaseImage;       // the curve layers below the filtered response
     bool curveBaseDirty = true;
     quint64 curveBaseRenders = 0;
     quint64 visualGeneration = 1;

@@ -163,8 +163,16 @@ FilteredResponseVisual EQGraphWidget::buildFilteredFrCurveVisual() const
     }
     FilteredResponseVisual visual;
     const PlotMapping mapping = plotMapping();
-    visual.path = pathFromSamples(
-        mapping, sampleCurve(mapping, [this](double hz) { return displayedFilteredResponseDb(channelMode, hz); }));
+    responseCache.sync(EQCurveCalculator::channelBands(*shownEq, channelMode));
+    const double channelPreamp = EQCurveCalculator::channelPreamp(*shownEq, channelMode);
+    const double preamp = filteredFrAffectedByPreamp ? 0.0 : channelPreamp;
+    visual.path = pathFromSamples(mapping, sampleCurveOnGrid(mapping, [&](int step) {
+                                      // displayedFilteredResponseDb, with the summed bands kept per band
+                                      const double hz = curveGridFrequency(step);
+                                      const double db =
+                                          sourceCurveDb(hz) + responseCache.sumAt(step, channelPreamp) - preamp;
+                                      return compensation ? db - targetCurveDb(hz) : db;
+                                  }));
     visual.pen = roundPen(channelColor(), kFilteredPenWidth);
     visual.region = pathDamage(visual.path, plot, kCurvePad, kCurveStrip);
     cache = {true,
@@ -185,8 +193,10 @@ ResponseVisual EQGraphWidget::buildPostResponseVisual(ChannelMode mode) const
 {
     ResponseVisual visual;
     const PlotMapping mapping = plotMapping();
+    responseCache.sync(EQCurveCalculator::channelBands(*shownEq, mode));
+    const double preamp = EQCurveCalculator::channelPreamp(*shownEq, mode);
     const std::vector<CurveSample> samples =
-        sampleCurve(mapping, [&](double hz) { return combinedResponseDb(mode, hz); });
+        sampleCurveOnGrid(mapping, [&](int step) { return responseCache.sumAt(step, preamp); });
     std::vector<CurveNode> nodes;
     for (const CurveRun& run : splitIntoVisibleRuns(mapping, samples)) {
         nodes.emplace_back();
@@ -270,27 +280,48 @@ BandRibbon EQGraphWidget::buildBandRibbon(const std::vector<QPointF>& points) co
     const double y0 = yForGain(0.0);
     QPainterPath smooth;
     appendSmoothPolyline(smooth, points);
-    for (const QPolygonF& polygon : smooth.toSubpathPolygons()) {
-        if (polygon.size() < 2) {
-            continue;
-        }
+    // Near the 0 dB line the ribbon has no width: its edges there run back
+    // over each other and cover nothing. Each stretch with a width is a
+    // polygon of its own, from the last point without width before it to
+    // the first after it, so the same pixels cost only what they cover.
+    const auto addPiece = [&](const QPolygonF& polygon, const std::vector<double>& offsets, int from, int to) {
         QPolygonF outline;
-        outline.reserve(2 * polygon.size());
-        QPolygonF lower;
-        lower.reserve(polygon.size());
-        for (const QPointF& p : polygon) {
-            const double offset = kRibbonHalfWidth * hoverFadeWeight(std::abs(p.y() - y0));
-            outline << QPointF(p.x(), std::max(p.y() - offset, plot.top()));
-            lower << QPointF(p.x(), std::min(p.y() + offset, plot.bottom()));
+        outline.reserve(2 * (to - from + 1));
+        for (int i = from; i <= to; ++i) {
+            outline << QPointF(polygon[i].x(), std::max(polygon[i].y() - offsets[std::size_t(i)], plot.top()));
         }
-        std::reverse(lower.begin(), lower.end());
-        outline << lower;
+        for (int i = to; i >= from; --i) {
+            outline << QPointF(polygon[i].x(), std::min(polygon[i].y() + offsets[std::size_t(i)], plot.bottom()));
+        }
         ribbon.path.moveTo(outline.front());
         for (int i = 1; i < outline.size(); ++i) {
             ribbon.path.lineTo(outline[i]);
         }
         ribbon.path.closeSubpath();
         ribbon.polygons.push_back(std::move(outline));
+    };
+    for (const QPolygonF& polygon : smooth.toSubpathPolygons()) {
+        const int n = int(polygon.size());
+        if (n < 2) {
+            continue;
+        }
+        std::vector<double> offsets(std::size_t(n), 0.0);
+        for (int i = 0; i < n; ++i) {
+            offsets[std::size_t(i)] = kRibbonHalfWidth * hoverFadeWeight(std::abs(polygon[i].y() - y0));
+        }
+        int i = 0;
+        while (i < n) {
+            if (!(offsets[std::size_t(i)] > 0.0)) {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end + 1 < n && offsets[std::size_t(end + 1)] > 0.0) {
+                ++end;
+            }
+            addPiece(polygon, offsets, std::max(i - 1, 0), std::min(end + 1, n - 1));
+            i = end + 1;
+        }
     }
     return ribbon;
 }

@@ -6,6 +6,7 @@
 
 #include "peq/graph/EQGraphOpenGLSurface.h"
 #include "peq/graph/GraphMath.h"
+#include "peq/graph/PoolThreadPainting.h"
 #include "peq/graph/SlicedPainting.h"
 #include "peq/graphwidget/EQFloatingBandCardController.h"
 #include "peq/graphwidget/EQGraphHoverController.h"
@@ -17,12 +18,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr double kBypassedBand = 0.42;
 constexpr double kBypassedSelection = 0.4;
 constexpr int kDimAlpha = 120;
+
+// A picture of the size, kept when it has that size and nothing shares it:
+// a new one of a few megabytes costs a page fault per 4 KiB on its first
+// strokes.
+void reuseImage(QImage& image, const QSize& pixels)
+{
+    if (image.size() != pixels || image.format() != QImage::Format_ARGB32_Premultiplied || !image.isDetached()) {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    }
+}
 
 bool sameRatio(double a, double b)
 {
@@ -104,28 +117,7 @@ void EQGraphWidget::paintSoftwareFrame(QPainter& painter, const QRegion& dirty)
 
     painter.save();
     painter.setClipRect(plot, Qt::IntersectClip);
-    painter.drawPixmap(QPointF(0, 0), curveCachePixmap);
-    const double offset = preampCurveOffset();
-    for (const CurveVisual& curve : preampCurves) {
-        drawStroke(painter, curve.path.translated(0, offset), curve.pen, curve.fadeEdges, plot);
-    }
-    paintSelectedInfluence(painter);
-    if (activeCurveBand >= 0 && dragging) {
-        if (!dragVisualsCurrent()) {
-            rebuildDragVisuals();
-        }
-        if (livePreview.valid && combinedFilterVisible) {
-            drawStroke(painter, livePreview.path, roundPen(combinedCurveColor(), 1.45), false, plot);
-        }
-    }
-    if (activeCurveBand >= 0 && activeCurveEmphasis > 0.0) {
-        refreshActiveBandVisual();
-        if (hoverBandLayer.valid) {
-            paintBandInfluence(painter, hoverBandLayer.band, hoverBandLayer.curve, hoverBandLayer.fade,
-                               hoverBandLayer.ribbonPolygons, activeCurveEmphasis,
-                               dragging && editedBands.contains(hoverBandLayer.band));
-        }
-    }
+    painter.drawImage(QPointF(0, 0), composeCurveFrame());
     EQGraphHoverController(this).paintInfluences(&painter);
     painter.restore();
 
@@ -215,8 +207,9 @@ void EQGraphWidget::ensurePaintCaches()
     if (curveCacheDirty || curveCacheFullDirty) {
         rebuildCurveLayers();
     }
-    if (cpuRendering && (curveCachePixmap.isNull() || !sameRatio(devicePixelRatioF(), curveCacheDpr) ||
-                         curveCachePixmap.deviceIndependentSize().toSize() != size())) {
+    if (cpuRendering &&
+        (curveCacheStale || curveCacheImage.isNull() || !sameRatio(devicePixelRatioF(), curveCacheDpr) ||
+         curveCacheImage.deviceIndependentSize().toSize() != size())) {
         renderCurveLayers();
     }
 }
@@ -227,41 +220,112 @@ void EQGraphWidget::renderCurveLayers()
     // software frame draws them from one picture. Below the filtered
     // response (drawn last) they rarely change with it, as while a band is
     // dragged: that part is a picture of its own, kept while its curves are.
+    // Both are drawn by a pool thread, which keeps Qt from spreading their
+    // many thin spans over the pool.
     const double ratio = devicePixelRatioF();
     const QSize pixels(std::max(int(std::ceil(width() * ratio)), 1), std::max(int(std::ceil(height() * ratio)), 1));
     const QRectF plot = plotRect();
-    const auto begin = [&](QPixmap& pixmap, QPainter& painter) {
-        pixmap.setDevicePixelRatio(ratio);
-        painter.begin(&pixmap);
+    const bool baseDue = curveBaseDirty || curveBaseImage.size() != pixels || !sameRatio(ratio, curveCacheDpr);
+    std::vector<BandPaint> bands;
+    if (baseDue) {
+        bands.reserve(bandVisuals.size());
+        for (const BandLayer& visual : bandVisuals) {
+            if (const Band* shown = bandAt(visual.band)) {
+                bands.push_back(
+                    {&visual, bandColor(visual.band), bandVisualStyle(true, 0.0, shown->bypass ? kBypassedBand : 1.0)});
+            }
+        }
+    }
+    const StrokeLayer* filtered = filteredStrokeLayer();
+    const auto begin = [&](QImage& image, QPainter& painter) {
+        image.setDevicePixelRatio(ratio);
+        painter.begin(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(plot);
     };
-    if (curveBaseDirty || curveBasePixmap.size() != pixels || !sameRatio(ratio, curveCacheDpr)) {
-        curveBasePixmap = QPixmap(pixels);
-        curveBasePixmap.fill(Qt::transparent);
-        QPainter painter;
-        begin(curveBasePixmap, painter);
-        for (const BandLayer& visual : bandVisuals) {
-            paintBandInfluence(painter, visual.band, visual.curve, visual.fade, visual.ribbonPolygons, 0.0, true);
-        }
-        for (const StrokeLayer& stroke : strokeLayers) {
-            if (&stroke != filteredStrokeLayer()) {
-                drawStroke(painter, stroke.path, stroke.pen, stroke.fadeEdges, plot);
+    paintOnPoolThread([&] {
+        if (baseDue) {
+            reuseImage(curveBaseImage, pixels);
+            curveBaseImage.fill(Qt::transparent);
+            QPainter painter;
+            begin(curveBaseImage, painter);
+            for (const BandPaint& band : bands) {
+                drawBandVisual(painter, plot, band);
+            }
+            for (const StrokeLayer& stroke : strokeLayers) {
+                if (&stroke != filtered) {
+                    drawStroke(painter, stroke.path, stroke.pen, stroke.fadeEdges, plot);
+                }
             }
         }
+        if (filtered == nullptr) {
+            curveCacheImage = curveBaseImage;
+            return;
+        }
+        reuseImage(curveCacheImage, pixels);
+        std::memcpy(curveCacheImage.bits(), curveBaseImage.constBits(), std::size_t(curveBaseImage.sizeInBytes()));
+        QPainter painter;
+        begin(curveCacheImage, painter);
+        drawStroke(painter, filtered->path, filtered->pen, filtered->fadeEdges, plot);
+    });
+    if (baseDue) {
         curveBaseDirty = false;
         ++curveBaseRenders;
     }
     curveCacheDpr = ratio;
-    const StrokeLayer* filtered = filteredStrokeLayer();
-    if (filtered == nullptr) {
-        curveCachePixmap = curveBasePixmap;
-        return;
+    curveCacheStale = false;
+}
+
+const QImage& EQGraphWidget::composeCurveFrame()
+{
+    // Over the curve layers, in this order: the combined response at the
+    // current preamp, the selected band's highlight, and while a band is
+    // dragged its live combined response and its highlight. Built here, drawn
+    // by a pool thread onto a copy of the layers.
+    const QRectF plot = plotRect();
+    const bool selected = eachFilterVisible && prepareSelectedInfluence();
+    bool live = false;
+    if (activeCurveBand >= 0 && dragging) {
+        if (!dragVisualsCurrent()) {
+            rebuildDragVisuals();
+        }
+        live = livePreview.valid && combinedFilterVisible;
     }
-    curveCachePixmap = curveBasePixmap.copy();
-    QPainter painter;
-    begin(curveCachePixmap, painter);
-    drawStroke(painter, filtered->path, filtered->pen, filtered->fadeEdges, plot);
+    std::optional<BandPaint> active;
+    if (activeCurveBand >= 0 && activeCurveEmphasis > 0.0) {
+        refreshActiveBandVisual();
+        const Band* shown = hoverBandLayer.valid ? bandAt(hoverBandLayer.band) : nullptr;
+        if (shown != nullptr) {
+            const bool edited = dragging && editedBands.contains(hoverBandLayer.band);
+            active = BandPaint{&hoverBandLayer, bandColor(hoverBandLayer.band),
+                               bandVisualStyle(edited, activeCurveEmphasis, shown->bypass ? kBypassedBand : 1.0)};
+        }
+    }
+    if (preampCurves.empty() && !selected && !live && !active) {
+        return curveCacheImage;
+    }
+    const double offset = preampCurveOffset();
+    paintOnPoolThread([&] {
+        reuseImage(curveFrameImage, curveCacheImage.size());
+        std::memcpy(curveFrameImage.bits(), curveCacheImage.constBits(), std::size_t(curveCacheImage.sizeInBytes()));
+        curveFrameImage.setDevicePixelRatio(curveCacheImage.devicePixelRatio());
+        QPainter painter(&curveFrameImage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRect(plot);
+        for (const CurveVisual& curve : preampCurves) {
+            drawStroke(painter, curve.path.translated(0, offset), curve.pen, curve.fadeEdges, plot);
+        }
+        if (selected) {
+            paintSelectedInfluence(painter);
+        }
+        if (live) {
+            drawStroke(painter, livePreview.path, roundPen(combinedCurveColor(), 1.45), false, plot);
+        }
+        if (active) {
+            drawBandVisual(painter, plot, *active);
+        }
+    });
+    return curveFrameImage;
 }
 
 const StrokeLayer* EQGraphWidget::filteredStrokeLayer() const
@@ -343,7 +407,7 @@ void EQGraphWidget::rebuildCurveLayers()
     curveLayerPreampDb = currentPreamp();
     curveCacheDirty = false;
     curveCacheFullDirty = false;
-    curveCachePixmap = QPixmap();
+    curveCacheStale = true;
 }
 
 BandVisualStyle EQGraphWidget::bandVisualStyle(bool highlighted, double strength, double bypassFactor)
@@ -369,15 +433,26 @@ void EQGraphWidget::paintBandInfluence(QPainter& painter, int band, const QPaint
         return;
     }
     const BandVisualStyle style = bandVisualStyle(highlighted, strength, shown->bypass ? kBypassedBand : 1.0);
+    drawBandVisual(painter, plotRect(), BandPaint{nullptr, bandColor(band), style}, curve, fade, ribbonPolygons);
+}
+
+void EQGraphWidget::drawBandVisual(QPainter& painter, const QRectF& plot, const BandPaint& band)
+{
+    drawBandVisual(painter, plot, band, band.layer->curve, band.layer->fade, band.layer->ribbonPolygons);
+}
+
+void EQGraphWidget::drawBandVisual(QPainter& painter, const QRectF& plot, const BandPaint& band,
+                                   const QPainterPath& curve, const CurveFadeProfile& fade,
+                                   const std::vector<QPolygonF>& ribbonPolygons)
+{
+    const BandVisualStyle& style = band.style;
     if (!style.drawsAnything()) {
         return;
     }
-    const QColor colour = bandColor(band);
-    const QRectF plot = plotRect();
     QLinearGradient fill(0, kPlotTop, 0, kPlotTop + plot.height());
-    fill.setColorAt(0, colorWithAlpha(colour, style.fillAlphaTop));
-    fill.setColorAt(0.5, colorWithAlpha(colour, int((style.fillAlphaBottom + style.fillAlphaTop) * 0.5)));
-    fill.setColorAt(1, colorWithAlpha(colour, style.fillAlphaBottom));
+    fill.setColorAt(0, colorWithAlpha(band.colour, style.fillAlphaTop));
+    fill.setColorAt(0.5, colorWithAlpha(band.colour, int((style.fillAlphaBottom + style.fillAlphaTop) * 0.5)));
+    fill.setColorAt(1, colorWithAlpha(band.colour, style.fillAlphaBottom));
     painter.save();
     painter.setClipRect(plot, Qt::IntersectClip);
     painter.setPen(Qt::NoPen);
@@ -385,21 +460,22 @@ void EQGraphWidget::paintBandInfluence(QPainter& painter, int band, const QPaint
     for (const QPolygonF& polygon : ribbonPolygons) {
         fillPolygonSliced(&painter, polygon, Qt::OddEvenFill);
     }
-    drawPathWithFadeProfile(&painter, curve, fade, roundPen(colorWithAlpha(colour, style.glowAlpha), style.glowWidth));
-    drawPathWithFadeProfile(&painter, curve, fade, roundPen(colorWithAlpha(colour, style.lineAlpha), style.lineWidth));
+    drawPathWithFadeProfile(&painter, curve, fade,
+                            roundPen(colorWithAlpha(band.colour, style.glowAlpha), style.glowWidth));
+    drawPathWithFadeProfile(&painter, curve, fade,
+                            roundPen(colorWithAlpha(band.colour, style.lineAlpha), style.lineWidth));
     painter.restore();
 }
 
-void EQGraphWidget::paintSelectedInfluence(QPainter& painter)
+bool EQGraphWidget::prepareSelectedInfluence()
 {
-    if (!eachFilterVisible) {
-        return;
-    }
     ensureBandLayer(selectedBandLayer, selectedBand);
+    return selectedBandLayer.valid && bandAt(selectedBandLayer.band) != nullptr;
+}
+
+void EQGraphWidget::paintSelectedInfluence(QPainter& painter) const
+{
     const Band* shown = bandAt(selectedBandLayer.band);
-    if (!selectedBandLayer.valid || shown == nullptr) {
-        return;
-    }
     const QColor colour = bandColor(selectedBandLayer.band);
     const QColor light = colour.lighter(136);
     const double bf = shown->bypass ? kBypassedSelection : 1.0;

@@ -3,7 +3,9 @@
 // software frame (QWidget::render into an image). Once in the default view,
 // where the filtered response is shown and so the curve layers are rebuilt
 // at every move, and once with the filtered response hidden. The median and
-// the 99th percentile of the moves are reported as counters (ms).
+// the 99th percentile of the moves are reported as counters (ms). CPU time is
+// the whole process's: Qt's raster engine and the graph draw on pool threads
+// too.
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include "bench/BenchmarkRun.h"
@@ -73,13 +75,21 @@ void BM_NodeDragFilteredShown(benchmark::State& state)
 {
     dragNode(state, true);
 }
-BENCHMARK(BM_NodeDragFilteredShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+BENCHMARK(BM_NodeDragFilteredShown)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(300);
 
 void BM_NodeDragFilteredHidden(benchmark::State& state)
 {
     dragNode(state, false);
 }
-BENCHMARK(BM_NodeDragFilteredHidden)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(300);
+BENCHMARK(BM_NodeDragFilteredHidden)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(300);
 
 } // namespace
 

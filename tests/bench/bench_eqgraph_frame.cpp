@@ -1,7 +1,8 @@
 // EQ graph software frames at 1200 x 700 with ten bands, one selected, and
 // every curve shown (source, target, each filter, filtered and combined),
 // drawn with QWidget::render into an image: from valid caches, and with the
-// curve layers rebuilt first.
+// curve layers rebuilt first. CPU time is the whole process's: Qt's raster
+// engine and the graph's curve layers draw on pool threads too.
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include "bench/BenchmarkRun.h"
@@ -44,7 +45,7 @@ void BM_SoftwareFrameFromCaches(benchmark::State& state)
         graph->render(&image);
     }
 }
-BENCHMARK(BM_SoftwareFrameFromCaches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrameFromCaches)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_SoftwareFrameRebuildingCurves(benchmark::State& state)
 {
@@ -56,7 +57,7 @@ void BM_SoftwareFrameRebuildingCurves(benchmark::State& state)
         graph->render(&image);
     }
 }
-BENCHMARK(BM_SoftwareFrameRebuildingCurves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrameRebuildingCurves)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -108,7 +108,7 @@ struct EQGraphWidgetProbe
     static QImage curveLayerPicture(EQGraphWidget& w)
     {
         w.ensurePaintCaches();
-        return w.curveCachePixmap.toImage();
+        return w.curveCacheImage;
     }
     static quint64 curveBaseRenders(const EQGraphWidget& w) { return w.curveBaseRenders; }
     static void setHoverReadout(EQGraphWidget& w, const QPointF& pos) { w.hoverReadoutPos = pos; }

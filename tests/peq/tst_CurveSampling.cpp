@@ -1,13 +1,19 @@
 // The curve machinery of the EQ graph without a widget: adaptive sampling,
-// visible runs, monotone smoothing and the two-width strip cover.
+// visible runs, monotone smoothing with its straight flat stretches, band
+// responses kept per band for summed curves, and the two-width strip cover.
 #include "GraphPaths.h"
+#include "peq/graph/BandResponseCache.h"
 #include "peq/graph/CurveSampling.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -101,6 +107,114 @@ private slots:
         QPainterPath none;
         appendSmoothPolyline(none, CurveRun());
         QVERIFY(none.isEmpty());
+    }
+
+    void flatStretchesAreStraight_data()
+    {
+        QTest::addColumn<double>("slopeDb"); // over the whole plot, beside the bell
+        QTest::addColumn<bool>("straightened");
+        QTest::newRow("on the baseline") << 0.0 << true;
+        QTest::newRow("creeping, a hair per piece") << 0.004 << true;
+        QTest::newRow("a gentle ramp") << 0.3 << false;
+    }
+    void flatStretchesAreStraight()
+    {
+        // A narrow bell on a slope: the path runs straight only where the
+        // pieces keep to one level, and strokes as the cubic pieces do.
+        QFETCH(double, slopeDb);
+        QFETCH(bool, straightened);
+        const auto response = [slopeDb](double hz) {
+            const double octaves = std::log2(hz / 1000.0);
+            return 6.0 * std::exp(-octaves * octaves / 0.2) + slopeDb * std::log(hz / 20.0) / std::log(1100.0);
+        };
+        const std::vector<CurveRun> runs = splitIntoVisibleRuns(kPlot, sampleCurve(kPlot, response));
+        QCOMPARE(runs.size(), std::size_t(1));
+        QPainterPath path;
+        CurveNode node;
+        appendSmoothPolyline(path, runs.front(), &node);
+        QCOMPARE(node.segments.size(), runs.front().size() - 1);
+        QPainterPath cubic(node.anchor);
+        for (const CubicSegment& piece : node.segments) {
+            cubic.cubicTo(piece.control1, piece.control2, piece.end);
+        }
+        int lines = 0;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            lines += path.elementAt(i).isLineTo() ? 1 : 0;
+        }
+        QCOMPARE(lines > 0, straightened);
+        QCOMPARE(path.currentPosition(), cubic.currentPosition());
+        const auto stroked = [](const QPainterPath& curve) {
+            QImage image(800, 500, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.strokePath(curve, QPen(QColor(255, 190, 66), 2.45, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            return image;
+        };
+        const QImage a = stroked(path);
+        const QImage b = stroked(cubic);
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < 4 * a.width(); ++x) {
+                worst = std::max(worst, std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x])));
+            }
+        }
+        // A few antialiasing levels: Qt's stroker only approximates the
+        // outline of a cubic piece, a line's it draws exactly.
+        QVERIFY2(worst <= 4, qPrintable(QString::number(worst)));
+    }
+
+    void summedBandsKeptPerBand()
+    {
+        // Ten bands summed on the grid match the sum computed afresh; after
+        // one band changes only its responses (and those at steps never
+        // asked for before) are computed again.
+        using Calc = EQCurveCalculator;
+        Calc::BandList bands;
+        for (int i = 0; i < 10; ++i) {
+            const Calc::BandType type = i == 0 ? Calc::LowCut : i == 9 ? Calc::HighShelf : Calc::Peak;
+            bands << Calc::Band{type, 30.0 * std::pow(1.9, i), i % 2 ? 4.5 : -6.0, 0.7 + 0.3 * i, i == 7};
+        }
+        BandResponseCache cache;
+        std::set<int> asked;
+        const auto sampled = [&] {
+            cache.sync(bands);
+            asked.clear();
+            return sampleCurveOnGrid(kPlot, [&](int step) {
+                asked.insert(step);
+                return cache.sumAt(step, -2.0);
+            });
+        };
+        const auto afresh = [&] {
+            return sampleCurve(
+                kPlot, [&](double hz) { return Calc::channelResponseDb(bands, bands, Calc::Left, -1, -2.0, hz); });
+        };
+        const auto sameGains = [](const std::vector<CurveSample>& a, const std::vector<CurveSample>& b) {
+            return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& p, const auto& q) {
+                       return p.position == q.position && p.gainDb == q.gainDb;
+                   });
+        };
+        QVERIFY(sameGains(sampled(), afresh()));
+        QCOMPARE(cache.evaluations(), quint64(9 * asked.size())); // band 8 is bypassed
+        const std::set<int> before = asked;
+
+        quint64 evaluations = cache.evaluations();
+        QVERIFY(sameGains(sampled(), afresh()));
+        QCOMPARE(cache.evaluations(), evaluations); // nothing changed, nothing computed
+
+        bands[5].freq *= 1.3;
+        bands[5].gain += 2.5;
+        evaluations = cache.evaluations();
+        QVERIFY(sameGains(sampled(), afresh()));
+        std::size_t unseen = 0;
+        for (const int step : asked) {
+            unseen += before.count(step) ? 0 : 1;
+        }
+        QCOMPARE(cache.evaluations() - evaluations, quint64(asked.size() + 8 * unseen));
+
+        // Fewer bands: the sum has only those left.
+        bands.resize(4);
+        QVERIFY(sameGains(sampled(), afresh()));
     }
 
     void stripCover()

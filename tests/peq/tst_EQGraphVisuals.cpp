@@ -288,6 +288,19 @@ private slots:
         QCOMPARE(fill.toSubpathPolygons().size(), 4);
         QVERIFY(graph.buildBandFill({{100, y0}}).isEmpty());
         QVERIFY(graph.buildBandRibbon({{100, y0}}).polygons.empty());
+
+        // The ribbon has no width on the 0 dB line: a polygon per bump, from
+        // the last flat point before it to the first after it.
+        const BandRibbon ribbon = graph.buildBandRibbon(
+            {{100, y0}, {150, y0}, {200, y0 - 30}, {250, y0}, {300, y0}, {350, y0}, {400, y0 + 20}, {450, y0}});
+        QCOMPARE(ribbon.polygons.size(), std::size_t(2));
+        QCOMPARE(subpathCount(ribbon.path), 2);
+        const QRectF up = ribbon.polygons[0].boundingRect();
+        const QRectF down = ribbon.polygons[1].boundingRect();
+        QVERIFY2(up.left() >= 150 && up.left() < 160 && up.right() > 240 && up.right() <= 250,
+                 qPrintable(QString::number(up.left())));
+        QVERIFY(down.left() >= 350 && down.left() < 360 && down.right() > 440 && down.right() <= 450);
+        QCOMPARE(up.top(), y0 - 30 - 5.6);
     }
 
     void postResponseRuns()
