@@ -44,16 +44,14 @@ QPushButton* resetButton(const CustomTreeWidget& tree)
     return tree.rowControl<QPushButton>(row(tree, "Reset to factory default"));
 }
 
-void checkCommonFigures(const CustomTreeWidget& tree, const Figures& f)
+void checkCommonFigures(CustomTreeWidget& tree, const Figures& f)
 {
-    for (QTreeWidgetItemIterator it(const_cast<CustomTreeWidget*>(&tree)); *it; ++it) {
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
         const QTreeWidgetItem* item = *it;
         QCOMPARE(item->sizeHint(0), QSize(0, item->parent() ? f.row : f.topRow));
         QCOMPARE(item->font(0).pixelSize(), f.font);
     }
-    QVERIFY(tree.styleSheet().contains(QStringLiteral("padding-right:%1px;").arg(f.padding)));
-    QVERIFY(tree.styleSheet().contains(QStringLiteral("padding-top: %1px;").arg(f.font)));
-    QVERIFY(tree.styleSheet().contains(QStringLiteral("padding-bottom: %1px;").arg(f.font)));
+    checkSpacing(tree, f.font, f.padding);
     QCOMPARE(tree.indentation(), f.padding);
     QCOMPARE(tree.iconSize(), QSize(f.icon, f.icon));
     const QString bar = tree.verticalScrollBar()->styleSheet();
