@@ -4,6 +4,7 @@
 #include "widgets/selectors/RightAlignDelegate.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -127,7 +128,6 @@ private slots:
 
         // An empty box shows its arrow alone: within a square of the arrow's
         // side at the right end, centred in height, filling most of it.
-        box.setAttribute(Qt::WA_UnderMouse, false);
         const QImage plain = box.grab().toImage();
         QRect drawn;
         for (int y = 0; y < plain.height(); ++y) {
@@ -142,9 +142,17 @@ private slots:
             square.contains(drawn),
             qPrintable(QString("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
         QVERIFY(drawn.width() > arrow / 2);
-        // Under the mouse it takes the hover arrow.
-        box.setAttribute(Qt::WA_UnderMouse);
-        QVERIFY(box.grab().toImage() != plain);
+        // The mouse over the arrow's strip shows the hover arrow; over the
+        // rest of the box, or gone, the plain one.
+        const auto hover = [&box](QEvent::Type type, const QPoint& at) {
+            QHoverEvent event(type, at, box.mapToGlobal(at), at);
+            QApplication::sendEvent(&box, &event);
+            return box.grab().toImage();
+        };
+        QVERIFY(hover(QEvent::HoverEnter, QPoint(150 - arrow, 1)) != plain);
+        QCOMPARE(hover(QEvent::HoverMove, QPoint(150 - arrow - 1, height / 2)), plain);
+        QVERIFY(hover(QEvent::HoverMove, QPoint(149, height - 1)) != plain);
+        QCOMPARE(hover(QEvent::HoverLeave, QPoint(149, height - 1)), plain);
 
         for (int i = 0; i < 30; ++i) {
             box.addItem(QString::number(i));

@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace {
@@ -66,6 +65,20 @@ ComboBoxS1M3& ComboBoxS1M3::setTextColor(const QColor& color)
 {
     mTextColor = color;
     return *this;
+}
+
+bool ComboBoxS1M3::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::HoverEnter || type == QEvent::HoverMove || type == QEvent::HoverLeave) {
+        const bool over =
+            type != QEvent::HoverLeave && arrowStrip().contains(static_cast<QHoverEvent*>(event)->position().toPoint());
+        if (over != mArrowHovered) {
+            mArrowHovered = over;
+            update(arrowStrip());
+        }
+    }
+    return QComboBox::event(event);
 }
 
 bool ComboBoxS1M3::eventFilter(QObject* watched, QEvent* event)
@@ -128,13 +141,10 @@ void ComboBoxS1M3::paintEvent(QPaintEvent* event)
     if (side <= 0) {
         return;
     }
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    const bool hovered = option.state.testFlag(QStyle::State_MouseOver);
     QPainter painter(this);
-    // At the right end, centred in height as a drop-down sub-control would be.
+    // Centred in its strip, as a drop-down sub-control's arrow would be.
     const QRect arrow(width() - side, height() / 2 - side / 2, side, side);
-    sharedIcon(QString::fromLatin1(hovered ? kArrowHover : kArrow)).paint(&painter, arrow);
+    sharedIcon(QString::fromLatin1(mArrowHovered ? kArrowHover : kArrow)).paint(&painter, arrow);
 }
 
 double ComboBoxS1M3::arrowExtent() const
@@ -145,6 +155,12 @@ double ComboBoxS1M3::arrowExtent() const
 int ComboBoxS1M3::arrowSide() const
 {
     return qRound(arrowExtent());
+}
+
+QRect ComboBoxS1M3::arrowStrip() const
+{
+    const int side = arrowSide();
+    return QRect(width() - side, 0, side, height());
 }
 
 void ComboBoxS1M3::applyLook()

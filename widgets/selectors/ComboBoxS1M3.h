@@ -10,7 +10,8 @@
 // Its style sheet never depends on its size: pages resize their selectors on
 // every resize of the window, and a new sheet re-polishes the selector with
 // its hidden list. The arrow, sized from the height, is painted by the box
-// itself, and the list's scroll bar takes its width when the list opens.
+// itself (its hover image while the mouse is over the arrow's strip), and
+// the list's scroll bar takes its width when the list opens.
 class ComboBoxS1M3 : public QComboBox
 {
     Q_OBJECT
@@ -27,6 +28,7 @@ public:
     void showPopup() override;
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -38,8 +40,11 @@ private:
     // The side of the square arrow at the right end, exact and as painted.
     double arrowExtent() const;
     int arrowSide() const;
+    // The arrow's strip at the right end, as tall as the box.
+    QRect arrowStrip() const;
 
     QObject* mPopupFrame = nullptr;
     double mIndicatorScale = 1.0;
+    bool mArrowHovered = false;
     QColor mTextColor = Qt::white;
 };
