@@ -222,6 +222,32 @@ private slots:
         checkAccent(resetButton(tree), QColor(51, 123, 255), Qt::white);
     }
 
+    // A resize re-polishes no row: the style sheets of the tree and of its
+    // selectors are the same at every size (the sizes are the spacing's).
+    void sheetsAreTheSameAtEverySize()
+    {
+        ZQ40_PrivateWidget4 device(true);
+        ZQ40_PrivateWidget7 hifi;
+        for (CustomTreeWidget* tree : std::initializer_list<CustomTreeWidget*>{&device, &hifi}) {
+            const auto sheets = [tree] {
+                QStringList all{tree->styleSheet()};
+                for (const ComboBoxS1M3* combo : tree->findChildren<ComboBoxS1M3*>()) {
+                    all << combo->styleSheet();
+                }
+                return all;
+            };
+            if (tree == &device) {
+                showAt(device, QSize(440, 244));
+            } else {
+                showAt(hifi, QSize(440, 244));
+            }
+            const QStringList small = sheets();
+            tree->resize(880, 488);
+            QCOMPARE(tree->contentsEdge(), 18);
+            QCOMPARE(sheets(), small);
+        }
+    }
+
     void fontKeepsItsFamilyButNotItsSize()
     {
         QFont font(QStringLiteral("DejaVu Serif"));
