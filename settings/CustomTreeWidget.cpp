@@ -1,5 +1,7 @@
 #include "settings/CustomTreeWidget.h"
 
+#include "settings/RowInsetDelegate.h"
+#include "settings/TreeEdgeStyle.h"
 #include "widgets/SharedResources.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
@@ -27,8 +29,10 @@ const char kSwitchStyle[] = "\n    QPushButton{\n        image: url(:/Icon/switc
 
 } // namespace
 
-CustomTreeWidget::CustomTreeWidget(QWidget* parent) : QTreeWidget(parent)
+CustomTreeWidget::CustomTreeWidget(QWidget* parent) : QTreeWidget(parent), mRowDelegate(new RowInsetDelegate(this))
 {
+    setStyle(TreeEdgeStyle::instance());
+    setItemDelegate(mRowDelegate);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
@@ -189,6 +193,16 @@ CustomTreeWidget::SliderRow* CustomTreeWidget::sliderRow(QTreeWidgetItem* item, 
         return nullptr;
     }
     return reinterpret_cast<SliderRow*>(quintptr(data.toULongLong()));
+}
+
+void CustomTreeWidget::setSpacing(int edge, int rowInset)
+{
+    mRowDelegate->setRightInset(rowInset);
+    if (edge != mContentsEdge) {
+        mContentsEdge = qMax(0, edge);
+        // Has the frame widths, and with them the contents margins, taken again.
+        setFrameStyle(frameStyle());
+    }
 }
 
 QColor CustomTreeWidget::textColorFor(const QColor& background)

@@ -6,6 +6,7 @@ class ComboBoxS1M3;
 class QLabel;
 class QPushButton;
 class QSlider;
+class RowInsetDelegate;
 
 // The base of every settings page laid out as a list of rows. A row is a tree
 // item with an icon and a caption at its left and one control at its right: a
@@ -13,7 +14,8 @@ class QSlider;
 // label with a horizontal slider. The builders keep each row's control in its
 // item (column data at Qt::UserRole) so that a page finds it again with
 // rowControl(); rows are never selectable. The base sets nothing of the
-// tree's look: header, sizes, fonts and style sheets are each page's own.
+// tree's look but the spacing its pages give it (setSpacing): header, sizes,
+// fonts and style sheets are each page's own.
 class CustomTreeWidget : public QTreeWidget
 {
 public:
@@ -62,6 +64,14 @@ public:
     // The record of a slider row; null for any other row.
     SliderRow* sliderRow(QTreeWidgetItem* item, int column = 0) const;
 
+    // Spacing that follows a page's size, kept out of its style sheet (a new
+    // sheet re-polishes every row and control): edge pixels between the
+    // frame and the rows at the top and the bottom, and rowInset pixels right
+    // of each row's controls.
+    void setSpacing(int edge, int rowInset);
+    // The edge of setSpacing; 0 until it is set.
+    int contentsEdge() const { return mContentsEdge; }
+
     // Black or white, whichever reads better on the background (the relative
     // luminance rule of the web's accessibility guidelines).
     static QColor textColorFor(const QColor& background);
@@ -84,4 +94,6 @@ private:
     QObject* rowObject(QTreeWidgetItem* item, int column) const;
 
     QSize mSizedFor;
+    RowInsetDelegate* mRowDelegate = nullptr;
+    int mContentsEdge = 0;
 };

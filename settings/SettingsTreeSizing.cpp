@@ -1,5 +1,6 @@
 #include "settings/SettingsTreeSizing.h"
 
+#include "settings/CustomTreeWidget.h"
 #include "settings/SettingsTreeTexts.h"
 #include "widgets/Restyle.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
@@ -15,9 +16,12 @@ namespace {
 constexpr double kDesignWidth = 440.0;
 constexpr double kDesignHeight = 244.0;
 
-const char kTreeStyle[] = "\n        QTreeWidget::item {\n            padding-right:%1px;\n        }\n"
+// Size-free: the gaps that follow the size are the tree's spacing. The item
+// padding of 0 keeps the item geometry of a padded item (the row controls
+// then inset by the spacing).
+const char kTreeStyle[] = "\n        QTreeWidget::item {\n            padding-right:0px;\n        }\n"
                           "        QTreeWidget::item:hover {\n            background: transparent;\n        }"
-                          "QTreeWidget {\n            padding-top: %2px;\n            padding-bottom: %3px;\n"
+                          "QTreeWidget {\n"
                           "            color: rgba(255, 255, 255, 1);\n            outline: none;\n        }\n"
                           "        QTreeView::branch:has-children:!has-siblings:closed,\n"
                           "        QTreeView::branch:closed:has-children:has-siblings {\n"
@@ -85,10 +89,11 @@ SettingsTreeParts SettingsTreeParts::of(const SettingsTreeTexts& texts, int padd
     return parts;
 }
 
-SettingsTreeMetrics SettingsTreeSizing::apply(QTreeWidget& tree, QFont& font, const SettingsTreeParts& parts)
+SettingsTreeMetrics SettingsTreeSizing::apply(CustomTreeWidget& tree, QFont& font, const SettingsTreeParts& parts)
 {
     const SettingsTreeMetrics m = SettingsTreeMetrics::of(tree.size(), parts.paddingPer440, parts.topRowPer244);
-    restyle(&tree, QString::fromLatin1(kTreeStyle).arg(m.padding).arg(m.edge).arg(m.edge));
+    restyle(&tree, QString::fromLatin1(kTreeStyle));
+    tree.setSpacing(m.edge, m.padding);
     if (m.edge > 0) {
         font.setPixelSize(m.edge); // Qt keeps the old size, with a warning, for anything smaller
     }

@@ -4,6 +4,7 @@
 #include <QSize>
 
 class ComboBoxS1M3;
+class CustomTreeWidget;
 class QFont;
 class QMenu;
 class QPushButton;
@@ -49,10 +50,11 @@ struct SettingsTreeParts
 namespace SettingsTreeSizing {
 
 // The pass that every settings page runs on resize, language and font
-// changes: tree and scroll-bar style sheets, the font's pixel size, row
-// heights, indentation, icon size, and the sizes and fonts of the parts.
-// Leaves the items to be laid out again by the caller, after its own extras.
-SettingsTreeMetrics apply(QTreeWidget& tree, QFont& font, const SettingsTreeParts& parts);
+// changes: the tree's spacing, its scroll bar's style sheet, the font's pixel
+// size, row heights, indentation, icon size, and the sizes and fonts of the
+// parts. The tree's own style sheet is the same at every size. Leaves the
+// items to be laid out again by the caller, after its own extras.
+SettingsTreeMetrics apply(CustomTreeWidget& tree, QFont& font, const SettingsTreeParts& parts);
 
 // The drop-down of check-box entries opened from a row (the output range):
 // its font and style, sized from the child row height.

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(tree.iconSize(), QSize(icon, icon));
         QCOMPARE(control(tree, "Luminance")->height(), combo);
         QCOMPARE(control(tree, "ModeSelect")->height(), combo);
-        QVERIFY(tree.styleSheet().contains(QStringLiteral("padding-right:%1px").arg(indentation)));
+        SettingsTreeProbe::checkSpacing(tree, font, indentation);
         QVERIFY(tree.verticalScrollBar()->styleSheet().contains(QStringLiteral("width: %1px").arg(combo / 2)));
     }
 

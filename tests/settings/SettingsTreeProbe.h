@@ -6,6 +6,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
+#include "settings/CustomTreeWidget.h"
 #include "settings/OutRangeMenu.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
@@ -22,6 +24,45 @@
 namespace SettingsTreeProbe {
 
 using Triple = QList<QVariant>;
+
+// The tree's spacing as a person sees it: its rows and scroll bar start and
+// end `edge` pixels further inside than the frame at its sides, and each
+// row's controls end `inset` pixels before they would without spacing.
+inline void checkSpacing(CustomTreeWidget& tree, int edge, int inset)
+{
+    const QRect viewport = tree.viewport()->geometry();
+    const int frame = viewport.left();
+    QCOMPARE(viewport.top(), frame + edge);
+    QCOMPARE(tree.height() - 1 - viewport.bottom(), frame + edge);
+    // Taking the frame widths again keeps the tree's own size policy.
+    QCOMPARE(tree.sizePolicy(), QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding));
+    const QScrollBar* bar = tree.verticalScrollBar();
+    if (bar->isVisible()) {
+        const QRect span(bar->mapTo(&tree, QPoint(0, 0)), bar->size());
+        QCOMPARE(span.top(), viewport.top());
+        QCOMPARE(span.bottom(), viewport.bottom());
+    }
+    const auto rightGaps = [&tree, &viewport] {
+        QList<int> gaps;
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            if (const QWidget* row = tree.itemWidget(*it, 0); row && row->isVisible()) {
+                gaps << viewport.width() - 1 - row->geometry().right();
+            }
+        }
+        return gaps;
+    };
+    const QList<int> gaps = rightGaps();
+    QVERIFY(!gaps.isEmpty());
+    tree.setSpacing(edge, 0);
+    tree.doItemsLayout();
+    const QList<int> unspaced = rightGaps();
+    tree.setSpacing(edge, inset);
+    tree.doItemsLayout();
+    QCOMPARE(unspaced.size(), gaps.size());
+    for (int i = 0; i < gaps.size(); ++i) {
+        QCOMPARE(gaps.at(i), unspaced.at(i) + inset);
+    }
+}
 
 inline Triple triple(const QString& attribute, const QString& value)
 {

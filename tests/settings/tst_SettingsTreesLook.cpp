@@ -44,16 +44,14 @@ QPushButton* resetButton(const CustomTreeWidget& tree)
     return tree.rowControl<QPushButton>(row(tree, "Reset to factory default"));
 }
 
-void checkCommonFigures(const CustomTreeWidget& tree, const Figures& f)
+void checkCommonFigures(CustomTreeWidget& tree, const Figures& f)
 {
-    for (QTreeWidgetItemIterator it(const_cast<CustomTreeWidget*>(&tree)); *it; ++it) {
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
         const QTreeWidgetItem* item = *it;
         QCOMPARE(item->sizeHint(0), QSize(0, item->parent() ? f.row : f.topRow));
         QCOMPARE(item->font(0).pixelSize(), f.font);
     }
-    QVERIFY(tree.styleSheet().contains(QStringLiteral("padding-right:%1px;").arg(f.padding)));
-    QVERIFY(tree.styleSheet().contains(QStringLiteral("padding-top: %1px;").arg(f.font)));
-    QVERIFY(tree.styleSheet().contains(QStringLiteral("padding-bottom: %1px;").arg(f.font)));
+    checkSpacing(tree, f.font, f.padding);
     QCOMPARE(tree.indentation(), f.padding);
     QCOMPARE(tree.iconSize(), QSize(f.icon, f.icon));
     const QString bar = tree.verticalScrollBar()->styleSheet();
@@ -222,6 +220,32 @@ private slots:
         QCOMPARE(label->styleSheet(), QStringLiteral("color:rgba(255,255,255,1)"));
         QCOMPARE(control(tree, "PEQSelection")->width(), peqSelection);
         checkAccent(resetButton(tree), QColor(51, 123, 255), Qt::white);
+    }
+
+    // A resize re-polishes no row: the style sheets of the tree and of its
+    // selectors are the same at every size (the sizes are the spacing's).
+    void sheetsAreTheSameAtEverySize()
+    {
+        ZQ40_PrivateWidget4 device(true);
+        ZQ40_PrivateWidget7 hifi;
+        for (CustomTreeWidget* tree : std::initializer_list<CustomTreeWidget*>{&device, &hifi}) {
+            const auto sheets = [tree] {
+                QStringList all{tree->styleSheet()};
+                for (const ComboBoxS1M3* combo : tree->findChildren<ComboBoxS1M3*>()) {
+                    all << combo->styleSheet();
+                }
+                return all;
+            };
+            if (tree == &device) {
+                showAt(device, QSize(440, 244));
+            } else {
+                showAt(hifi, QSize(440, 244));
+            }
+            const QStringList small = sheets();
+            tree->resize(880, 488);
+            QCOMPARE(tree->contentsEdge(), 18);
+            QCOMPARE(sheets(), small);
+        }
     }
 
     void fontKeepsItsFamilyButNotItsSize()

@@ -443,7 +443,7 @@ void tst_WidgetAbout::accentAndSizes()
     QCOMPARE(label(page, "labelModel")->font().pixelSize(), 9);
     QCOMPARE(page.iconSize(), QSize(14, 14));
     QCOMPARE(page.indentation(), 40);
-    QVERIFY(page.styleSheet().contains(QStringLiteral("padding-top: 9px;")));
+    checkSpacing(page, 9, 40);
     QVERIFY2(update->styleSheet().contains(QStringLiteral("border-radius:4.2px")), qPrintable(update->styleSheet()));
     // Versions, titles and buttons share the row without overlapping.
     QLabel* value = label(page, "labelFirmwareValue");

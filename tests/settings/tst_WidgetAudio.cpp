@@ -297,8 +297,7 @@ void tst_WidgetAudio::sizesAtTheDesignSize()
     page.resize(440, 244);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY(page.styleSheet().contains(QStringLiteral("padding-right:40px;")));
-    QVERIFY(page.styleSheet().contains(QStringLiteral("padding-top: 9px;")));
+    checkSpacing(page, 9, 40);
     QCOMPARE(page.topLevelItem(0)->sizeHint(0), QSize(0, 36));
     QCOMPARE(page.topLevelItem(0)->font(0).pixelSize(), 9);
     QCOMPARE(page.indentation(), 40);

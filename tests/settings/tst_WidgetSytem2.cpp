@@ -342,8 +342,7 @@ private slots:
             QCOMPARE(rowOf(p.page, i)->sizeHint(0), QSize(0, row));
             QCOMPARE(rowOf(p.page, i)->font(0).pixelSize(), font);
         }
-        QVERIFY(p.page.styleSheet().contains(QStringLiteral("padding-right:%1px;").arg(padding)));
-        QVERIFY(p.page.styleSheet().contains(QStringLiteral("padding-top: %1px;").arg(font)));
+        checkSpacing(p.page, font, padding);
         QCOMPARE(p.page.indentation(), padding);
         QCOMPARE(p.page.iconSize(), QSize(icon, icon));
         const QString bar = p.page.verticalScrollBar()->styleSheet();

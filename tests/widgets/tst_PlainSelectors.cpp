@@ -4,8 +4,10 @@
 #include "widgets/selectors/RightAlignDelegate.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
@@ -92,34 +94,73 @@ private slots:
     {
         QTest::addColumn<int>("height");
         QTest::addColumn<double>("scale");
-        QTest::addColumn<QString>("arrow");
-        QTest::addColumn<QString>("scrollBar");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<int>("scrollBar");
         QTest::addColumn<int>("editWidth");
-        QTest::newRow("half scale") << 30 << 0.5 << "15"
-                                    << "5" << 138;
-        QTest::newRow("fractional") << 26 << 1.0 << "26"
-                                    << "8.666666666666666" << 129;
+        QTest::newRow("half scale") << 30 << 0.5 << 15 << 5 << 138;
+        // 26 / 3 = 8.67 px: the list's scroll bar rounds it.
+        QTest::newRow("fractional") << 26 << 1.0 << 26 << 9 << 129;
     }
 
+    // The arrow, the edit and the list's scroll bar follow the height; the
+    // style sheet does not, so that resizing never re-polishes the box and
+    // its hidden list.
     void readOnlySelectorSizes()
     {
         QFETCH(int, height);
         QFETCH(double, scale);
-        QFETCH(QString, arrow);
-        QFETCH(QString, scrollBar);
+        QFETCH(int, arrow);
+        QFETCH(int, scrollBar);
         QFETCH(int, editWidth);
 
         ComboBoxS1M3 box(nullptr, Qt::AlignHCenter | Qt::AlignVCenter);
-        box.resize(150, height);
+        box.resize(150, 2 * height);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.setIndicatorScale(scale);
         const QString sheet = box.styleSheet();
-        QVERIFY2(sheet.contains(QString("width:%1px;height:%1px;").arg(arrow)), qPrintable(sheet));
-        QVERIFY2(sheet.contains(QString("padding-bottom:3px;width:%1px;").arg(scrollBar)), qPrintable(sheet));
-        QCOMPARE(scrollBar.toDouble(), height * scale / 3);
+        box.resize(150, height);
+        QCOMPARE(box.styleSheet(), sheet);
         QCOMPARE(box.lineEdit()->width(), editWidth);
         QVERIFY(box.lineEdit()->isReadOnly());
         QVERIFY(!box.lineEdit()->isEnabled());
         QCOMPARE(box.lineEdit()->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+
+        // An empty box shows its arrow alone: within a square of the arrow's
+        // side at the right end, centred in height, filling most of it.
+        const QImage plain = box.grab().toImage();
+        QRect drawn;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != plain.pixel(0, 0)) {
+                    drawn |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const QRect square(150 - arrow, height / 2 - arrow / 2, arrow, arrow);
+        QVERIFY2(
+            square.contains(drawn),
+            qPrintable(QString("%1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        QVERIFY(drawn.width() > arrow / 2);
+        // The mouse over the arrow's strip shows the hover arrow; over the
+        // rest of the box, or gone, the plain one.
+        const auto hover = [&box](QEvent::Type type, const QPoint& at) {
+            QHoverEvent event(type, at, box.mapToGlobal(at), at);
+            QApplication::sendEvent(&box, &event);
+            return box.grab().toImage();
+        };
+        QVERIFY(hover(QEvent::HoverEnter, QPoint(150 - arrow, 1)) != plain);
+        QCOMPARE(hover(QEvent::HoverMove, QPoint(150 - arrow - 1, height / 2)), plain);
+        QVERIFY(hover(QEvent::HoverMove, QPoint(149, height - 1)) != plain);
+        QCOMPARE(hover(QEvent::HoverLeave, QPoint(149, height - 1)), plain);
+
+        for (int i = 0; i < 30; ++i) {
+            box.addItem(QString::number(i));
+        }
+        box.showPopup();
+        QTRY_VERIFY(box.view()->verticalScrollBar()->isVisible());
+        QCOMPARE(box.view()->verticalScrollBar()->width(), scrollBar);
+        box.hidePopup();
     }
 
     void textColourWaitsForTheNextLayout()

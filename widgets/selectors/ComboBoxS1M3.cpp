@@ -1,6 +1,7 @@
 #include "widgets/selectors/ComboBoxS1M3.h"
 
 #include "widgets/Restyle.h"
+#include "widgets/SharedResources.h"
 #include "widgets/selectors/RightAlignDelegate.h"
 
 #include <QAbstractItemView>
@@ -8,7 +9,16 @@
 #include <QListView>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
+
+namespace {
+
+const char kArrow[] = ":/Icon/down.svg";
+const char kArrowHover[] = ":/Icon/downHover.svg";
+
+} // namespace
 
 ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox(parent)
 {
@@ -57,6 +67,20 @@ ComboBoxS1M3& ComboBoxS1M3::setTextColor(const QColor& color)
     return *this;
 }
 
+bool ComboBoxS1M3::event(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::HoverEnter || type == QEvent::HoverMove || type == QEvent::HoverLeave) {
+        const bool over =
+            type != QEvent::HoverLeave && arrowStrip().contains(static_cast<QHoverEvent*>(event)->position().toPoint());
+        if (over != mArrowHovered) {
+            mArrowHovered = over;
+            update(arrowStrip());
+        }
+    }
+    return QComboBox::event(event);
+}
+
 bool ComboBoxS1M3::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress) {
@@ -92,25 +116,67 @@ void ComboBoxS1M3::resizeEvent(QResizeEvent* event)
     applyLook();
 }
 
+QSize ComboBoxS1M3::sizeHint() const
+{
+    return QComboBox::sizeHint() + QSize(arrowSide(), 0);
+}
+
+QSize ComboBoxS1M3::minimumSizeHint() const
+{
+    return QComboBox::minimumSizeHint() + QSize(arrowSide(), 0);
+}
+
+void ComboBoxS1M3::showPopup()
+{
+    const QString width = QString::number(arrowExtent() / 3, 'g', QLocale::FloatingPointShortest);
+    restyle(view()->verticalScrollBar(),
+            QStringLiteral("QScrollBar:vertical{width:%1px;}QScrollBar::handle:vertical{width:%1px;}").arg(width));
+    QComboBox::showPopup();
+}
+
+void ComboBoxS1M3::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    const int side = arrowSide();
+    if (side <= 0) {
+        return;
+    }
+    QPainter painter(this);
+    // Centred in its strip, as a drop-down sub-control's arrow would be.
+    const QRect arrow(width() - side, height() / 2 - side / 2, side, side);
+    sharedIcon(QString::fromLatin1(mArrowHovered ? kArrowHover : kArrow)).paint(&painter, arrow);
+}
+
+double ComboBoxS1M3::arrowExtent() const
+{
+    return height() * mIndicatorScale;
+}
+
+int ComboBoxS1M3::arrowSide() const
+{
+    return qRound(arrowExtent());
+}
+
+QRect ComboBoxS1M3::arrowStrip() const
+{
+    const int side = arrowSide();
+    return QRect(width() - side, 0, side, height());
+}
+
 void ComboBoxS1M3::applyLook()
 {
-    const int h = height();
-    const double arrow = h * mIndicatorScale;
-    const auto shortest = [](double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); };
+    // Nothing here may follow the size: see the class comment.
     const QString sheetA =
-        QString("QComboBox{border:none;background:transparent;color:rgb(%3,%4,%5);}"
-                "QComboBox::drop-down{border:none;subcontrol-origin:padding;subcontrol-position:top right;width:%1px;}"
-                "QComboBox::down-arrow{image:url(:/Icon/down.svg);width:%1px;height:%1px;}"
-                "QComboBox::down-arrow:hover{image:url(:/Icon/downHover.svg);}"
+        QString("QComboBox{border:none;background:transparent;color:rgb(%1,%2,%3);}"
+                "QComboBox::drop-down{border:none;subcontrol-origin:padding;subcontrol-position:top right;width:0px;}"
                 "QComboBox QScrollBar:vertical{background:#2e2e2e;border-radius:0px;padding-top:3px;"
-                "padding-bottom:3px;width:%2px;}"
-                "QComboBox QScrollBar::handle:vertical{width:%2px;border-radius:3px;background:rgb(112,112,112);}"
+                "padding-bottom:3px;}"
+                "QComboBox QScrollBar::handle:vertical{border-radius:3px;background:rgb(112,112,112);}"
                 "QComboBox QScrollBar::handle:vertical:hover{background:rgb(112,112,112);}"
                 "QComboBox QScrollBar::add-line:vertical{border:none;}"
                 "QComboBox QScrollBar::sub-line:vertical{border:none;}"
                 "QComboBox QScrollBar::add-page:vertical{background:none;}"
                 "QComboBox QScrollBar::sub-page:vertical{background:none;}")
-            .arg(shortest(arrow), shortest(arrow / 3))
             .arg(mTextColor.red())
             .arg(mTextColor.green())
             .arg(mTextColor.blue());
@@ -120,10 +186,9 @@ void ComboBoxS1M3::applyLook()
                                .arg(mTextColor.red())
                                .arg(mTextColor.green())
                                .arg(mTextColor.blue());
-    // Sizing passes call this for every box on every resize.
     restyle(this, sheetA + sheetB);
     QLineEdit* edit = lineEdit();
-    const int editWidth = qMax(0, int(width() - 0.8 * arrow));
+    const int editWidth = qMax(0, int(width() - 0.8 * arrowExtent()));
     if (edit && (edit->minimumWidth() != editWidth || edit->maximumWidth() != editWidth)) {
         edit->setFixedWidth(editWidth);
     }
