@@ -10,6 +10,12 @@
 #include "effects/dynamics/ExpanderS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M2.h"
+#include "fields/columns/FieldEffectS1M1.h"
+#include "fields/columns/FieldInputS1M1.h"
+#include "fields/columns/FieldLoopbackS1M1.h"
+#include "fields/columns/FieldMixerS1M1.h"
+#include "fields/columns/FieldOriginS1M2.h"
+#include "fields/columns/FieldOutputS1M1.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "mainwindow/guide/ZQ40_PrivateWidget9.h"
 #include "panels/ZQ40_PrivateWidget2.h"
@@ -53,40 +59,67 @@ int share(int side, double factor)
     return static_cast<int>(side * factor);
 }
 
+// The form on the window, with the window's own sheet: the members are built
+// after it, straight on their places, since re-parenting a widget that
+// carries style sheets, or giving its parents their first sheet, re-polishes
+// all of it.
+std::unique_ptr<Ui_MainWindow_ZQ40> buildForm(MainWindow_ZQ40& window)
+{
+    auto ui = std::make_unique<Ui_MainWindow_ZQ40>();
+    ui->setupUi(&window);
+    window.setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0);"));
+    return ui;
+}
+
 } // namespace
 
 MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
-    : MainWindow_Base(parent), ui(std::make_unique<Ui_MainWindow_ZQ40>()), mDevice(std::make_unique<DeviceZQ40>()),
-      mProfSettingsWindow(std::make_unique<TabWidgetS1M1>()), mProfSystemPage(std::make_unique<WidgetSytem2>()),
+    : MainWindow_Base(parent), ui(buildForm(*this)), mDevice(std::make_unique<DeviceZQ40>()),
+      mProfSettingsWindow(std::make_unique<TabWidgetS1M1>(this)), mProfSystemPage(std::make_unique<WidgetSytem2>()),
       mProfAudioPage(std::make_unique<WidgetAudio2>()), mProfAboutPage(std::make_unique<WidgetAbout2>()),
-      mProfDevicePage(std::make_unique<ZQ40_PrivateWidget4>(false)), mDucking(std::make_unique<ZQ40_PrivateWidget2>()),
-      mEqIN1(std::make_unique<EqualizerS1M2>()), mEqIN2(std::make_unique<EqualizerS1M2>()),
-      mEqHP(std::make_unique<EqualizerS1M1>()), mCompressorIN1(std::make_unique<CompressorS1M1>()),
-      mCompressorIN2(std::make_unique<CompressorS1M1>()), mExpanderIN1(std::make_unique<ExpanderS1M1>()),
-      mExpanderIN2(std::make_unique<ExpanderS1M1>()), mDenoiseIN1(std::make_unique<DenoiseS1M1>()),
-      mDenoiseIN2(std::make_unique<DenoiseS1M1>()), mLoadingWindow(std::make_unique<FramelessWindow>()),
-      mLoadingGif(std::make_unique<GIFViewer>(nullptr, 0)), mInputIN1(std::make_unique<InputS1M7>()),
-      mInputIN2(std::make_unique<InputS1M8>()), mInputOTGIN(std::make_unique<InputS1M9>()),
-      mMixerIN12(std::make_unique<MixerS1M5>()), mMixerOTGIN(std::make_unique<MixerS1M5>()),
-      mMixerFX(std::make_unique<MixerS1M5>()), mMixerPB12(std::make_unique<MixerS1M5>()),
-      mMixerPB34(std::make_unique<MixerS1M5>()), mMixerPB56(std::make_unique<MixerS1M5>()),
-      mMixerPB78(std::make_unique<MixerS1M5>()), mLoopbackLB12(std::make_unique<LoopbackS1M3>()),
-      mLoopbackLB34(std::make_unique<LoopbackS1M3>()), mLoopbackLB56(std::make_unique<LoopbackS1M3>()),
-      mOutputHP(std::make_unique<ZQ40_PrivateWidget3>()), mOutputOTGOUT(std::make_unique<OutputS1M5>()),
-      mEffect(std::make_unique<ZQ40_PrivateWidget1>()), mGameInputIN1(std::make_unique<OriginS2M1>()),
-      mGameInputIN2(std::make_unique<OriginS2M1>()), mGameInputOTGIN(std::make_unique<OriginS2M1>()),
-      mGamePlaybackPB12(std::make_unique<OriginS2M2>()), mGamePlaybackPB34(std::make_unique<OriginS2M2>()),
-      mGamePlaybackPB56(std::make_unique<OriginS2M2>()), mGameOutputHP(std::make_unique<OriginS2M4>()),
-      mGameOutputOTGOUT(std::make_unique<OriginS2M5>()), mGameOutputRECORDING(std::make_unique<OriginS2M5>()),
-      mCustomToneDialog(std::make_unique<ZQ40_PrivateWidget6>()), mPaletteWindow(std::make_unique<PaletteWindow>()),
-      mGameSettingsWindow(std::make_unique<TabWidgetS1M2>()), mGameSystemPage(std::make_unique<WidgetSytem2>()),
+      mProfDevicePage(std::make_unique<ZQ40_PrivateWidget4>(false)),
+      mDucking(std::make_unique<ZQ40_PrivateWidget2>(this)), mEqIN1(std::make_unique<EqualizerS1M2>(QString(), this)),
+      mEqIN2(std::make_unique<EqualizerS1M2>(QString(), this)), mEqHP(std::make_unique<EqualizerS1M1>(QString(), this)),
+      mCompressorIN1(std::make_unique<CompressorS1M1>(QString(), this)),
+      mCompressorIN2(std::make_unique<CompressorS1M1>(QString(), this)),
+      mExpanderIN1(std::make_unique<ExpanderS1M1>(QString(), this)),
+      mExpanderIN2(std::make_unique<ExpanderS1M1>(QString(), this)),
+      mDenoiseIN1(std::make_unique<DenoiseS1M1>(QString(), this)),
+      mDenoiseIN2(std::make_unique<DenoiseS1M1>(QString(), this)),
+      mLoadingWindow(std::make_unique<FramelessWindow>(this)), mLoadingGif(std::make_unique<GIFViewer>(nullptr, 0)),
+      mInputIN1(std::make_unique<InputS1M7>(&ui->PageProfFieldInput->contentWidget())),
+      mInputIN2(std::make_unique<InputS1M8>(&ui->PageProfFieldInput->contentWidget())),
+      mInputOTGIN(std::make_unique<InputS1M9>(&ui->PageProfFieldInput->contentWidget())),
+      mMixerIN12(std::make_unique<MixerS1M5>(&ui->PageProfFieldMixer->contentWidget())),
+      mMixerOTGIN(std::make_unique<MixerS1M5>(&ui->PageProfFieldMixer->contentWidget())),
+      mMixerFX(std::make_unique<MixerS1M5>(&ui->PageProfFieldMixer->contentWidget())),
+      mMixerPB12(std::make_unique<MixerS1M5>(&ui->PageProfFieldMixer->contentWidget())),
+      mMixerPB34(std::make_unique<MixerS1M5>(&ui->PageProfFieldMixer->contentWidget())),
+      mMixerPB56(std::make_unique<MixerS1M5>(&ui->PageProfFieldMixer->contentWidget())),
+      mMixerPB78(std::make_unique<MixerS1M5>(&ui->PageProfFieldMixer->contentWidget())),
+      mLoopbackLB12(std::make_unique<LoopbackS1M3>(&ui->PageProfFieldLoopback->contentWidget())),
+      mLoopbackLB34(std::make_unique<LoopbackS1M3>(&ui->PageProfFieldLoopback->contentWidget())),
+      mLoopbackLB56(std::make_unique<LoopbackS1M3>(&ui->PageProfFieldLoopback->contentWidget())),
+      mOutputHP(std::make_unique<ZQ40_PrivateWidget3>(&ui->PageProfFieldOutput->contentWidget())),
+      mOutputOTGOUT(std::make_unique<OutputS1M5>(&ui->PageProfFieldOutput->contentWidget())),
+      mEffect(std::make_unique<ZQ40_PrivateWidget1>(&ui->PageProfFieldEffect->contentWidget())),
+      mGameInputIN1(std::make_unique<OriginS2M1>(&ui->PageGameFieldInput->contentWidget())),
+      mGameInputIN2(std::make_unique<OriginS2M1>(&ui->PageGameFieldInput->contentWidget())),
+      mGameInputOTGIN(std::make_unique<OriginS2M1>(&ui->PageGameFieldInput->contentWidget())),
+      mGamePlaybackPB12(std::make_unique<OriginS2M2>(&ui->PageGameFieldPlayback->contentWidget())),
+      mGamePlaybackPB34(std::make_unique<OriginS2M2>(&ui->PageGameFieldPlayback->contentWidget())),
+      mGamePlaybackPB56(std::make_unique<OriginS2M2>(&ui->PageGameFieldPlayback->contentWidget())),
+      mGameOutputHP(std::make_unique<OriginS2M4>(&ui->PageGameFieldOutput->contentWidget())),
+      mGameOutputOTGOUT(std::make_unique<OriginS2M5>(&ui->PageGameFieldOutput->contentWidget())),
+      mGameOutputRECORDING(std::make_unique<OriginS2M5>(&ui->PageGameFieldOutput->contentWidget())),
+      mCustomToneDialog(std::make_unique<ZQ40_PrivateWidget6>(this)),
+      mPaletteWindow(std::make_unique<PaletteWindow>(QString(), this)),
+      mGameSettingsWindow(std::make_unique<TabWidgetS1M2>(this)), mGameSystemPage(std::make_unique<WidgetSytem2>()),
       mGameAudioPage(std::make_unique<WidgetAudio2>()), mGameAboutPage(std::make_unique<WidgetAbout2>()),
       mGameDevicePage(std::make_unique<ZQ40_PrivateWidget4>(true)),
-      mHiFiSettingsWindow(std::make_unique<TabWidgetS1M1>()), mHiFiSystemPage(std::make_unique<WidgetSytem2>()),
+      mHiFiSettingsWindow(std::make_unique<TabWidgetS1M1>(this)), mHiFiSystemPage(std::make_unique<WidgetSytem2>()),
       mHiFiAboutPage(std::make_unique<WidgetAbout2>()), mHiFiDevicePage(std::make_unique<ZQ40_PrivateWidget7>())
 {
-    ui->setupUi(this);
-    setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0);"));
     ui->statusBar->setStyleSheet(
         QStringLiteral("QStatusBar {   background-color: rgb(31, 31, 31);   color: white;}QSizeGrip {   image: none;  "
                        " background-color: rgb(31, 31, 31);   width: 16px;   height: 16px;}"));
@@ -313,4 +346,3 @@ void MainWindow_ZQ40::applyProfPageSize()
     }
     resize(AppSettingsSubject::readSetting("ZQ40/PageProfWidth").toInt(), height);
 }
-

@@ -95,7 +95,6 @@ void MainWindow_ZQ40::setupGameInputField()
     const QList<OriginBase*> units = {mGameInputIN1.get(), mGameInputIN2.get(), mGameInputOTGIN.get()};
     for (OriginS2M1* unit : {mGameInputIN1.get(), mGameInputIN2.get(), mGameInputOTGIN.get()}) {
         unit->setFont(GlobalFont::font());
-        unit->setParent(this);
     }
     field->setWidgetList(units);
     field->setDefaultVisibleList(units);
@@ -130,7 +129,6 @@ void MainWindow_ZQ40::setupGamePlaybackField()
     }
     for (const auto& playback : playbacks) {
         playback.unit->setFont(GlobalFont::font());
-        playback.unit->setParent(this);
         units << playback.unit;
     }
     field->setWidgetList(units);
@@ -172,7 +170,6 @@ void MainWindow_ZQ40::setupGameOutputField()
          {static_cast<GameUnitFrame*>(mGameOutputHP.get()), static_cast<GameUnitFrame*>(mGameOutputOTGOUT.get()),
           static_cast<GameUnitFrame*>(mGameOutputRECORDING.get())}) {
         unit->setFont(GlobalFont::font());
-        unit->setParent(this);
     }
     field->setWidgetList(units);
     field->setDefaultVisibleList(units);

@@ -97,7 +97,6 @@ void MainWindow_ZQ40::setupProfInputField()
             .setUnmuteOnGainChange(true)
             .setOverlayVisible(true)
             .setAutoGainChannelNames(*names);
-        strip->setParent(this);
     }
     mInputOTGIN->setFont(font)
         .setGainRange(0, 0, -99, -99)
@@ -105,7 +104,6 @@ void MainWindow_ZQ40::setupProfInputField()
         .setNameEditable(false)
         .setUnmuteOnGainChange(true)
         .setOverlayVisible(true);
-    mInputOTGIN->setParent(this);
 
     const QList<InputBase*> strips = {mInputIN1.get(), mInputIN2.get(), mInputOTGIN.get()};
     field->setWidgetList(strips);
@@ -157,7 +155,6 @@ void MainWindow_ZQ40::setupProfMixerField()
         if (mixer.strip == mMixerIN12.get()) {
             mixer.strip->setDefaultLinked(false);
         }
-        mixer.strip->setParent(this);
     }
 
     QList<MixerBase*> strips;
@@ -200,7 +197,6 @@ void MainWindow_ZQ40::setupProfEffectField()
         .setDefaultChannelName(QStringLiteral("Effect_Integration"))
         .setSaveEchoEnabled(false);
     mEffect->setFont(GlobalFont::font());
-    mEffect->setParent(this);
     field->setWidgetList({mEffect.get()});
     field->setDefaultVisibleList({mEffect.get()});
     mObserversProf << field << mEffect.get();
@@ -240,7 +236,6 @@ void MainWindow_ZQ40::setupProfLoopbackField()
     QList<LoopbackBase*> strips;
     for (const auto& loopback : loopbacks) {
         loopback.strip->setNameEditable(false).setMuteByGain(true).setGainRange(-90.0f, 0.0f).setMutedGain(-90);
-        loopback.strip->setParent(this);
         connect(loopback.strip, &StripBase::attributeChanged, mDevice.get(),
                 &DeviceZQ40::in_fieldLoopback_attributeChanged, Qt::UniqueConnection);
         strips << loopback.strip;
@@ -289,11 +284,9 @@ void MainWindow_ZQ40::setupProfOutputField()
         .setNameEditable(false)
         .setFaderUnmutes(true)
         .setOverlayVisible(true);
-    mainOut.setParent(this);
     otgOut.setGainRange(0, 0, -99, -99);
     otgOut.setGainDefault(0);
     otgOut.setNameEditable(false).setDialUnmutes(true).setOverlayVisible(true);
-    otgOut.setParent(this);
 
     const QList<OutputBase*> strips = {mOutputHP.get(), mOutputOTGOUT.get()};
     field->setWidgetList(strips);

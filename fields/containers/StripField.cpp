@@ -162,7 +162,9 @@ void StripField::setStrips(const QList<StripBase*>& strips)
     QStringList names;
     for (StripBase* strip : strips) {
         names << strip->defaultChannelName();
-        strip->setParent(&mWidgetContent);
+        if (strip->parentWidget() != &mWidgetContent) {
+            strip->setParent(&mWidgetContent);
+        }
         strip->hide();
         connect(strip, &StripBase::attributeChanged, this, &StripField::in_mWidgetListAll_attributeChanged,
                 Qt::UniqueConnection);

@@ -47,6 +47,10 @@ public:
     // the strip list; the box offers the others.
     StripField& setVisibleList(const QStringList& names);
 
+    // The widget the field's strips live on. Strips built on it are taken
+    // without a re-parenting, which would re-polish each strip entirely.
+    QWidget& contentWidget() { return mWidgetContent; }
+
     bool isAdditionVisible() const { return mAdditionVisible; }
     bool isStripAreaVisible() const { return mStripAreaVisible; }
     QString title() const { return mLabelTitle.text(); }
@@ -88,7 +92,6 @@ protected:
     void setStrips(const QList<StripBase*>& strips);
     // Takes strips the field made itself: shown, not listened to, not offered.
     void adoptStrips(const QList<StripBase*>& strips);
-    QWidget& contentWidget() { return mWidgetContent; }
     // Runs the layout for the current size, then repaints.
     void relayout();
 

@@ -82,8 +82,10 @@ void FramelessWindowBase::in_mPushButtonClose_clicked()
 
 void FramelessWindowBase::setParent(QWidget* parent)
 {
-    QDialog::setParent(parent);
-    setWindowFlags(kWindowFlags);
+    if (parent == parentWidget() && windowFlags() == kWindowFlags) {
+        return;
+    }
+    QDialog::setParent(parent, kWindowFlags);
 }
 
 void FramelessWindowBase::setContentWidget(QWidget* widget)

@@ -31,8 +31,9 @@ public:
     Q_ENUM(WindowButtonType)
 
     using QDialog::setParent;
-    // Re-parenting resets the window flags; this puts the frameless tool
-    // window flags back.
+    // Re-parents as a frameless tool window in one step (re-parenting resets
+    // the window flags). Each re-parenting re-polishes the whole window, so
+    // the window's own parent again changes nothing.
     void setParent(QWidget* parent);
     void setContentWidget(QWidget* widget);
     void setTitle(const QString& title);
