@@ -86,7 +86,7 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
       mHiFiAboutPage(std::make_unique<WidgetAbout2>()), mHiFiDevicePage(std::make_unique<ZQ40_PrivateWidget7>())
 {
     ui->setupUi(this);
-    setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0);"));
+    setWindowBackground(Qt::black);
     ui->statusBar->setStyleSheet(
         QStringLiteral("QStatusBar {   background-color: rgb(31, 31, 31);   color: white;}QSizeGrip {   image: none;  "
                        " background-color: rgb(31, 31, 31);   width: 16px;   height: 16px;}"));
@@ -123,6 +123,11 @@ MainWindow_ZQ40::~MainWindow_ZQ40()
 {
     // The device threads end before the widgets they report to.
     mDevice->stop();
+}
+
+void MainWindow_ZQ40::setWindowBackground(const QColor& color)
+{
+    setStyleSheet(QStringLiteral("MainWindow_ZQ40 { background-color: %1; }").arg(color.name()));
 }
 
 void MainWindow_ZQ40::resizeEvent(QResizeEvent* event)
@@ -313,4 +318,3 @@ void MainWindow_ZQ40::applyProfPageSize()
     }
     resize(AppSettingsSubject::readSetting("ZQ40/PageProfWidth").toInt(), height);
 }
-
