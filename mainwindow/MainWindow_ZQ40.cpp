@@ -63,11 +63,18 @@ int share(int side, double factor)
 // after it, straight on their places, since re-parenting a widget that
 // carries style sheets, or giving its parents their first sheet, re-polishes
 // all of it.
+// The window's own background; its children keep theirs (a sheet for every
+// child would make each plain container paint under its meters).
+QString backgroundSheet(const QColor& color)
+{
+    return QStringLiteral("MainWindow_ZQ40 { background-color: %1; }").arg(color.name());
+}
+
 std::unique_ptr<Ui_MainWindow_ZQ40> buildForm(MainWindow_ZQ40& window)
 {
     auto ui = std::make_unique<Ui_MainWindow_ZQ40>();
     ui->setupUi(&window);
-    window.setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0);"));
+    window.setStyleSheet(backgroundSheet(Qt::black));
     return ui;
 }
 
@@ -156,6 +163,11 @@ MainWindow_ZQ40::~MainWindow_ZQ40()
 {
     // The device threads end before the widgets they report to.
     mDevice->stop();
+}
+
+void MainWindow_ZQ40::setWindowBackground(const QColor& color)
+{
+    setStyleSheet(backgroundSheet(color));
 }
 
 void MainWindow_ZQ40::resizeEvent(QResizeEvent* event)

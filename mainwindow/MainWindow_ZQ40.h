@@ -251,6 +251,10 @@ private:
     // Whether the settings broadcast has seen a scale-factor change.
     bool mScaleChangeSeen = false;
 
+    // The window's own background; its children keep theirs (a sheet for
+    // every child would make each plain container paint under its meters).
+    void setWindowBackground(const QColor& color);
+
     // --- The connection's side of the window.
     void enterProfPage();
     void enterGamePage();

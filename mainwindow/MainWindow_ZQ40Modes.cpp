@@ -142,7 +142,7 @@ void MainWindow_ZQ40::openPageWorkspace(const QString& folder, const QString& pr
 void MainWindow_ZQ40::enterGamePage()
 {
     showPage(1);
-    setStyleSheet(QStringLiteral("background-color: rgb(18, 19, 23);"));
+    setWindowBackground(QColor(18, 19, 23));
     mGameDevicePage->setModeSelect(1);
     AppSettingsSubject& settings = AppSettingsSubject::instance();
     settings.modifyTheme(AppSettingsSubject::readSetting("ZQ40/Theme").toString());

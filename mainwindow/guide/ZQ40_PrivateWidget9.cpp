@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -21,6 +22,8 @@ namespace {
 // Light PNG compression: the pictures live only as long as their tour, and
 // a tour is built while the user waits.
 constexpr int kPictureQuality = 80;
+// Rows of one dim fill.
+constexpr int kDimBandRows = 64;
 
 } // namespace
 
@@ -242,10 +245,12 @@ QPixmap ZQ40_PrivateWidget9::picture(const GuideHighlight& highlight)
     return pixmap;
 }
 
-void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const GuideStepInfo& step)
+void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const GuideStepInfo& step, const QRegion& area)
 {
     // The dim layer: plain rectangles outside the highlights' rectangles,
     // and antialiased shapes only inside them, where the holes' edges are.
+    // Only the area asked for is drawn: the window's meters keep asking for
+    // their own small parts under the host.
     const QColor dim(0, 0, 0, 165);
     QRegion bounds;
     for (const GuideHighlight& highlight : step.highlights) {
@@ -253,11 +258,15 @@ void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const GuideStepInfo& step
             bounds += highlight.rect;
         }
     }
-    painter.save();
-    painter.setClipRegion(QRegion(rect()) - bounds);
-    painter.fillRect(rect(), dim);
-    painter.restore();
-    if (!bounds.isEmpty()) {
+    for (const QRect& plain : area - bounds) {
+        // In bands of a few rows: the raster engine hands taller fills to
+        // its thread pool, whose start and wait cost far more than the fill.
+        for (int top = plain.top(); top <= plain.bottom(); top += kDimBandRows) {
+            painter.fillRect(QRect(plain.left(), top, plain.width(), std::min(kDimBandRows, plain.bottom() + 1 - top)),
+                             dim);
+        }
+    }
+    if (area.intersects(bounds)) {
         QPainterPath around;
         around.addRegion(bounds);
         painter.setPen(Qt::NoPen);
@@ -269,14 +278,17 @@ void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const GuideStepInfo& step
         if (!highlight.outlined || highlight.rect.isEmpty()) {
             continue;
         }
-        QPen pen(step.accentColor, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        if (highlight.dashed) {
-            pen.setDashPattern({4, 3});
+        // The outline's pen reaches a pixel beyond the shape.
+        if (area.intersects(highlight.rect.adjusted(-1, -1, 1, 1))) {
+            QPen pen(step.accentColor, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            if (highlight.dashed) {
+                pen.setDashPattern({4, 3});
+            }
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(highlightShape(highlight));
         }
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(highlightShape(highlight));
-        if (!highlight.imagePath.isEmpty()) {
+        if (!highlight.imagePath.isEmpty() && area.intersects(highlight.imageRect)) {
             const QPixmap pixmap = picture(highlight);
             if (!pixmap.isNull()) {
                 painter.drawPixmap(highlight.imageRect, pixmap);
@@ -287,11 +299,10 @@ void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const GuideStepInfo& step
 
 void ZQ40_PrivateWidget9::paintEvent(QPaintEvent* event)
 {
-    Q_UNUSED(event);
     if (!mRunning || mCurrentIndex < 0 || mCurrentIndex >= mSteps.size()) {
         return;
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintStep(painter, mSteps.at(mCurrentIndex));
+    paintStep(painter, mSteps.at(mCurrentIndex), event->region());
 }

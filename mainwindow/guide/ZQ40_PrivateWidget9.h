@@ -12,6 +12,7 @@
 class GuideStepBaseWidget;
 class QPainter;
 class QPainterPath;
+class QRegion;
 class QTemporaryDir;
 
 // The guided-tour host: laid over the whole main window, it dims it with
@@ -97,7 +98,8 @@ protected:
 
 private:
     QString chooseText(const Texts& texts) const;
-    void paintStep(QPainter& painter, const GuideStepInfo& step);
+    // The step's dim layer, outlines and pictures within the area.
+    void paintStep(QPainter& painter, const GuideStepInfo& step, const QRegion& area);
     // The picture of a highlight, loaded once per path and size.
     QPixmap picture(const GuideHighlight& highlight);
 

@@ -79,6 +79,30 @@ QString writePicture(const QString& path, const QColor& colour)
     return pixmap.save(path, "PNG") ? path : QString();
 }
 
+// A step of four highlights over a 400 by 300 host: outlined (dashed or
+// solid) with a PNG, outlined solid with an SVG, unoutlined with a PNG, and
+// an outlined ellipse whose picture "a.b.png" is no PNG; pictures written
+// into folder.
+bool addPictureStep(ZQ40_PrivateWidget9& host, const QTemporaryDir& folder, bool dashed = true)
+{
+    const QString png = writePicture(folder.filePath("red.png"), Qt::red);
+    const QString svg = writePicture(folder.filePath("blue.svg"), Qt::blue);
+    const QString twoDots = writePicture(folder.filePath("a.b.png"), Qt::red);
+    if (png.isEmpty() || svg.isEmpty() || twoDots.isEmpty()) {
+        return false;
+    }
+    host.setGeometry(0, 0, 400, 300);
+    const QList<GuideHighlight> highlights{
+        {QRect(20, 20, 60, 40), 0, true, dashed, 0, png, QRect(30, 30, 20, 20)},
+        {QRect(100, 20, 60, 40), 0, true, false, 0, svg, QRect(110, 30, 20, 20)},
+        {QRect(180, 20, 60, 40), 0, false, false, 0, png, QRect(190, 30, 20, 20)},
+        {QRect(260, 20, 60, 40), 1, true, false, 0, twoDots, QRect(270, 30, 20, 20)},
+    };
+    host.addStep(both("t", "t"), {}, QPoint(200, 160), 0, 0, highlights, QColor(1, 150, 65), QColor(31, 31, 31),
+                 QColor(0, 200, 0));
+    return true;
+}
+
 } // namespace
 
 class tst_GuideHost : public QObject
@@ -208,23 +232,9 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString png = writePicture(folder.filePath("red.png"), Qt::red);
-        const QString svg = writePicture(folder.filePath("blue.svg"), Qt::blue);
-        const QString twoDots = writePicture(folder.filePath("a.b.png"), Qt::red);
-        QVERIFY(!png.isEmpty() && !svg.isEmpty() && !twoDots.isEmpty());
-
         Console console;
         auto host = hostWithSteps(0, &console.window);
-        host->setGeometry(0, 0, 400, 300);
-        const QColor accent(0, 200, 0);
-        const QList<GuideHighlight> highlights{
-            {QRect(20, 20, 60, 40), 0, true, true, 0, png, QRect(30, 30, 20, 20)},
-            {QRect(100, 20, 60, 40), 0, true, false, 0, svg, QRect(110, 30, 20, 20)},
-            {QRect(180, 20, 60, 40), 0, false, false, 0, png, QRect(190, 30, 20, 20)},
-            {QRect(260, 20, 60, 40), 1, true, false, 0, twoDots, QRect(270, 30, 20, 20)},
-        };
-        host->addStep(both("t", "t"), {}, QPoint(200, 160), 0, 0, highlights, QColor(1, 150, 65), QColor(31, 31, 31),
-                      accent);
+        QVERIFY(addPictureStep(*host, folder));
         console.window.show();
         start(*host);
         const QImage image = console.window.grab().toImage();
@@ -270,6 +280,34 @@ private slots:
         host->onGuideSkipClicked();
         host->show();
         QCOMPARE(console.window.grab().toImage().pixelColor(10, 150), QColor(Qt::white));
+    }
+
+    // The window's meters repaint small parts under the host: a host painted
+    // part by part (parts crossing holes, outlines and pictures, some taller
+    // than a band of the dim fill) looks as it does painted whole. (A dashed
+    // outline is left out: the raster engine restarts its dashes at a clip.)
+    void paintingInPartsMatchesAWholePaint()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Console console;
+        auto host = hostWithSteps(0, &console.window);
+        QVERIFY(addPictureStep(*host, folder, false));
+        console.window.show();
+        start(*host);
+        const QImage whole = console.window.grab().toImage();
+        QImage parts(whole.size(), whole.format());
+        parts.fill(Qt::magenta);
+        {
+            QPainter painter(&parts);
+            for (int y = 0; y < 300; y += 110) {
+                for (int x = 0; x < 400; x += 37) {
+                    const QRect part = QRect(x, y, 37, 110) & QRect(0, 0, 400, 300);
+                    painter.drawImage(part.topLeft(), console.window.grab(part).toImage());
+                }
+            }
+        }
+        QCOMPARE(parts, whole);
     }
 
     void picturesLiveWithTheHost()

@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(window.mCurrentPage, 2);
         QVERIFY(!window.isVisible());
         QCOMPARE(AppSettingsSubject::readSetting("ZQ40/PageID").toInt(), 2);
-        QCOMPARE(window.styleSheet(), QString("background-color: rgb(0, 0, 0);"));
+        QCOMPARE(window.styleSheet(), QString("MainWindow_ZQ40 { background-color: #000000; }"));
         QVERIFY(ui.statusBar->styleSheet().startsWith("QStatusBar {   background-color: rgb(31, 31, 31);"));
     }
 

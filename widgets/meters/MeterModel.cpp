@@ -37,11 +37,8 @@ bool MeterModel::feed(int bar, int tenths)
     if (!carriesLevel(tenths)) {
         return false;
     }
-    if (tenths == kClipCode) {
-        lightLamp(bar);
-    }
-    take(bar, std::max(decibels(tenths), mFloor));
-    return true;
+    const bool lit = tenths == kClipCode && lightLamp(bar);
+    return take(bar, std::max(decibels(tenths), mFloor)) || lit;
 }
 
 bool MeterModel::feedPair(int origin, int gained, int tenths, int gainDb, PairClip rule)
@@ -49,19 +46,15 @@ bool MeterModel::feedPair(int origin, int gained, int tenths, int gainDb, PairCl
     if (!carriesLevel(tenths)) {
         return false;
     }
-    feed(origin, tenths);
+    const bool originChanged = feed(origin, tenths);
     const bool clip = tenths == kClipCode;
     if (clip && rule == PairClip::ClipsGained) {
-        lightLamp(gained);
-        take(gained, 0);
-        return true;
+        const bool lit = lightLamp(gained);
+        return take(gained, 0) || lit || originChanged;
     }
     const int sum = (clip ? 1 : floorTenth(tenths)) + gainDb;
-    if (sum > 0) {
-        lightLamp(gained);
-    }
-    take(gained, std::max(std::min(sum, 0), mFloor));
-    return true;
+    const bool lit = sum > 0 && lightLamp(gained);
+    return take(gained, std::max(std::min(sum, 0), mFloor)) || lit || originChanged;
 }
 
 bool MeterModel::tick()
@@ -133,29 +126,36 @@ void MeterModel::release(const QList<int>& bars)
     }
 }
 
-void MeterModel::lightLamp(int bar)
+bool MeterModel::lightLamp(int bar)
 {
     const int lamp = mBars[bar].lamp;
+    const bool changed = !mLamps[lamp].lit;
     mLamps[lamp] = {true, true};
     run(Timer::Lamp, lamp, true);
+    return changed;
 }
 
-void MeterModel::take(int bar, int level)
+bool MeterModel::take(int bar, int level)
 {
     Level& state = mState[bar];
     state.target = level;
+    const bool rose = level > state.shown;
     state.shown = std::max(state.shown, level);
     const int readout = mBars[bar].readout;
     if (readout < 0) {
-        return;
+        return rose;
     }
     Readout& peak = mReadouts[readout];
     if (state.shown > peak.value) {
         peak = {state.shown, true};
         run(Timer::Hold, readout, true);
-    } else if (!peak.running) {
-        peak.value = state.shown;
+        return true;
     }
+    if (!peak.running && peak.value != state.shown) {
+        peak.value = state.shown;
+        return true;
+    }
+    return rose;
 }
 
 void MeterModel::run(Timer timer, int index, bool run)

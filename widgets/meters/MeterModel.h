@@ -57,10 +57,12 @@ public:
     // Values of 2 and more carry no level.
     static bool carriesLevel(int tenths) { return tenths < 2; }
 
-    // Feeds one bar; false (and nothing changed) for a value without level.
+    // Feeds one bar; true when what is drawn changed (a shown level, a lit
+    // lamp or a readout). A value without level changes nothing; a level
+    // below the shown one only sets the target the bar falls to.
     bool feed(int bar, int tenths);
     // Feeds an origin bar with the value and a gained bar with the value
-    // plus the gain (dB); above 0 dB the gained bar clips.
+    // plus the gain (dB); above 0 dB the gained bar clips. True as for feed.
     bool feedPair(int origin, int gained, int tenths, int gainDb, PairClip rule);
     // Lowers every bar above its target by 1 dB; true if one moved.
     bool tick();
@@ -106,8 +108,9 @@ private:
         bool running = false;
     };
 
-    void lightLamp(int bar);
-    void take(int bar, int level);
+    // Both true when what is drawn changed.
+    bool lightLamp(int bar);
+    bool take(int bar, int level);
     void run(Timer timer, int index, bool run);
 
     int mFloor;

@@ -92,6 +92,7 @@ VolumeMeter::VolumeMeter(QWidget* parent, const MeterKind::Kind& kind)
     connect(&mTimerMeter, &QTimer::timeout, this, &VolumeMeter::in_mTimerMeter_timeout);
     mTimerMeter.setInterval(kTickMs);
     followTicks();
+    followOpacity();
 }
 
 void VolumeMeter::setFont(const QFont& font)
@@ -103,7 +104,15 @@ void VolumeMeter::setFont(const QFont& font)
 void VolumeMeter::setBackgroundColor(const QColor& color)
 {
     mBackground = color;
+    followOpacity();
     invalidateFace();
+}
+
+// An opaque face covers every pixel of the meter, so a repaint of the meter
+// need not repaint what lies under it.
+void VolumeMeter::followOpacity()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, mBackground.alpha() == 255);
 }
 
 void VolumeMeter::setScaleTicksHidden(bool hidden)

@@ -123,6 +123,7 @@ private:
 
     void invalidateFace();
     void followTicks();
+    void followOpacity();
     void fitFont();
     void drawReadout(QPainter& painter, int column);
     void drawLamp(QPainter& painter, int column);

@@ -76,7 +76,8 @@ private slots:
         QFETCH(int, db);
         QFETCH(bool, lamp);
         MeterModel model = mono(floor);
-        QVERIFY(model.feed(0, tenths));
+        // A fresh meter shows its floor: only a level above it is a change.
+        QCOMPARE(model.feed(0, tenths), db > floor || lamp);
         QCOMPARE(model.shown(0), db);
         QCOMPARE(model.target(0), db);
         QCOMPARE(model.peak(0), db);
@@ -97,6 +98,48 @@ private slots:
         QCOMPARE(model.peak(0), -20);
         QVERIFY(!model.lampLit(0));
         QVERIFY(requests.isEmpty());
+    }
+
+    // A feed asks for a repaint only when a shown level, a lamp or a
+    // readout changes: a steady level, a lower one (the bar only starts to
+    // fall) or a clip on a lit lamp draw nothing new.
+    void feedReportsOnlyDrawnChanges_data()
+    {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<int>("tenths");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("same level") << QList<int>{-200} << -205 << false;
+        QTest::newRow("lower level, readout held") << QList<int>{-200} << -300 << false;
+        QTest::newRow("higher level") << QList<int>{-200} << -100 << true;
+        QTest::newRow("clip on a lit lamp at 0 dB") << QList<int>{1} << 1 << false;
+        QTest::newRow("first clip at 0 dB") << QList<int>{0} << 1 << true;
+        QTest::newRow("no level") << QList<int>{-200} << 5 << false;
+    }
+
+    void feedReportsOnlyDrawnChanges()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(int, tenths);
+        QFETCH(bool, changed);
+        MeterModel model = mono();
+        for (int value : before) {
+            model.feed(0, value);
+        }
+        QCOMPARE(model.feed(0, tenths), changed);
+    }
+
+    // Once the hold has run out the readout follows the bar: a lower level
+    // then shows on it at the next feed after a tick.
+    void feedAfterTheHoldChangesTheReadout()
+    {
+        MeterModel model = mono();
+        model.feed(0, -200);
+        model.holdExpired(0);
+        model.feed(0, -300);
+        QVERIFY(model.tick());
+        QVERIFY(model.feed(0, -300));
+        QCOMPARE(model.peak(0), -21);
+        QVERIFY(!model.feed(0, -300));
     }
 
     void attackIsInstantReleaseOneDbATick()
@@ -265,7 +308,7 @@ private slots:
         QFETCH(bool, originLamp);
         QFETCH(bool, gainedLamp);
         MeterModel model = pair(floor);
-        QVERIFY(model.feedPair(0, 1, tenths, gain, PairClip(rule)));
+        QCOMPARE(model.feedPair(0, 1, tenths, gain, PairClip(rule)), origin > floor || gained > floor);
         QCOMPARE(model.shown(0), origin);
         QCOMPARE(model.shown(1), gained);
         QCOMPARE(model.lampLit(0), originLamp);

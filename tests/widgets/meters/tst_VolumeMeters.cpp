@@ -76,6 +76,18 @@ int filledColumns(const QImage& image, const QRect& bar)
     return filled;
 }
 
+// Counts the paint events of a widget.
+struct PaintCount : QObject
+{
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
 QPair<int, int> columns(const QRect& rect)
 {
     return {rect.left(), rect.right()};
@@ -424,6 +436,57 @@ private slots:
         if (QTest::currentDataTag() == QLatin1String("S1M3 tall")) {
             QCOMPARE(font.pointSize(), GlobalFont::fitPointSizeToWidth(QFont(), QStringLiteral("-90"), scale.width()));
         }
+    }
+
+    // An opaque meter claims every pixel, so nothing under it repaints with
+    // it: it must then cover itself wholly (drawn over magenta, none shows).
+    void opaqueMetersCoverThemselves_data()
+    {
+        QTest::addColumn<std::function<VolumeMeter*()>>("make");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("S1M1") << std::function<VolumeMeter*()>([] { return new VolumeMeterS1M1; }) << QSize(40, 200);
+        QTest::newRow("S1M3") << std::function<VolumeMeter*()>([] { return new VolumeMeterS1M3; }) << QSize(64, 250);
+        QTest::newRow("S1M10") << std::function<VolumeMeter*()>([] { return new VolumeMeterS1M10; }) << QSize(50, 230);
+        QTest::newRow("S2M1") << std::function<VolumeMeter*()>([] { return new VolumeMeterS2M1; }) << QSize(30, 180);
+    }
+    void opaqueMetersCoverThemselves()
+    {
+        QFETCH(std::function<VolumeMeter*()>, make);
+        QFETCH(QSize, size);
+        std::unique_ptr<VolumeMeter> meter(make());
+        meter->resize(size);
+        QVERIFY(meter->testAttribute(Qt::WA_OpaquePaintEvent));
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        meter->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVERIFY(!contains(image, image.rect(), Qt::magenta));
+
+        meter->setBackgroundColor(Qt::transparent);
+        QVERIFY(!meter->testAttribute(Qt::WA_OpaquePaintEvent));
+        meter->setBackgroundColor(kBackground);
+        QVERIFY(meter->testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
+    // Only a change of what is drawn repaints: a steady level, a lower one
+    // (the bar only starts falling) and a value without level do not.
+    void onlyDrawnChangesRepaint()
+    {
+        auto meter = shown<VolumeMeterS1M1>(40, 200);
+        QVERIFY(QTest::qWaitForWindowExposed(meter.get()));
+        meter->setLevelLeft(-200);
+        QCoreApplication::processEvents();
+        PaintCount count(meter.get());
+        for (int level : {-200, -205, -300, 5}) {
+            meter->setLevelLeft(level);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(count.paints, 0);
+        meter->in_mTimerMeter_timeout();
+        QCoreApplication::processEvents();
+        QCOMPARE(count.paints, 1);
+        meter->setLevelLeft(-100);
+        QCoreApplication::processEvents();
+        QCOMPARE(count.paints, 2);
     }
 
     void fallsAfterTheHoldAndPeakShowsUntilItExpires()
