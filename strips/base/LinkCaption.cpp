@@ -10,6 +10,12 @@
 
 void LinkCaption::fit(QPushButton& link, QFont& stripFont)
 {
+    fit(link, stripFont, link.height());
+}
+
+void LinkCaption::fit(QPushButton& link, QFont& stripFont, int roomHeight)
+{
     stripFont.setPointSize(std::max(1, GlobalFont::fitPointSizeToHeight(std::as_const(stripFont), link.height())));
-    link.setFont(FitText::shrinkPixelsToFit(stripFont, link.text(), link.size()));
+    const QSize room(link.width(), std::clamp(roomHeight, 1, std::max(1, link.height())));
+    link.setFont(FitText::shrinkPixelsToFit(stripFont, link.text(), room));
 }

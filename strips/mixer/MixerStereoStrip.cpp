@@ -111,11 +111,14 @@ Placement placePhase(int W, int H, QSize pairMinimum, QSize sideMinimum)
     return p;
 }
 
-QString linkStyle(const QString& colour, const QString& hover)
+// The bottom padding keeps the caption above the dials that start inside the button.
+QString linkStyle(const QString& colour, const QString& hover, int bottomPadding)
 {
-    return QStringLiteral("QPushButton {   border-radius: 3px;   color: %1;   background-color: transparent;}"
+    return QStringLiteral("QPushButton {   border-radius: 3px;   color: %1;   background-color: transparent;"
+                          "   padding: 0px 0px %3px 0px;}"
                           "QPushButton:hover {   %2}")
-        .arg(colour, hover);
+        .arg(colour, hover)
+        .arg(bottomPadding);
 }
 
 template <typename Dial> Dial* makeDial(QWidget* parent)
@@ -221,7 +224,7 @@ MixerStereoStrip::MixerStereoStrip(Model model, QWidget* parent, const QString& 
     }
     mLink = new QPushButton(QStringLiteral("Link"), frame);
     mLink->setObjectName(QStringLiteral("pushButtonLink"));
-    mLink->setStyleSheet(linkStyle(kLit, mVariant.linkHover));
+    styleLink(kLit);
     mUnlinkFaderRight = new VSliderS1M1(frame);
     mUnlinkFaderLeft = new VSliderS1M1(frame);
     mLinkedMeterLeft = new VolumeMeterS1M4(frame);
@@ -333,7 +336,7 @@ void MixerStereoStrip::showLayout(bool linked, const QString& mix)
     mDialRight->setDefault(linked ? kDefaultBalanceLinkedRight : kDefaultBalanceUnlinked);
     mDialLeft->show(storedBalance(mix, linked ? kBalanceLinkedLeft : kBalanceUnlinkLeft));
     mDialRight->show(storedBalance(mix, linked ? kBalanceLinkedRight : kBalanceUnlinkRight));
-    restyle(mLink, linkStyle(linked ? kLit : kDark, mVariant.linkHover));
+    styleLink(linked ? kLit : kDark);
 }
 
 void MixerStereoStrip::showMix(const QString& mix)
@@ -504,5 +507,15 @@ void MixerStereoStrip::layOut()
     for (int i = 0; i < unlinkedGroups.size(); ++i) {
         unlinkedGroups[i]->setGeometry(p.unlinkedGroups.value(i));
     }
-    LinkCaption::fit(*mLink, mFont);
+    // The dials start inside the Link button: its caption keeps to the rows above them.
+    const int room = p.dialLeft.top() - p.link.top();
+    mLinkPadding = std::max(0, p.link.height() - room);
+    styleLink(mLinkColour);
+    LinkCaption::fit(*mLink, mFont, room);
+}
+
+void MixerStereoStrip::styleLink(const QString& colour)
+{
+    mLinkColour = colour;
+    restyle(mLink, linkStyle(colour, mVariant.linkHover, mLinkPadding));
 }

@@ -78,12 +78,16 @@ private:
     Channels currentChannels();
     void refreshMeters();
     void layOut();
+    // The Link button's sheet in that caption colour, with the current bottom padding.
+    void styleLink(const QString& colour);
 
     const Variant& mVariant;
     std::unique_ptr<GainKnob> mDialLeft;
     std::unique_ptr<GainKnob> mDialRight;
     std::function<void(const QFont&)> mDialFont;
     QPushButton* mLink;
+    QString mLinkColour;
+    int mLinkPadding = 0;
     VolumeMeterS1M3* mUnlinkMeter;
     VolumeMeterS1M4* mLinkedMeterLeft;
     VolumeMeterS1M5* mLinkedMeterRight;

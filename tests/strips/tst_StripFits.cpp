@@ -107,7 +107,7 @@ private slots:
     }
 
     // The Link caption lies whole inside its button, and the button inside
-    // the strip, clear of the name and the source selector.
+    // the strip, clear of the name, the source selector and the dials.
     void linkCaptionLiesInsideItsButton_data()
     {
         QTest::addColumn<QString>("className");
@@ -137,6 +137,22 @@ private slots:
             if (auto* other = link->parentWidget()->findChild<QWidget*>(neighbour)) {
                 QVERIFY2(!other->geometry().intersects(button), neighbour);
             }
+        }
+        // Where the dials start inside the button, the caption's ink ends a free row above them.
+        if (auto* dial = link->parentWidget()->findChild<QWidget*>(QStringLiteral("widgetDialLeft"))) {
+            const QImage shot = link->parentWidget()->grab().toImage();
+            int lowestInk = -1;
+            for (int y = button.top(); y < dial->geometry().top(); ++y) {
+                for (int x = button.left() + 1; x < button.right(); ++x) {
+                    if (shot.pixel(x, y) != shot.pixel(button.left(), y)) {
+                        lowestInk = y;
+                    }
+                }
+            }
+            QVERIFY(lowestInk >= 0);
+            QVERIFY2(
+                lowestInk + 1 < dial->geometry().top(),
+                qPrintable(QStringLiteral("ink to row %1, dial at %2").arg(lowestInk).arg(dial->geometry().top())));
         }
     }
 };

@@ -260,16 +260,52 @@ int VolumeMeter::labelSpacing(const MeterKind::Look& look, int barHeight)
 
 int VolumeMeter::scalePointSize(const QFont& font, const QString& text, int scaleWidth, int spacing)
 {
-    int size = GlobalFont::fitPointSizeToWidth(font, text, scaleWidth);
-    // Two labels a spacing apart keep their ink clear of each other.
+    const int widest = GlobalFont::fitPointSizeToWidth(font, text, scaleWidth);
+    // Two labels a spacing apart keep their ink clear of each other, down
+    // to the readable size; below it the crowded labels give way instead.
     QFont probe = font;
-    for (; size > 1; --size) {
+    const auto inkAt = [&](int size) {
         probe.setPointSize(size);
-        if (QFontMetrics(probe).tightBoundingRect(text).height() + kLabelClearance <= spacing) {
-            break;
+        return QFontMetrics(probe).tightBoundingRect(text).height();
+    };
+    for (int size = widest; size > 1; --size) {
+        if (inkAt(size) + kLabelClearance <= spacing || inkAt(size - 1) < kReadableInk) {
+            return size;
         }
     }
-    return size;
+    return 1;
+}
+
+QList<VolumeMeter::ScaleLabel> VolumeMeter::scaleLabels() const
+{
+    const MeterKind::Look& look = mKind.look;
+    const QRect& bar = mRects.first().bar;
+    const float unit = float(bar.height()) / float(look.span);
+    const QFontMetrics metrics(mFont);
+    QList<ScaleLabel> labels;
+    const auto add = [&](const char16_t* mark, float y) {
+        const QString text = QString::fromUtf16(mark);
+        const int x = mScale.left() + (mScale.width() - metrics.horizontalAdvance(text)) / 2;
+        labels.append({text, QPointF(x, y), metrics.tightBoundingRect(text).translated(x, int(y)), true});
+    };
+    for (const MeterKind::Mark& mark : look.marks) {
+        add(mark.text, float(bar.top()) + float(mark.db) * unit);
+    }
+    add(look.bottomMark, float(bar.bottom() + 1));
+    // Top down, a label stays only with its clearance to the last one kept and to the bottom one.
+    const auto clear = [](const QRect& upper, const QRect& lower) {
+        return lower.top() - upper.bottom() - 1 >= kLabelClearance;
+    };
+    const QRect bottom = labels.last().ink;
+    QRect kept = labels.first().ink;
+    for (int i = 1; i + 1 < labels.size(); ++i) {
+        ScaleLabel& label = labels[i];
+        label.shown = clear(kept, label.ink) && clear(label.ink, bottom);
+        if (label.shown) {
+            kept = label.ink;
+        }
+    }
+    return labels;
 }
 
 void VolumeMeter::fitFont()
@@ -456,21 +492,12 @@ void VolumeMeter::drawLevels(QPainter& painter)
 void VolumeMeter::drawScale(QPainter& painter)
 {
     const MeterKind::Look& look = mKind.look;
-    const QRect& bar = mRects.first().bar;
-    const float unit = float(bar.height()) / float(look.span);
-    QList<QPair<QString, float>> marks;
-    for (const MeterKind::Mark& mark : look.marks) {
-        marks.append({QString::fromUtf16(mark.text), float(bar.top()) + float(mark.db) * unit});
-    }
-    marks.append({QString::fromUtf16(look.bottomMark), float(bar.bottom() + 1)});
-
     painter.setFont(mFont);
     painter.setPen(kText);
     painter.setBrush(Qt::NoBrush);
-    const QFontMetrics metrics(mFont);
-    for (const auto& [text, y] : marks) {
+    for (const ScaleLabel& label : scaleLabels()) {
         if (!mTicksHidden) {
-            const int row = int(y + 1.0f);
+            const int row = int(float(label.at.y()) + 1.0f);
             for (int column = 0; column < mRects.size(); ++column) {
                 const QRect& anchor = mRects[column].bar;
                 const int length = anchor.width() / look.tickDivisor;
@@ -486,9 +513,8 @@ void VolumeMeter::drawScale(QPainter& painter)
                 }
             }
         }
-        if (!mLabelsHidden) {
-            const int x = mScale.left() + (mScale.width() - metrics.horizontalAdvance(text)) / 2;
-            painter.drawText(QPointF(x, y), text);
+        if (!mLabelsHidden && label.shown) {
+            painter.drawText(label.at, label.text);
         }
     }
 }

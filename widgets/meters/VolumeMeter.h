@@ -52,10 +52,27 @@ public:
 
     // The scale font's point size: fitted to the scale's width with the
     // kind's widest label, and no larger than lets two labels spacing pixels
-    // apart stand clear of each other.
+    // apart stand clear of each other; but never so small that the digits'
+    // ink is under kReadableInk pixels while the width has room for them
+    // (the crowded labels are then left out, see scaleLabels).
     static int scalePointSize(const QFont& font, const QString& text, int scaleWidth, int spacing);
     // Pixels between the two closest scale labels of a bar of that height.
     static int labelSpacing(const MeterKind::Look& look, int barHeight);
+    // Digits whose ink is lower than this many pixels are hard to read.
+    static constexpr int kReadableInk = 7;
+
+    // A scale mark as the scale draws it: its text, its baseline (whose y
+    // is also the tick's row), where the text's ink goes, and whether the text is drawn (a label
+    // whose ink would run into the one above it is left out; the top and
+    // bottom labels always stay). Laid out for the current size and font.
+    struct ScaleLabel
+    {
+        QString text;
+        QPointF at;
+        QRect ink;
+        bool shown;
+    };
+    QList<ScaleLabel> scaleLabels() const;
 
     // What the hold and lamp timers call when they run out.
     void expireHold(int readout);

@@ -411,30 +411,43 @@ private slots:
         meter->resize(size);
         meter->grab();
         const QFont font = meter->drawingFont();
-        const QFontMetrics metrics(font);
         const QRect bar = meter->columnRects().first().bar;
         const QRect scale = meter->scaleRect();
-        QList<QPair<QString, int>> labels{{"0", 0}, {"-6", 6}, {"-12", 12}, {"-24", 24}, {"-36", 36}};
+        QList<QPair<QString, int>> marks{{"0", 0}, {"-6", 6}, {"-12", 12}, {"-24", 24}, {"-36", 36}};
         if (span == 90) {
-            labels += {{"-48", 48}, {"-60", 60}, {QStringLiteral("-\u221E"), 90}};
+            marks += {{"-48", 48}, {"-60", 60}, {QStringLiteral("-\u221E"), 90}};
         } else {
-            labels += {{"-60", 60}};
+            marks += {{"-60", 60}};
         }
-        // Each label's ink where it is drawn: centred, on its level's baseline.
-        QList<QRect> ink;
-        for (const auto& [text, db] : labels) {
+        // Every mark keeps its row; the labels drawn keep their ink clear of each other.
+        const QList<VolumeMeter::ScaleLabel> labels = meter->scaleLabels();
+        QCOMPARE(labels.size(), marks.size());
+        QRect above;
+        for (int i = 0; i < labels.size(); ++i) {
+            const auto& [text, db] = marks[i];
+            QCOMPARE(labels[i].text, text);
             const double y = db == span ? bar.bottom() + 1 : bar.top() + db * (double(bar.height()) / span);
-            const int x = scale.left() + (scale.width() - metrics.horizontalAdvance(text)) / 2;
-            ink.append(metrics.tightBoundingRect(text).translated(x, int(y)));
+            QCOMPARE(int(labels[i].at.y()), int(y));
+            if (!labels[i].shown) {
+                continue;
+            }
+            QVERIFY(scale.contains(labels[i].ink.center()));
+            QVERIFY2(above.isNull() || above.bottom() < labels[i].ink.top(),
+                     qPrintable(QString("%1 runs into the label above at %2 pt").arg(text).arg(font.pointSize())));
+            above = labels[i].ink;
         }
-        for (int i = 1; i < ink.size(); ++i) {
-            QVERIFY2(ink[i - 1].bottom() < ink[i].top(), qPrintable(QString("%1 runs into %2 at %3 pt")
-                                                                        .arg(labels[i - 1].first, labels[i].first)
-                                                                        .arg(font.pointSize())));
-        }
-        // Where the height leaves room, the labels keep the size that fills the scale's width.
+        QVERIFY(labels.first().shown && labels.last().shown);
+        // The digits stay readable where the scale is wide enough for them:
+        // crowded labels give way rather than shrink every label.
+        const int widest = GlobalFont::fitPointSizeToWidth(QFont(), QStringLiteral("-90"), scale.width());
+        const QFontMetrics metrics(font);
+        QVERIFY(font.pointSize() == widest || metrics.tightBoundingRect("-90").height() >= VolumeMeter::kReadableInk);
+        // Where the height leaves room, the labels keep the size that fills the scale's width, all of them drawn.
         if (QTest::currentDataTag() == QLatin1String("S1M3 tall")) {
-            QCOMPARE(font.pointSize(), GlobalFont::fitPointSizeToWidth(QFont(), QStringLiteral("-90"), scale.width()));
+            QCOMPARE(font.pointSize(), widest);
+            for (const VolumeMeter::ScaleLabel& label : labels) {
+                QVERIFY2(label.shown, qPrintable(label.text));
+            }
         }
     }
 
