@@ -51,6 +51,8 @@
 #include "support/PeqUploadFrames.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/windows/CustomTabBar.h"
+#include "widgets/windows/FramelessWindow.h"
+#include "widgets/windows/PaletteWindow.h"
 #include "widgets/windows/TabWidgetS1M1.h"
 #include "widgets/windows/TabWidgetS1M2.h"
 
@@ -278,32 +280,48 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
         AppSettingsSubject::instance().modifyLanguage(language);
         const QString prefix = QStringLiteral("%1/%2-console-").arg(folder, language.toLower());
-        // The pages at the smallest scale and at one and a half times it.
+        // The pages and the windows at the smallest scale and at one and a half times it.
         for (const QString& scale : {QStringLiteral("1"), QStringLiteral("1.5")}) {
             AppSettingsSubject::instance().modifyScaleFactor(scale);
+            const QString suffix = QStringLiteral("-x%1").arg(scale);
             for (const auto& [page, name] : kPages) {
                 console.switchMode(page);
                 settle();
-                if (!saveShot(console, prefix + name + QStringLiteral("-x%1.png").arg(scale))) {
+                if (!saveShot(console, prefix + name + suffix + QStringLiteral(".png"))) {
                     return 1;
                 }
             }
-        }
-        const QList<QPair<QWidget*, QString>> windows = {
-            {console.mProfSettingsWindow.get(), QStringLiteral("prof-settings")},
-            {console.mGameSettingsWindow.get(), QStringLiteral("game-settings")},
-            {console.mHiFiSettingsWindow.get(), QStringLiteral("hifi-settings")}};
-        for (const auto& [window, name] : windows) {
-            window->show();
-            const QList<QPushButton*> tabs = window->findChild<CustomTabBar*>()->findChildren<QPushButton*>();
-            for (int tab = 0; tab < tabs.size(); ++tab) {
-                tabs[tab]->click();
-                settle();
-                if (!saveShot(*window, prefix + name + QStringLiteral("-tab%1.png").arg(tab))) {
-                    return 1;
+            const QList<QPair<QWidget*, QString>> windows = {
+                {console.mProfSettingsWindow.get(), QStringLiteral("prof-settings")},
+                {console.mGameSettingsWindow.get(), QStringLiteral("game-settings")},
+                {console.mHiFiSettingsWindow.get(), QStringLiteral("hifi-settings")}};
+            for (const auto& [window, name] : windows) {
+                window->show();
+                const QList<QPushButton*> tabs = window->findChild<CustomTabBar*>()->findChildren<QPushButton*>();
+                for (int tab = 0; tab < tabs.size(); ++tab) {
+                    tabs[tab]->click();
+                    settle();
+                    if (!saveShot(*window, prefix + name + suffix + QStringLiteral("-tab%1.png").arg(tab))) {
+                        return 1;
+                    }
                 }
+                window->hide();
             }
-            window->hide();
+            // The Game page's palette and the loading window.
+            console.switchMode(1);
+            console.mPaletteWindow->show();
+            settle();
+            const bool palette =
+                saveShot(*console.mPaletteWindow, prefix + QStringLiteral("palette") + suffix + ".png");
+            console.mPaletteWindow->hide();
+            console.showLoading();
+            settle();
+            const bool loading =
+                saveShot(*console.mLoadingWindow, prefix + QStringLiteral("loading") + suffix + ".png");
+            console.mLoadingWindow->hide();
+            if (!palette || !loading) {
+                return 1;
+            }
         }
     }
     return 0;
