@@ -56,3 +56,9 @@ QFont FitText::fitToWidths(const QFont& font, std::initializer_list<QWidget*> wi
     }
     return shrinkToFit(font, texts);
 }
+
+void FitText::placeLine(QWidget& label, const QRect& row)
+{
+    const int height = std::max(row.height(), label.fontMetrics().height());
+    label.setGeometry(row.x(), row.y() + (row.height() - height) / 2, row.width(), height);
+}

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QList>
 #include <QPair>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -25,5 +26,11 @@ QFont shrinkPixelsToFit(const QFont& font, const QString& text, const QSize& roo
 // The rooms are the widgets' own sizes, less the indicator of a check box or
 // radio button and a few pixels of air in a button.
 QFont fitToWidths(const QFont& font, std::initializer_list<QWidget*> widgets);
+
+// Places a one-line label on its row. A font fitted to a row's height may
+// be a little taller than the row; the label then grows about the row's
+// middle to the font's line height, so its text stays where the row centres
+// it and descenders are not cut off.
+void placeLine(QWidget& label, const QRect& row);
 
 } // namespace FitText

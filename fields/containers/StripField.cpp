@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "fields/record/FieldKeys.h"
 #include "strips/base/StripBase.h"
+#include "widgets/FitText.h"
 #include "widgets/Restyle.h"
 
 #include <QFontMetrics>
@@ -346,7 +347,8 @@ void StripField::layoutRow()
         // given, so the label is also made as wide as its text in its own font.
         const int measured = GlobalFont::textWidthAtHeight(std::as_const(mFont), mLabelTitle.text(), T);
         const int drawn = QFontMetrics(mFont).horizontalAdvance(mLabelTitle.text());
-        mLabelTitle.setGeometry(int(uT * (game ? mMargins.left : 2.0f)), 0, std::max(measured, drawn), T);
+        FitText::placeLine(mLabelTitle,
+                           QRect(int(uT * (game ? mMargins.left : 2.0f)), 0, std::max(measured, drawn), T));
         titleRight = layoutTitleRow(T);
     }
     mRectStripArea = QRect(0, T, W, H - T);

@@ -1,5 +1,6 @@
 #include "fields/headers/FieldHeadBase1.h"
 
+#include "widgets/FitText.h"
 #include "widgets/selectors/ComboBoxS1M1.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
 
@@ -86,7 +87,7 @@ void FieldHeadBase1::resizeEvent(QResizeEvent*)
     const int gap = qMax(2 * d, 12 * d - qMax(0, 7 * u / 2 - room));
     toolButtonWorkspace()->setGeometry(mLabelSampleRate.x() - gap - m, int(10 * s), m, p);
     comboBoxWorkspace()->setGeometry(toolButtonWorkspace()->x() - 2 * d - w, v, w, u);
-    mLabelConfig.setGeometry(comboBoxWorkspace()->x() - 2 * d - t2, v, t2, u);
+    FitText::placeLine(mLabelConfig, QRect(comboBoxWorkspace()->x() - 2 * d - t2, v, t2, u));
     applyMenuFont();
 }
 

@@ -1,5 +1,6 @@
 #include "fields/headers/FieldHeadBase3.h"
 
+#include "widgets/FitText.h"
 #include "widgets/selectors/ComboBoxS2M3.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
 
@@ -44,14 +45,14 @@ void FieldHeadBase3::resizeEvent(QResizeEvent*)
     const int rateLeft = mPushButtonSettings.x() - 12 * u - rateWidth;
     mComboBoxSampleRate.setGeometry(rateLeft, t2, rateWidth, g);
     const int c1 = fitCaption(mLabelSampleRate, g);
-    mLabelSampleRate.setGeometry(rateLeft - 2 * u - c1, t2, c1, g);
+    FitText::placeLine(mLabelSampleRate, QRect(rateLeft - 2 * u - c1, t2, c1, g));
     const int toolWidth = int(1.3 * s);
     const int toolLeft = mLabelSampleRate.x() - 12 * u - toolWidth;
     toolButtonWorkspace()->setGeometry(toolLeft, t1, toolWidth, s);
     const int selectorLeft = toolLeft - 2 * u - 9 * g;
     comboBoxWorkspace()->setGeometry(selectorLeft, t2, 9 * g, g);
     const int c2 = fitCaption(mLabelConfig, g);
-    mLabelConfig.setGeometry(selectorLeft - 2 * u - c2, t2, c2, g);
+    FitText::placeLine(mLabelConfig, QRect(selectorLeft - 2 * u - c2, t2, c2, g));
     applyMenuFont();
 }
 

@@ -2,6 +2,7 @@
 
 #include "fields/headers/FieldHeadWorkspaceBar.h"
 #include "fields/headers/HeadAudio.h"
+#include "widgets/FitText.h"
 
 FieldHeadBase6::FieldHeadBase6(QWidget* parent) : FieldHeadNameBar(parent)
 {
@@ -45,8 +46,8 @@ int FieldHeadBase6::layoutSelectors(int right, const Metrics& metrics)
     const int small = metrics.small;
     mComboBoxSampleRate.setGeometry(right - 12 * metrics.m - 4 * small, metrics.smallTop, 4 * small, small);
     const int captionWidth = FieldHeadWorkspaceBar::fitCaption(mFont, mLabelSampleRate, small);
-    mLabelSampleRate.setGeometry(mComboBoxSampleRate.x() - 2 * metrics.m - captionWidth, metrics.smallTop, captionWidth,
-                                 small);
+    FitText::placeLine(mLabelSampleRate, QRect(mComboBoxSampleRate.x() - 2 * metrics.m - captionWidth, metrics.smallTop,
+                                               captionWidth, small));
     return mLabelSampleRate.x();
 }
 

@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "fields/headers/HeadAudio.h"
 #include "fields/headers/HeadDialog.h"
+#include "widgets/FitText.h"
 #include "widgets/PictureInk.h"
 #include "widgets/indicators/SegmentedBlinkStrategy.h"
 #include "widgets/messageboxes/MessageBoxWidget3.h"
@@ -271,7 +272,7 @@ void FieldHeadWorkspaceBar::placeAudioRow(const QSize& size, QFont& font, const 
     const int v = int(16 * s);
     row.rate.setGeometry(row.battery.x() - 12 * d - 4 * u, v, 4 * u, u);
     const int t = fitCaption(font, row.caption, u);
-    row.caption.setGeometry(row.rate.x() - 2 * d - t, v, t, u);
+    FitText::placeLine(row.caption, QRect(row.rate.x() - 2 * d - t, v, t, u));
 }
 
 void FieldHeadWorkspaceBar::paintBackground(QWidget& bar, const QColor& color)

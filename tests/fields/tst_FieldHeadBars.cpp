@@ -6,6 +6,7 @@
 #include "fields/headers/FieldHeadBase2.h"
 #include "fields/headers/FieldHeadBase3.h"
 #include "fields/headers/FieldHeadBase4.h"
+#include "support/ClippedTexts.h"
 #include "widgets/selectors/ComboBoxS2M2.h"
 #include "widgets/selectors/ComboBoxS2M3.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
@@ -132,10 +133,10 @@ private slots:
         QCOMPARE(caption(bar, QString())->geometry(), QRect(24, 1, 480, 60)); // the logo
         QCOMPARE(settingsButton(bar)->geometry(), QRect(1128, 6, 48, 48));
         QCOMPARE(bar.findChild<ComboBoxS1M2*>("SampleRate")->geometry(), QRect(896, 9, 160, 40));
-        QCOMPARE(rateCaption->geometry(), QRect(884 - c1, 9, c1, 40));
+        QCOMPARE(rateCaption->geometry(), lineOnRow(*rateCaption, QRect(884 - c1, 9, c1, 40)));
         QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(750 - c1, 6, 62, 48));
         QCOMPARE(bar.comboBoxWorkspace()->geometry(), QRect(378 - c1, 9, 360, 40));
-        QCOMPARE(configCaption->geometry(), QRect(366 - c1 - c2, 9, c2, 40));
+        QCOMPARE(configCaption->geometry(), lineOnRow(*configCaption, QRect(366 - c1 - c2, 9, c2, 40)));
         // The save and download buttons, the battery and the buffer size stay hidden.
         QVERIFY(bar.findChild<ComboBoxS1M2*>("BufferSize")->isHidden());
         QVERIFY(bar.findChild<BatteryS1M1*>()->isHidden());
@@ -206,11 +207,11 @@ private slots:
         QCOMPARE(settings->geometry(), QRect(1128, 5, 72, 72));
         QCOMPARE(settings->iconSize(), QSize(72, 72));
         QCOMPARE(bar.findChild<ComboBoxS1M2*>("SampleRate")->geometry(), QRect(964, 9, 152, 40));
-        QCOMPARE(rateCaption->geometry(), QRect(958 - c1, 9, c1, 40));
+        QCOMPARE(rateCaption->geometry(), lineOnRow(*rateCaption, QRect(958 - c1, 9, c1, 40)));
         QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(886 - c1, 5, 72, 72));
         QCOMPARE(bar.toolButtonWorkspace()->iconSize(), QSize(72, 72));
         QCOMPARE(bar.comboBoxWorkspace()->geometry(), QRect(526 - c1, 9, 360, 40));
-        QCOMPARE(configCaption->geometry(), QRect(520 - c1 - c2, 9, c2, 40));
+        QCOMPARE(configCaption->geometry(), lineOnRow(*configCaption, QRect(520 - c1 - c2, 9, c2, 40)));
         QVERIFY(caption(bar, QString())->isHidden()); // no logo on the Game page
     }
 

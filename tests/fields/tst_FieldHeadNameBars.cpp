@@ -7,6 +7,7 @@
 #include "fields/HeadFixture.h"
 #include "fields/headers/FieldHeadBase5.h"
 #include "fields/headers/FieldHeadBase6.h"
+#include "support/ClippedTexts.h"
 #include "support/FileDialogAnswers.h"
 #include "widgets/selectors/ComboBoxS1M2.h"
 
@@ -81,7 +82,7 @@ private slots:
         QCOMPARE(settingsButton(bar)->geometry(), QRect(1128, 6, 48, 48));
         QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(1030, 6, 62, 48));
         QCOMPARE(bar.findChild<ComboBoxS1M2*>("SampleRate")->geometry(), QRect(798, 9, 160, 40));
-        QCOMPARE(rate->geometry(), QRect(786 - lw, 9, lw, 40));
+        QCOMPARE(rate->geometry(), lineOnRow(*rate, QRect(786 - lw, 9, lw, 40)));
         QCOMPARE(bar.nameField()->geometry(), QRect(774 - lw - 240, 9, 240, 40));
         QVERIFY(bar.nameField()->isHidden());
         QVERIFY(bar.findChild<ComboBoxS1M2*>("BufferSize")->isHidden());

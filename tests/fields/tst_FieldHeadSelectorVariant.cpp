@@ -5,6 +5,7 @@
 #include "fields/HeadDialogAnswer.h"
 #include "fields/HeadFixture.h"
 #include "fields/headers/FieldHeadS1M1.h"
+#include "support/ClippedTexts.h"
 #include "support/FileDialogAnswers.h"
 #include "widgets/PictureInk.h"
 #include "widgets/selectors/ComboBoxS1M1.h"
@@ -67,14 +68,14 @@ private slots:
         QCOMPARE(pushButton(bar, "Settings")->geometry(), QRect(940, 5, 40, 40));
         QCOMPARE(bar.findChild<BatteryS1M1*>()->geometry(), QRect(865, 12, 50, 25));
         QCOMPARE(bar.findChild<ComboBoxS1M2*>("SampleRate")->geometry(), QRect(669, 8, 136, 34));
-        QCOMPARE(rateCaption->geometry(), QRect(659 - t1, 8, t1, 34));
+        QCOMPARE(rateCaption->geometry(), lineOnRow(*rateCaption, QRect(659 - t1, 8, t1, 34)));
         // Narrow bars: the selector's full 306 would put its caption over the
         // logo's drawing, so it gives up width, down to 119, and then the
         // gap to the sample rate closes, down to 10.
         QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(597 - t1, 5, 52, 40));
         const QRect combo = bar.comboBoxWorkspace()->geometry();
         QCOMPARE(combo, QRect(468 - t1, 8, 119, 34));
-        QCOMPARE(workspaceCaption->geometry(), QRect(combo.x() - 10 - t2, 8, t2, 34));
+        QCOMPARE(workspaceCaption->geometry(), lineOnRow(*workspaceCaption, QRect(combo.x() - 10 - t2, 8, t2, 34)));
         bar.resize(1250, 50);
         QVERIFY(bar.comboBoxWorkspace()->width() > 119 && bar.comboBoxWorkspace()->width() < 306);
         QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(797 - t1, 5, 52, 40));
@@ -85,7 +86,7 @@ private slots:
         bar.resize(1500, 50);
         QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(1047 - t1, 5, 52, 40));
         QCOMPARE(bar.comboBoxWorkspace()->geometry(), QRect(731 - t1, 8, 306, 34));
-        QCOMPARE(workspaceCaption->geometry(), QRect(721 - t1 - t2, 8, t2, 34));
+        QCOMPARE(workspaceCaption->geometry(), lineOnRow(*workspaceCaption, QRect(721 - t1 - t2, 8, t2, 34)));
         QVERIFY(workspaceCaption->x() > logoInkRight(bar) + 10);
         bar.resize(1000, 50);
         // The battery shows; save, download and the buffer size do not.

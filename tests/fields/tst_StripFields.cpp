@@ -281,6 +281,7 @@ private slots:
         QCOMPARE(field.titleLabel().x(), 6);
         // The title's label holds its whole text in the font it shows it in.
         QVERIFY(field.titleLabel().width() >= QFontMetrics(field.titleLabel().font()).horizontalAdvance("INPUT"));
+        QVERIFY(field.titleLabel().height() >= QFontMetrics(field.titleLabel().font()).height());
         QCOMPARE(unit->geometry(), QRect(5, 1, 100, 276));
         QCOMPARE(field.contentWidth(), 5 + 100 + 5);
 

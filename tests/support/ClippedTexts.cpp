@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -61,4 +62,10 @@ QStringList clippedTexts(const QWidget& window)
         }
     }
     return clipped;
+}
+
+QRect lineOnRow(const QWidget& label, const QRect& row)
+{
+    const int grown = std::max(0, label.fontMetrics().height() - row.height());
+    return row.adjusted(0, -(grown / 2), 0, grown - grown / 2);
 }

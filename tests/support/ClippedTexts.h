@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 
 class QWidget;
@@ -10,3 +11,7 @@ class QWidget;
 // button. Only the widgets that show with the window count (the current page
 // of a stack, not the others); the window itself may be hidden.
 QStringList clippedTexts(const QWidget& window);
+
+// Where a one-line label placed on a row lies: the row, grown about its
+// middle to the label font's line height where that is taller.
+QRect lineOnRow(const QWidget& label, const QRect& row);
