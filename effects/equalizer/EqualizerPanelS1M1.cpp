@@ -4,6 +4,7 @@
 #include "effects/equalizer/EqualizerBand.h"
 #include "effects/equalizer/EqualizerControllerS1M1.h"
 #include "effects/equalizer/EqualizerTool.h"
+#include "widgets/Restyle.h"
 #include "widgets/chart/Chart.h"
 
 #include <QAction>
@@ -531,7 +532,7 @@ void EqualizerPanelS1M1::hideCurveControls()
 void EqualizerPanelS1M1::setExpanded(bool expanded)
 {
     mWidgetButtons->setVisible(expanded);
-    mPushButtonHead->setStyleSheet(kHeadToggleStyle.arg(expanded ? ":/Icon/pullUp.png" : ":/Icon/pullDown.png"));
+    restyle(*mPushButtonHead, kHeadToggleStyle.arg(expanded ? ":/Icon/pullUp.png" : ":/Icon/pullDown.png"));
 }
 
 void EqualizerPanelS1M1::in_curveButton_clicked(QPushButton* button, bool checked)
