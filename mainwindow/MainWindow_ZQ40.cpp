@@ -274,6 +274,9 @@ void MainWindow_ZQ40::showPage(int page)
 {
     mCurrentPage = page;
     ui->stackedWidget->setCurrentIndex(page);
+    if (page == 0) {
+        applyFactoryImages();
+    }
     applyPageSize(page);
 }
 

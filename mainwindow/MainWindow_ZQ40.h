@@ -170,6 +170,9 @@ private:
     template <typename Strip> void followSourceColour(Strip* strip);
     void changeScaleFactor(const QString& value);
     void changeLanguage(const QString& value);
+    // The factory page's pictures in mFactoryLanguage; set only while the
+    // page is current, as the notice alone decodes to megabytes.
+    void applyFactoryImages();
 
 public:
     // The members in the order they are built.
@@ -250,6 +253,8 @@ public:
 private:
     // Whether the settings broadcast has seen a scale-factor change.
     bool mScaleChangeSeen = false;
+    // The last language broadcast with factory pictures.
+    QString mFactoryLanguage;
 
     // The window's own background; its children keep theirs (a sheet for
     // every child would make each plain container paint under its meters).

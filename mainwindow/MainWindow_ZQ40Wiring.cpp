@@ -340,7 +340,18 @@ void MainWindow_ZQ40::changeScaleFactor(const QString& value)
 
 void MainWindow_ZQ40::changeLanguage(const QString& value)
 {
-    const auto images = factoryImages().constFind(value);
+    if (!factoryImages().contains(value)) {
+        return;
+    }
+    mFactoryLanguage = value;
+    if (mCurrentPage == 0) {
+        applyFactoryImages();
+    }
+}
+
+void MainWindow_ZQ40::applyFactoryImages()
+{
+    const auto images = factoryImages().constFind(mFactoryLanguage);
     if (images == factoryImages().constEnd()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "effects/equalizer/EqualizerBand.h"
 #include "effects/equalizer/EqualizerControllerS1M1.h"
 #include "effects/equalizer/EqualizerTool.h"
+#include "widgets/Restyle.h"
 #include "widgets/chart/Chart.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -434,8 +436,32 @@ void EqualizerPanelS1M1::applyCurveButton(QPushButton* button)
 
 void EqualizerPanelS1M1::drawCurve(const QString& series, const QString& toolCurve)
 {
-    if (const QList<QPointF>* points = mEqualizerTool->curve(toolCurve))
+    const QList<QPointF>* points = mEqualizerTool->curve(toolCurve);
+    if (!points || !mChart->splineSeries().series(series))
+        return;
+    if (isVisible())
         mChart->setSplineSeriesData(series, *points);
+    else
+        mPendingCurves.insert(series, *points);
+}
+
+void EqualizerPanelS1M1::drawPendingCurves() const
+{
+    const QHash<QString, QList<QPointF>> pending = std::exchange(mPendingCurves, {});
+    for (auto curve = pending.cbegin(); curve != pending.cend(); ++curve)
+        mChart->setSplineSeriesData(curve.key(), curve.value());
+}
+
+Chart* EqualizerPanelS1M1::chart() const
+{
+    drawPendingCurves();
+    return mChart;
+}
+
+void EqualizerPanelS1M1::showEvent(QShowEvent* event)
+{
+    drawPendingCurves();
+    QWidget::showEvent(event);
 }
 
 void EqualizerPanelS1M1::drawResponseCurves()
@@ -506,7 +532,7 @@ void EqualizerPanelS1M1::hideCurveControls()
 void EqualizerPanelS1M1::setExpanded(bool expanded)
 {
     mWidgetButtons->setVisible(expanded);
-    mPushButtonHead->setStyleSheet(kHeadToggleStyle.arg(expanded ? ":/Icon/pullUp.png" : ":/Icon/pullDown.png"));
+    restyle(*mPushButtonHead, kHeadToggleStyle.arg(expanded ? ":/Icon/pullUp.png" : ":/Icon/pullDown.png"));
 }
 
 void EqualizerPanelS1M1::in_curveButton_clicked(QPushButton* button, bool checked)

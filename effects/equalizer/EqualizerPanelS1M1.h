@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QWidget>
 
 #include <memory>
@@ -67,8 +68,8 @@ public:
     // header and the curve buttons.
     void hideCurveControls();
 
-    // For the host's checks and for tests.
-    Chart* chart() const { return mChart; }
+    // For the host's checks and for tests: the chart with every curve drawn.
+    Chart* chart() const;
     EqualizerControllerS1M1* controller() const { return mController; }
     const EqualizerTool& tool() const { return *mEqualizerTool; }
     QPushButton* curveButton(const QString& objectName) const;
@@ -86,6 +87,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setupUi();
@@ -99,7 +101,11 @@ private:
     void updateCurves(const QList<EqWidgetItemData>& datas, bool rebuild);
     // Target, Source and Filtered in the raw or compensated form the button chooses.
     void drawResponseCurves();
+    // Hands the curve to the chart; while the panel is hidden (the console
+    // loads every equaliser's bands before any is opened) the last points of
+    // each series wait for drawPendingCurves.
     void drawCurve(const QString& series, const QString& toolCurve);
+    void drawPendingCurves() const;
     QString importCurve(const QString& curve, const QString& path);
     // An import applies to the bands the model holds: those must be the rows shown.
     void giveToolTheRows();
@@ -130,6 +136,7 @@ private:
     // Texts by object, state (checked, for the Raw/Compensated button only) and language.
     QHash<QObject*, QHash<bool, QHash<QString, QString>>> mLanguageTexts;
     QHash<QPushButton*, QColor> mCurveColors;
+    mutable QHash<QString, QList<QPointF>> mPendingCurves;
     // The curve buttons in the order their series are stacked.
     QList<QPushButton*> mCurveButtons;
     std::unique_ptr<EqualizerTool> mEqualizerTool;

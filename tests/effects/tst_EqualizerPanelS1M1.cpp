@@ -417,6 +417,34 @@ private slots:
         QCOMPARE(series(panel, "Combined")->points()[0].y(), -6.0);
         QCOMPARE(series(panel, "Filtered")->points()[599].y(), toolCurve(panel, "FilteredRaw")[599].y());
     }
+
+    // A hidden panel keeps its chart as it was and draws each series' last
+    // points when it is shown; the chart handed out is always up to date.
+    void hiddenPanelDrawsAtShow()
+    {
+        TenBands host;
+        EqualizerPanelS1M1& panel = host.panel;
+        Chart* chart = panel.chart();
+        QXYSeries* combined = chart->splineSeries().series("Combined");
+        QXYSeries* band = chart->splineSeries().series("3");
+        const QList<QPointF> before = combined->points();
+
+        panel.refreshCurves();
+        panel.setPreGain(-6);
+        QCOMPARE(combined->points(), before);
+        panel.show();
+        QCOMPARE(combined->points(), toolCurve(panel, "Combined"));
+        QCOMPARE(combined->points()[0].y(), -6.0);
+        QCOMPARE(band->points(), toolCurve(panel, "3"));
+
+        // Shown, an edit draws at once; hidden again, the accessor draws.
+        panel.setPreGain(-3);
+        QCOMPARE(combined->points()[0].y(), -3.0);
+        panel.hide();
+        panel.setPreGain(-9);
+        QCOMPARE(combined->points()[0].y(), -3.0);
+        QCOMPARE(series(panel, "Combined")->points()[0].y(), -9.0);
+    }
 };
 
 QTEST_MAIN(TestEqualizerPanelS1M1)

@@ -634,11 +634,17 @@ private slots:
         QCOMPARE(window.mProfSettingsWindow->scaleFactor(), 1.0);
     }
 
+    // The pictures follow the language on the factory page; elsewhere the
+    // page gets them when it is entered.
     void languageSwapsTheFactoryPictures()
     {
         MainWindow_ZQ40 window;
         Ui_MainWindow_ZQ40& ui = *window.ui;
+        window.showPage(2);
         AppSettingsSubject::instance().modifyLanguage("Chinese");
+        QCOMPARE(ui.PageFctyLabel->styleSheet(), QString());
+        QCOMPARE(ui.PageFctyPushButton1->styleSheet(), QString());
+        window.showPage(0);
         QCOMPARE(ui.PageFctyLabel->styleSheet(), QString("QLabel { image: url(:/Image/FactoryNoticeCN.png); }"));
         QCOMPARE(ui.PageFctyPushButton1->styleSheet(),
                  QString("QPushButton { image: url(:/Image/FactoryUpdateOnlineCN.png); }"));
@@ -650,6 +656,12 @@ private slots:
                  QString("QPushButton { image: url(:/Image/FactoryUpdateManualEN.png); }"));
         emit AppSettingsSubject::instance().attributeChanged("AppSettings", "ModifyLanguage", "Klingon");
         QCOMPARE(ui.PageFctyLabel->styleSheet(), QString("QLabel { image: url(:/Image/FactoryNoticeEN.png); }"));
+        // Left and entered again, the page shows the last language broadcast.
+        window.showPage(1);
+        AppSettingsSubject::instance().modifyLanguage("Chinese");
+        QCOMPARE(ui.PageFctyLabel->styleSheet(), QString("QLabel { image: url(:/Image/FactoryNoticeEN.png); }"));
+        window.showPage(0);
+        QCOMPARE(ui.PageFctyLabel->styleSheet(), QString("QLabel { image: url(:/Image/FactoryNoticeCN.png); }"));
     }
 
     void loadingWindowIsCentred()

@@ -90,6 +90,24 @@ private slots:
         QVERIFY(box.font().pointSize() > 0);
     }
 
+    // Items given to a hidden box are fitted to its width when it is shown.
+    void plainSelectorFitsItemsGivenWhileHidden()
+    {
+        QWidget host;
+        auto* box = new ComboBoxS1M2(&host);
+        box->setGeometry(0, 0, 60, 25);
+        box->setFont(QFont());
+        const QString longest("192000 Hz");
+        box->setItems({"44100 Hz", longest});
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // As a shown box fits the same items.
+        const QFont fitted = box->font();
+        box->setItems({"44100 Hz", longest});
+        QCOMPARE(box->font(), fitted);
+        QVERIFY(QFontMetrics(fitted).horizontalAdvance(longest) < box->width());
+    }
+
     void readOnlySelectorSizes_data()
     {
         QTest::addColumn<int>("height");

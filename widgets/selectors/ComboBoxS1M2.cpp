@@ -84,8 +84,18 @@ void ComboBoxS1M2::resizeEvent(QResizeEvent* event)
     fitItems();
 }
 
+void ComboBoxS1M2::showEvent(QShowEvent* event)
+{
+    QComboBox::showEvent(event);
+    fitItems();
+}
+
 void ComboBoxS1M2::fitItems()
 {
+    // Hidden, the box may not have its width yet.
+    if (!isVisible()) {
+        return;
+    }
     // Every item fits, so the size stays when another one is chosen.
     QStringList items;
     for (int i = 0; i < count(); ++i) {

@@ -30,9 +30,11 @@ public slots:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    // The font fitted to the height, smaller where an item would not fit the width.
+    // The font fitted to the height, smaller where an item would not fit the
+    // width; a hidden box fits its items when it is shown.
     void fitItems();
 
     QFont mFont;

@@ -618,10 +618,17 @@ void ComboBoxWorkspaceBase::resizeEvent(QResizeEvent* event)
     fitShownName();
 }
 
+void ComboBoxWorkspaceBase::showEvent(QShowEvent* event)
+{
+    QComboBox::showEvent(event);
+    fitShownName();
+}
+
 void ComboBoxWorkspaceBase::fitShownName()
 {
     // The list keeps the font of the height; a name typed in keeps it too.
-    if (!isEditable()) {
+    // Hidden, the selector may not have its width yet.
+    if (isVisible() && !isEditable()) {
         QComboBox::setFont(ComboBoxLook::fitToTextField(*this, mFont, {currentText()}));
     }
 }

@@ -109,6 +109,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     QListWidget* mListWidget = nullptr;
 
@@ -128,7 +129,8 @@ private:
     void removeActionEntries();
     void removeEntry(int row);
     void refreshLook();
-    // The shown name in the font of the height, smaller where it would not fit the width.
+    // The shown name in the font of the height, smaller where it would not fit
+    // the width; a hidden selector fits it when it is shown.
     void fitShownName();
     // Runs a question modally; sizes are fractions of the main window's height.
     template <typename Content>
