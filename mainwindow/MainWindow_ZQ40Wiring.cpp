@@ -26,6 +26,7 @@
 #include "settings/WidgetAudio2.h"
 #include "settings/WidgetSytem2.h"
 #include "settings/ZQ40_PrivateWidget4.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/indicators/GIFViewer.h"
 #include "widgets/windows/PaletteWindow.h"
 #include "widgets/windows/TabWidgetS1M1.h"
@@ -42,8 +43,8 @@
 
 namespace {
 
-// The factory page's pictures per language: the notice, the online and the
-// file update buttons.
+// The factory page's pictures per language: the notice (its url: decoded
+// only when the page is painted), the online and the file update buttons.
 struct FactoryImages
 {
     const char* notice;
@@ -55,12 +56,10 @@ const QHash<QString, FactoryImages>& factoryImages()
 {
     static const QHash<QString, FactoryImages> kImages = {
         {QStringLiteral("English"),
-         {"QLabel { image: url(:/Image/FactoryNoticeEN.png); }",
-          "QPushButton { image: url(:/Image/FactoryUpdateOnlineEN.png); }",
+         {":/Image/FactoryNoticeEN.png", "QPushButton { image: url(:/Image/FactoryUpdateOnlineEN.png); }",
           "QPushButton { image: url(:/Image/FactoryUpdateManualEN.png); }"}},
         {QStringLiteral("Chinese"),
-         {"QLabel { image: url(:/Image/FactoryNoticeCN.png); }",
-          "QPushButton { image: url(:/Image/FactoryUpdateOnlineCN.png); }",
+         {":/Image/FactoryNoticeCN.png", "QPushButton { image: url(:/Image/FactoryUpdateOnlineCN.png); }",
           "QPushButton { image: url(:/Image/FactoryUpdateManualCN.png); }"}}};
     return kImages;
 }
@@ -355,7 +354,7 @@ void MainWindow_ZQ40::applyFactoryImages()
     if (images == factoryImages().constEnd()) {
         return;
     }
-    ui->PageFctyLabel->setStyleSheet(QString::fromLatin1(images->notice));
+    WidgetPicture::show(*ui->PageFctyLabel, QString::fromLatin1(images->notice));
     ui->PageFctyPushButton1->setStyleSheet(QString::fromLatin1(images->online));
     ui->PageFctyPushButton2->setStyleSheet(QString::fromLatin1(images->manual));
 }

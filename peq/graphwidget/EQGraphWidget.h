@@ -652,7 +652,7 @@ private:
     QImage curveCacheImage;
     bool curveCacheStale = true; // curveCacheImage is kept for its memory
     QImage curveFrameImage;      // curveCacheImage with what goes over it
-    QImage curveBaseImage;       // the curve layers below the filtered response
+    QImage curveBaseImage;       // the curve layers below the filtered response, while a band is dragged
     bool curveBaseDirty = true;
     quint64 curveBaseRenders = 0;
     quint64 visualGeneration = 1;

@@ -217,15 +217,23 @@ void EQGraphWidget::ensurePaintCaches()
 void EQGraphWidget::renderCurveLayers()
 {
     // The band visuals and plain curves change only with a rebuild: the
-    // software frame draws them from one picture. Below the filtered
-    // response (drawn last) they rarely change with it, as while a band is
-    // dragged: that part is a picture of its own, kept while its curves are.
+    // software frame draws them from one picture. While a band is dragged
+    // the filtered response (drawn last) changes without what lies below it:
+    // that part is then a picture of its own, kept while its curves are. At
+    // rest it would double the window-sized picture for nothing, so
+    // everything goes into the one picture and the part below is let go.
     // Both are drawn by a pool thread, which keeps Qt from spreading their
     // many thin spans over the pool.
     const double ratio = devicePixelRatioF();
     const QSize pixels(std::max(int(std::ceil(width() * ratio)), 1), std::max(int(std::ceil(height() * ratio)), 1));
     const QRectF plot = plotRect();
-    const bool baseDue = curveBaseDirty || curveBaseImage.size() != pixels || !sameRatio(ratio, curveCacheDpr);
+    const StrokeLayer* filtered = filteredStrokeLayer();
+    const bool keepBase = dragging && filtered != nullptr;
+    if (!keepBase) {
+        curveBaseImage = QImage();
+    }
+    const bool baseDue =
+        curveBaseDirty || !keepBase || curveBaseImage.size() != pixels || !sameRatio(ratio, curveCacheDpr);
     std::vector<BandPaint> bands;
     if (baseDue) {
         bands.reserve(bandVisuals.size());
@@ -236,7 +244,6 @@ void EQGraphWidget::renderCurveLayers()
             }
         }
     }
-    const StrokeLayer* filtered = filteredStrokeLayer();
     const auto begin = [&](QImage& image, QPainter& painter) {
         image.setDevicePixelRatio(ratio);
         painter.begin(&image);
@@ -244,11 +251,12 @@ void EQGraphWidget::renderCurveLayers()
         painter.setClipRect(plot);
     };
     paintOnPoolThread([&] {
+        QImage& below = keepBase ? curveBaseImage : curveCacheImage;
         if (baseDue) {
-            reuseImage(curveBaseImage, pixels);
-            curveBaseImage.fill(Qt::transparent);
+            reuseImage(below, pixels);
+            below.fill(Qt::transparent);
             QPainter painter;
-            begin(curveBaseImage, painter);
+            begin(below, painter);
             for (const BandPaint& band : bands) {
                 drawBandVisual(painter, plot, band);
             }
@@ -259,11 +267,12 @@ void EQGraphWidget::renderCurveLayers()
             }
         }
         if (filtered == nullptr) {
-            curveCacheImage = curveBaseImage;
             return;
         }
-        reuseImage(curveCacheImage, pixels);
-        std::memcpy(curveCacheImage.bits(), curveBaseImage.constBits(), std::size_t(curveBaseImage.sizeInBytes()));
+        if (keepBase) {
+            reuseImage(curveCacheImage, pixels);
+            std::memcpy(curveCacheImage.bits(), curveBaseImage.constBits(), std::size_t(curveBaseImage.sizeInBytes()));
+        }
         QPainter painter;
         begin(curveCacheImage, painter);
         drawStroke(painter, filtered->path, filtered->pen, filtered->fadeEdges, plot);

@@ -48,6 +48,7 @@
 #include "strips/routing/OutputS1M5.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/GameThemePixmaps.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/indicators/GIFViewer.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M1.h"
@@ -642,26 +643,26 @@ private slots:
         Ui_MainWindow_ZQ40& ui = *window.ui;
         window.showPage(2);
         AppSettingsSubject::instance().modifyLanguage("Chinese");
-        QCOMPARE(ui.PageFctyLabel->styleSheet(), QString());
+        QCOMPARE(WidgetPicture::url(*ui.PageFctyLabel), QString());
         QCOMPARE(ui.PageFctyPushButton1->styleSheet(), QString());
         window.showPage(0);
-        QCOMPARE(ui.PageFctyLabel->styleSheet(), QString("QLabel { image: url(:/Image/FactoryNoticeCN.png); }"));
+        QCOMPARE(WidgetPicture::url(*ui.PageFctyLabel), QString(":/Image/FactoryNoticeCN.png"));
         QCOMPARE(ui.PageFctyPushButton1->styleSheet(),
                  QString("QPushButton { image: url(:/Image/FactoryUpdateOnlineCN.png); }"));
         QCOMPARE(ui.PageFctyPushButton2->styleSheet(),
                  QString("QPushButton { image: url(:/Image/FactoryUpdateManualCN.png); }"));
         AppSettingsSubject::instance().modifyLanguage("English");
-        QCOMPARE(ui.PageFctyLabel->styleSheet(), QString("QLabel { image: url(:/Image/FactoryNoticeEN.png); }"));
+        QCOMPARE(WidgetPicture::url(*ui.PageFctyLabel), QString(":/Image/FactoryNoticeEN.png"));
         QCOMPARE(ui.PageFctyPushButton2->styleSheet(),
                  QString("QPushButton { image: url(:/Image/FactoryUpdateManualEN.png); }"));
         emit AppSettingsSubject::instance().attributeChanged("AppSettings", "ModifyLanguage", "Klingon");
-        QCOMPARE(ui.PageFctyLabel->styleSheet(), QString("QLabel { image: url(:/Image/FactoryNoticeEN.png); }"));
+        QCOMPARE(WidgetPicture::url(*ui.PageFctyLabel), QString(":/Image/FactoryNoticeEN.png"));
         // Left and entered again, the page shows the last language broadcast.
         window.showPage(1);
         AppSettingsSubject::instance().modifyLanguage("Chinese");
-        QCOMPARE(ui.PageFctyLabel->styleSheet(), QString("QLabel { image: url(:/Image/FactoryNoticeEN.png); }"));
+        QCOMPARE(WidgetPicture::url(*ui.PageFctyLabel), QString(":/Image/FactoryNoticeEN.png"));
         window.showPage(0);
-        QCOMPARE(ui.PageFctyLabel->styleSheet(), QString("QLabel { image: url(:/Image/FactoryNoticeCN.png); }"));
+        QCOMPARE(WidgetPicture::url(*ui.PageFctyLabel), QString(":/Image/FactoryNoticeCN.png"));
     }
 
     void loadingWindowIsCentred()

@@ -111,6 +111,8 @@ struct EQGraphWidgetProbe
         return w.curveCacheImage;
     }
     static quint64 curveBaseRenders(const EQGraphWidget& w) { return w.curveBaseRenders; }
+    // Whether the picture below the filtered response is held apart.
+    static bool holdsCurveBase(const EQGraphWidget& w) { return !w.curveBaseImage.isNull(); }
     static void setHoverReadout(EQGraphWidget& w, const QPointF& pos) { w.hoverReadoutPos = pos; }
     static void setActiveBand(EQGraphWidget& w, int band, double strength, qint64 sinceMs)
     {

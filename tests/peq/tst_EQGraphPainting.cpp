@@ -95,10 +95,11 @@ private slots:
         }
     }
 
-    // The curve layers keep the visuals of bands that did not change and
-    // the picture below the filtered response: after a node drag, and after
-    // each later change (another band's value, type and bypass, the
-    // preamp, the size) they show what a graph that never cached shows.
+    // The curve layers keep the visuals of bands that did not change and,
+    // while a node is dragged, the picture below the filtered response (at
+    // rest it is let go: a second window-sized picture): after a node drag,
+    // and after each later change (another band's value, type and bypass,
+    // the preamp, the size) they show what a graph that never cached shows.
     void keptCurveLayersStayCurrent()
     {
         const Calc::BandList bands{makeBand(Calc::Peak, 100, 6, 1), makeBand(Calc::Peak, 1000, -4, 2),
@@ -119,6 +120,7 @@ private slots:
                      step);
         };
         frame(graph);
+        QVERIFY(!EQGraphWidgetProbe::holdsCurveBase(graph));
 
         const QPointF node = graph.bandNodePosition(bands[1]);
         graphEvents::press(graph, node);
@@ -130,8 +132,10 @@ private slots:
         // The first move takes the dragged band out of the picture below the
         // filtered response; the others only redraw the filtered response.
         QCOMPARE(EQGraphWidgetProbe::curveBaseRenders(graph), basesBefore + 1);
+        QVERIFY(EQGraphWidgetProbe::holdsCurveBase(graph));
         graphEvents::release(graph, node + QPointF(48, -36));
         matchesFresh("after the drag");
+        QVERIFY(!EQGraphWidgetProbe::holdsCurveBase(graph));
 
         graph.applyBandEdit(2, makeBand(Calc::HighShelf, 8000, -5, 0.7));
         matchesFresh("another band's gain");

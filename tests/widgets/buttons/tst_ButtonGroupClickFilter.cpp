@@ -1,3 +1,4 @@
+#include "widgets/WidgetPicture.h"
 #include "widgets/buttons/groups/ButtonClickFilter.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M1.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M11.h"
@@ -74,8 +75,8 @@ private slots:
         QCOMPARE(shown.group.getState("DUCKING"), QString("0"));
         shown.filter->in_mClickTimer_timeout();
         QCOMPARE(recorder.take(), (QStringList{"click DUCKING LeftButtonSingle", "state DUCKING 1"}));
-        QCOMPARE(shown.group.findChild<QFrame*>("frame")->styleSheet(),
-                 QString("QFrame { image: url(:/Image/PushButtonGroup/PBG7_3.png); }"));
+        QCOMPARE(WidgetPicture::url(*shown.group.findChild<QFrame*>("frame")),
+                 QString(":/Image/PushButtonGroup/PBG7_3.png"));
     }
 
     void doubleClickOnlyReports()
@@ -83,13 +84,13 @@ private slots:
         Shown<PushButtonGroupS1M12> shown;
         Recorder recorder(&shown.group);
         QPushButton* eq = buttonOf(&shown.group, "EQ");
-        const QString picture = shown.group.findChild<QFrame*>("frame")->styleSheet();
+        const QString picture = WidgetPicture::url(*shown.group.findChild<QFrame*>("frame"));
         doubleClick(eq);
         QCOMPARE(recorder.take(), QStringList{"click EQ LeftButtonDouble"});
         QVERIFY(!shown.filter->isWaiting());
         QVERIFY(!eq->isDown());
         QVERIFY(!eq->isChecked());
-        QCOMPARE(shown.group.findChild<QFrame*>("frame")->styleSheet(), picture);
+        QCOMPARE(WidgetPicture::url(*shown.group.findChild<QFrame*>("frame")), picture);
 
         doubleClick(eq, Qt::RightButton);
         doubleClick(eq, Qt::MiddleButton);

@@ -1,6 +1,7 @@
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
 #include "resources/artwork/PushButtonGroupTable.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M1.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M10.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M11.h"
@@ -109,12 +110,18 @@ const QList<MaskCase>& maskCases()
 
 QString frameImage(int set, int k)
 {
-    return QStringLiteral("QFrame { image: url(:/Image/PushButtonGroup/PBG%1_%2.png); }").arg(set).arg(k);
+    return QStringLiteral(":/Image/PushButtonGroup/PBG%1_%2.png").arg(set).arg(k);
 }
 
 QFrame* frameOf(QWidget* group)
 {
     return group->findChild<QFrame*>("frame");
+}
+
+// The picture the group's frame shows.
+QString framePicture(QWidget* group)
+{
+    return WidgetPicture::url(*frameOf(group));
 }
 
 QPushButton* buttonOf(QWidget* group, const QString& name)
@@ -159,7 +166,7 @@ private slots:
         std::unique_ptr<PushButtonGroupBase> group(expected.factory());
         QCOMPARE(group->objectName(), QString(expected.className));
         QCOMPARE(group->windowTitle(), QString("Form"));
-        QCOMPARE(frameOf(group.get())->styleSheet(), frameImage(expected.set, expected.images[0]));
+        QCOMPARE(framePicture(group.get()), frameImage(expected.set, expected.images[0]));
         const QList<QPushButton*> buttons = group->findChildren<QPushButton*>();
         QCOMPARE(buttons.size(), expected.buttons.size());
         for (const QString& name : expected.buttons) {
@@ -189,7 +196,7 @@ private slots:
             for (int bit = 0; bit < expected.buttons.size(); ++bit) {
                 group->setState(expected.buttons[bit], (mask >> bit) & 1 ? "1" : "0", false);
             }
-            QCOMPARE(frameOf(group)->styleSheet(), frameImage(expected.set, expected.images[mask]));
+            QCOMPARE(framePicture(group), frameImage(expected.set, expected.images[mask]));
             for (int bit = 0; bit < expected.buttons.size(); ++bit) {
                 const bool on = (mask >> bit) & 1;
                 QPushButton* button = buttonOf(group, expected.buttons[bit]);
@@ -214,10 +221,10 @@ private slots:
         for (int bit = 0; bit < expected.buttons.size(); ++bit) {
             const QString& name = expected.buttons[bit];
             buttonOf(group, name)->click();
-            QCOMPARE(frameOf(group)->styleSheet(), frameImage(expected.set, expected.images[1 << bit]));
+            QCOMPARE(framePicture(group), frameImage(expected.set, expected.images[1 << bit]));
             QCOMPARE(group->getState(name), QString("1"));
             buttonOf(group, name)->click();
-            QCOMPARE(frameOf(group)->styleSheet(), frameImage(expected.set, expected.images[0]));
+            QCOMPARE(framePicture(group), frameImage(expected.set, expected.images[0]));
             QCOMPARE(arguments(spy).mid(2 * bit), (QList<QStringList>{{name, "1"}, {name, "0"}}));
         }
     }
@@ -227,10 +234,10 @@ private slots:
         PushButtonGroupS1M16 group;
         QSignalSpy spy(&group, &PushButtonGroupBase::stateChanged);
         group.setState("MUTE", "1", false);
-        QCOMPARE(frameOf(&group)->styleSheet(), frameImage(19, 3));
+        QCOMPARE(framePicture(&group), frameImage(19, 3));
         QVERIFY(spy.isEmpty());
         group.setState("ANTI", "1", true);
-        QCOMPARE(frameOf(&group)->styleSheet(), frameImage(19, 6));
+        QCOMPARE(framePicture(&group), frameImage(19, 6));
         QCOMPARE(arguments(spy), (QList<QStringList>{{"ANTI", "1"}}));
         spy.clear();
 
@@ -244,9 +251,9 @@ private slots:
         QCOMPARE(arguments(spy), (QList<QStringList>{{"MUTE", "abc"}, {"MUTE", "2"}, {"MUTE", "99999999999"}}));
         spy.clear();
 
-        const QString before = frameOf(&group)->styleSheet();
+        const QString before = framePicture(&group);
         group.setState("mute", "1", true);
-        QCOMPARE(frameOf(&group)->styleSheet(), before);
+        QCOMPARE(framePicture(&group), before);
         QCOMPARE(group.getState("MUTE"), QString("0"));
         QVERIFY(spy.isEmpty());
 
@@ -268,20 +275,20 @@ private slots:
     {
         PushButtonGroupS1M2 soloMute;
         soloMute.setState("SOLO", "1", false).setState("MUTE", "1", false);
-        QCOMPARE(frameOf(&soloMute)->styleSheet(), frameImage(4, 1));
+        QCOMPARE(framePicture(&soloMute), frameImage(4, 1));
         soloMute.setState("MUTE", "0", false);
-        QCOMPARE(frameOf(&soloMute)->styleSheet(), frameImage(4, 2));
+        QCOMPARE(framePicture(&soloMute), frameImage(4, 2));
         PushButtonGroupS1M5 phantom;
         phantom.setState("48V", "1", false);
-        QCOMPARE(frameOf(&phantom)->styleSheet(), frameImage(12, 2));
+        QCOMPARE(framePicture(&phantom), frameImage(12, 2));
         PushButtonGroupS1M11 effects;
         effects.setState("EQ", "1", false);
-        QCOMPARE(frameOf(&effects)->styleSheet(), frameImage(15, 13));
+        QCOMPARE(framePicture(&effects), frameImage(15, 13));
         effects.setState("DUCKING", "1", false);
-        QCOMPARE(frameOf(&effects)->styleSheet(), frameImage(15, 14));
+        QCOMPARE(framePicture(&effects), frameImage(15, 14));
         PushButtonGroupS1M1 ducking;
         ducking.setState("DUCKING", "1", false);
-        QCOMPARE(frameOf(&ducking)->styleSheet(), frameImage(7, 3));
+        QCOMPARE(framePicture(&ducking), frameImage(7, 3));
     }
 
     // Every key the artwork draws lies under its button: at the designer size
@@ -354,20 +361,20 @@ private slots:
     void microphoneSelector()
     {
         PushButtonGroupS1M9 group;
-        QCOMPARE(frameOf(&group)->styleSheet(), frameImage(13, 1));
+        QCOMPARE(framePicture(&group), frameImage(13, 1));
         QSignalSpy spy(&group, &PushButtonGroupBase::stateChanged);
         group.setState("MicHP", "1", true);
-        QCOMPARE(frameOf(&group)->styleSheet(), frameImage(13, 3));
+        QCOMPARE(framePicture(&group), frameImage(13, 3));
         group.setState("MicHP", "1", true);
         group.setState("Mic2", "1", true);
         group.setState("mic1", "1", true);
-        QCOMPARE(frameOf(&group)->styleSheet(), frameImage(13, 3));
+        QCOMPARE(framePicture(&group), frameImage(13, 3));
         group.setState("Mic35", "0", true);
-        QCOMPARE(frameOf(&group)->styleSheet(), frameImage(13, 2));
+        QCOMPARE(framePicture(&group), frameImage(13, 2));
         buttonOf(&group, "Mic35")->click();
         buttonOf(&group, "Mic35")->click();
         buttonOf(&group, "Mic1")->click();
-        QCOMPARE(frameOf(&group)->styleSheet(), frameImage(13, 1));
+        QCOMPARE(framePicture(&group), frameImage(13, 1));
         QCOMPARE(arguments(spy), (QList<QStringList>{{"MicHP", "1"}, {"Mic35", "0"}, {"Mic1", "1"}}));
     }
 };

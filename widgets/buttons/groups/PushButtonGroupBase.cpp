@@ -2,6 +2,7 @@
 
 #include "ButtonClickFilter.h"
 #include "app/GlobalFont.h"
+#include "widgets/WidgetPicture.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -145,9 +146,9 @@ QPushButton* PushButtonGroupBase::addButton(const QString& name)
     return pushButton;
 }
 
-QString PushButtonGroupBase::frameStyle(int set, int k)
+void PushButtonGroupBase::showFramePicture(int set, int k)
 {
-    return QStringLiteral("QFrame { image: url(:/%1); }").arg(PushButtonGroupTable::pictureName(set, k));
+    WidgetPicture::show(*mFrame, k < 0 ? QString() : QStringLiteral(":/") + PushButtonGroupTable::pictureName(set, k));
 }
 
 QString PushButtonGroupBase::keyStyle(int set, int k)

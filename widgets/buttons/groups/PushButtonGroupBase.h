@@ -47,8 +47,10 @@ protected:
     };
     PushButtonGroupBase(const Setup& setup, QWidget* parent);
 
-    // The frame's style sheet showing picture k of set n.
-    static QString frameStyle(int set, int k);
+    // Shows picture k of set n on the frame, drawn from the one decoded copy
+    // of the picture (the groups of a window share their pictures); a
+    // negative k shows none.
+    void showFramePicture(int set, int k);
     // A button's style sheet showing picture k of set n as the button itself.
     static QString keyStyle(int set, int k);
 

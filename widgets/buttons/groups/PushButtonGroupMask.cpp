@@ -9,11 +9,9 @@ const QString PushButtonGroupMask::kOffStyle = QStringLiteral("QPushButton { col
 
 PushButtonGroupMask::PushButtonGroupMask(const PushButtonGroupTable::FrameGroup& table, QWidget* parent)
     : PushButtonGroupBase(
-          {table.className, table.form, PushButtonGroupTable::keyNames(table), table.font, table.filtered}, parent)
+          {table.className, table.form, PushButtonGroupTable::keyNames(table), table.font, table.filtered}, parent),
+      mTable(table)
 {
-    for (int mask = 0; mask < table.images.size(); ++mask) {
-        mFrameStyles.insert(mask, frameStyle(table.set, table.images[mask]));
-    }
     for (const PushButtonGroupTable::Key& key : table.keys) {
         setState(key.name, QStringLiteral("0"), false);
     }
@@ -29,9 +27,7 @@ PushButtonGroupMask& PushButtonGroupMask::setState(const QString& button, const 
     const int bit = 1 << index;
     const bool on = state.toInt(nullptr, 10) != 0;
     mStateMask = on ? (mStateMask | bit) : (mStateMask & ~bit);
-    // The frame's sheet names the picture of the mask: restyling it decodes
-    // that picture again, so an unchanged state restyles nothing.
-    restyle(frame(), mFrameStyles.value(mStateMask));
+    showFramePicture(mTable.set, mTable.images.value(mStateMask, -1));
     QPushButton* pushButton = PushButtonGroupBase::button(index);
     pushButton->setChecked(on);
     restyle(pushButton, on ? kOnStyle : kOffStyle);

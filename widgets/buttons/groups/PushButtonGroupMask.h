@@ -2,8 +2,6 @@
 
 #include "PushButtonGroupBase.h"
 
-#include <QHash>
-
 // A group of independent toggles shown by one picture per combination: the
 // buttons' states form a bit mask (bit values 1, 2, 4, ... in the table's
 // order), and the frame shows the picture the table gives for the mask. A
@@ -32,6 +30,6 @@ protected:
     void clicked(int index, bool checked) override;
 
 private:
+    const PushButtonGroupTable::FrameGroup& mTable;
     int mStateMask = 0;
-    QHash<int, QString> mFrameStyles;
 };

@@ -1,16 +1,10 @@
 #include "PushButtonGroupS1M9.h"
-#include "widgets/Restyle.h"
-
-#include <QFrame>
 
 using PushButtonGroupTable::kS1M9;
 
 PushButtonGroupS1M9::PushButtonGroupS1M9(QWidget* parent)
     : PushButtonGroupBase({kS1M9.className, kS1M9.form, PushButtonGroupTable::keyNames(kS1M9), kS1M9.font, {}}, parent)
 {
-    for (int index = 0; index < kS1M9.images.size(); ++index) {
-        mFrameStyles.insert(index, frameStyle(kS1M9.set, kS1M9.images[index]));
-    }
     setState(QStringLiteral("Mic1"), QStringLiteral("1"), false);
     setLanguage(QStringLiteral("English"));
 }
@@ -21,7 +15,7 @@ PushButtonGroupS1M9& PushButtonGroupS1M9::setState(const QString& button, const 
     if (index == 0) {
         return *this;
     }
-    restyle(frame(), mFrameStyles.value(index));
+    showFramePicture(kS1M9.set, kS1M9.images.value(index, -1));
     changeSelection(mSelectedButton, button, state, emitSignal);
     return *this;
 }

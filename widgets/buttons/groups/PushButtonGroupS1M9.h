@@ -2,8 +2,6 @@
 
 #include "PushButtonGroupBase.h"
 
-#include <QHash>
-
 // The microphone selector drawn from pictures: rows Mic1, Mic35 and MicHP of
 // which one is selected (Mic1 from the start); the frame shows the picture of
 // the selected row. Selecting the selected row again reports nothing.
@@ -25,5 +23,4 @@ protected:
 
 private:
     QString mSelectedButton;
-    QHash<int, QString> mFrameStyles;
 };

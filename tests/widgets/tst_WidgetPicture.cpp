@@ -1,0 +1,104 @@
+#include "widgets/WidgetPicture.h"
+
+#include <QFrame>
+#include <QtTest>
+
+#include <memory>
+
+// A widget shows its picture as a style sheet's image would: same place,
+// same scale, at sizes above, below and across the picture's proportions,
+// so the groups and selectors that moved off their sheets look as before.
+// Where the width limits the scale the sheet resamples the picture its own
+// way: there the drawn part covers the same pixels.
+class tst_WidgetPicture : public QObject
+{
+    Q_OBJECT
+
+    static std::unique_ptr<QWidget> make(bool frame, const QSize& size)
+    {
+        std::unique_ptr<QWidget> widget;
+        if (frame) {
+            auto* shape = new QFrame;
+            shape->setFrameShape(QFrame::NoFrame);
+            widget.reset(shape);
+        } else {
+            widget = std::make_unique<QWidget>();
+        }
+        widget->setObjectName(QStringLiteral("shown"));
+        widget->resize(size);
+        return widget;
+    }
+
+    // The pixels where a picture differs from the empty widget.
+    static QRect inkBox(const QImage& image, const QImage& empty)
+    {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != empty.pixel(x, y)) {
+                    box |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return box;
+    }
+
+private slots:
+    void drawsAsTheSheetImage_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("frame");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("exact");
+        const QString group = QStringLiteral(":/Image/PushButtonGroup/PBG19_3.png"); // 240 x 280
+        const QString icon = QStringLiteral(":/Icon/BtnCheckOn.png");                // 64 x 64
+        QTest::newRow("frame, the picture's size") << group << true << QSize(240, 280) << true;
+        QTest::newRow("frame, smaller") << group << true << QSize(60, 70) << true;
+        QTest::newRow("frame, wider than the picture") << group << true << QSize(200, 90) << true;
+        QTest::newRow("frame, taller than the picture") << group << true << QSize(50, 160) << false;
+        QTest::newRow("widget, larger: not scaled up") << icon << false << QSize(150, 100) << true;
+        QTest::newRow("widget, odd size") << icon << false << QSize(33, 17) << true;
+    }
+
+    void drawsAsTheSheetImage()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, frame);
+        QFETCH(QSize, size);
+        QFETCH(bool, exact);
+        const std::unique_ptr<QWidget> sheet = make(frame, size);
+        sheet->setStyleSheet(QStringLiteral("#shown { image: url(%1); }").arg(url));
+        const std::unique_ptr<QWidget> shared = make(frame, size);
+        WidgetPicture::show(*shared, url);
+        QCOMPARE(WidgetPicture::url(*shared), url);
+        const QImage expected = sheet->grab().toImage();
+        const QImage drawn = shared->grab().toImage();
+        const QImage empty = make(frame, size)->grab().toImage();
+        QVERIFY(drawn != empty);
+        if (exact) {
+            QCOMPARE(drawn, expected);
+        } else {
+            QCOMPARE(inkBox(drawn, empty), inkBox(expected, empty));
+        }
+    }
+
+    // An empty url takes the picture away; a widget never given one has none.
+    void emptyUrlShowsNone()
+    {
+        const QString url = QStringLiteral(":/Icon/BtnCheckOn.png");
+        const std::unique_ptr<QWidget> plain = make(false, QSize(40, 40));
+        const std::unique_ptr<QWidget> widget = make(false, QSize(40, 40));
+        WidgetPicture::show(*widget, QString());
+        QVERIFY(WidgetPicture::url(*widget).isEmpty());
+        WidgetPicture::show(*widget, url);
+        WidgetPicture::show(*widget, url);
+        QCOMPARE(widget->findChildren<WidgetPicture*>().size(), 1);
+        QVERIFY(widget->grab().toImage() != plain->grab().toImage());
+        WidgetPicture::show(*widget, QString());
+        QVERIFY(WidgetPicture::url(*widget).isEmpty());
+        QCOMPARE(widget->grab().toImage(), plain->grab().toImage());
+    }
+};
+
+QTEST_MAIN(tst_WidgetPicture)
+#include "tst_WidgetPicture.moc"
