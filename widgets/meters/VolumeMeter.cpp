@@ -115,6 +115,17 @@ void VolumeMeter::followOpacity()
     setAttribute(Qt::WA_OpaquePaintEvent, mBackground.alpha() == 255);
 }
 
+// A style sheet over the meter (any rule of an ancestor that reaches it)
+// clears the opaque flag when it polishes the meter: it is set again after.
+bool VolumeMeter::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        followOpacity();
+    }
+    return handled;
+}
+
 void VolumeMeter::setScaleTicksHidden(bool hidden)
 {
     mTicksHidden = hidden;

@@ -98,6 +98,7 @@ protected:
     bool mLabelsHidden = false;
     QList<bool> mColumnHidden;
 
+    bool event(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

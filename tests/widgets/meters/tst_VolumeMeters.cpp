@@ -467,6 +467,27 @@ private slots:
         QVERIFY(meter->testAttribute(Qt::WA_OpaquePaintEvent));
     }
 
+    // A style sheet rule of a container that reaches the meter clears the
+    // opaque flag when it polishes it; the meter takes it back, at the first
+    // polish and after a change of the sheet.
+    void opaqueUnderAContainersStyleSheet()
+    {
+        QWidget box;
+        box.setStyleSheet(QStringLiteral("QWidget { background: transparent; border: none; }"));
+        auto* meter = new VolumeMeterS1M4(&box);
+        box.resize(60, 200);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(meter->testAttribute(Qt::WA_OpaquePaintEvent));
+        box.setStyleSheet(QStringLiteral("QWidget { background: #202020; border-radius: 4px; }"));
+        QCoreApplication::processEvents();
+        QVERIFY(meter->testAttribute(Qt::WA_OpaquePaintEvent));
+        meter->setBackgroundColor(Qt::transparent);
+        box.setStyleSheet(QString());
+        QCoreApplication::processEvents();
+        QVERIFY(!meter->testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
     // Only a change of what is drawn repaints: a steady level, a lower one
     // (the bar only starts falling) and a value without level do not.
     void onlyDrawnChangesRepaint()
