@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int kTickMs = 20;
+// The release: 1 dB per this many ms.
+constexpr int kReleaseMs = 20;
 
 const QColor kTrack(0x3c, 0x3c, 0x3c);
 const QColor kLit(246, 72, 71);
@@ -89,9 +90,6 @@ VolumeMeter::VolumeMeter(QWidget* parent, const MeterKind::Kind& kind)
             qtimer->stop();
         }
     });
-    connect(&mTimerMeter, &QTimer::timeout, this, &VolumeMeter::in_mTimerMeter_timeout);
-    mTimerMeter.setInterval(kTickMs);
-    followTicks();
     followOpacity();
 }
 
@@ -157,23 +155,30 @@ void VolumeMeter::invalidateFace()
     update();
 }
 
+// The meter is on the clock only while it has a change to show or a bar
+// falls: an idle or steady meter wakes nothing.
 void VolumeMeter::refresh(bool changed)
 {
-    followTicks();
-    if (changed) {
-        update();
+    mDirty = mDirty || changed;
+    if ((mDirty || mModel.falling()) && !onClock()) {
+        mFallStamp = MeterClock::instance().now();
+        wantTicks();
     }
 }
 
-// The release timer runs only while a bar is falling: an idle or steady
-// meter wakes nothing.
-void VolumeMeter::followTicks()
+bool VolumeMeter::advance(qint64 now)
 {
-    if (!mModel.falling()) {
-        mTimerMeter.stop();
-    } else if (!mTimerMeter.isActive()) {
-        mTimerMeter.start();
+    if (mModel.falling()) {
+        mDirty = mModel.fall(MeterClock::periods(mFallStamp, now, kReleaseMs)) || mDirty;
+    } else {
+        // A fall that starts later counts from here.
+        mFallStamp = now;
     }
+    if (mDirty) {
+        mDirty = false;
+        update();
+    }
+    return mModel.falling();
 }
 
 void VolumeMeter::expireHold(int readout)

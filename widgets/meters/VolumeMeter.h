@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/meters/MeterClock.h"
 #include "widgets/meters/MeterKind.h"
 #include "widgets/meters/MeterModel.h"
 
@@ -16,16 +17,18 @@
 
 // The common base of the integer level meters (VolumeMeterS1M1 ... S1M11,
 // VolumeMeterS2M1): levels in tenths of a dB from the device, the ballistics
-// of MeterModel driven by a 20 ms release timer (running only while a bar
-// falls) and single-shot hold and lamp timers, a layout in percentages of the widget, and a painter that draws
-// rounded bars with a red, amber and green gradient beside a dB scale.
+// of MeterModel (a release of 1 dB per 20 ms, reckoned on the shared meter
+// clock while a bar falls) with single-shot hold and lamp timers, a layout in
+// percentages of the widget, and a painter that draws rounded bars with a
+// red, amber and green gradient beside a dB scale. A change of what is drawn
+// repaints at the clock's next tick, with every other meter's.
 //
 // A kind is a table (MeterKind::Kind); the subclasses only name their
 // operations. What does not change between feeds (the background, the bar
 // tracks, the fitted font, the scale labels and ticks) is kept in two
 // pictures per size, font and device pixel ratio, one under the levels and
 // one over them; a paint draws only the readouts, lamps and fills afresh.
-class VolumeMeter : public QWidget
+class VolumeMeter : public QWidget, private MeterClock::Client
 {
     Q_OBJECT
 
@@ -62,6 +65,7 @@ public:
     void expireLamp(int lamp);
 
 public slots:
+    // One step of the release: every falling bar 1 dB lower.
     void in_mTimerMeter_timeout();
 
 protected:
@@ -69,7 +73,8 @@ protected:
 
     const MeterKind::Kind& kind() const { return mKind; }
     MeterModel& levels() { return mModel; }
-    // Repaints when the model reports a change.
+    // Repaints at the clock's next tick when the model reports a change,
+    // and keeps the clock while a bar falls.
     void refresh(bool changed);
 
     // Store the percentages unchecked and lay the meter out again.
@@ -122,8 +127,8 @@ private:
         QHash<int, Picture> readouts;
     };
 
+    bool advance(qint64 now) override;
     void invalidateFace();
-    void followTicks();
     void followOpacity();
     void fitFont();
     void drawReadout(QPainter& painter, int column);
@@ -143,7 +148,9 @@ private:
     QList<int> mVertical;
     QColor mSolid;
 
-    QTimer mTimerMeter;
+    // The clock's time the fall has been reckoned to, and a change not yet repainted.
+    qint64 mFallStamp = 0;
+    bool mDirty = false;
     QList<QTimer*> mLampTimers;
     QList<QTimer*> mHoldTimers;
 

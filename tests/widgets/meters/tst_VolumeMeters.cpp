@@ -2,6 +2,7 @@
 // what they draw, and how their setters, timers and double-clicks drive the
 // shared meter model.
 #include "app/GlobalFont.h"
+#include "support/InjectedMeterClock.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
 #include "widgets/meters/VolumeMeterS1M10.h"
 #include "widgets/meters/VolumeMeterS1M11.h"
@@ -488,26 +489,59 @@ private slots:
         QVERIFY(!meter->testAttribute(Qt::WA_OpaquePaintEvent));
     }
 
-    // Only a change of what is drawn repaints: a steady level, a lower one
-    // (the bar only starts falling) and a value without level do not.
+    // Only a change of what is drawn repaints, at the meter clock's next
+    // tick: a steady level, a lower one (the bar only starts falling) and a
+    // value without level do not.
     void onlyDrawnChangesRepaint()
     {
+        InjectedMeterClock clock;
         auto meter = shown<VolumeMeterS1M1>(40, 200);
         QVERIFY(QTest::qWaitForWindowExposed(meter.get()));
         meter->setLevelLeft(-200);
+        clock.pass(0);
         QCoreApplication::processEvents();
         PaintCount count(meter.get());
         for (int level : {-200, -205, -300, 5}) {
             meter->setLevelLeft(level);
+            clock.pass(0);
             QCoreApplication::processEvents();
         }
         QCOMPARE(count.paints, 0);
-        meter->in_mTimerMeter_timeout();
+        clock.pass(MeterClock::kPeriodMs);
         QCoreApplication::processEvents();
+        QCOMPARE(meter->model().shown(0), -21);
         QCOMPARE(count.paints, 1);
         meter->setLevelLeft(-100);
+        clock.pass(0);
         QCoreApplication::processEvents();
         QCOMPARE(count.paints, 2);
+    }
+
+    // The release is 1 dB per 20 ms of the clock's time, however the ticks
+    // fall: a late tick catches up, the part of a period left over counts at
+    // the next, and the fall stops at the target. The clock stops once
+    // nothing falls and starts again with the next fall.
+    void releaseFollowsTheClocksTime()
+    {
+        InjectedMeterClock clock;
+        VolumeMeterS1M1 meter;
+        meter.setLevelLeft(0);
+        meter.setLevelLeft(-100);
+        QVERIFY(MeterClock::instance().isTicking());
+        clock.pass(50);
+        QCOMPARE(meter.model().shown(0), -2);
+        clock.pass(10);
+        QCOMPARE(meter.model().shown(0), -3);
+        clock.pass(1000);
+        QCOMPARE(meter.model().shown(0), -10);
+        QVERIFY(!MeterClock::instance().isTicking());
+        // Time passed off the clock does not count: the next fall starts now.
+        clock.now += 5000;
+        meter.setLevelLeft(-200);
+        clock.pass(19);
+        QCOMPARE(meter.model().shown(0), -10);
+        clock.pass(1);
+        QCOMPARE(meter.model().shown(0), -11);
     }
 
     void fallsAfterTheHoldAndPeakShowsUntilItExpires()
