@@ -88,6 +88,19 @@ protected:
     // Pixels of a percentage of a length, as every meter rounds them.
     static int share(int percent, int length);
 
+    // What the model showed at the last repaint asked for.
+    struct Drawn
+    {
+        QList<int> shown;
+        QList<bool> lit;
+        QList<int> peaks;
+    };
+    // The part of the meter whose drawing differs between what was drawn
+    // and what the model shows now: the rows of each bar between its old
+    // and new level (with its rounded top), lamps that went on or out, and
+    // the ink of readouts whose number changed.
+    virtual QRegion changedArea(const Drawn& before) const;
+
     // Lays the columns and the scale out; resizeEvent calls it.
     virtual void layOut();
     // Background, bar tracks; readouts, lamps and fills; scale labels and ticks.
@@ -131,12 +144,18 @@ private:
     void invalidateFace();
     void followOpacity();
     void fitFont();
+    Drawn drawn() const;
+    // Where the readout of the column draws the number.
+    QPoint readoutBaseline(int column, const QString& text) const;
+    QRect readoutInk(int column, int peak) const;
     void drawReadout(QPainter& painter, int column);
     void drawLamp(QPainter& painter, int column);
     void drawFills(QPainter& painter, int column);
     void paintLamp(QPainter& painter, const QRect& lamp, bool lit) const;
     void paintFill(QPainter& painter, const QRect& bar, int alpha, int level) const;
     int fillTop(const QRect& bar, int level) const;
+    // Rows of a fill's rounded top: the cap drawn apart from its body.
+    int capRows(const QRect& bar) const;
     // The face under the area with what draw paints over it.
     QPixmap picture(const QRect& area, const std::function<void(QPainter&)>& draw) const;
     static void blit(QPainter& painter, const QPoint& at, const QPixmap& picture, int firstRow, int rows);
@@ -151,6 +170,7 @@ private:
     // The clock's time the fall has been reckoned to, and a change not yet repainted.
     qint64 mFallStamp = 0;
     bool mDirty = false;
+    Drawn mDrawn;
     QList<QTimer*> mLampTimers;
     QList<QTimer*> mHoldTimers;
 

@@ -16,7 +16,9 @@
 #include "widgets/meters/VolumeMeterS1M9.h"
 #include "widgets/meters/VolumeMeterS2M1.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -87,6 +89,20 @@ struct PaintCount : QObject
         return false;
     }
     int paints = 0;
+};
+
+// Gathers what the paint events of a widget cover.
+struct PaintRegion : QObject
+{
+    explicit PaintRegion(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    QRegion region;
 };
 
 QPair<int, int> columns(const QRect& rect)
@@ -542,6 +558,82 @@ private slots:
         QCOMPARE(meter.model().shown(0), -10);
         clock.pass(1);
         QCOMPARE(meter.model().shown(0), -11);
+    }
+
+    // A tick repaints only what changed (the rows between a bar's old and
+    // new level, a lamp, a readout), and the window then shows what a whole
+    // paint shows, whatever the levels, falls, lamps and readouts did.
+    void repaintsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<std::function<VolumeMeter*()>>("make");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<std::function<void(VolumeMeter*, int)>>("feed");
+        QTest::newRow("S1M1 readouts") << std::function<VolumeMeter*()>([] { return new VolumeMeterS1M1; })
+                                       << QSize(60, 300) << std::function<void(VolumeMeter*, int)>([](auto* m, int v) {
+                                              static_cast<VolumeMeterS1M1*>(m)->setLevelLeft(v);
+                                              static_cast<VolumeMeterS1M1*>(m)->setLevelRight(v / 2);
+                                          });
+        QTest::newRow("S1M4 pair") << std::function<VolumeMeter*()>([] { return new VolumeMeterS1M4; })
+                                   << QSize(40, 260) << std::function<void(VolumeMeter*, int)>([](auto* m, int v) {
+                                          static_cast<VolumeMeterS1M4*>(m)->setLevel(v, 6);
+                                      });
+        QTest::newRow("S1M3 four") << std::function<VolumeMeter*()>([] { return new VolumeMeterS1M3; })
+                                   << QSize(64, 250) << std::function<void(VolumeMeter*, int)>([](auto* m, int v) {
+                                          static_cast<VolumeMeterS1M3*>(m)->setLevelLeft(v, -3);
+                                          static_cast<VolumeMeterS1M3*>(m)->setLevelRight(v - 100, 2);
+                                      });
+        QTest::newRow("S2M1 across") << std::function<VolumeMeter*()>([] { return new VolumeMeterS2M1; })
+                                     << QSize(180, 30) << std::function<void(VolumeMeter*, int)>([](auto* m, int v) {
+                                            static_cast<VolumeMeterS2M1*>(m)->setLevel(v);
+                                        });
+    }
+    void repaintsOnlyWhatChanged()
+    {
+        QFETCH(std::function<VolumeMeter*()>, make);
+        QFETCH(QSize, size);
+        QFETCH(std::function<void(VolumeMeter*, int)>, feed);
+        InjectedMeterClock clock;
+        std::unique_ptr<VolumeMeter> meter(make());
+        meter->resize(size);
+        meter->show();
+        QVERIFY(QTest::qWaitForWindowExposed(meter.get()));
+        PaintRegion painted(meter.get());
+        // Loud, clipping, falling, quiet, silent, and back.
+        const int values[] = {-120, -300, 1, -80, -450, -900, -900, -60, -200, 5, -350};
+        for (int value : values) {
+            feed(meter.get(), value);
+            clock.pass(130);
+            QCoreApplication::processEvents();
+        }
+        clock.pass(MeterModel::kLampMs + MeterModel::kHoldMs);
+        for (int readout = 0; readout < meter->model().readoutCount(); ++readout) {
+            meter->expireHold(readout);
+        }
+        for (int lamp = 0; lamp < meter->model().lampCount(); ++lamp) {
+            meter->expireLamp(lamp);
+        }
+        clock.pass(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!painted.region.isEmpty());
+        const QImage onScreen = meter->screen()->grabWindow(meter->winId()).toImage();
+        const QImage whole = meter->grab().toImage();
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32));
+
+        // A steady level repaints nothing more, a new one only inside its bar's column.
+        painted.region = QRegion();
+        feed(meter.get(), -350);
+        clock.pass(0);
+        QCoreApplication::processEvents();
+        QVERIFY(painted.region.isEmpty());
+        feed(meter.get(), -330);
+        clock.pass(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!painted.region.isEmpty());
+        if (QTest::currentDataTag() != QLatin1String("S2M1 across")) {
+            const QRect bars = meter->columnRects().first().bar;
+            const QRect scale(meter->scaleRect().left(), bars.top(), meter->scaleRect().width(), bars.height());
+            QVERIFY2(!painted.region.intersects(scale), "a level change repainted the scale");
+        }
     }
 
     void fallsAfterTheHoldAndPeakShowsUntilItExpires()
