@@ -57,12 +57,12 @@ bool MeterModel::feedPair(int origin, int gained, int tenths, int gainDb, PairCl
     return take(gained, std::max(std::min(sum, 0), mFloor)) || lit || originChanged;
 }
 
-bool MeterModel::tick()
+bool MeterModel::fall(int db)
 {
     bool moved = false;
     for (Level& level : mState) {
-        if (level.shown > level.target) {
-            --level.shown;
+        if (db > 0 && level.shown > level.target) {
+            level.shown = std::max(level.target, level.shown - db);
             moved = true;
         }
     }

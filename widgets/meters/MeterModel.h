@@ -8,14 +8,15 @@
 //
 // Levels are whole decibels, 0 dB at full scale, never above 0 and never below
 // the meter's floor. Each bar has a shown level (what is drawn) and a target
-// (the last level fed): a feed raises the shown level at once, a tick lowers it
-// by 1 dB toward the target. Each bar belongs to a clip lamp (several bars may
+// (the last level fed): a feed raises the shown level at once, a fall lowers
+// it toward the target (1 dB a tick). Each bar belongs to a clip lamp (several bars may
 // share one) and optionally to a peak readout, which holds a new maximum until
 // its hold expires and otherwise follows the bar fed last.
 //
-// Time comes from outside: the meter's timers call tick(), holdExpired() and
-// lampExpired(). The model knows which holds and lamps are running and asks
-// for their timers to be started or stopped through the timer hook.
+// Time comes from outside: the meter calls fall() as time passes and its
+// timers call holdExpired() and lampExpired(). The model knows which holds
+// and lamps are running and asks for their timers to be started or stopped
+// through the timer hook.
 class MeterModel
 {
 public:
@@ -65,7 +66,10 @@ public:
     // plus the gain (dB); above 0 dB the gained bar clips. True as for feed.
     bool feedPair(int origin, int gained, int tenths, int gainDb, PairClip rule);
     // Lowers every bar above its target by 1 dB; true if one moved.
-    bool tick();
+    bool tick() { return fall(1); }
+    // Lowers every bar above its target by up to db dB, not below the
+    // target; true if one moved.
+    bool fall(int db);
     // Whether a shown level is still above its target, so ticks move it.
     bool falling() const;
     // The readout takes the loudest shown level of its bars.

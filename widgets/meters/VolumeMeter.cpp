@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int kTickMs = 20;
+// The release: 1 dB per this many ms.
+constexpr int kReleaseMs = 20;
 
 const QColor kTrack(0x3c, 0x3c, 0x3c);
 const QColor kLit(246, 72, 71);
@@ -89,10 +90,8 @@ VolumeMeter::VolumeMeter(QWidget* parent, const MeterKind::Kind& kind)
             qtimer->stop();
         }
     });
-    connect(&mTimerMeter, &QTimer::timeout, this, &VolumeMeter::in_mTimerMeter_timeout);
-    mTimerMeter.setInterval(kTickMs);
-    followTicks();
     followOpacity();
+    mDrawn = drawn();
 }
 
 void VolumeMeter::setFont(const QFont& font)
@@ -113,6 +112,17 @@ void VolumeMeter::setBackgroundColor(const QColor& color)
 void VolumeMeter::followOpacity()
 {
     setAttribute(Qt::WA_OpaquePaintEvent, mBackground.alpha() == 255);
+}
+
+// A style sheet over the meter (any rule of an ancestor that reaches it)
+// clears the opaque flag when it polishes the meter: it is set again after.
+bool VolumeMeter::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        followOpacity();
+    }
+    return handled;
 }
 
 void VolumeMeter::setScaleTicksHidden(bool hidden)
@@ -146,23 +156,88 @@ void VolumeMeter::invalidateFace()
     update();
 }
 
+// The meter is on the clock only while it has a change to show or a bar
+// falls: an idle or steady meter wakes nothing.
 void VolumeMeter::refresh(bool changed)
 {
-    followTicks();
-    if (changed) {
-        update();
+    mDirty = mDirty || changed;
+    if ((mDirty || mModel.falling()) && !onClock()) {
+        mFallStamp = MeterClock::instance().now();
+        wantTicks();
     }
 }
 
-// The release timer runs only while a bar is falling: an idle or steady
-// meter wakes nothing.
-void VolumeMeter::followTicks()
+bool VolumeMeter::advance(qint64 now)
 {
-    if (!mModel.falling()) {
-        mTimerMeter.stop();
-    } else if (!mTimerMeter.isActive()) {
-        mTimerMeter.start();
+    if (mModel.falling()) {
+        mDirty = mModel.fall(MeterClock::periods(mFallStamp, now, kReleaseMs)) || mDirty;
+    } else {
+        // A fall that starts later counts from here.
+        mFallStamp = now;
     }
+    if (mDirty) {
+        mDirty = false;
+        const QRegion changed = changedArea(mDrawn);
+        mDrawn = drawn();
+        update(changed);
+    }
+    return mModel.falling();
+}
+
+VolumeMeter::Drawn VolumeMeter::drawn() const
+{
+    Drawn state;
+    for (int bar = 0; bar < mModel.barCount(); ++bar) {
+        state.shown.append(mModel.shown(bar));
+    }
+    for (int lamp = 0; lamp < mModel.lampCount(); ++lamp) {
+        state.lit.append(mModel.lampLit(lamp));
+    }
+    for (int readout = 0; readout < mModel.readoutCount(); ++readout) {
+        state.peaks.append(mModel.peak(readout));
+    }
+    return state;
+}
+
+QRegion VolumeMeter::changedArea(const Drawn& before) const
+{
+    QRegion area;
+    for (int column = 0; column < mRects.size(); ++column) {
+        const MeterKind::Column& kind = mKind.columns[column];
+        const int readout = kind.readout;
+        if (readout >= 0 && before.peaks.value(readout, mModel.peak(readout)) != mModel.peak(readout)) {
+            area += readoutInk(column, before.peaks[readout]);
+            area += readoutInk(column, mModel.peak(readout));
+        }
+        if (mColumnHidden[column]) {
+            continue;
+        }
+        const auto& [text, lamp, bar] = mRects[column];
+        if (before.lit.value(kind.lamp, mModel.lampLit(kind.lamp)) != mModel.lampLit(kind.lamp)) {
+            area += lamp;
+        }
+        int top = bar.bottom() + 1;
+        int bottom = bar.top() - 1;
+        for (const MeterKind::Fill& fill : kind.fills) {
+            const int now = mModel.shown(fill.bar);
+            const int was = before.shown.value(fill.bar, now);
+            if (was != now) {
+                for (int level : {was, now}) {
+                    const int y = fillTop(bar, std::max(level, mModel.floor()));
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (top <= bottom) {
+            // The rounded top reaches a cap below the level; a short fill's
+            // bottom corners change with its height too.
+            const int cap = capRows(bar);
+            bottom = bottom + 2 * cap >= bar.bottom() ? bar.bottom() : bottom + cap;
+            area += QRect(bar.left(), top - cap, bar.width(), bottom - top + 2 * cap + 1) & bar;
+        }
+    }
+    return area;
 }
 
 void VolumeMeter::expireHold(int readout)
@@ -332,17 +407,28 @@ void VolumeMeter::drawFace(QPainter& painter)
     }
 }
 
+QPoint VolumeMeter::readoutBaseline(int column, const QString& text) const
+{
+    const QRect& box = mRects[column].text;
+    return {box.left() + (box.width() - QFontMetrics(mFont).horizontalAdvance(text)) / 2, box.bottom() + 1};
+}
+
+// The text's ink with a margin for its antialiased edge.
+QRect VolumeMeter::readoutInk(int column, int peak) const
+{
+    const QString text = QString::number(peak);
+    return QFontMetrics(mFont).boundingRect(text).translated(readoutBaseline(column, text)).adjusted(-2, -2, 2, 2) &
+           rect();
+}
+
 void VolumeMeter::drawReadout(QPainter& painter, int column)
 {
     const int peak = mModel.peak(mKind.columns[column].readout);
     Picture& cached = mPictures[column].readouts[peak];
     if (cached.picture.isNull()) {
         const QString text = QString::number(peak);
-        const QFontMetrics metrics(mFont);
-        const QRect& box = mRects[column].text;
-        const QPoint baseline(box.left() + (box.width() - metrics.horizontalAdvance(text)) / 2, box.bottom() + 1);
-        // The text's ink with a margin for its antialiased edge.
-        const QRect ink = metrics.boundingRect(text).translated(baseline).adjusted(-2, -2, 2, 2) & rect();
+        const QPoint baseline = readoutBaseline(column, text);
+        const QRect ink = readoutInk(column, peak);
         if (ink.isEmpty()) {
             return;
         }
@@ -386,6 +472,11 @@ int VolumeMeter::fillTop(const QRect& bar, int level) const
 {
     const float unit = float(bar.height()) / float(mKind.look.span);
     return int(float(bar.top()) + float(-level) * unit);
+}
+
+int VolumeMeter::capRows(const QRect& bar) const
+{
+    return int(std::ceil(MeterKind::radius(mKind.look.barRadius, bar.width()))) + 1;
 }
 
 QPixmap VolumeMeter::picture(const QRect& area, const std::function<void(QPainter&)>& draw) const
@@ -434,7 +525,7 @@ void VolumeMeter::drawFills(QPainter& painter, int column)
         return;
     }
     const int index = int(std::find_if(fills.begin(), fills.end(), showing) - fills.begin());
-    const int capRows = int(std::ceil(MeterKind::radius(mKind.look.barRadius, bar.width()))) + 1;
+    const int capRows = this->capRows(bar);
     const int level = mModel.shown(fills[index].bar);
     const int top = fillTop(bar, level);
     if (count > 1 || bar.bottom() - top < 2 * capRows + 1) {

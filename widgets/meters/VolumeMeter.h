@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/meters/MeterClock.h"
 #include "widgets/meters/MeterKind.h"
 #include "widgets/meters/MeterModel.h"
 
@@ -16,16 +17,18 @@
 
 // The common base of the integer level meters (VolumeMeterS1M1 ... S1M11,
 // VolumeMeterS2M1): levels in tenths of a dB from the device, the ballistics
-// of MeterModel driven by a 20 ms release timer (running only while a bar
-// falls) and single-shot hold and lamp timers, a layout in percentages of the widget, and a painter that draws
-// rounded bars with a red, amber and green gradient beside a dB scale.
+// of MeterModel (a release of 1 dB per 20 ms, reckoned on the shared meter
+// clock while a bar falls) with single-shot hold and lamp timers, a layout in
+// percentages of the widget, and a painter that draws rounded bars with a
+// red, amber and green gradient beside a dB scale. A change of what is drawn
+// repaints at the clock's next tick, with every other meter's.
 //
 // A kind is a table (MeterKind::Kind); the subclasses only name their
 // operations. What does not change between feeds (the background, the bar
 // tracks, the fitted font, the scale labels and ticks) is kept in two
 // pictures per size, font and device pixel ratio, one under the levels and
 // one over them; a paint draws only the readouts, lamps and fills afresh.
-class VolumeMeter : public QWidget
+class VolumeMeter : public QWidget, private MeterClock::Client
 {
     Q_OBJECT
 
@@ -79,6 +82,7 @@ public:
     void expireLamp(int lamp);
 
 public slots:
+    // One step of the release: every falling bar 1 dB lower.
     void in_mTimerMeter_timeout();
 
 protected:
@@ -86,7 +90,8 @@ protected:
 
     const MeterKind::Kind& kind() const { return mKind; }
     MeterModel& levels() { return mModel; }
-    // Repaints when the model reports a change.
+    // Repaints at the clock's next tick when the model reports a change,
+    // and keeps the clock while a bar falls.
     void refresh(bool changed);
 
     // Store the percentages unchecked and lay the meter out again.
@@ -99,6 +104,19 @@ protected:
 
     // Pixels of a percentage of a length, as every meter rounds them.
     static int share(int percent, int length);
+
+    // What the model showed at the last repaint asked for.
+    struct Drawn
+    {
+        QList<int> shown;
+        QList<bool> lit;
+        QList<int> peaks;
+    };
+    // The part of the meter whose drawing differs between what was drawn
+    // and what the model shows now: the rows of each bar between its old
+    // and new level (with its rounded top), lamps that went on or out, and
+    // the ink of readouts whose number changed.
+    virtual QRegion changedArea(const Drawn& before) const;
 
     // Lays the columns and the scale out; resizeEvent calls it.
     virtual void layOut();
@@ -115,6 +133,7 @@ protected:
     bool mLabelsHidden = false;
     QList<bool> mColumnHidden;
 
+    bool event(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -138,16 +157,22 @@ private:
         QHash<int, Picture> readouts;
     };
 
+    bool advance(qint64 now) override;
     void invalidateFace();
-    void followTicks();
     void followOpacity();
     void fitFont();
+    Drawn drawn() const;
+    // Where the readout of the column draws the number.
+    QPoint readoutBaseline(int column, const QString& text) const;
+    QRect readoutInk(int column, int peak) const;
     void drawReadout(QPainter& painter, int column);
     void drawLamp(QPainter& painter, int column);
     void drawFills(QPainter& painter, int column);
     void paintLamp(QPainter& painter, const QRect& lamp, bool lit) const;
     void paintFill(QPainter& painter, const QRect& bar, int alpha, int level) const;
     int fillTop(const QRect& bar, int level) const;
+    // Rows of a fill's rounded top: the cap drawn apart from its body.
+    int capRows(const QRect& bar) const;
     // The face under the area with what draw paints over it.
     QPixmap picture(const QRect& area, const std::function<void(QPainter&)>& draw) const;
     static void blit(QPainter& painter, const QPoint& at, const QPixmap& picture, int firstRow, int rows);
@@ -159,7 +184,10 @@ private:
     QList<int> mVertical;
     QColor mSolid;
 
-    QTimer mTimerMeter;
+    // The clock's time the fall has been reckoned to, and a change not yet repainted.
+    qint64 mFallStamp = 0;
+    bool mDirty = false;
+    Drawn mDrawn;
     QList<QTimer*> mLampTimers;
     QList<QTimer*> mHoldTimers;
 

@@ -118,6 +118,12 @@ void VolumeMeterS2M1::drawLevels(QPainter& painter)
     painter.drawRoundedRect(QRect(bar.left(), bar.top(), nearest((level + 60) * unit), bar.height()), radius, radius);
 }
 
+// The bar runs across: its lamp and the whole bar repaint.
+QRegion VolumeMeterS2M1::changedArea(const Drawn&) const
+{
+    return QRegion(mRects[0].lamp) + mRects[0].bar;
+}
+
 void VolumeMeterS2M1::drawScale(QPainter& painter)
 {
     const QRect& bar = mRects[0].bar;

@@ -2,6 +2,7 @@
 // what they draw, and how their setters, timers and double-clicks drive the
 // shared meter model.
 #include "app/GlobalFont.h"
+#include "support/InjectedMeterClock.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
 #include "widgets/meters/VolumeMeterS1M10.h"
 #include "widgets/meters/VolumeMeterS1M11.h"
@@ -15,7 +16,9 @@
 #include "widgets/meters/VolumeMeterS1M9.h"
 #include "widgets/meters/VolumeMeterS2M1.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <functional>
@@ -86,6 +89,20 @@ struct PaintCount : QObject
         return false;
     }
     int paints = 0;
+};
+
+// Gathers what the paint events of a widget cover.
+struct PaintRegion : QObject
+{
+    explicit PaintRegion(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+    QRegion region;
 };
 
 QPair<int, int> columns(const QRect& rect)
@@ -480,26 +497,156 @@ private slots:
         QVERIFY(meter->testAttribute(Qt::WA_OpaquePaintEvent));
     }
 
-    // Only a change of what is drawn repaints: a steady level, a lower one
-    // (the bar only starts falling) and a value without level do not.
+    // A style sheet rule of a container that reaches the meter clears the
+    // opaque flag when it polishes it; the meter takes it back, at the first
+    // polish and after a change of the sheet.
+    void opaqueUnderAContainersStyleSheet()
+    {
+        QWidget box;
+        box.setStyleSheet(QStringLiteral("QWidget { background: transparent; border: none; }"));
+        auto* meter = new VolumeMeterS1M4(&box);
+        box.resize(60, 200);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(meter->testAttribute(Qt::WA_OpaquePaintEvent));
+        box.setStyleSheet(QStringLiteral("QWidget { background: #202020; border-radius: 4px; }"));
+        QCoreApplication::processEvents();
+        QVERIFY(meter->testAttribute(Qt::WA_OpaquePaintEvent));
+        meter->setBackgroundColor(Qt::transparent);
+        box.setStyleSheet(QString());
+        QCoreApplication::processEvents();
+        QVERIFY(!meter->testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
+    // Only a change of what is drawn repaints, at the meter clock's next
+    // tick: a steady level, a lower one (the bar only starts falling) and a
+    // value without level do not.
     void onlyDrawnChangesRepaint()
     {
+        InjectedMeterClock clock;
         auto meter = shown<VolumeMeterS1M1>(40, 200);
         QVERIFY(QTest::qWaitForWindowExposed(meter.get()));
         meter->setLevelLeft(-200);
+        clock.pass(0);
         QCoreApplication::processEvents();
         PaintCount count(meter.get());
         for (int level : {-200, -205, -300, 5}) {
             meter->setLevelLeft(level);
+            clock.pass(0);
             QCoreApplication::processEvents();
         }
         QCOMPARE(count.paints, 0);
-        meter->in_mTimerMeter_timeout();
+        clock.pass(MeterClock::kPeriodMs);
         QCoreApplication::processEvents();
+        QCOMPARE(meter->model().shown(0), -21);
         QCOMPARE(count.paints, 1);
         meter->setLevelLeft(-100);
+        clock.pass(0);
         QCoreApplication::processEvents();
         QCOMPARE(count.paints, 2);
+    }
+
+    // The release is 1 dB per 20 ms of the clock's time, however the ticks
+    // fall: a late tick catches up, the part of a period left over counts at
+    // the next, and the fall stops at the target. The clock stops once
+    // nothing falls and starts again with the next fall.
+    void releaseFollowsTheClocksTime()
+    {
+        InjectedMeterClock clock;
+        VolumeMeterS1M1 meter;
+        meter.setLevelLeft(0);
+        meter.setLevelLeft(-100);
+        QVERIFY(MeterClock::instance().isTicking());
+        clock.pass(50);
+        QCOMPARE(meter.model().shown(0), -2);
+        clock.pass(10);
+        QCOMPARE(meter.model().shown(0), -3);
+        clock.pass(1000);
+        QCOMPARE(meter.model().shown(0), -10);
+        QVERIFY(!MeterClock::instance().isTicking());
+        // Time passed off the clock does not count: the next fall starts now.
+        clock.now += 5000;
+        meter.setLevelLeft(-200);
+        clock.pass(19);
+        QCOMPARE(meter.model().shown(0), -10);
+        clock.pass(1);
+        QCOMPARE(meter.model().shown(0), -11);
+    }
+
+    // A tick repaints only what changed (the rows between a bar's old and
+    // new level, a lamp, a readout), and the window then shows what a whole
+    // paint shows, whatever the levels, falls, lamps and readouts did.
+    void repaintsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<std::function<VolumeMeter*()>>("make");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<std::function<void(VolumeMeter*, int)>>("feed");
+        QTest::newRow("S1M1 readouts") << std::function<VolumeMeter*()>([] { return new VolumeMeterS1M1; })
+                                       << QSize(60, 300) << std::function<void(VolumeMeter*, int)>([](auto* m, int v) {
+                                              static_cast<VolumeMeterS1M1*>(m)->setLevelLeft(v);
+                                              static_cast<VolumeMeterS1M1*>(m)->setLevelRight(v / 2);
+                                          });
+        QTest::newRow("S1M4 pair") << std::function<VolumeMeter*()>([] { return new VolumeMeterS1M4; })
+                                   << QSize(40, 260) << std::function<void(VolumeMeter*, int)>([](auto* m, int v) {
+                                          static_cast<VolumeMeterS1M4*>(m)->setLevel(v, 6);
+                                      });
+        QTest::newRow("S1M3 four") << std::function<VolumeMeter*()>([] { return new VolumeMeterS1M3; })
+                                   << QSize(64, 250) << std::function<void(VolumeMeter*, int)>([](auto* m, int v) {
+                                          static_cast<VolumeMeterS1M3*>(m)->setLevelLeft(v, -3);
+                                          static_cast<VolumeMeterS1M3*>(m)->setLevelRight(v - 100, 2);
+                                      });
+        QTest::newRow("S2M1 across") << std::function<VolumeMeter*()>([] { return new VolumeMeterS2M1; })
+                                     << QSize(180, 30) << std::function<void(VolumeMeter*, int)>([](auto* m, int v) {
+                                            static_cast<VolumeMeterS2M1*>(m)->setLevel(v);
+                                        });
+    }
+    void repaintsOnlyWhatChanged()
+    {
+        QFETCH(std::function<VolumeMeter*()>, make);
+        QFETCH(QSize, size);
+        QFETCH(std::function<void(VolumeMeter*, int)>, feed);
+        InjectedMeterClock clock;
+        std::unique_ptr<VolumeMeter> meter(make());
+        meter->resize(size);
+        meter->show();
+        QVERIFY(QTest::qWaitForWindowExposed(meter.get()));
+        PaintRegion painted(meter.get());
+        // Loud, clipping, falling, quiet, silent, and back.
+        const int values[] = {-120, -300, 1, -80, -450, -900, -900, -60, -200, 5, -350};
+        for (int value : values) {
+            feed(meter.get(), value);
+            clock.pass(130);
+            QCoreApplication::processEvents();
+        }
+        clock.pass(MeterModel::kLampMs + MeterModel::kHoldMs);
+        for (int readout = 0; readout < meter->model().readoutCount(); ++readout) {
+            meter->expireHold(readout);
+        }
+        for (int lamp = 0; lamp < meter->model().lampCount(); ++lamp) {
+            meter->expireLamp(lamp);
+        }
+        clock.pass(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!painted.region.isEmpty());
+        const QImage onScreen = meter->screen()->grabWindow(meter->winId()).toImage();
+        const QImage whole = meter->grab().toImage();
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32));
+
+        // A steady level repaints nothing more, a new one only inside its bar's column.
+        painted.region = QRegion();
+        feed(meter.get(), -350);
+        clock.pass(0);
+        QCoreApplication::processEvents();
+        QVERIFY(painted.region.isEmpty());
+        feed(meter.get(), -330);
+        clock.pass(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!painted.region.isEmpty());
+        if (QTest::currentDataTag() != QLatin1String("S2M1 across")) {
+            const QRect bars = meter->columnRects().first().bar;
+            const QRect scale(meter->scaleRect().left(), bars.top(), meter->scaleRect().width(), bars.height());
+            QVERIFY2(!painted.region.intersects(scale), "a level change repainted the scale");
+        }
     }
 
     void fallsAfterTheHoldAndPeakShowsUntilItExpires()
