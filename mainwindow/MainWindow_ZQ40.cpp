@@ -70,6 +70,13 @@ QString backgroundSheet(const QColor& color)
     return QStringLiteral("MainWindow_ZQ40 { background-color: %1; }").arg(color.name());
 }
 
+// Settings pages are made straight in their window's page stack: a page
+// moved there later is re-polished whole under the window's sheet.
+QWidget* pageStack(const TabWindowCommon& window)
+{
+    return window.body()->stackedWidget();
+}
+
 std::unique_ptr<Ui_MainWindow_ZQ40> buildForm(MainWindow_ZQ40& window)
 {
     auto ui = std::make_unique<Ui_MainWindow_ZQ40>();
@@ -82,9 +89,11 @@ std::unique_ptr<Ui_MainWindow_ZQ40> buildForm(MainWindow_ZQ40& window)
 
 MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
     : MainWindow_Base(parent), ui(buildForm(*this)), mDevice(std::make_unique<DeviceZQ40>()),
-      mProfSettingsWindow(std::make_unique<TabWidgetS1M1>(this)), mProfSystemPage(std::make_unique<WidgetSytem2>()),
-      mProfAudioPage(std::make_unique<WidgetAudio2>()), mProfAboutPage(std::make_unique<WidgetAbout2>()),
-      mProfDevicePage(std::make_unique<ZQ40_PrivateWidget4>(false)),
+      mProfSettingsWindow(std::make_unique<TabWidgetS1M1>(this)),
+      mProfSystemPage(std::make_unique<WidgetSytem2>(pageStack(*mProfSettingsWindow))),
+      mProfAudioPage(std::make_unique<WidgetAudio2>(pageStack(*mProfSettingsWindow))),
+      mProfAboutPage(std::make_unique<WidgetAbout2>(pageStack(*mProfSettingsWindow))),
+      mProfDevicePage(std::make_unique<ZQ40_PrivateWidget4>(false, pageStack(*mProfSettingsWindow))),
       mDucking(std::make_unique<ZQ40_PrivateWidget2>(this)), mEqIN1(std::make_unique<EqualizerS1M2>(QString(), this)),
       mEqIN2(std::make_unique<EqualizerS1M2>(QString(), this)), mEqHP(std::make_unique<EqualizerS1M1>(QString(), this)),
       mCompressorIN1(std::make_unique<CompressorS1M1>(QString(), this)),
@@ -121,9 +130,11 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
       mGameOutputRECORDING(std::make_unique<OriginS2M5>(&ui->PageGameFieldOutput->contentWidget())),
       mCustomToneDialog(std::make_unique<ZQ40_PrivateWidget6>(this)),
       mPaletteWindow(std::make_unique<PaletteWindow>(QString(), this)),
-      mGameSettingsWindow(std::make_unique<TabWidgetS1M2>(this)), mGameSystemPage(std::make_unique<WidgetSytem2>()),
-      mGameAudioPage(std::make_unique<WidgetAudio2>()), mGameAboutPage(std::make_unique<WidgetAbout2>()),
-      mGameDevicePage(std::make_unique<ZQ40_PrivateWidget4>(true)),
+      mGameSettingsWindow(std::make_unique<TabWidgetS1M2>(this)),
+      mGameSystemPage(std::make_unique<WidgetSytem2>(pageStack(*mGameSettingsWindow))),
+      mGameAudioPage(std::make_unique<WidgetAudio2>(pageStack(*mGameSettingsWindow))),
+      mGameAboutPage(std::make_unique<WidgetAbout2>(pageStack(*mGameSettingsWindow))),
+      mGameDevicePage(std::make_unique<ZQ40_PrivateWidget4>(true, pageStack(*mGameSettingsWindow))),
       mHiFiSettingsWindow(std::make_unique<TabWidgetS1M1>(this)), mHiFiSystemPage(std::make_unique<WidgetSytem2>()),
       mHiFiAboutPage(std::make_unique<WidgetAbout2>()), mHiFiDevicePage(std::make_unique<ZQ40_PrivateWidget7>())
 {

@@ -51,24 +51,41 @@ QTreeWidgetItem* CustomTreeWidget::createItem(QTreeWidgetItem* parent, const QSt
     return item;
 }
 
-QWidget* CustomTreeWidget::putControls(QTreeWidgetItem* item, int column, std::initializer_list<QWidget*> controls)
+QWidget* CustomTreeWidget::newRowHolder()
 {
-    auto* container = new QWidget(this);
-    container->setStyleSheet(QStringLiteral("background:transparent"));
-    auto* layout = new QHBoxLayout(container);
+    // Made where the tree keeps its row widgets, and its controls made in
+    // it: a widget moved under a styled parent is re-polished whole.
+    auto* holder = new QWidget(viewport());
+    holder->setStyleSheet(QStringLiteral("background:transparent"));
+    auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(0);
+    return holder;
+}
+
+void CustomTreeWidget::putControls(QTreeWidgetItem* item, int column, QWidget* holder,
+                                   std::initializer_list<QWidget*> controls)
+{
+    auto* layout = static_cast<QHBoxLayout*>(holder->layout());
     for (QWidget* control : controls) {
         layout->addWidget(control);
     }
-    setItemWidget(item, column, container);
-    return container;
+    setItemWidget(item, column, holder);
 }
 
 QPushButton* CustomTreeWidget::createButton(QTreeWidgetItem* item, int column)
 {
-    auto* button = new QPushButton(this);
-    putControls(item, column, {button});
+    return placeButton(item, column, QString());
+}
+
+QPushButton* CustomTreeWidget::placeButton(QTreeWidgetItem* item, int column, const QString& sheet)
+{
+    QWidget* holder = newRowHolder();
+    auto* button = new QPushButton(holder);
+    if (!sheet.isEmpty()) {
+        button->setStyleSheet(sheet);
+    }
+    putControls(item, column, holder, {button});
     return button;
 }
 
@@ -82,7 +99,8 @@ QPushButton* CustomTreeWidget::createExpandButton(QTreeWidgetItem* item, int col
 
 ComboBoxS1M3* CustomTreeWidget::createComboBox(QTreeWidgetItem* item, int column, int count)
 {
-    auto* combo = new ComboBoxS1M3(this, Qt::AlignRight | Qt::AlignVCenter);
+    QWidget* holder = newRowHolder();
+    auto* combo = new ComboBoxS1M3(holder, Qt::AlignRight | Qt::AlignVCenter);
     // Presses the selection does not take go on to the row.
     combo->setAttribute(Qt::WA_NoMousePropagation, false);
     QWidget* popup = combo->view()->window();
@@ -91,25 +109,25 @@ ComboBoxS1M3* CustomTreeWidget::createComboBox(QTreeWidgetItem* item, int column
     for (int i = 0; i < count; ++i) {
         combo->addItem(QString());
     }
-    putControls(item, column, {combo});
+    putControls(item, column, holder, {combo});
     return combo;
 }
 
 QPushButton* CustomTreeWidget::createSwitch(QTreeWidgetItem* item, int column)
 {
-    QPushButton* button = createButton(item, column);
+    QPushButton* button = placeButton(item, column, QString::fromLatin1(kSwitchStyle));
     button->setCheckable(true);
-    button->setStyleSheet(QString::fromLatin1(kSwitchStyle));
     return button;
 }
 
 CustomTreeWidget::SliderRow* CustomTreeWidget::createSlider(QTreeWidgetItem* item, int column)
 {
     auto* row = new SliderRow;
-    row->label = new QLabel(this);
-    row->slider = new QSlider(Qt::Horizontal, this);
-    QWidget* container = putControls(item, column, {row->label, row->slider});
-    container->setProperty(kSliderRowProperty, QVariant::fromValue(qulonglong(quintptr(row))));
+    QWidget* holder = newRowHolder();
+    row->label = new QLabel(holder);
+    row->slider = new QSlider(Qt::Horizontal, holder);
+    putControls(item, column, holder, {row->label, row->slider});
+    holder->setProperty(kSliderRowProperty, QVariant::fromValue(qulonglong(quintptr(row))));
     return row;
 }
 

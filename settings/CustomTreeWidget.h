@@ -88,8 +88,12 @@ protected:
     bool sizingDue(QResizeEvent* event);
 
 private:
-    // A transparent row container holding a stretch and the controls, as the item widget of column.
-    QWidget* putControls(QTreeWidgetItem* item, int column, std::initializer_list<QWidget*> controls);
+    // A transparent row container with a stretch at its left, in the viewport.
+    QWidget* newRowHolder();
+    // The controls, made in holder, after its stretch; holder becomes the item widget of column.
+    void putControls(QTreeWidgetItem* item, int column, QWidget* holder, std::initializer_list<QWidget*> controls);
+    // A button in a new row holder, with its style sheet (none when empty) before it is placed.
+    QPushButton* placeButton(QTreeWidgetItem* item, int column, const QString& sheet);
     static void storeControl(QTreeWidgetItem* item, int column, const void* control);
     QObject* rowObject(QTreeWidgetItem* item, int column) const;
 

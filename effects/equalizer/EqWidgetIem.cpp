@@ -74,9 +74,11 @@ EqWidgetIem::EqWidgetIem(int index, QWidget* parent)
     : QFrame(parent), mIndex(index), mData(index, "0", 0, 1000, 0.7f, true)
 {
     qRegisterMetaType<EqWidgetItemData>("EqWidgetItemData");
+    // The sheet before the controls: they are made under it instead of all
+    // being re-polished by it.
+    setStyleSheet(kRowStyle);
     setupUi();
     setupConnections();
-    setStyleSheet(kRowStyle);
 }
 
 void EqWidgetIem::setupUi()

@@ -36,7 +36,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyLook();
+    // The sheet follows the text colour only; the line edit leaves the
+    // arrow's strip free.
+    void applySheet();
+    void fitLineEdit();
     // The side of the square arrow at the right end, exact and as painted.
     double arrowExtent() const;
     int arrowSide() const;
