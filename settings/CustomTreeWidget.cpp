@@ -24,6 +24,25 @@ const char kArrowHover[] = ":/Icon/downHover.svg";
 // record is only ever read back from the row that made it.
 const char kSliderRowProperty[] = "sliderRow";
 
+// Size-free: the gaps that follow the size are the tree's spacing. The item
+// padding of 0 keeps the item geometry of a padded item (the row controls
+// then inset by the spacing).
+const char kRowSheet[] = "\n        QTreeWidget::item {\n            padding-right:0px;\n        }\n"
+                         "        QTreeWidget::item:hover {\n            background: transparent;\n        }"
+                         "QTreeWidget {\n"
+                         "            color: rgba(255, 255, 255, 1);\n            outline: none;\n        }\n"
+                         "        QTreeView::branch:has-children:!has-siblings:closed,\n"
+                         "        QTreeView::branch:closed:has-children:has-siblings {\n"
+                         "            image: none;\n        }\n"
+                         "        QTreeView::branch:open:has-children:!has-siblings,\n"
+                         "        QTreeView::branch:open:has-children:has-siblings {\n"
+                         "            image: none;\n        }\n    "
+                         // Rows are never selected: the current row is no different
+                         // either. Row buttons without a look of their own (arrows,
+                         // switches) show only their pictures.
+                         "QTreeWidget::item:focus, QTreeWidget::item:selected { background: transparent; }"
+                         "QTreeWidget QPushButton { border: none; background: transparent; }";
+
 const char kSwitchStyle[] = "\n    QPushButton{\n        image: url(:/Icon/switchOff.svg);\n    }\n"
                             "    QPushButton:checked{\n        image: url(:/Icon/switchOn.svg);\n    }\n    ";
 
@@ -31,12 +50,20 @@ const char kSwitchStyle[] = "\n    QPushButton{\n        image: url(:/Icon/switc
 
 CustomTreeWidget::CustomTreeWidget(QWidget* parent) : QTreeWidget(parent), mRowDelegate(new RowInsetDelegate(this))
 {
+    // On before any row: a first sheet on a tree full of rows re-polishes
+    // every row control.
+    setStyleSheet(rowSheet());
     setStyle(TreeEdgeStyle::instance());
     setItemDelegate(mRowDelegate);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 CustomTreeWidget::~CustomTreeWidget() = default;
+
+QString CustomTreeWidget::rowSheet()
+{
+    return QString::fromLatin1(kRowSheet);
+}
 
 QTreeWidgetItem* CustomTreeWidget::createItem(QTreeWidgetItem* parent, const QString& iconPath, int column)
 {

@@ -13,9 +13,10 @@ class RowInsetDelegate;
 // push button, an expand button, a selection combo box, an on/off switch or a
 // label with a horizontal slider. The builders keep each row's control in its
 // item (column data at Qt::UserRole) so that a page finds it again with
-// rowControl(); rows are never selectable. The base sets nothing of the
-// tree's look but the spacing its pages give it (setSpacing): header, sizes,
-// fonts and style sheets are each page's own.
+// rowControl(); rows are never selectable. Of the tree's look the base sets
+// only its own style sheet, rowSheet(), which follows no size, and the
+// spacing its pages give it (setSpacing): header, sizes, fonts and the
+// controls' style sheets are each page's own.
 class CustomTreeWidget : public QTreeWidget
 {
 public:
@@ -30,6 +31,10 @@ public:
 
     explicit CustomTreeWidget(QWidget* parent = nullptr);
     ~CustomTreeWidget() override;
+
+    // The tree's sheet: rows without hover or selection marks and without
+    // branch arrows, row buttons showing only their pictures.
+    static QString rowSheet();
 
     // A row item in column: not selectable, with the icon of iconPath (a null
     // icon for an empty path); top-level when parent is null, else its child.

@@ -86,8 +86,8 @@ void EqWidgetIem::setupUi()
     mLabelIndex = new QLabel(QString::number(mIndex), this);
     mLabelIndex->setAlignment(Qt::AlignCenter);
 
-    mComboBoxType = new ComboBoxS1M3(this, Qt::AlignCenter);
-    mComboBoxType->setTextColor(QColor("#A1A1A1")).setIndicatorScale(0.5);
+    mComboBoxType = new ComboBoxS1M3(this, Qt::AlignCenter, QColor(0xA1, 0xA1, 0xA1));
+    mComboBoxType->setIndicatorScale(0.5);
     mComboBoxType->addItems(typeEntries().value("English"));
 
     mDialGain = new DialS1M5(this);

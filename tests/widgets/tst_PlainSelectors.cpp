@@ -172,6 +172,9 @@ private slots:
         box.setTextColor(QColor(10, 20, 30));
         QVERIFY(box.styleSheet().contains("QComboBox{border:none;background:transparent;color:rgb(10,20,30);}"));
         QVERIFY(box.styleSheet().contains("color:rgb(10,20,30);border:1px solid #555;"));
+        ComboBoxS1M3 grey(nullptr, Qt::AlignCenter, QColor(161, 161, 161));
+        QVERIFY(grey.styleSheet().contains("QComboBox{border:none;background:transparent;color:rgb(161,161,161);}"));
+        QVERIFY(grey.styleSheet().contains("color:rgb(161,161,161);border:1px solid #555;"));
         // The arrow's scale changes no sheet, only the line edit's width.
         const QString sheet = box.styleSheet();
         box.setIndicatorScale(0.55);

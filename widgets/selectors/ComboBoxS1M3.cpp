@@ -20,7 +20,8 @@ const char kArrowHover[] = ":/Icon/downHover.svg";
 
 } // namespace
 
-ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox(parent)
+ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment, const QColor& textColor)
+    : QComboBox(parent), mTextColor(textColor)
 {
     // The sheet goes on before the box makes its line edit and list: on a
     // box with children a new sheet re-polishes each of them.

@@ -17,7 +17,10 @@ class ComboBoxS1M3 : public QComboBox
     Q_OBJECT
 
 public:
-    explicit ComboBoxS1M3(QWidget* parent = nullptr, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
+    // The text colour is best given here: a later one re-polishes the box
+    // with its line edit and list.
+    explicit ComboBoxS1M3(QWidget* parent = nullptr, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter,
+                          const QColor& textColor = Qt::white);
 
     ComboBoxS1M3& setFont(const QFont& font);
     ComboBoxS1M3& setIndicatorScale(double scale);
@@ -49,5 +52,5 @@ private:
     QObject* mPopupFrame = nullptr;
     double mIndicatorScale = 1.0;
     bool mArrowHovered = false;
-    QColor mTextColor = Qt::white;
+    QColor mTextColor;
 };
