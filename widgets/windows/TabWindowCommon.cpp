@@ -7,7 +7,8 @@
 #include <QStackedWidget>
 
 TabWindowCommon::TabWindowCommon(FramelessWindowBase* window, const QString& name, DesignSize& design)
-    : AppSettingsObserver(name), mWidgetBody(new TabWindowBody(window)), mWindow(window), mDesign(design)
+    : AppSettingsObserver(name), mWidgetBody(new TabWindowBody(window->contentParent())), mWindow(window),
+      mDesign(design)
 {
     window->setKeepAspectRatio(true);
     window->setMinimumSize(350, 250);
