@@ -82,9 +82,11 @@ std::unique_ptr<Ui_MainWindow_ZQ40> buildForm(MainWindow_ZQ40& window)
 
 MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
     : MainWindow_Base(parent), ui(buildForm(*this)), mDevice(std::make_unique<DeviceZQ40>()),
-      mProfSettingsWindow(std::make_unique<TabWidgetS1M1>(this)), mProfSystemPage(std::make_unique<WidgetSytem2>()),
-      mProfAudioPage(std::make_unique<WidgetAudio2>()), mProfAboutPage(std::make_unique<WidgetAbout2>()),
-      mProfDevicePage(std::make_unique<ZQ40_PrivateWidget4>(false)),
+      mProfSettingsWindow(std::make_unique<TabWidgetS1M1>(this)),
+      mProfSystemPage(std::make_unique<WidgetSytem2>(mProfSettingsWindow->pageParent())),
+      mProfAudioPage(std::make_unique<WidgetAudio2>(mProfSettingsWindow->pageParent())),
+      mProfAboutPage(std::make_unique<WidgetAbout2>(mProfSettingsWindow->pageParent())),
+      mProfDevicePage(std::make_unique<ZQ40_PrivateWidget4>(false, mProfSettingsWindow->pageParent())),
       mDucking(std::make_unique<ZQ40_PrivateWidget2>(this)), mEqIN1(std::make_unique<EqualizerS1M2>(QString(), this)),
       mEqIN2(std::make_unique<EqualizerS1M2>(QString(), this)), mEqHP(std::make_unique<EqualizerS1M1>(QString(), this)),
       mCompressorIN1(std::make_unique<CompressorS1M1>(QString(), this)),
@@ -121,11 +123,11 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
       mGameOutputRECORDING(std::make_unique<OriginS2M5>(&ui->PageGameFieldOutput->contentWidget())),
       mCustomToneDialog(std::make_unique<ZQ40_PrivateWidget6>(this)),
       mPaletteWindow(std::make_unique<PaletteWindow>(QString(), this)),
-      mGameSettingsWindow(std::make_unique<TabWidgetS1M2>(this)), mGameSystemPage(std::make_unique<WidgetSytem2>()),
-      mGameAudioPage(std::make_unique<WidgetAudio2>()), mGameAboutPage(std::make_unique<WidgetAbout2>()),
-      mGameDevicePage(std::make_unique<ZQ40_PrivateWidget4>(true)),
-      mHiFiSettingsWindow(std::make_unique<TabWidgetS1M1>(this)), mHiFiSystemPage(std::make_unique<WidgetSytem2>()),
-      mHiFiAboutPage(std::make_unique<WidgetAbout2>()), mHiFiDevicePage(std::make_unique<ZQ40_PrivateWidget7>())
+      mGameSettingsWindow(std::make_unique<TabWidgetS1M2>(this)),
+      mGameSystemPage(std::make_unique<WidgetSytem2>(mGameSettingsWindow->pageParent())),
+      mGameAudioPage(std::make_unique<WidgetAudio2>(mGameSettingsWindow->pageParent())),
+      mGameAboutPage(std::make_unique<WidgetAbout2>(mGameSettingsWindow->pageParent())),
+      mGameDevicePage(std::make_unique<ZQ40_PrivateWidget4>(true, mGameSettingsWindow->pageParent()))
 {
     ui->statusBar->setStyleSheet(
         QStringLiteral("QStatusBar {   background-color: rgb(31, 31, 31);   color: white;}QSizeGrip {   image: none;  "
@@ -229,7 +231,10 @@ void MainWindow_ZQ40::closeEvent(QCloseEvent* event)
                                       mPaletteWindow.get(),
                                       mHiFiSettingsWindow.get()};
     for (QWidget* window : floating) {
-        window->hide();
+        // The HiFi settings window exists once the HiFi page was entered.
+        if (window) {
+            window->hide();
+        }
     }
 }
 

@@ -240,6 +240,7 @@ public:
     // Built the first time the HiFi page is entered; a child of PageHiFi.
     HIFI_Widget* mHiFiPage = nullptr;
     bool mHiFiPageCreated = false;
+    // Built with the HiFi page, none before.
     std::unique_ptr<TabWidgetS1M1> mHiFiSettingsWindow;
     std::unique_ptr<WidgetSytem2> mHiFiSystemPage;
     std::unique_ptr<WidgetAbout2> mHiFiAboutPage;
@@ -282,6 +283,7 @@ private:
     // firmware request to its own device slot.
     using AboutForward = void (DeviceZQ40::*)(QString, QString, QString);
     void connectAboutPages();
+    void connectAboutPage(WidgetAbout2& page, AboutForward forward);
     void onAboutUpdateRequest(const QString& objectName, const QString& attribute, const QString& value,
                               AboutForward forward);
     // False, after telling the user, when the system withholds the update volume from the program.

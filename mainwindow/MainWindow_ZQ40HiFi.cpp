@@ -54,9 +54,15 @@ void MainWindow_ZQ40::setupHiFiPage()
     font.setPixelSize(16);
     font.setWeight(QFont::Bold);
 
+    // The settings window and its pages, made in their places: the window
+    // takes the factor the console's other floating windows have.
+    mHiFiSettingsWindow = std::make_unique<TabWidgetS1M1>(this);
     TabWidgetS1M1& window = *mHiFiSettingsWindow;
+    mHiFiSystemPage = std::make_unique<WidgetSytem2>(window.pageParent());
+    mHiFiAboutPage = std::make_unique<WidgetAbout2>(window.pageParent());
+    mHiFiDevicePage = std::make_unique<ZQ40_PrivateWidget7>(window.pageParent());
+    window.setScaleFactor(mProfSettingsWindow->scaleFactor());
     window.setTabStretch({60, 72, 64, 72, 64, 72, 60});
-    window.setParent(this);
     window.setThemeColor(kHiFiAccent);
     window.setResizable(false);
     window.hide();
@@ -85,6 +91,7 @@ void MainWindow_ZQ40::setupHiFiPage()
     about.setModelName(QStringLiteral("ZQ40"));
     about.setFirmwareFileFilter(firmwareFileFilter());
     about.setThemeColor(kHiFiAccent, false);
+    connectAboutPage(about, &DeviceZQ40::in_HIFIMenu_attributeChanged);
     settings.addObserver(&about);
 
     ZQ40_PrivateWidget7& device = *mHiFiDevicePage;

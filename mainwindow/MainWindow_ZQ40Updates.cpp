@@ -56,16 +56,17 @@ void MainWindow_ZQ40::on_PageFctyPushButton2_clicked()
 
 void MainWindow_ZQ40::connectAboutPages()
 {
-    const std::pair<WidgetAbout2*, AboutForward> pages[] = {
-        {mProfAboutPage.get(), &DeviceZQ40::in_fieldHead_attributeChanged},
-        {mGameAboutPage.get(), &DeviceZQ40::in_fieldHead_attributeChanged},
-        {mHiFiAboutPage.get(), &DeviceZQ40::in_HIFIMenu_attributeChanged}};
-    for (const auto& [page, forward] : pages) {
-        connect(page, &WidgetAbout2::attributeChanged, this,
-                [this, forward = forward](QString objectName, QString attribute, QString value) {
-                    onAboutUpdateRequest(objectName, attribute, value, forward);
-                });
-    }
+    // The HiFi page's is connected when it is built, with the HiFi page.
+    connectAboutPage(*mProfAboutPage, &DeviceZQ40::in_fieldHead_attributeChanged);
+    connectAboutPage(*mGameAboutPage, &DeviceZQ40::in_fieldHead_attributeChanged);
+}
+
+void MainWindow_ZQ40::connectAboutPage(WidgetAbout2& page, AboutForward forward)
+{
+    connect(&page, &WidgetAbout2::attributeChanged, this,
+            [this, forward](QString objectName, QString attribute, QString value) {
+                onAboutUpdateRequest(objectName, attribute, value, forward);
+            });
 }
 
 void MainWindow_ZQ40::onAboutUpdateRequest(const QString& objectName, const QString& attribute, const QString& value,

@@ -334,7 +334,9 @@ void MainWindow_ZQ40::changeScaleFactor(const QString& value)
     mGameSettingsWindow->setScaleFactor(factor);
     mCustomToneDialog->setScaleFactor(factor);
     mPaletteWindow->setScaleFactor(factor);
-    mHiFiSettingsWindow->setScaleFactor(factor);
+    if (mHiFiSettingsWindow) {
+        mHiFiSettingsWindow->setScaleFactor(factor);
+    }
 }
 
 void MainWindow_ZQ40::changeLanguage(const QString& value)

@@ -24,6 +24,25 @@ const char kArrowHover[] = ":/Icon/downHover.svg";
 // record is only ever read back from the row that made it.
 const char kSliderRowProperty[] = "sliderRow";
 
+// Size-free: the gaps that follow the size are the tree's spacing. The item
+// padding of 0 keeps the item geometry of a padded item (the row controls
+// then inset by the spacing).
+const char kRowSheet[] = "\n        QTreeWidget::item {\n            padding-right:0px;\n        }\n"
+                         "        QTreeWidget::item:hover {\n            background: transparent;\n        }"
+                         "QTreeWidget {\n"
+                         "            color: rgba(255, 255, 255, 1);\n            outline: none;\n        }\n"
+                         "        QTreeView::branch:has-children:!has-siblings:closed,\n"
+                         "        QTreeView::branch:closed:has-children:has-siblings {\n"
+                         "            image: none;\n        }\n"
+                         "        QTreeView::branch:open:has-children:!has-siblings,\n"
+                         "        QTreeView::branch:open:has-children:has-siblings {\n"
+                         "            image: none;\n        }\n    "
+                         // Rows are never selected: the current row is no different
+                         // either. Row buttons without a look of their own (arrows,
+                         // switches) show only their pictures.
+                         "QTreeWidget::item:focus, QTreeWidget::item:selected { background: transparent; }"
+                         "QTreeWidget QPushButton { border: none; background: transparent; }";
+
 const char kSwitchStyle[] = "\n    QPushButton{\n        image: url(:/Icon/switchOff.svg);\n    }\n"
                             "    QPushButton:checked{\n        image: url(:/Icon/switchOn.svg);\n    }\n    ";
 
@@ -31,12 +50,20 @@ const char kSwitchStyle[] = "\n    QPushButton{\n        image: url(:/Icon/switc
 
 CustomTreeWidget::CustomTreeWidget(QWidget* parent) : QTreeWidget(parent), mRowDelegate(new RowInsetDelegate(this))
 {
+    // On before any row: a first sheet on a tree full of rows re-polishes
+    // every row control.
+    setStyleSheet(rowSheet());
     setStyle(TreeEdgeStyle::instance());
     setItemDelegate(mRowDelegate);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 CustomTreeWidget::~CustomTreeWidget() = default;
+
+QString CustomTreeWidget::rowSheet()
+{
+    return QString::fromLatin1(kRowSheet);
+}
 
 QTreeWidgetItem* CustomTreeWidget::createItem(QTreeWidgetItem* parent, const QString& iconPath, int column)
 {
@@ -51,24 +78,41 @@ QTreeWidgetItem* CustomTreeWidget::createItem(QTreeWidgetItem* parent, const QSt
     return item;
 }
 
-QWidget* CustomTreeWidget::putControls(QTreeWidgetItem* item, int column, std::initializer_list<QWidget*> controls)
+QWidget* CustomTreeWidget::newRowHolder()
 {
-    auto* container = new QWidget(this);
-    container->setStyleSheet(QStringLiteral("background:transparent"));
-    auto* layout = new QHBoxLayout(container);
+    // Made where the tree keeps its row widgets, and its controls made in
+    // it: a widget moved under a styled parent is re-polished whole.
+    auto* holder = new QWidget(viewport());
+    holder->setStyleSheet(QStringLiteral("background:transparent"));
+    auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch(0);
+    return holder;
+}
+
+void CustomTreeWidget::putControls(QTreeWidgetItem* item, int column, QWidget* holder,
+                                   std::initializer_list<QWidget*> controls)
+{
+    auto* layout = static_cast<QHBoxLayout*>(holder->layout());
     for (QWidget* control : controls) {
         layout->addWidget(control);
     }
-    setItemWidget(item, column, container);
-    return container;
+    setItemWidget(item, column, holder);
 }
 
 QPushButton* CustomTreeWidget::createButton(QTreeWidgetItem* item, int column)
 {
-    auto* button = new QPushButton(this);
-    putControls(item, column, {button});
+    return placeButton(item, column, QString());
+}
+
+QPushButton* CustomTreeWidget::placeButton(QTreeWidgetItem* item, int column, const QString& sheet)
+{
+    QWidget* holder = newRowHolder();
+    auto* button = new QPushButton(holder);
+    if (!sheet.isEmpty()) {
+        button->setStyleSheet(sheet);
+    }
+    putControls(item, column, holder, {button});
     return button;
 }
 
@@ -82,7 +126,8 @@ QPushButton* CustomTreeWidget::createExpandButton(QTreeWidgetItem* item, int col
 
 ComboBoxS1M3* CustomTreeWidget::createComboBox(QTreeWidgetItem* item, int column, int count)
 {
-    auto* combo = new ComboBoxS1M3(this, Qt::AlignRight | Qt::AlignVCenter);
+    QWidget* holder = newRowHolder();
+    auto* combo = new ComboBoxS1M3(holder, Qt::AlignRight | Qt::AlignVCenter);
     // Presses the selection does not take go on to the row.
     combo->setAttribute(Qt::WA_NoMousePropagation, false);
     QWidget* popup = combo->view()->window();
@@ -91,25 +136,25 @@ ComboBoxS1M3* CustomTreeWidget::createComboBox(QTreeWidgetItem* item, int column
     for (int i = 0; i < count; ++i) {
         combo->addItem(QString());
     }
-    putControls(item, column, {combo});
+    putControls(item, column, holder, {combo});
     return combo;
 }
 
 QPushButton* CustomTreeWidget::createSwitch(QTreeWidgetItem* item, int column)
 {
-    QPushButton* button = createButton(item, column);
+    QPushButton* button = placeButton(item, column, QString::fromLatin1(kSwitchStyle));
     button->setCheckable(true);
-    button->setStyleSheet(QString::fromLatin1(kSwitchStyle));
     return button;
 }
 
 CustomTreeWidget::SliderRow* CustomTreeWidget::createSlider(QTreeWidgetItem* item, int column)
 {
     auto* row = new SliderRow;
-    row->label = new QLabel(this);
-    row->slider = new QSlider(Qt::Horizontal, this);
-    QWidget* container = putControls(item, column, {row->label, row->slider});
-    container->setProperty(kSliderRowProperty, QVariant::fromValue(qulonglong(quintptr(row))));
+    QWidget* holder = newRowHolder();
+    row->label = new QLabel(holder);
+    row->slider = new QSlider(Qt::Horizontal, holder);
+    putControls(item, column, holder, {row->label, row->slider});
+    holder->setProperty(kSliderRowProperty, QVariant::fromValue(qulonglong(quintptr(row))));
     return row;
 }
 

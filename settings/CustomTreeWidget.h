@@ -13,9 +13,10 @@ class RowInsetDelegate;
 // push button, an expand button, a selection combo box, an on/off switch or a
 // label with a horizontal slider. The builders keep each row's control in its
 // item (column data at Qt::UserRole) so that a page finds it again with
-// rowControl(); rows are never selectable. The base sets nothing of the
-// tree's look but the spacing its pages give it (setSpacing): header, sizes,
-// fonts and style sheets are each page's own.
+// rowControl(); rows are never selectable. Of the tree's look the base sets
+// only its own style sheet, rowSheet(), which follows no size, and the
+// spacing its pages give it (setSpacing): header, sizes, fonts and the
+// controls' style sheets are each page's own.
 class CustomTreeWidget : public QTreeWidget
 {
 public:
@@ -30,6 +31,10 @@ public:
 
     explicit CustomTreeWidget(QWidget* parent = nullptr);
     ~CustomTreeWidget() override;
+
+    // The tree's sheet: rows without hover or selection marks and without
+    // branch arrows, row buttons showing only their pictures.
+    static QString rowSheet();
 
     // A row item in column: not selectable, with the icon of iconPath (a null
     // icon for an empty path); top-level when parent is null, else its child.
@@ -88,8 +93,12 @@ protected:
     bool sizingDue(QResizeEvent* event);
 
 private:
-    // A transparent row container holding a stretch and the controls, as the item widget of column.
-    QWidget* putControls(QTreeWidgetItem* item, int column, std::initializer_list<QWidget*> controls);
+    // A transparent row container with a stretch at its left, in the viewport.
+    QWidget* newRowHolder();
+    // The controls, made in holder, after its stretch; holder becomes the item widget of column.
+    void putControls(QTreeWidgetItem* item, int column, QWidget* holder, std::initializer_list<QWidget*> controls);
+    // A button in a new row holder, with its style sheet (none when empty) before it is placed.
+    QPushButton* placeButton(QTreeWidgetItem* item, int column, const QString& sheet);
     static void storeControl(QTreeWidgetItem* item, int column, const void* control);
     QObject* rowObject(QTreeWidgetItem* item, int column) const;
 

@@ -16,25 +16,6 @@ namespace {
 constexpr double kDesignWidth = 440.0;
 constexpr double kDesignHeight = 244.0;
 
-// Size-free: the gaps that follow the size are the tree's spacing. The item
-// padding of 0 keeps the item geometry of a padded item (the row controls
-// then inset by the spacing).
-const char kTreeStyle[] = "\n        QTreeWidget::item {\n            padding-right:0px;\n        }\n"
-                          "        QTreeWidget::item:hover {\n            background: transparent;\n        }"
-                          "QTreeWidget {\n"
-                          "            color: rgba(255, 255, 255, 1);\n            outline: none;\n        }\n"
-                          "        QTreeView::branch:has-children:!has-siblings:closed,\n"
-                          "        QTreeView::branch:closed:has-children:has-siblings {\n"
-                          "            image: none;\n        }\n"
-                          "        QTreeView::branch:open:has-children:!has-siblings,\n"
-                          "        QTreeView::branch:open:has-children:has-siblings {\n"
-                          "            image: none;\n        }\n    "
-                          // Rows are never selected: the current row is no different
-                          // either. Row buttons without a look of their own (arrows,
-                          // switches) show only their pictures.
-                          "QTreeWidget::item:focus, QTreeWidget::item:selected { background: transparent; }"
-                          "QTreeWidget QPushButton { border: none; background: transparent; }";
-
 const char kScrollBarStyle[] = "\n        QScrollBar:vertical {\n            background: transparent;\n"
                                "            width: %1px;\n            margin: 0;\n            padding-right: %2px;\n"
                                "        }\n        QScrollBar::handle:vertical {\n"
@@ -92,7 +73,7 @@ SettingsTreeParts SettingsTreeParts::of(const SettingsTreeTexts& texts, int padd
 SettingsTreeMetrics SettingsTreeSizing::apply(CustomTreeWidget& tree, QFont& font, const SettingsTreeParts& parts)
 {
     const SettingsTreeMetrics m = SettingsTreeMetrics::of(tree.size(), parts.paddingPer440, parts.topRowPer244);
-    restyle(&tree, QString::fromLatin1(kTreeStyle));
+    restyle(&tree, CustomTreeWidget::rowSheet());
     tree.setSpacing(m.edge, m.padding);
     if (m.edge > 0) {
         font.setPixelSize(m.edge); // Qt keeps the old size, with a warning, for anything smaller

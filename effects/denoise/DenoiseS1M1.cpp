@@ -43,13 +43,14 @@ QString switchText(bool on)
 } // namespace
 
 DenoiseS1M1::DenoiseS1M1(const QString& name, QWidget* parent)
-    : FramelessWindow(parent), AppSettingsObserver(name), WorkspaceObserver(name), mWidget(new QWidget(this))
+    : FramelessWindow(parent), AppSettingsObserver(name), WorkspaceObserver(name), mWidget(new QWidget(contentParent()))
 {
+    // No title bar, before the content: dropping the frame's sheet re-polishes all it holds.
+    setTitleBarMode(1);
     mWidget->setObjectName(QStringLiteral("mWidget"));
     mWidget->resize(174, 168);
     buildForm();
     setContentWidget(mWidget);
-    setTitleBarMode(1);
     setShadowSize(kShadowSize);
     setResizable(false);
 

@@ -63,11 +63,12 @@ DynamicsDialog::DynamicsDialog(const Kind& kind, const QString& name, QWidget* p
     : FramelessWindow(parent), AppSettingsObserver(name), WorkspaceObserver(name), mKind(kind),
       mTool(kind.createTool()), mBackground(kind.background)
 {
-    mWidget = new QWidget(this);
+    // No title bar, before the content: dropping the frame's sheet re-polishes all it holds.
+    setTitleBarMode(1);
+    mWidget = new QWidget(contentParent());
     mWidget->setObjectName(QStringLiteral("mWidget"));
     buildForm();
     setContentWidget(mWidget);
-    setTitleBarMode(1);
     setShadowSize(kShadowSize);
     setResizable(false);
 

@@ -74,9 +74,11 @@ EqWidgetIem::EqWidgetIem(int index, QWidget* parent)
     : QFrame(parent), mIndex(index), mData(index, "0", 0, 1000, 0.7f, true)
 {
     qRegisterMetaType<EqWidgetItemData>("EqWidgetItemData");
+    // The sheet before the controls: they are made under it instead of all
+    // being re-polished by it.
+    setStyleSheet(kRowStyle);
     setupUi();
     setupConnections();
-    setStyleSheet(kRowStyle);
 }
 
 void EqWidgetIem::setupUi()
@@ -84,8 +86,8 @@ void EqWidgetIem::setupUi()
     mLabelIndex = new QLabel(QString::number(mIndex), this);
     mLabelIndex->setAlignment(Qt::AlignCenter);
 
-    mComboBoxType = new ComboBoxS1M3(this, Qt::AlignCenter);
-    mComboBoxType->setTextColor(QColor("#A1A1A1")).setIndicatorScale(0.5);
+    mComboBoxType = new ComboBoxS1M3(this, Qt::AlignCenter, QColor(0xA1, 0xA1, 0xA1));
+    mComboBoxType->setIndicatorScale(0.5);
     mComboBoxType->addItems(typeEntries().value("English"));
 
     mDialGain = new DialS1M5(this);

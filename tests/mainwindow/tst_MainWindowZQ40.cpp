@@ -324,6 +324,13 @@ private slots:
         QVERIFY(console.isOpen());
         MainWindow_ZQ40& window = *console.window;
         window.show();
+        // Closing before the HiFi settings window exists hides the others.
+        window.mProfSettingsWindow->show();
+        QVERIFY(!window.mHiFiSettingsWindow);
+        QVERIFY(!window.close());
+        QVERIFY(!window.mProfSettingsWindow->isVisible());
+        window.show();
+        window.ensureHiFiPage();
         const QList<QWidget*> floating = {window.mProfSettingsWindow.get(),
                                           window.mEqHP.get(),
                                           window.mEqIN1.get(),
@@ -583,14 +590,20 @@ private slots:
         QCOMPARE(window.size(), size);
         QCOMPARE(window.mProfSettingsWindow->scaleFactor(), 1.5);
         QCOMPARE(window.mGameSettingsWindow->scaleFactor(), 1.5);
-        QCOMPARE(window.mHiFiSettingsWindow->scaleFactor(), 1.5);
         QCOMPARE(window.mPaletteWindow->scaleFactor(), 1.5f);
         QCOMPARE(window.mCustomToneDialog->scaleFactor(), 1.5);
+        // The HiFi settings window, built with the HiFi page after the change, takes it then,
+        // and follows the next one.
+        QVERIFY(!window.mHiFiSettingsWindow);
+        window.ensureHiFiPage();
+        QCOMPARE(window.mHiFiSettingsWindow->scaleFactor(), 1.5);
+        QCOMPARE(window.mHiFiSettingsWindow->size(), window.mProfSettingsWindow->size());
         AppSettingsSubject::instance().modifyScaleFactor("1.25");
         for (const QString& key : keys) {
             QVERIFY2(!AppSettingsSubject::readSetting(key).isValid(), qPrintable(key));
         }
         QCOMPARE(window.mProfSettingsWindow->scaleFactor(), 1.25);
+        QCOMPARE(window.mHiFiSettingsWindow->scaleFactor(), 1.25);
     }
 
     void scaleChangeReappliesTheProfPageSize()

@@ -28,6 +28,7 @@
 #include "support/PeqUploadFrames.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/windows/FramelessWindow.h"
+#include "widgets/windows/TabWidgetS1M1.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -384,6 +385,33 @@ private slots:
         report(window, 0x1334, 95);
         QCOMPARE(slider->value(), -19);
         QVERIFY(console.written().isEmpty());
+    }
+
+    // The HiFi settings window is built with the HiFi page. A HiFi report
+    // before then has nowhere to go; entering the page asks the unit for its
+    // whole state, and the window built then shows what the unit answers.
+    void hifiSettingsBuiltOnEntryShowTheUnitsValues()
+    {
+        LinkedConsole console;
+        QVERIFY(console.isOpen());
+        MainWindow_ZQ40& window = *console.window;
+        console.sim().setResponder([](const SimulatedZQ40::FrameInfo& written) {
+            SimulatedZQ40::FrameInfo balance;
+            balance.command = 0x1334;
+            balance.value = 9500;
+            return written.command == 0x1109 ? QList<SimulatedZQ40::FrameInfo>{balance}
+                                             : QList<SimulatedZQ40::FrameInfo>{};
+        });
+        QVERIFY(!window.mHiFiSettingsWindow);
+        report(window, 0x1334, 95);
+        QVERIFY(!window.mHiFiSettingsWindow);
+        window.switchMode(3);
+        auto* slider = window.mHiFiDevicePage->findChild<QSlider*>(QStringLiteral("Balance"));
+        QTRY_COMPARE(slider->value(), 19);
+        emit window.mHiFiPage->attributeChanged(QStringLiteral("HIFI_Widget"), QStringLiteral("settings"), QString());
+        QVERIFY(window.mHiFiSettingsWindow->isVisible());
+        QCOMPARE(window.mHiFiSettingsWindow->objectName(), QStringLiteral("Settings"));
+        QCOMPARE(slider->value(), 19);
     }
 
     void hifiEntriesWithinTheirLists_data()

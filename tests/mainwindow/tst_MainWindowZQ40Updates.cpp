@@ -354,6 +354,10 @@ private:
     WidgetAbout2* aboutPage(const QString& page)
     {
         MainWindow_ZQ40& window = *mConsole->window;
+        // The HiFi about page is built with the HiFi page.
+        if (page == QLatin1String("HiFi")) {
+            window.ensureHiFiPage();
+        }
         return page == QLatin1String("Prof")   ? window.mProfAboutPage.get()
                : page == QLatin1String("Game") ? window.mGameAboutPage.get()
                                                : window.mHiFiAboutPage.get();

@@ -181,15 +181,23 @@ private slots:
         box.hidePopup();
     }
 
-    void textColourWaitsForTheNextLayout()
+    void theSheetIsThereFromTheStartAndTakesTheTextColourAtOnce()
     {
         ComboBoxS1M3 box(nullptr, Qt::AlignRight | Qt::AlignVCenter);
+        // Made under its sheet: its line edit and list are never re-polished by a first sheet.
+        QVERIFY(box.styleSheet().contains("QComboBox{border:none;background:transparent;color:rgb(255,255,255);}"));
         box.resize(150, 30);
         box.setTextColor(QColor(10, 20, 30));
-        QVERIFY(!box.styleSheet().contains("rgb(10,20,30)"));
-        box.setIndicatorScale(0.55);
         QVERIFY(box.styleSheet().contains("QComboBox{border:none;background:transparent;color:rgb(10,20,30);}"));
         QVERIFY(box.styleSheet().contains("color:rgb(10,20,30);border:1px solid #555;"));
+        ComboBoxS1M3 grey(nullptr, Qt::AlignCenter, QColor(161, 161, 161));
+        QVERIFY(grey.styleSheet().contains("QComboBox{border:none;background:transparent;color:rgb(161,161,161);}"));
+        QVERIFY(grey.styleSheet().contains("color:rgb(161,161,161);border:1px solid #555;"));
+        // The arrow's scale changes no sheet, only the line edit's width.
+        const QString sheet = box.styleSheet();
+        box.setIndicatorScale(0.55);
+        QCOMPARE(box.styleSheet(), sheet);
+        QCOMPARE(box.lineEdit()->maximumWidth(), int(150 - 0.8 * 30 * 0.55));
     }
 
     void listRowsAreCentredWhateverTheEditAlignment()

@@ -20,8 +20,12 @@ const char kArrowHover[] = ":/Icon/downHover.svg";
 
 } // namespace
 
-ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment) : QComboBox(parent)
+ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment, const QColor& textColor)
+    : QComboBox(parent), mTextColor(textColor)
 {
+    // The sheet goes on before the box makes its line edit and list: on a
+    // box with children a new sheet re-polishes each of them.
+    applySheet();
     setItemDelegate(new RightAlignDelegate(this));
     setEditable(true);
     // The box takes the width of its widest entry whenever the entries
@@ -57,13 +61,16 @@ ComboBoxS1M3& ComboBoxS1M3::setFont(const QFont& font)
 ComboBoxS1M3& ComboBoxS1M3::setIndicatorScale(double scale)
 {
     mIndicatorScale = scale;
-    applyLook();
+    fitLineEdit();
     return *this;
 }
 
 ComboBoxS1M3& ComboBoxS1M3::setTextColor(const QColor& color)
 {
-    mTextColor = color;
+    if (color != mTextColor) {
+        mTextColor = color;
+        applySheet();
+    }
     return *this;
 }
 
@@ -113,7 +120,7 @@ void ComboBoxS1M3::wheelEvent(QWheelEvent* event)
 void ComboBoxS1M3::resizeEvent(QResizeEvent* event)
 {
     QComboBox::resizeEvent(event);
-    applyLook();
+    fitLineEdit();
 }
 
 QSize ComboBoxS1M3::sizeHint() const
@@ -163,7 +170,7 @@ QRect ComboBoxS1M3::arrowStrip() const
     return QRect(width() - side, 0, side, height());
 }
 
-void ComboBoxS1M3::applyLook()
+void ComboBoxS1M3::applySheet()
 {
     // Nothing here may follow the size: see the class comment.
     const QString sheetA =
@@ -187,6 +194,10 @@ void ComboBoxS1M3::applyLook()
                                .arg(mTextColor.green())
                                .arg(mTextColor.blue());
     restyle(this, sheetA + sheetB);
+}
+
+void ComboBoxS1M3::fitLineEdit()
+{
     QLineEdit* edit = lineEdit();
     const int editWidth = qMax(0, int(width() - 0.8 * arrowExtent()));
     if (edit && (edit->minimumWidth() != editWidth || edit->maximumWidth() != editWidth)) {

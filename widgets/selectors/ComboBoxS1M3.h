@@ -17,7 +17,10 @@ class ComboBoxS1M3 : public QComboBox
     Q_OBJECT
 
 public:
-    explicit ComboBoxS1M3(QWidget* parent = nullptr, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter);
+    // The text colour is best given here: a later one re-polishes the box
+    // with its line edit and list.
+    explicit ComboBoxS1M3(QWidget* parent = nullptr, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter,
+                          const QColor& textColor = Qt::white);
 
     ComboBoxS1M3& setFont(const QFont& font);
     ComboBoxS1M3& setIndicatorScale(double scale);
@@ -36,7 +39,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyLook();
+    // The sheet follows the text colour only; the line edit leaves the
+    // arrow's strip free.
+    void applySheet();
+    void fitLineEdit();
     // The side of the square arrow at the right end, exact and as painted.
     double arrowExtent() const;
     int arrowSide() const;
@@ -46,5 +52,5 @@ private:
     QObject* mPopupFrame = nullptr;
     double mIndicatorScale = 1.0;
     bool mArrowHovered = false;
-    QColor mTextColor = Qt::white;
+    QColor mTextColor;
 };

@@ -88,6 +88,11 @@ void FramelessWindowBase::setParent(QWidget* parent)
     QDialog::setParent(parent, kWindowFlags);
 }
 
+QWidget* FramelessWindowBase::contentParent() const
+{
+    return mContentFrame;
+}
+
 void FramelessWindowBase::setContentWidget(QWidget* widget)
 {
     if (!widget)

@@ -36,6 +36,9 @@ public:
     // the window's own parent again changes nothing.
     void setParent(QWidget* parent);
     void setContentWidget(QWidget* widget);
+    // Where to make the content widget: one made elsewhere is moved there,
+    // and re-polished whole under the window's sheets, when it is set.
+    QWidget* contentParent() const;
     void setTitle(const QString& title);
     void setTitleFont(const QFont& font);
     void setTitleColor(const QColor& color);

@@ -221,7 +221,7 @@ PaletteWindow::Form::Form(QWidget* content)
 }
 
 PaletteWindow::PaletteWindow(const QString& name, QWidget* parent)
-    : FramelessWindow2(parent), AppSettingsObserver(name), mContentWidget(new QWidget)
+    : FramelessWindow2(parent), AppSettingsObserver(name), mContentWidget(new QWidget(contentParent()))
 {
     ui = std::make_unique<Form>(mContentWidget);
 #if defined(Q_OS_MACOS)

@@ -4,14 +4,21 @@
 #include "widgets/windows/FramelessWindowBase.h"
 
 #include <QDebug>
+#include <QStackedWidget>
 
 TabWindowCommon::TabWindowCommon(FramelessWindowBase* window, const QString& name, DesignSize& design)
-    : AppSettingsObserver(name), mWidgetBody(new TabWindowBody(window)), mWindow(window), mDesign(design)
+    : AppSettingsObserver(name), mWidgetBody(new TabWindowBody(window->contentParent())), mWindow(window),
+      mDesign(design)
 {
     window->setKeepAspectRatio(true);
     window->setMinimumSize(350, 250);
     window->setStretch(1, 11);
     window->setContentWidget(mWidgetBody);
+}
+
+QWidget* TabWindowCommon::pageParent() const
+{
+    return mWidgetBody->stackedWidget();
 }
 
 void TabWindowCommon::setName(const QString& name)

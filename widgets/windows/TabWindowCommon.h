@@ -13,6 +13,9 @@ class TabWindowCommon : public AppSettingsObserver
 {
 public:
     void addTab(QWidget* page, const QString& title) { mWidgetBody->addTab(page, title); }
+    // The parent to make pages in: a page made elsewhere and added later is
+    // re-polished whole under the window's style sheets.
+    QWidget* pageParent() const;
     // Object name and observer name.
     void setName(const QString& name);
     void setFont(const QFont& font) { mWidgetBody->setTabFont(font); }

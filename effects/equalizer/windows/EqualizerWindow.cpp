@@ -54,7 +54,9 @@ struct CurveState
 EqualizerWindow::EqualizerWindow(const QString& name, QWidget* parent, const Form& form)
     : EqualizerBase(parent), WorkspaceObserver(name), mForm(form)
 {
-    mWidget = new QWidget(this);
+    // No title bar, before the content: dropping the frame's sheet re-polishes all it holds.
+    setTitleBarMode(1);
+    mWidget = new QWidget(contentParent());
     mWidget->setObjectName("mWidget");
     auto* verticalLayout = new QVBoxLayout(mWidget);
     verticalLayout->setObjectName("verticalLayout");
@@ -74,7 +76,6 @@ EqualizerWindow::EqualizerWindow(const QString& name, QWidget* parent, const For
     mWidget->resize(form.designSize);
 
     setContentWidget(mWidget);
-    setTitleBarMode(1);
     setShadowSize(kShadowSize);
     setResizable(false);
     if (form.reduced)
