@@ -361,6 +361,9 @@ void DynamicsDialog::resizeContents()
 void DynamicsDialog::showEvent(QShowEvent* event)
 {
     FramelessWindow::showEvent(event);
+    if (mChartStale) {
+        drawChart();
+    }
     resizeContents();
 }
 
@@ -400,19 +403,35 @@ void DynamicsDialog::deriveGain()
     saveAndSend(kGain, mDialGain->value(), true);
 }
 
+std::pair<QString, QString> DynamicsDialog::handleNames() const
+{
+    const QString handle = QString::fromLatin1(mKind.handle);
+    const QString ceiling = QString::fromLatin1(mKind.ceilingHandle);
+    return mTool->mCeilingReached ? std::pair{ceiling, handle} : std::pair{handle, ceiling};
+}
+
 void DynamicsDialog::redrawCurve()
 {
-    QString visible = QString::fromLatin1(mKind.handle);
-    QString hidden = QString::fromLatin1(mKind.ceilingHandle);
-    if (mTool->mCeilingReached) {
-        std::swap(visible, hidden);
+    // Level reports arrive many times a second: a hidden dialog draws its
+    // chart when it is shown.
+    if (isVisible()) {
+        drawChart();
+    } else {
+        mChartStale = true;
     }
+    mVolumeRight->setLevelLeft(int(mTool->mOutputLevel));
+    auto [visible, hidden] = handleNames();
+    emit updateChart(mTool->mCurveGreen, mTool->mCurveRed, mTool->mCurveGray, mTool->mHandle, visible, hidden);
+}
+
+void DynamicsDialog::drawChart()
+{
+    const auto [visible, hidden] = handleNames();
     mChart->setHandleVisible(visible, true).setHandleVisible(hidden, false).setHandlePosition(visible, mTool->mHandle);
     mChart->setLineSeriesData(QStringLiteral("Green"), mTool->mCurveGreen)
         .setLineSeriesData(QStringLiteral("Red"), mTool->mCurveRed)
         .setLineSeriesData(QStringLiteral("Gray"), mTool->mCurveGray);
-    mVolumeRight->setLevelLeft(int(mTool->mOutputLevel));
-    emit updateChart(mTool->mCurveGreen, mTool->mCurveRed, mTool->mCurveGray, mTool->mHandle, visible, hidden);
+    mChartStale = false;
 }
 
 // User actions.

@@ -13,6 +13,7 @@
 #include <QPointF>
 
 #include <memory>
+#include <utility>
 
 class Chart;
 class DialS1M5;
@@ -82,6 +83,8 @@ public:
     void setInputLevelRight(int tenths);
     void setOutputLevelRight(int tenths);
 
+    // Draws the model's curves and handles on the chart (at once while shown,
+    // else at the next show), feeds the output meter and emits updateChart.
     void redrawCurve();
     void resizeContents();
     // Stores the value with its own type (bool, double or float) and, if
@@ -120,6 +123,9 @@ private:
     void deriveGain();
     // A stored value limited to its knob; one that is not a number gives the default.
     float storedValue(const DialS1M5* dial);
+    // The handle shown and the one hidden: the ceiling handle once the curve reaches the top.
+    std::pair<QString, QString> handleNames() const;
+    void drawChart();
     // The setters of the knobs whose value only the model keeps.
     void setKnob(DialS1M5* dial, void (DynamicsTool::*modelSetter)(double), bool send, double value);
 
@@ -149,5 +155,6 @@ private:
     VolumeMeterS1M1* mVolumeRight = nullptr;
     QProgressBar* mCompressMeter = nullptr;
     Chart* mChart = nullptr;
+    bool mChartStale = false;
     SvgBackground mBackground;
 };

@@ -329,6 +329,7 @@ private slots:
         QScatterSeries* red = chart->handleMarker(prefix + "1");
         QVERIFY(green && red);
         QSignalSpy updates(dialog.get(), &DynamicsDialog::updateChart);
+        dialog->show();
         dialog->setGain(false, 20);
         dialog->setThreshold(false, -10);
         dialog->setRatio(false, 2);
@@ -348,6 +349,25 @@ private slots:
         // The handles are locked and without guides.
         QCOMPARE(green->property("LockX").toBool(), true);
         QVERIFY(!chart->handleGuide(prefix, Qt::Horizontal)->isVisible());
+    }
+
+    // Reports keep coming while the dialog is hidden: its chart is drawn when
+    // it is shown, while the curve still goes out at once.
+    void aHiddenDialogDrawsItsChartWhenShown()
+    {
+        auto dialog = makeDialog(false);
+        Chart* chart = dialog->findChild<Chart*>("compressorChart");
+        const QList<QPointF> before = chart->lineSeries().series("Gray")->points();
+        QSignalSpy updates(dialog.get(), &DynamicsDialog::updateChart);
+        dialog->setThreshold(false, -30);
+        dialog->setRatio(false, 4);
+        QCOMPARE(updates.size(), 2);
+        QVERIFY(dialog->tool().mCurveGray != before);
+        QCOMPARE(chart->lineSeries().series("Gray")->points(), before);
+        dialog->show();
+        QCOMPARE(chart->lineSeries().series("Gray")->points(), dialog->tool().mCurveGray);
+        dialog->setRatio(false, 2);
+        QCOMPARE(chart->lineSeries().series("Gray")->points(), dialog->tool().mCurveGray);
     }
 
     void theReductionBarTakesOnlyItsRange()
