@@ -82,11 +82,6 @@ std::unique_ptr<Ui_MainWindow_ZQ40> buildForm(MainWindow_ZQ40& window)
 
 MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
     : MainWindow_Base(parent), ui(buildForm(*this)), mDevice(std::make_unique<DeviceZQ40>()),
-      mProfSettingsWindow(std::make_unique<TabWidgetS1M1>(this)),
-      mProfSystemPage(std::make_unique<WidgetSytem2>(mProfSettingsWindow->pageParent())),
-      mProfAudioPage(std::make_unique<WidgetAudio2>(mProfSettingsWindow->pageParent())),
-      mProfAboutPage(std::make_unique<WidgetAbout2>(mProfSettingsWindow->pageParent())),
-      mProfDevicePage(std::make_unique<ZQ40_PrivateWidget4>(false, mProfSettingsWindow->pageParent())),
       mDucking(std::make_unique<ZQ40_PrivateWidget2>(this)), mEqIN1(std::make_unique<EqualizerS1M2>(QString(), this)),
       mEqIN2(std::make_unique<EqualizerS1M2>(QString(), this)), mEqHP(std::make_unique<EqualizerS1M1>(QString(), this)),
       mCompressorIN1(std::make_unique<CompressorS1M1>(QString(), this)),
@@ -122,12 +117,7 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
       mGameOutputOTGOUT(std::make_unique<OriginS2M5>(&ui->PageGameFieldOutput->contentWidget())),
       mGameOutputRECORDING(std::make_unique<OriginS2M5>(&ui->PageGameFieldOutput->contentWidget())),
       mCustomToneDialog(std::make_unique<ZQ40_PrivateWidget6>(this)),
-      mPaletteWindow(std::make_unique<PaletteWindow>(QString(), this)),
-      mGameSettingsWindow(std::make_unique<TabWidgetS1M2>(this)),
-      mGameSystemPage(std::make_unique<WidgetSytem2>(mGameSettingsWindow->pageParent())),
-      mGameAudioPage(std::make_unique<WidgetAudio2>(mGameSettingsWindow->pageParent())),
-      mGameAboutPage(std::make_unique<WidgetAbout2>(mGameSettingsWindow->pageParent())),
-      mGameDevicePage(std::make_unique<ZQ40_PrivateWidget4>(true, mGameSettingsWindow->pageParent()))
+      mPaletteWindow(std::make_unique<PaletteWindow>(QString(), this))
 {
     ui->statusBar->setStyleSheet(
         QStringLiteral("QStatusBar {   background-color: rgb(31, 31, 31);   color: white;}QSizeGrip {   image: none;  "
@@ -147,7 +137,6 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
     setupGamePlaybackField();
     setupGameOutputField();
     setupGameSettings();
-    connectAboutPages();
 
     if (!AppSettingsSubject::readSetting("ZQ40/PageID").isValid()) {
         AppSettingsSubject::writeSetting("ZQ40/PageID", 2);
@@ -231,7 +220,7 @@ void MainWindow_ZQ40::closeEvent(QCloseEvent* event)
                                       mPaletteWindow.get(),
                                       mHiFiSettingsWindow.get()};
     for (QWidget* window : floating) {
-        // The HiFi settings window exists once the HiFi page was entered.
+        // The settings windows exist once opened (HiFi's once its page was entered).
         if (window) {
             window->hide();
         }
@@ -240,8 +229,14 @@ void MainWindow_ZQ40::closeEvent(QCloseEvent* event)
 
 QList<FramelessWindow*> MainWindow_ZQ40::minimiseFollowers() const
 {
-    return {mProfSettingsWindow.get(), mEqHP.get(),        mEqIN1.get(),       mEqIN2.get(),      mCompressorIN1.get(),
-            mCompressorIN2.get(),      mExpanderIN1.get(), mExpanderIN2.get(), mDenoiseIN1.get(), mDenoiseIN2.get()};
+    QList<FramelessWindow*> followers = {mEqHP.get(),          mEqIN1.get(),         mEqIN2.get(),
+                                         mCompressorIN1.get(), mCompressorIN2.get(), mExpanderIN1.get(),
+                                         mExpanderIN2.get(),   mDenoiseIN1.get(),    mDenoiseIN2.get()};
+    // The settings window exists once it was opened.
+    if (mProfSettingsWindow) {
+        followers.prepend(mProfSettingsWindow.get());
+    }
+    return followers;
 }
 
 void MainWindow_ZQ40::changeEvent(QEvent* event)

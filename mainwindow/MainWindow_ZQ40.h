@@ -2,6 +2,7 @@
 
 #include "connect/MainWindow_Base.h"
 #include "device/DeviceType1.h"
+#include "mainwindow/PendingCalls.h"
 
 #include <QByteArray>
 #include <QList>
@@ -50,8 +51,9 @@ class ZQ40_PrivateWidget9;
 // Prof and HiFi pages in one stack, every strip, effect dialog and settings
 // window of the console, and the busy window shown while a workspace or the
 // device's state loads. The constructor builds every member, places and
-// wires them (dialogs and headers, the Prof columns, the Game rows, the Game
-// settings window) and hands the device to the connection of its base.
+// wires them (dialogs and headers, the Prof columns, the Game rows) and hands
+// the device to the connection of its base; the settings windows are built
+// when first opened.
 // Closing the window only hides it and its floating windows.
 class MainWindow_ZQ40 : public MainWindow_Base
 {
@@ -100,6 +102,11 @@ public:
     void switchMode(int page);
     // Builds the HiFi page and its settings window the first time it is called.
     void ensureHiFiPage();
+    // Build the Prof and the Game settings window with their pages the first
+    // time they are called; what reached them before (reports, the unit's
+    // audio settings, language and theme broadcasts) is applied then.
+    void ensureProfSettings();
+    void ensureGameSettings();
     // "Unlock", the PCM and DSD rates for 1..13, empty above.
     static QString streamFormatName(quint8 code);
     // The HiFi tree's balance (-19..19 half-dB steps) of the device's code:
@@ -149,6 +156,21 @@ private:
     void setupGamePlaybackField();
     void setupGameOutputField();
     void setupGameSettings();
+    void buildProfSettings();
+    void buildGameSettings();
+    // A settings broadcast for the observers of a settings window not built yet.
+    void keepBroadcast(PendingCalls& calls, bool game, const QString& attribute, const QString& value);
+    // A change of a page both settings windows have, made in each once it is
+    // built; the latest change of a key replaces the one kept before.
+    template <typename Page>
+    void toBothSettings(const QString& key, std::unique_ptr<Page> MainWindow_ZQ40::*prof,
+                        std::unique_ptr<Page> MainWindow_ZQ40::*game, const std::function<void(Page&)>& change)
+    {
+        mProfSettingsCalls.call(key, [this, prof, change] { change(*(this->*prof)); });
+        mGameSettingsCalls.call(key, [this, game, change] { change(*(this->*game)); });
+    }
+    void toDeviceTrees(const QString& key, const std::function<void(ZQ40_PrivateWidget4&)>& change);
+    void toAudioPages(const QString& key, const std::function<void(WidgetAudio2&)>& change);
 
     // The size rule of a page; a fixed size of width x 645, scaled.
     void applyPageSize(int page);
@@ -178,11 +200,13 @@ public:
     // The members in the order they are built.
     std::unique_ptr<Ui_MainWindow_ZQ40> ui;
     std::unique_ptr<DeviceZQ40> mDevice;
+    // Built by ensureProfSettings(), none before; calls for them wait in mProfSettingsCalls.
     std::unique_ptr<TabWidgetS1M1> mProfSettingsWindow;
     std::unique_ptr<WidgetSytem2> mProfSystemPage;
     std::unique_ptr<WidgetAudio2> mProfAudioPage;
     std::unique_ptr<WidgetAbout2> mProfAboutPage;
     std::unique_ptr<ZQ40_PrivateWidget4> mProfDevicePage;
+    PendingCalls mProfSettingsCalls;
     // 0 factory, 1 Game, 2 Prof, 3 HiFi.
     int mCurrentPage = 2;
     // Workspace observers of the Prof and Game pages, in loading order.
@@ -232,11 +256,13 @@ public:
     std::unique_ptr<OriginS2M5> mGameOutputRECORDING;
     std::unique_ptr<ZQ40_PrivateWidget6> mCustomToneDialog;
     std::unique_ptr<PaletteWindow> mPaletteWindow;
+    // Built by ensureGameSettings(), none before; calls for them wait in mGameSettingsCalls.
     std::unique_ptr<TabWidgetS1M2> mGameSettingsWindow;
     std::unique_ptr<WidgetSytem2> mGameSystemPage;
     std::unique_ptr<WidgetAudio2> mGameAudioPage;
     std::unique_ptr<WidgetAbout2> mGameAboutPage;
     std::unique_ptr<ZQ40_PrivateWidget4> mGameDevicePage;
+    PendingCalls mGameSettingsCalls;
     // Built the first time the HiFi page is entered; a child of PageHiFi.
     HIFI_Widget* mHiFiPage = nullptr;
     bool mHiFiPageCreated = false;
@@ -254,6 +280,8 @@ public:
 private:
     // Whether the settings broadcast has seen a scale-factor change.
     bool mScaleChangeSeen = false;
+    // The factor of the floating windows, for those built later.
+    double mFloatingScale = 1.0;
     // The last language broadcast with factory pictures.
     QString mFactoryLanguage;
 
@@ -282,7 +310,6 @@ private:
     // Update requests of the about pages (Updates file): each page forwards a
     // firmware request to its own device slot.
     using AboutForward = void (DeviceZQ40::*)(QString, QString, QString);
-    void connectAboutPages();
     void connectAboutPage(WidgetAbout2& page, AboutForward forward);
     void onAboutUpdateRequest(const QString& objectName, const QString& attribute, const QString& value,
                               AboutForward forward);

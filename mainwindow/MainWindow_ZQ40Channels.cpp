@@ -206,14 +206,15 @@ void MainWindow_ZQ40::handleOutputFrame(const DeviceType1::FrameInfo& frame)
              }
              w.mOutputConfig = int(config);
              w.mOutputHP->setCurrentConfig(w.mOutputConfig, false);
-             w.mProfDevicePage->setOutputSelect(r.value);
-             w.mGameDevicePage->setOutputSelect(r.value);
+             w.toDeviceTrees(QStringLiteral("OutputSelect"),
+                             [value = r.value](ZQ40_PrivateWidget4& tree) { tree.setOutputSelect(value); });
              w.mGameOutputHP->setOutputDeviceConfig(w.mOutputConfig, false);
          }},
         {groups({Oc_ch_1}), Oa_option, Oa_option, nullptr, nullptr,
          [](Window& w, const Report& r) {
              w.mOutputHP->setConfigList(r.value);
-             w.mProfDevicePage->setOutRange(qint8(r.value & 0xFF));
+             w.mProfSettingsCalls.call(QStringLiteral("OutRange"),
+                                       [&w, range = qint8(r.value & 0xFF)] { w.mProfDevicePage->setOutRange(range); });
          }},
         {groups({Oc_ch_1}), Oa_hpgain, Oa_hpgain, nullptr, nullptr,
          [](Window& w, const Report& r) {

@@ -104,21 +104,21 @@ void MainWindow_ZQ40::onUSBAudioAttribute(QString attribute, QString value)
         ui->PageProfFieldHead->setBufferSizeList(listOf<quint32>(sizes), size);
         ui->PageGameFieldHead->setSampleRateList(listOf<quint32>(rates), rate);
         ui->PageGameFieldHead->setBufferSizeList(listOf<quint32>(sizes), size);
-        for (WidgetAudio2* page : {mProfAudioPage.get(), mGameAudioPage.get()}) {
-            page->setSampleRates(listOf<unsigned>(rates), rate);
-            page->setBufferSizes(listOf<unsigned>(sizes), size);
-        }
+        toAudioPages(QStringLiteral("SampleRates"),
+                     [rates, rate](WidgetAudio2& page) { page.setSampleRates(listOf<unsigned>(rates), rate); });
+        toAudioPages(QStringLiteral("BufferSizes"),
+                     [sizes, size](WidgetAudio2& page) { page.setBufferSizes(listOf<unsigned>(sizes), size); });
         setEffectsAvailable(rate <= kEffectsRateLimit);
     } else if (attribute == QLatin1String("BufferSize")) {
         const QList<int> sizes = api.getBufferSizeOfActiveDeviceSupported();
         const int size = api.getBufferSizeOfActiveDevice();
         ui->PageProfFieldHead->setBufferSizeList(listOf<quint32>(sizes), size);
         ui->PageGameFieldHead->setBufferSizeList(listOf<quint32>(sizes), size);
-        mProfAudioPage->setBufferSizes(listOf<unsigned>(sizes), size);
-        mGameAudioPage->setBufferSizes(listOf<unsigned>(sizes), size);
+        toAudioPages(QStringLiteral("BufferSizes"),
+                     [sizes, size](WidgetAudio2& page) { page.setBufferSizes(listOf<unsigned>(sizes), size); });
     } else if (attribute == QLatin1String("SafeMode")) {
-        mProfAudioPage->setSafeMode(api.getSafeModeOfActiveDevice());
-        mGameAudioPage->setSafeMode(api.getSafeModeOfActiveDevice());
+        toAudioPages(QStringLiteral("SafeMode"),
+                     [safe = api.getSafeModeOfActiveDevice()](WidgetAudio2& page) { page.setSafeMode(safe); });
     }
 }
 

@@ -178,12 +178,25 @@ void MainWindow_ZQ40::setupGameOutputField()
         {mGameOutputHP.get(), mGameOutputOTGOUT.get(), mGameOutputRECORDING.get()});
 }
 
-void MainWindow_ZQ40::setupGameSettings()
+void MainWindow_ZQ40::ensureGameSettings()
+{
+    if (!mGameSettingsWindow) {
+        buildGameSettings();
+        mGameSettingsCalls.release();
+    }
+}
+
+void MainWindow_ZQ40::buildGameSettings()
 {
     AppSettingsSubject& settings = AppSettingsSubject::instance();
     const QFont font = GlobalFont::font();
     DeviceZQ40* device = mDevice.get();
 
+    mGameSettingsWindow = std::make_unique<TabWidgetS1M2>(this);
+    mGameSystemPage = std::make_unique<WidgetSytem2>(mGameSettingsWindow->pageParent());
+    mGameAudioPage = std::make_unique<WidgetAudio2>(mGameSettingsWindow->pageParent());
+    mGameAboutPage = std::make_unique<WidgetAbout2>(mGameSettingsWindow->pageParent());
+    mGameDevicePage = std::make_unique<ZQ40_PrivateWidget4>(true, mGameSettingsWindow->pageParent());
     ConsoleSettings::setUpWindow(*mGameSettingsWindow, *mGameSettingsWindow, this, mGameSystemPage.get(),
                                  mGameDevicePage.get(), mGameAudioPage.get(), mGameAboutPage.get());
     settings.addObserver(mGameSettingsWindow.get());
@@ -214,6 +227,15 @@ void MainWindow_ZQ40::setupGameSettings()
     connect(mGameDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, this,
             &MainWindow_ZQ40::in_mGameDevicePage_attributeChanged);
     settings.addObserver(mGameDevicePage.get());
+
+    connectAboutPage(*mGameAboutPage, &DeviceZQ40::in_fieldHead_attributeChanged);
+    mGameSettingsWindow->setScaleFactor(mFloatingScale);
+}
+
+void MainWindow_ZQ40::setupGameSettings()
+{
+    AppSettingsSubject& settings = AppSettingsSubject::instance();
+    const QFont font = GlobalFont::font();
 
     mCustomToneDialog->setParent(this);
     mCustomToneDialog->hide();

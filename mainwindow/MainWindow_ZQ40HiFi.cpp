@@ -61,7 +61,7 @@ void MainWindow_ZQ40::setupHiFiPage()
     mHiFiSystemPage = std::make_unique<WidgetSytem2>(window.pageParent());
     mHiFiAboutPage = std::make_unique<WidgetAbout2>(window.pageParent());
     mHiFiDevicePage = std::make_unique<ZQ40_PrivateWidget7>(window.pageParent());
-    window.setScaleFactor(mProfSettingsWindow->scaleFactor());
+    window.setScaleFactor(mFloatingScale);
     window.setTabStretch({60, 72, 64, 72, 64, 72, 60});
     window.setThemeColor(kHiFiAccent);
     window.setResizable(false);

@@ -143,7 +143,7 @@ void MainWindow_ZQ40::enterGamePage()
 {
     showPage(1);
     setWindowBackground(QColor(18, 19, 23));
-    mGameDevicePage->setModeSelect(1);
+    mGameSettingsCalls.call(QStringLiteral("ModeSelect"), [this] { mGameDevicePage->setModeSelect(1); });
     AppSettingsSubject& settings = AppSettingsSubject::instance();
     settings.modifyTheme(AppSettingsSubject::readSetting("ZQ40/Theme").toString());
     mPaletteWindow->setCommonColors(settings.themeHistory());
@@ -175,7 +175,9 @@ void MainWindow_ZQ40::connectGameHandlers()
 
     connect(mGameOutputHP.get(), &StripBase::attributeChanged, this, [this](QString, QString attribute, QString value) {
         if (attribute == QLatin1String("CurrentConfig")) {
-            selectOutput(*mGameDevicePage, number(value) - 1);
+            const int index = number(value) - 1;
+            mGameSettingsCalls.call(QStringLiteral("OutputSelect=%1").arg(index),
+                                    [this, index] { selectOutput(*mGameDevicePage, index); });
         }
     });
     // The Game unit's three effect dials drive the Prof dialogs' parameters.
@@ -261,7 +263,7 @@ void MainWindow_ZQ40::enterProfPage()
     device->in_fieldOutput_attributeChanged(QStringLiteral("Output_OTGOUT"), sourceKey, mOutputOTGOUT->audioSource());
 
     showPage(2);
-    mProfDevicePage->setModeSelect(2);
+    mProfSettingsCalls.call(QStringLiteral("ModeSelect"), [this] { mProfDevicePage->setModeSelect(2); });
 }
 
 void MainWindow_ZQ40::connectProfHandlers()
@@ -381,7 +383,9 @@ void MainWindow_ZQ40::in_mOutputHP_attributeChanged(QString objectName, QString 
                 toggle(mEqHP.get());
             }
         } else if (attribute == QLatin1String("CurrentConfig")) {
-            selectOutput(*mProfDevicePage, number(value) - 1);
+            const int index = number(value) - 1;
+            mProfSettingsCalls.call(QStringLiteral("OutputSelect=%1").arg(index),
+                                    [this, index] { selectOutput(*mProfDevicePage, index); });
         } else {
             shared = true;
         }

@@ -146,11 +146,11 @@ void MainWindow_ZQ40::handleRunningReport(int reg, qint32 value)
         {Sa_long_press_bottom_button, {&ZQ40_PrivateWidget4::setLongPressDown, QString()}},
         {Sa_device_language, {&ZQ40_PrivateWidget4::setDeviceLang, QStringLiteral("DeviceLang")}}};
     if (const auto row = kBothTrees.constFind(reg); row != kBothTrees.constEnd()) {
-        for (ZQ40_PrivateWidget4* tree : {mProfDevicePage.get(), mGameDevicePage.get()}) {
-            if (row->list.isEmpty() || SettingsTreeRows::holdsEntry(*tree, row->list, value)) {
-                (tree->*row->setter)(value);
+        toDeviceTrees(QStringLiteral("%1=%2").arg(reg).arg(value), [row = *row, value](ZQ40_PrivateWidget4& tree) {
+            if (row.list.isEmpty() || SettingsTreeRows::holdsEntry(tree, row.list, value)) {
+                (tree.*row.setter)(value);
             }
-        }
+        });
         // The Prof output panel keeps its values per configuration under a memory.
         if (reg == Sa_volume_memory) {
             mOutputHP->setVolumeMemory(value != 0);
@@ -180,13 +180,14 @@ void MainWindow_ZQ40::handleRunningReport(int reg, qint32 value)
         break;
     }
     case Sa_vu_style:
-        if (SettingsTreeRows::holdsEntry(*mProfDevicePage, QStringLiteral("VUStyle"), value)) {
-            mProfDevicePage->setVUStyle(value);
-        }
+        mProfSettingsCalls.call(QStringLiteral("VUStyle=%1").arg(value), [this, value] {
+            if (SettingsTreeRows::holdsEntry(*mProfDevicePage, QStringLiteral("VUStyle"), value)) {
+                mProfDevicePage->setVUStyle(value);
+            }
+        });
         break;
     case Sa_auto_power:
-        mProfDevicePage->setAutoOff(value != 0);
-        mGameDevicePage->setAutoOff(value != 0);
+        toDeviceTrees(QStringLiteral("AutoOff"), [value](ZQ40_PrivateWidget4& tree) { tree.setAutoOff(value != 0); });
         break;
     case Sa_otg_state: {
         const bool covered = value == 0;
@@ -214,8 +215,10 @@ void MainWindow_ZQ40::handleVersionReport(int reg, qint32 value)
 {
     if (reg == Sa_hardware_version) {
         const QString text = QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
-        mProfAboutPage->setHardwareVersion(text);
-        mGameAboutPage->setHardwareVersion(text);
+        mProfSettingsCalls.call(QStringLiteral("HardwareVersion"),
+                                [this, text] { mProfAboutPage->setHardwareVersion(text); });
+        mGameSettingsCalls.call(QStringLiteral("HardwareVersion"),
+                                [this, text] { mGameAboutPage->setHardwareVersion(text); });
     } else if (inRange(reg, Sa_software_version, Sa_esports_version)) {
         const int entry = reg - Sa_software_version + 1;
         mFirmwareVersions[entry] = value;

@@ -54,13 +54,6 @@ void MainWindow_ZQ40::on_PageFctyPushButton2_clicked()
     }
 }
 
-void MainWindow_ZQ40::connectAboutPages()
-{
-    // The HiFi page's is connected when it is built, with the HiFi page.
-    connectAboutPage(*mProfAboutPage, &DeviceZQ40::in_fieldHead_attributeChanged);
-    connectAboutPage(*mGameAboutPage, &DeviceZQ40::in_fieldHead_attributeChanged);
-}
-
 void MainWindow_ZQ40::connectAboutPage(WidgetAbout2& page, AboutForward forward)
 {
     connect(&page, &WidgetAbout2::attributeChanged, this,

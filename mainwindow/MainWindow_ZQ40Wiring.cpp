@@ -94,34 +94,6 @@ void MainWindow_ZQ40::setupDialogs()
     connect(&workspace, &WorkspaceSubject::attributeChanged, this,
             &MainWindow_ZQ40::in_WorkspaceSubject_attributeChanged);
 
-    ConsoleSettings::setUpWindow(*mProfSettingsWindow, *mProfSettingsWindow, this, mProfSystemPage.get(),
-                                 mProfDevicePage.get(), mProfAudioPage.get(), mProfAboutPage.get());
-    settings.addObserver(mProfSettingsWindow.get());
-
-    mProfSystemPage->setName(QStringLiteral("SettingsSystem"));
-    mProfSystemPage->setFont(font);
-    ConsoleSettings::fillSystemPage(*mProfSystemPage, mProfDevicePage->themeColor(), false);
-    connect(mProfSystemPage.get(), &WidgetSytem2::attributeChanged, this,
-            &MainWindow_ZQ40::in_mProfSystemPage_attributeChanged);
-    settings.addObserver(mProfSystemPage.get());
-
-    mProfAudioPage->setName(QStringLiteral("SettingsAudio"));
-    mProfAudioPage->setFont(font);
-    settings.addObserver(mProfAudioPage.get());
-
-    mProfAboutPage->setName(QStringLiteral("SettingsAbout"));
-    mProfAboutPage->setFont(font);
-    mProfAboutPage->setModelName(QStringLiteral("ZQ40"));
-    mProfAboutPage->setFirmwareFileFilter(firmwareFileFilter());
-    mProfAboutPage->setThemeColor(QColor(0, 211, 127), false);
-    settings.addObserver(mProfAboutPage.get());
-
-    mProfDevicePage->setName(QStringLiteral("SettingsDevice"));
-    mProfDevicePage->setFont(font);
-    connect(mProfDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, device,
-            &DeviceZQ40::in_fieldHead_attributeChanged);
-    settings.addObserver(mProfDevicePage.get());
-
     mDucking->setParent(this);
     mDucking->hide();
     mDucking->setName(QStringLiteral("Ducking"))->setFont(font);
@@ -175,8 +147,6 @@ void MainWindow_ZQ40::setupDialogs()
     mTimerLoading.setInterval(10000);
     connect(&mTimerLoading, &QTimer::timeout, this, &MainWindow_ZQ40::in_mTimerLoading_timeout);
 
-    connect(mProfDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, this,
-            &MainWindow_ZQ40::in_mProfDevicePage_attributeChanged);
     connect(ui->PageProfSplitterIE_MLO, &QSplitter::splitterMoved, this, [this] {
         AppSettingsSubject::writeSetting("ZQ40/PageProfFactor1", ui->PageProfSplitterIE_MLO->saveState());
     });
@@ -184,6 +154,86 @@ void MainWindow_ZQ40::setupDialogs()
             [this] { AppSettingsSubject::writeSetting("ZQ40/PageProfFactor2", ui->PageProfSplitterL_O->saveState()); });
     connect(&settings, &AppSettingsSubject::attributeChanged, this,
             &MainWindow_ZQ40::in_AppSettingsSubject_attributeChanged);
+}
+
+void MainWindow_ZQ40::ensureProfSettings()
+{
+    if (!mProfSettingsWindow) {
+        buildProfSettings();
+        mProfSettingsCalls.release();
+    }
+}
+
+void MainWindow_ZQ40::buildProfSettings()
+{
+    AppSettingsSubject& settings = AppSettingsSubject::instance();
+    const QFont font = GlobalFont::font();
+    DeviceZQ40* device = mDevice.get();
+
+    mProfSettingsWindow = std::make_unique<TabWidgetS1M1>(this);
+    mProfSystemPage = std::make_unique<WidgetSytem2>(mProfSettingsWindow->pageParent());
+    mProfAudioPage = std::make_unique<WidgetAudio2>(mProfSettingsWindow->pageParent());
+    mProfAboutPage = std::make_unique<WidgetAbout2>(mProfSettingsWindow->pageParent());
+    mProfDevicePage = std::make_unique<ZQ40_PrivateWidget4>(false, mProfSettingsWindow->pageParent());
+    ConsoleSettings::setUpWindow(*mProfSettingsWindow, *mProfSettingsWindow, this, mProfSystemPage.get(),
+                                 mProfDevicePage.get(), mProfAudioPage.get(), mProfAboutPage.get());
+    settings.addObserver(mProfSettingsWindow.get());
+
+    mProfSystemPage->setName(QStringLiteral("SettingsSystem"));
+    mProfSystemPage->setFont(font);
+    ConsoleSettings::fillSystemPage(*mProfSystemPage, mProfDevicePage->themeColor(), false);
+    connect(mProfSystemPage.get(), &WidgetSytem2::attributeChanged, this,
+            &MainWindow_ZQ40::in_mProfSystemPage_attributeChanged);
+    settings.addObserver(mProfSystemPage.get());
+
+    mProfAudioPage->setName(QStringLiteral("SettingsAudio"));
+    mProfAudioPage->setFont(font);
+    settings.addObserver(mProfAudioPage.get());
+
+    mProfAboutPage->setName(QStringLiteral("SettingsAbout"));
+    mProfAboutPage->setFont(font);
+    mProfAboutPage->setModelName(QStringLiteral("ZQ40"));
+    mProfAboutPage->setFirmwareFileFilter(firmwareFileFilter());
+    mProfAboutPage->setThemeColor(QColor(0, 211, 127), false);
+    settings.addObserver(mProfAboutPage.get());
+
+    mProfDevicePage->setName(QStringLiteral("SettingsDevice"));
+    mProfDevicePage->setFont(font);
+    connect(mProfDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, device,
+            &DeviceZQ40::in_fieldHead_attributeChanged);
+    settings.addObserver(mProfDevicePage.get());
+
+    connect(mProfDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, this,
+            &MainWindow_ZQ40::in_mProfDevicePage_attributeChanged);
+    connectAboutPage(*mProfAboutPage, &DeviceZQ40::in_fieldHead_attributeChanged);
+    mProfSettingsWindow->setScaleFactor(mFloatingScale);
+}
+
+void MainWindow_ZQ40::keepBroadcast(PendingCalls& calls, bool game, const QString& attribute, const QString& value)
+{
+    if (calls.released()) {
+        return;
+    }
+    calls.call(QStringLiteral("Broadcast/") + attribute, [this, game, attribute, value] {
+        const QList<AppSettingsObserver*> observers =
+            game ? QList<AppSettingsObserver*>{mGameSettingsWindow.get(), mGameSystemPage.get(), mGameAudioPage.get(),
+                                               mGameAboutPage.get(), mGameDevicePage.get()}
+                 : QList<AppSettingsObserver*>{mProfSettingsWindow.get(), mProfSystemPage.get(), mProfAudioPage.get(),
+                                               mProfAboutPage.get(), mProfDevicePage.get()};
+        for (AppSettingsObserver* observer : observers) {
+            observer->appSettingsChanged(QString(), attribute, value);
+        }
+    });
+}
+
+void MainWindow_ZQ40::toDeviceTrees(const QString& key, const std::function<void(ZQ40_PrivateWidget4&)>& change)
+{
+    toBothSettings(key, &MainWindow_ZQ40::mProfDevicePage, &MainWindow_ZQ40::mGameDevicePage, change);
+}
+
+void MainWindow_ZQ40::toAudioPages(const QString& key, const std::function<void(WidgetAudio2&)>& change)
+{
+    toBothSettings(key, &MainWindow_ZQ40::mProfAudioPage, &MainWindow_ZQ40::mGameAudioPage, change);
 }
 
 void MainWindow_ZQ40::setupFactoryHead()
@@ -271,6 +321,7 @@ void MainWindow_ZQ40::in_PageProfFieldHead_attributeChanged(QString objectName, 
     Q_UNUSED(attribute);
     Q_UNUSED(value);
     if (objectName == QLatin1String("SystemSettings")) {
+        ensureProfSettings();
         mProfSettingsWindow->show();
     }
 }
@@ -280,6 +331,7 @@ void MainWindow_ZQ40::in_PageGameFieldHead_attributeChanged(QString objectName, 
     Q_UNUSED(attribute);
     Q_UNUSED(value);
     if (objectName == QLatin1String("SystemSettings")) {
+        ensureGameSettings();
         mGameSettingsWindow->show();
     }
 }
@@ -287,6 +339,15 @@ void MainWindow_ZQ40::in_PageGameFieldHead_attributeChanged(QString objectName, 
 void MainWindow_ZQ40::in_AppSettingsSubject_attributeChanged(QString objectName, QString attribute, QString value)
 {
     Q_UNUSED(objectName);
+    // The observers of the settings windows not built yet take the broadcast when they are.
+    static const QHash<QString, QString> kObserverAttribute = {
+        {QStringLiteral("ModifyScaleFactor"), QStringLiteral("ScaleFactor")},
+        {QStringLiteral("ModifyLanguage"), QStringLiteral("Language")},
+        {QStringLiteral("ModifyTheme"), QStringLiteral("Theme")}};
+    if (const auto kept = kObserverAttribute.constFind(attribute); kept != kObserverAttribute.constEnd()) {
+        keepBroadcast(mProfSettingsCalls, false, *kept, value);
+        keepBroadcast(mGameSettingsCalls, true, *kept, value);
+    }
     if (attribute == QLatin1String("ModifyScaleFactor")) {
         changeScaleFactor(value);
     } else if (attribute == QLatin1String("ModifyLanguage")) {
@@ -295,7 +356,8 @@ void MainWindow_ZQ40::in_AppSettingsSubject_attributeChanged(QString objectName,
         const QColor colour = QColor::fromString(value);
         if (colour.isValid()) {
             applyGameTheme(value);
-            mGameAboutPage->setThemeColor(colour, true);
+            mGameSettingsCalls.call(QStringLiteral("AboutTheme"),
+                                    [this, colour] { mGameAboutPage->setThemeColor(colour, true); });
         }
     }
 }
@@ -320,7 +382,10 @@ void MainWindow_ZQ40::changeScaleFactor(const QString& value)
     if (mCurrentPage != 0) {
         applyPageSize(mCurrentPage);
     }
-    mProfSettingsWindow->setScaleFactor(factor);
+    mFloatingScale = factor;
+    if (mProfSettingsWindow) {
+        mProfSettingsWindow->setScaleFactor(factor);
+    }
     mDucking->setScaleFactor(factor);
     mEqIN1->setScaleFactor(factor);
     mEqIN2->setScaleFactor(factor);
@@ -331,7 +396,9 @@ void MainWindow_ZQ40::changeScaleFactor(const QString& value)
     mExpanderIN2->setScaleFactor(factor);
     mDenoiseIN1->setScaleFactor(factor);
     mDenoiseIN2->setScaleFactor(factor);
-    mGameSettingsWindow->setScaleFactor(factor);
+    if (mGameSettingsWindow) {
+        mGameSettingsWindow->setScaleFactor(factor);
+    }
     mCustomToneDialog->setScaleFactor(factor);
     mPaletteWindow->setScaleFactor(factor);
     if (mHiFiSettingsWindow) {

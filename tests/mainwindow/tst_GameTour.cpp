@@ -145,6 +145,7 @@ private slots:
 
         // The replay runs it again from step 1, in the language of the moment.
         AppSettingsSubject::instance().modifyLanguage(QStringLiteral("Chinese"));
+        console.window.ensureGameSettings();
         emit console.window.mGameSystemPage->attributeChanged(QStringLiteral("SettingsSystem"),
                                                               QStringLiteral("TeachingTips"), QStringLiteral("1"));
         QVERIFY(ended.isNull());

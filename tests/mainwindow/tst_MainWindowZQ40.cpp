@@ -27,6 +27,7 @@
 #include "fields/headers/FieldHeadS1M4.h"
 #include "mainwindow/LinkedConsole.h"
 #include "mainwindow/MainWindow_ZQ40.h"
+#include "mainwindow/PendingCalls.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget2.h"
 #include "panels/ZQ40_PrivateWidget3.h"
@@ -324,7 +325,14 @@ private slots:
         QVERIFY(console.isOpen());
         MainWindow_ZQ40& window = *console.window;
         window.show();
+        // Closing before the settings windows exist hides the others.
+        window.mEqHP->show();
+        QVERIFY(!window.close());
+        QVERIFY(!window.mEqHP->isVisible());
+        window.show();
         // Closing before the HiFi settings window exists hides the others.
+        window.ensureProfSettings();
+        window.ensureGameSettings();
         window.mProfSettingsWindow->show();
         QVERIFY(!window.mHiFiSettingsWindow);
         QVERIFY(!window.close());
@@ -365,6 +373,11 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.mEqIN1->show();
+        // Before the settings window exists, then with it open.
+        window.setWindowState(Qt::WindowMinimized);
+        window.setWindowState(Qt::WindowNoState);
+        QVERIFY(window.mEqIN1->isVisible());
+        window.ensureProfSettings();
         window.mProfSettingsWindow->show();
         window.mDucking->show();
         window.mEqIN2->show();
@@ -398,22 +411,30 @@ private slots:
                  QStringList({"FieldInput", "Input_IN1", "Input_IN2", "Input_OTGIN", "FieldPlayback", "Mixer_PB12",
                               "Mixer_PB34", "Mixer_PB56", "FieldOutput", "Output_HP", "Output_OTGOUT",
                               "Output_RECORDING", "Custom"}));
-        // The Game settings set-up registers its windows last, in this order.
+        // The Game set-up registers its floating windows last; the Game settings
+        // window, built when first opened, registers its own after them.
         const QList<AppSettingsObserver*>& observers = AppSettingsSubject::instance().observers();
-        const QList<AppSettingsObserver*> last = observers.mid(observers.size() - 7);
-        QCOMPARE(last, QList<AppSettingsObserver*>({window.mGameSettingsWindow.get(), window.mGameSystemPage.get(),
-                                                    window.mGameAudioPage.get(), window.mGameAboutPage.get(),
-                                                    window.mGameDevicePage.get(), window.mCustomToneDialog.get(),
-                                                    window.mPaletteWindow.get()}));
+        QCOMPARE(observers.mid(observers.size() - 2),
+                 QList<AppSettingsObserver*>({window.mCustomToneDialog.get(), window.mPaletteWindow.get()}));
+        window.ensureGameSettings();
+        QCOMPARE(observers.mid(observers.size() - 5),
+                 QList<AppSettingsObserver*>({window.mGameSettingsWindow.get(), window.mGameSystemPage.get(),
+                                              window.mGameAudioPage.get(), window.mGameAboutPage.get(),
+                                              window.mGameDevicePage.get()}));
     }
 
     void settingsWindowsAndTheirTabs()
     {
         MainWindow_ZQ40 window;
-        for (TabWindowCommon* settings : {static_cast<TabWindowCommon*>(window.mProfSettingsWindow.get()),
-                                          static_cast<TabWindowCommon*>(window.mGameSettingsWindow.get())}) {
-            QCOMPARE(tabTexts(settings->body()), QStringList({"System", "Device", "ASIO", "About"}));
-        }
+        // Built when first opened; a window built after a broadcast takes it.
+        QVERIFY(!window.mProfSettingsWindow);
+        QVERIFY(!window.mGameSettingsWindow);
+        window.ensureProfSettings();
+        QCOMPARE(tabTexts(window.mProfSettingsWindow->body()), QStringList({"System", "Device", "ASIO", "About"}));
+        AppSettingsSubject::instance().modifyLanguage("Chinese");
+        window.ensureGameSettings();
+        QCOMPARE(tabTexts(window.mGameSettingsWindow->body()),
+                 QStringList({"系统设置", "设备设置", "采样率设置", "关于"}));
         QCOMPARE(window.mProfSettingsWindow->objectName(), QString("Settings"));
         QCOMPARE(window.mGameSettingsWindow->objectName(), QString("Settings"));
         QCOMPARE(window.mProfSettingsWindow->body()->stackedWidget()->widget(2), window.mProfAudioPage.get());
@@ -430,15 +451,36 @@ private slots:
         }
     }
 
+    void pendingCallsKeepTheLatestOfAKeyInOrder()
+    {
+        PendingCalls calls;
+        QStringList made;
+        calls.call("a", [&made] { made << "a1"; });
+        calls.call("b", [&made] { made << "b"; });
+        calls.call("a", [&made] { made << "a2"; });
+        calls.call("c", [&made, &calls] {
+            made << "c";
+            // Made while releasing: at once.
+            calls.call("d", [&made] { made << "d"; });
+        });
+        QVERIFY(made.isEmpty());
+        QVERIFY(!calls.released());
+        calls.release();
+        QCOMPARE(made, QStringList({"b", "a2", "c", "d"}));
+        calls.release();
+        calls.call("a", [&made] { made << "a3"; });
+        QCOMPARE(made, QStringList({"b", "a2", "c", "d", "a3"}));
+    }
+
     void headerSettingsButtonsOpenTheirWindows()
     {
         LinkedConsole console;
         MainWindow_ZQ40& window = *console.window;
         emit window.ui->PageProfFieldHead->attributeChanged("Workspace", "Clicked", "1");
-        QVERIFY(!window.mProfSettingsWindow->isVisible());
+        QVERIFY(!window.mProfSettingsWindow);
         emit window.ui->PageProfFieldHead->attributeChanged("SystemSettings", "Clicked", "1");
         QVERIFY(window.mProfSettingsWindow->isVisible());
-        QVERIFY(!window.mGameSettingsWindow->isVisible());
+        QVERIFY(!window.mGameSettingsWindow);
         emit window.ui->PageGameFieldHead->attributeChanged("SystemSettings", "Clicked", "1");
         QVERIFY(window.mGameSettingsWindow->isVisible());
         QCOMPARE(console.written(), QList<QByteArray>());
@@ -499,6 +541,7 @@ private slots:
         panel.setConfigList(0);
         panel.setCurrentConfig(7, false);
         console.written();
+        console.window->ensureProfSettings();
         emit console.window->mProfDevicePage->attributeChanged("SettingsDevice", attribute, value);
         QCOMPARE(panel.currentConfig(), config);
         QCOMPARE(panel.typeSelector()->selectableMask(), mask);
@@ -586,8 +629,12 @@ private slots:
         for (const QString& key : keys) {
             QCOMPARE(AppSettingsSubject::readSetting(key).toByteArray(), QByteArray("stored"));
         }
-        // The factory page keeps its size; every floating window follows the factor.
+        // The factory page keeps its size; every floating window follows the
+        // factor, the settings windows built after the change as well.
         QCOMPARE(window.size(), size);
+        QVERIFY(!window.mProfSettingsWindow);
+        window.ensureProfSettings();
+        window.ensureGameSettings();
         QCOMPARE(window.mProfSettingsWindow->scaleFactor(), 1.5);
         QCOMPARE(window.mGameSettingsWindow->scaleFactor(), 1.5);
         QCOMPARE(window.mPaletteWindow->scaleFactor(), 1.5f);
@@ -645,6 +692,7 @@ private slots:
         QCOMPARE(AppSettingsSubject::readSetting("ZQ40/PageProfFactor1").toByteArray(), QByteArray("stored"));
         QCOMPARE(window.size(), size);
         QCOMPARE(window.minimumSize(), minimum);
+        window.ensureProfSettings();
         QCOMPARE(window.mProfSettingsWindow->scaleFactor(), 1.0);
     }
 
@@ -866,6 +914,7 @@ private slots:
     {
         MainWindow_ZQ40 window;
         OriginS2M4& hp = *window.mGameOutputHP;
+        window.ensureGameSettings();
         emit window.mGameDevicePage->attributeChanged("SettingsDevice", "OutputSelect", "3");
         QCOMPARE(hp.outputDeviceConfig(), 4);
         emit window.mGameDevicePage->attributeChanged("SettingsDevice", "OutputSelect", "x");
@@ -875,6 +924,7 @@ private slots:
     void showPaletteToggles()
     {
         MainWindow_ZQ40 window;
+        window.ensureGameSettings();
         emit window.mGameSystemPage->attributeChanged("SettingsSystem", "ShowPalette", "");
         QVERIFY(window.mPaletteWindow->isVisible());
         emit window.mGameSystemPage->attributeChanged("SettingsSystem", "ShowPalette", "");
@@ -886,6 +936,8 @@ private slots:
         MainWindow_ZQ40 window;
         AppSettingsSubject::writeSetting("ZQ40/ProfTeachingTips", false);
         AppSettingsSubject::writeSetting("ZQ40/GameTeachingTips", false);
+        window.ensureProfSettings();
+        window.ensureGameSettings();
         window.mProfSettingsWindow->show();
         window.mGameSettingsWindow->show();
         emit window.mProfSystemPage->attributeChanged("SettingsSystem", "TeachingTips", "1");

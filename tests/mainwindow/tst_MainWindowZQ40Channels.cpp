@@ -264,6 +264,9 @@ private slots:
         QCOMPARE(window.mOutputConfig, expected);
         QCOMPARE(window.mOutputHP->currentConfig(), expected);
         QCOMPARE(window.mGameOutputHP->outputDeviceConfig(), expected);
+        // The settings windows, built after the reports, show the last choice.
+        window.ensureProfSettings();
+        window.ensureGameSettings();
         for (ZQ40_PrivateWidget4* tree : {window.mProfDevicePage.get(), window.mGameDevicePage.get()}) {
             QCOMPARE(SettingsTreeProbe::control(*tree, "OutputSelect")->currentIndex(), expected - 1);
         }

@@ -87,6 +87,7 @@ private slots:
 
         // Configurations count from 1 on the panel, from 0 on the tree; 0 is no entry.
         emit panel.attributeChanged(channel, QStringLiteral("CurrentConfig"), QStringLiteral("3"));
+        window.ensureProfSettings();
         QCOMPARE(outputEntry(*window.mProfDevicePage), 2);
         emit panel.attributeChanged(channel, QStringLiteral("CurrentConfig"), QStringLiteral("0"));
         QCOMPARE(outputEntry(*window.mProfDevicePage), 2);

@@ -11,9 +11,11 @@
 #include "connect/UpdaterBase.h"
 #include "connect/UpdaterFirmwareM2.h"
 #include "device/ZQ40Command.h"
+#include "fields/headers/FieldHeadS1M4.h"
 #include "hifi/HIFI_Widget.h"
 #include "mainwindow/LinkedConsole.h"
 #include "mainwindow/MainWindow_ZQ40.h"
+#include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "mainwindow/UpdateModeWait.h"
 #include "panels/ZQ40_PrivateWidget3.h"
 #include "peq/graphwidget/EQGraphWidget.h"
@@ -29,6 +31,7 @@
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/windows/FramelessWindow.h"
 #include "widgets/windows/TabWidgetS1M1.h"
+#include "widgets/windows/TabWidgetS1M2.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -163,8 +166,42 @@ private slots:
         report(window, quint16(command), 1);
         report(window, quint16(command), value);
         const QByteArray name = list.toLatin1();
+        // Built after the reports, the trees show what the last one picked.
+        window.ensureProfSettings();
+        window.ensureGameSettings();
         QCOMPARE(entry(*window.mProfDevicePage, name.constData()), prof);
         QCOMPARE(entry(*window.mGameDevicePage, name.constData()), game);
+    }
+
+    // The settings windows are built when first opened: the unit's reports
+    // that came before show then (a refused one does not undo the taken one
+    // before it), and later ones reach them at once.
+    void settingsWindowsBuiltLaterShowEarlierReports()
+    {
+        LinkedConsole console;
+        QVERIFY(console.isOpen());
+        MainWindow_ZQ40& window = *console.window;
+        AppSettingsSubject::instance().modifyScaleFactor("1.25");
+        report(window, 0x1102, 2);
+        report(window, 0x1102, 9);
+        report(window, 0x1201, 105);
+        QVERIFY(!window.mProfSettingsWindow);
+        QVERIFY(!window.mGameSettingsWindow);
+
+        emit window.ui->PageGameFieldHead->attributeChanged("SystemSettings", "Clicked", "1");
+        QVERIFY(window.mGameSettingsWindow->isVisible());
+        window.ensureProfSettings();
+        QCOMPARE(window.mProfSettingsWindow->scaleFactor(), 1.25);
+        QCOMPARE(window.mGameSettingsWindow->scaleFactor(), 1.25);
+        for (const ZQ40_PrivateWidget4* tree : {window.mProfDevicePage.get(), window.mGameDevicePage.get()}) {
+            QCOMPARE(entry(*tree, "Luminance"), 2);
+        }
+        for (WidgetAbout2* page : {window.mProfAboutPage.get(), window.mGameAboutPage.get()}) {
+            QCOMPARE(page->findChild<QLabel*>(QStringLiteral("labelHardwareValue"))->text(), QString("V1.05"));
+        }
+        report(window, 0x1102, 1);
+        QCOMPARE(entry(*window.mGameDevicePage, "Luminance"), 1);
+        QCOMPARE(console.written(), QList<QByteArray>());
     }
 
     void memoriesReachTheOutputPanel()
@@ -198,6 +235,8 @@ private slots:
         QVERIFY(console.isOpen());
         MainWindow_ZQ40& window = *console.window;
         report(window, 0x1201, value);
+        window.ensureProfSettings();
+        window.ensureGameSettings();
         for (WidgetAbout2* page : {window.mProfAboutPage.get(), window.mGameAboutPage.get()}) {
             QCOMPARE(page->findChild<QLabel*>(QStringLiteral("labelHardwareValue"))->text(), text);
         }

@@ -118,6 +118,9 @@ private slots:
         USBAudioAPI::instance().resetActiveDevice();
         mConsole = std::make_unique<LinkedConsole>();
         QVERIFY(mConsole->isOpen());
+        // The about pages live in the settings windows, built when first opened.
+        mConsole->window->ensureProfSettings();
+        mConsole->window->ensureGameSettings();
         mSpy = std::make_unique<QSignalSpy>(mConsole->window.get(), &MainWindow_Base::attributeChanged);
     }
 

@@ -237,6 +237,7 @@ private slots:
         console.guide()->onGuideNextClicked();
         QCOMPARE(console.guide()->mCurrentIndex, 1);
 
+        console.window.ensureProfSettings();
         emit console.window.mProfSystemPage->attributeChanged(QStringLiteral("SettingsSystem"),
                                                               QStringLiteral("TeachingTips"), QStringLiteral("1"));
         QVERIFY(first.isNull());

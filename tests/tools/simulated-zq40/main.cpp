@@ -291,6 +291,8 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
                     return 1;
                 }
             }
+            console.ensureProfSettings();
+            console.ensureGameSettings();
             const QList<QPair<QWidget*, QString>> windows = {
                 {console.mProfSettingsWindow.get(), QStringLiteral("prof-settings")},
                 {console.mGameSettingsWindow.get(), QStringLiteral("game-settings")},

@@ -87,6 +87,8 @@ void render(Gallery::Shooter& shooter)
                 window.showPage(page.page);
                 shooter.shoot(base(page.name, scale) + QLatin1Char('-') + language, &window);
             }
+            window.ensureProfSettings();
+            window.ensureGameSettings();
             window.mProfSettingsWindow->show();
             shooter.shoot(base("ProfSettings", scale) + QLatin1Char('-') + language, window.mProfSettingsWindow.get());
             window.mProfSettingsWindow->hide();
