@@ -1,6 +1,7 @@
 #include "widgets/WidgetPicture.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +81,64 @@ private slots:
         } else {
             QCOMPARE(inkBox(drawn, empty), inkBox(expected, empty));
         }
+    }
+
+    // A button's pictures land where its sheet's images did: over the sheet's
+    // background and border, inside the border the state gives (pressed here), the checked
+    // picture while checked.
+    void buttonDrawsAsItsSheetImages_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("checkedUrl");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<QSize>("size");
+        const QString plain = QStringLiteral("QPushButton { border: none; background: transparent; }");
+        const QString framed = QStringLiteral("QPushButton { background-color: rgb(40, 40, 40); border: none; }"
+                                              "QPushButton:pressed { border: 3px solid rgb(200, 0, 0); }"
+                                              "QPushButton:checked { background-color: rgb(0, 90, 0); }");
+        const QString off = QStringLiteral(":/Icon/autoStartUnchecked.svg");
+        const QString on = QStringLiteral(":/Icon/autoStart.svg");
+        const QString png = QStringLiteral(":/Icon/BtnCheckOn.png");
+        QTest::newRow("svg, unchecked") << plain << off << on << false << false << QSize(36, 20);
+        QTest::newRow("svg, checked") << plain << off << on << true << false << QSize(36, 20);
+        QTest::newRow("one picture, checked") << plain << png << QString() << true << false << QSize(24, 24);
+        QTest::newRow("png over a background, odd size")
+            << framed << png << QString() << false << false << QSize(33, 17);
+        QTest::newRow("pressed border shrinks the picture")
+            << framed << png << QString() << false << true << QSize(30, 30);
+        QTest::newRow("checked background and picture") << framed << off << on << true << false << QSize(40, 22);
+    }
+
+    void buttonDrawsAsItsSheetImages()
+    {
+        QFETCH(QString, look);
+        QFETCH(QString, url);
+        QFETCH(QString, checkedUrl);
+        QFETCH(bool, checked);
+        QFETCH(bool, pressed);
+        QFETCH(QSize, size);
+        const auto make = [&](const QString& sheet) {
+            auto button = std::make_unique<QPushButton>();
+            button->setCheckable(true);
+            button->setChecked(checked);
+            button->setDown(pressed);
+            button->setStyleSheet(sheet);
+            button->resize(size);
+            return button;
+        };
+        QString images = QStringLiteral("QPushButton { image: url(%1); }").arg(url);
+        if (!checkedUrl.isEmpty()) {
+            images += QStringLiteral("QPushButton:checked { image: url(%1); }").arg(checkedUrl);
+        }
+        const auto sheet = make(look + images);
+        const auto shared = make(look);
+        WidgetPicture::showOnButton(*shared, url, checkedUrl);
+        QCOMPARE(WidgetPicture::url(*shared), url);
+        const QImage drawn = shared->grab().toImage();
+        QVERIFY(drawn != make(look)->grab().toImage());
+        QCOMPARE(drawn, sheet->grab().toImage());
     }
 
     // An empty url takes the picture away; a widget never given one has none.
