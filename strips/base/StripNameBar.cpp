@@ -4,6 +4,7 @@
 #include "app/GlobalFont.h"
 #include "widgets/FitText.h"
 #include "widgets/Restyle.h"
+#include "widgets/WidgetPicture.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -49,7 +50,7 @@ StripNameBar::StripNameBar(StripBase& strip, SaveName save)
     mOverlay->hide();
 
     mClose->setObjectName(QStringLiteral("pushButtonClose"));
-    mClose->setStyleSheet(closeStyle());
+    styleClose(*mClose);
     mClose->setFocusPolicy(Qt::NoFocus);
     mClose->setAttribute(Qt::WA_Hover);
     mClose->hide();
@@ -132,11 +133,13 @@ QString StripNameBar::editStyle(int radius)
         .arg(radius);
 }
 
-QString StripNameBar::closeStyle()
+void StripNameBar::styleClose(QPushButton& button)
 {
-    return QStringLiteral("QPushButton {   background-color: transparent;   image: "
-                          "url(:/Icon/WidgetCloseBlack.png);}QPushButton:hover {   border: 2px solid rgb(46, 46, "
-                          "46);   border-radius: 3px;}");
+    // Every strip has one: the cross comes from the shared picture, which a
+    // sheet's image would decode again for each of them.
+    button.setStyleSheet(QStringLiteral("QPushButton {   background-color: transparent;}QPushButton:hover {   "
+                                        "border: 2px solid rgb(46, 46, 46);   border-radius: 3px;}"));
+    WidgetPicture::showOnButton(button, QStringLiteral(":/Icon/WidgetCloseBlack.png"));
 }
 
 void StripNameBar::layout(int width, int nameHeight, const QRect& closeRect, QFont& font, FontRule rule, int radius)

@@ -57,7 +57,8 @@ public:
     static QString frameStyle(int radius);
     static QString overlayStyle(int radius);
     static QString editStyle(int radius);
-    static QString closeStyle();
+    // Styles a strip's close button: a black cross, a dark ring under the pointer.
+    static void styleClose(QPushButton& button);
 
     // Lays out the field and cover at the top (height nameHeight, the strip's
     // width) and the close button in closeRect; gives the field the strip
