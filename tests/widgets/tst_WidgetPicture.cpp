@@ -89,6 +89,7 @@ private slots:
     void buttonDrawsAsItsSheetImages_data()
     {
         QTest::addColumn<QString>("look");
+        QTest::addColumn<QString>("sharedLook");
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("checkedUrl");
         QTest::addColumn<bool>("checked");
@@ -101,19 +102,25 @@ private slots:
         const QString off = QStringLiteral(":/Icon/autoStartUnchecked.svg");
         const QString on = QStringLiteral(":/Icon/autoStart.svg");
         const QString png = QStringLiteral(":/Icon/BtnCheckOn.png");
-        QTest::newRow("svg, unchecked") << plain << off << on << false << false << QSize(36, 20);
-        QTest::newRow("svg, checked") << plain << off << on << true << false << QSize(36, 20);
-        QTest::newRow("one picture, checked") << plain << png << QString() << true << false << QSize(24, 24);
+        QTest::newRow("svg, unchecked") << plain << plain << off << on << false << false << QSize(36, 20);
+        QTest::newRow("svg, checked") << plain << plain << off << on << true << false << QSize(36, 20);
+        QTest::newRow("one picture, checked") << plain << plain << png << QString() << true << false << QSize(24, 24);
         QTest::newRow("png over a background, odd size")
-            << framed << png << QString() << false << false << QSize(33, 17);
+            << framed << framed << png << QString() << false << false << QSize(33, 17);
         QTest::newRow("pressed border shrinks the picture")
-            << framed << png << QString() << false << true << QSize(30, 30);
-        QTest::newRow("checked background and picture") << framed << off << on << true << false << QSize(40, 22);
+            << framed << framed << png << QString() << false << true << QSize(30, 30);
+        const QString clear = QStringLiteral("QPushButton{background:transparent;}");
+        QTest::newRow("clear background, no border") << clear << clear << off << on << false << false << QSize(40, 22);
+        // A sheet of images alone draws them over the plain button.
+        QTest::newRow("images alone") << QString() << QString() << off << on << true << false << QSize(40, 22);
+        QTest::newRow("checked background and picture")
+            << framed << framed << off << on << true << false << QSize(40, 22);
     }
 
     void buttonDrawsAsItsSheetImages()
     {
         QFETCH(QString, look);
+        QFETCH(QString, sharedLook);
         QFETCH(QString, url);
         QFETCH(QString, checkedUrl);
         QFETCH(bool, checked);
@@ -133,12 +140,16 @@ private slots:
             images += QStringLiteral("QPushButton:checked { image: url(%1); }").arg(checkedUrl);
         }
         const auto sheet = make(look + images);
-        const auto shared = make(look);
+        const auto shared = make(sharedLook);
         WidgetPicture::showOnButton(*shared, url, checkedUrl);
         QCOMPARE(WidgetPicture::url(*shared), url);
-        const QImage drawn = shared->grab().toImage();
-        QVERIFY(drawn != make(look)->grab().toImage());
-        QCOMPARE(drawn, sheet->grab().toImage());
+        // A button that paints no background of its own grabs opaque.
+        const auto grab = [](QWidget& widget) {
+            return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        const QImage drawn = grab(*shared);
+        QVERIFY(drawn != grab(*make(sharedLook)));
+        QCOMPARE(drawn, grab(*sheet));
     }
 
     // An empty url takes the picture away; a widget never given one has none.
