@@ -45,6 +45,8 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -158,7 +160,19 @@ MainWindow_ZQ40::~MainWindow_ZQ40()
 
 void MainWindow_ZQ40::setWindowBackground(const QColor& color)
 {
-    setStyleSheet(backgroundSheet(color));
+    if (mWindowBackground != color) {
+        mWindowBackground = color;
+        update();
+    }
+}
+
+void MainWindow_ZQ40::paintEvent(QPaintEvent* event)
+{
+    if (mWindowBackground.isValid()) {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), mWindowBackground);
+    }
+    MainWindow_Base::paintEvent(event);
 }
 
 void MainWindow_ZQ40::resizeEvent(QResizeEvent* event)

@@ -130,6 +130,7 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -287,7 +288,10 @@ private:
 
     // The window's own background; its children keep theirs (a sheet for
     // every child would make each plain container paint under its meters).
+    // Painted over the window sheet's black: a new sheet on the window would
+    // re-polish every widget of every page.
     void setWindowBackground(const QColor& color);
+    QColor mWindowBackground;
 
     // --- The connection's side of the window.
     void enterProfPage();

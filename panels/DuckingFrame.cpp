@@ -3,10 +3,12 @@
 #include "app/GlobalFont.h"
 #include "panels/FormParts.h"
 #include "widgets/LanguageTexts.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/dials/DialS1M5.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSize>
 
 #include <algorithm>
@@ -184,10 +186,12 @@ QString cardHeaderStyle()
         "rgb(31,31,31);   color:rgb(255, 255, 255);");
 }
 
-QString radioStyle()
+void styleRadio(QPushButton& button)
 {
-    return QStringLiteral("QPushButton { border: none; background: transparent; image: "
-                          "url(:/Icon/radioUncheck.svg); }QPushButton:checked { image: url(:/Icon/radioCheck.svg); }");
+    // Drawn from the shared pictures: a sheet's image is decoded for every cell.
+    button.setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    WidgetPicture::showOnButton(button, QStringLiteral(":/Icon/radioUncheck.svg"),
+                                QStringLiteral(":/Icon/radioCheck.svg"));
 }
 
 void layoutTopRow(const EffectWindowTop::Row& row, const QSize& content)

@@ -12,6 +12,7 @@ class DialS1M5;
 class LanguageTexts;
 class QGridLayout;
 class QLabel;
+class QPushButton;
 class QSize;
 class QWidget;
 
@@ -119,8 +120,8 @@ void fitLabels(QFont font, int height, const QList<QLabel*>& labels);
 QString mapCardStyle();
 // The header row of a card: dark, rounded at the top, a thin line under it.
 QString cardHeaderStyle();
-// A map cell: an empty ring, a filled one while checked.
-QString radioStyle();
+// Styles a map cell: an empty ring, a filled one while checked.
+void styleRadio(QPushButton& button);
 
 // The top row for the content's size: the row is 0.11 of its height.
 void layoutTopRow(const EffectWindowTop::Row& row, const QSize& content);

@@ -73,7 +73,7 @@ inline TitleRow titleRow(QWidget* parent, QWidget* left, const char* leftName, c
     row.title->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
     row.close = named(new QPushButton(row.widget), "buttonClose");
     row.close->setFocusPolicy(Qt::NoFocus);
-    row.close->setStyleSheet(EffectWindowTop::closeStyle());
+    EffectWindowTop::styleClose(*row.close);
     row.layout->addWidget(left);
     row.layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     row.layout->addWidget(row.title);

@@ -143,7 +143,7 @@ J57_PrivateWidget1::Form::Form(QWidget* body, LanguageTexts& texts)
         cells[i] = named(new QPushButton(widget), kCells[i].button);
         cells[i]->setCheckable(true);
         cells[i]->setFocusPolicy(Qt::NoFocus);
-        cells[i]->setStyleSheet(DuckingFrame::radioStyle());
+        DuckingFrame::styleRadio(*cells[i]);
         mapGrid->addWidget(cells[i], kCells[i].bit + 2, kCells[i].input, Qt::AlignCenter);
     }
     for (int row = 0; row < int(kSources.size()); ++row) {
@@ -208,7 +208,7 @@ J57_PrivateWidget1::J57_PrivateWidget1(QWidget* parent, const QString& name)
     ui->widgetDockingMap->setStyleSheet(DuckingFrame::mapCardStyle());
     ui->widget->setStyleSheet(QStringLiteral("background:transparent;color:rgba(222, 222, 222, 1)"));
     ui->labelTitle_2->setStyleSheet(DuckingFrame::cardHeaderStyle());
-    ui->buttonSwitch->setStyleSheet(EffectWindowTop::switchStyle());
+    EffectWindowTop::styleSwitch(*ui->buttonSwitch);
     resetSentValues();
 }
 

@@ -66,7 +66,7 @@ J57_PrivateWidget1_1::J57_PrivateWidget1_1(QWidget* parent, const QString& name)
     mWidgetVolumeMeter->setVerticalProportions(3, 1, 79, 3);
 
     // The close button lies above the frame.
-    mPushButtonClose->setStyleSheet(StripNameBar::closeStyle());
+    StripNameBar::styleClose(*mPushButtonClose);
     mPushButtonClose->setParent(this);
     mPushButtonClose->setFocusPolicy(Qt::NoFocus);
     mPushButtonClose->hide();

@@ -167,7 +167,7 @@ void J57_PrivateWidget7::Form::setupUi(QWidget* page)
             auto* button = new QPushButton(row.widget);
             button->setObjectName(QStringLiteral("button") + n);
             button->setCheckable(true);
-            button->setStyleSheet(QString::fromLatin1(FormPageLayout::switchStyle()));
+            FormPageLayout::showSwitch(*button);
             row.control = button;
             break;
         }

@@ -154,8 +154,11 @@ ZQ40_PrivateWidget2::ZQ40_PrivateWidget2(QWidget* parent, const QString& name)
     }
 
     for (int i = 0; i < ToggleCount; ++i) {
-        ui->buttons[i]->setStyleSheet(kToggles[i].input == 0 ? EffectWindowTop::switchStyle()
-                                                             : DuckingFrame::radioStyle());
+        if (kToggles[i].input == 0) {
+            EffectWindowTop::styleSwitch(*ui->buttons[i]);
+        } else {
+            DuckingFrame::styleRadio(*ui->buttons[i]);
+        }
     }
     ui->widgetDockingMap->setStyleSheet(DuckingFrame::mapCardStyle());
     ui->widget->setStyleSheet(QStringLiteral("background:transparent;color:rgba(222, 222, 222, 1)"));

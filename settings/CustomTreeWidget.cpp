@@ -1,5 +1,6 @@
 #include "settings/CustomTreeWidget.h"
 
+#include "settings/FormPageLayout.h"
 #include "settings/RowInsetDelegate.h"
 #include "settings/TreeEdgeStyle.h"
 #include "widgets/SharedResources.h"
@@ -42,9 +43,6 @@ const char kRowSheet[] = "\n        QTreeWidget::item {\n            padding-rig
                          // switches) show only their pictures.
                          "QTreeWidget::item:focus, QTreeWidget::item:selected { background: transparent; }"
                          "QTreeWidget QPushButton { border: none; background: transparent; }";
-
-const char kSwitchStyle[] = "\n    QPushButton{\n        image: url(:/Icon/switchOff.svg);\n    }\n"
-                            "    QPushButton:checked{\n        image: url(:/Icon/switchOn.svg);\n    }\n    ";
 
 } // namespace
 
@@ -142,8 +140,9 @@ ComboBoxS1M3* CustomTreeWidget::createComboBox(QTreeWidgetItem* item, int column
 
 QPushButton* CustomTreeWidget::createSwitch(QTreeWidgetItem* item, int column)
 {
-    QPushButton* button = placeButton(item, column, QString::fromLatin1(kSwitchStyle));
+    QPushButton* button = placeButton(item, column, QString());
     button->setCheckable(true);
+    FormPageLayout::showSwitch(*button);
     return button;
 }
 

@@ -1,15 +1,19 @@
 #include "settings/FormPageLayout.h"
 
+#include "widgets/WidgetPicture.h"
+
 #include <QGridLayout>
+#include <QPushButton>
 #include <QRect>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QWidget>
 
-const char* FormPageLayout::switchStyle()
+void FormPageLayout::showSwitch(QPushButton& button, const QString& onImage, const QString& offImage,
+                                const QString& sheet)
 {
-    return "QPushButton{\n\timage: url(:/Icon/switchOff.svg);\n}\nQPushButton:checked{\n\timage: "
-           "url(:/Icon/switchOn.svg);\n}";
+    button.setStyleSheet(sheet);
+    WidgetPicture::showOnButton(button, offImage, onImage);
 }
 
 QSpacerItem* FormPageLayout::columnSpacer()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 class QGridLayout;
+class QPushButton;
 class QRect;
 class QSpacerItem;
 class QVBoxLayout;
@@ -28,7 +31,11 @@ QSpacerItem* columnSpacer();
 // entries change, and reach past its row until the page is resized again.
 void pin(QWidget* control, const QRect& rect);
 
-// The style sheet of a form's on/off switch: the switch images by state.
-const char* switchStyle();
+// Shows an on/off switch of the settings: the off picture, the on picture
+// while checked, drawn from the shared pictures (a sheet's images would be
+// decoded for every switch at every polish). The button's own sheet becomes
+// the one given.
+void showSwitch(QPushButton& button, const QString& onImage = QStringLiteral(":/Icon/switchOn.svg"),
+                const QString& offImage = QStringLiteral(":/Icon/switchOff.svg"), const QString& sheet = QString());
 
 } // namespace FormPageLayout

@@ -1,6 +1,7 @@
 #include "settings/SwitchTint.h"
 
 #include "widgets/TintPixmap.h"
+#include "widgets/WidgetPicture.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -31,6 +32,7 @@ bool SwitchTint::apply(const QColor& colour, const QList<QPushButton*>& switches
     }
     for (QPushButton* button : switches) {
         button->setStyleSheet(QString());
+        WidgetPicture::showOnButton(*button, QString());
         button->setIcon(tinted);
     }
     return true;

@@ -68,7 +68,7 @@ void WidgetAudio1::Form::setUp(QWidget* page)
     button3->setObjectName(QStringLiteral("button3"));
     button3->setCheckable(true);
     button3->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    button3->setStyleSheet(QString::fromLatin1(FormPageLayout::switchStyle()));
+    FormPageLayout::showSwitch(*button3);
 }
 
 WidgetAudio1::WidgetAudio1(QWidget* parent, const QString& observerName)

@@ -99,7 +99,7 @@ void WidgetSytem1::Form::setUp(QWidget* page)
             button->setObjectName(QStringLiteral("button") + suffix);
             if (entry.row != R::Theme) {
                 button->setCheckable(true);
-                button->setStyleSheet(QString::fromLatin1(FormPageLayout::switchStyle()));
+                FormPageLayout::showSwitch(*button);
             }
             row.control = button;
         }
@@ -254,10 +254,8 @@ void WidgetSytem1::setAutoStartChecked(bool on)
 
 void WidgetSytem1::setSwitchImages(const QString& onImage, const QString& offImage)
 {
-    const QString sheet =
-        QStringLiteral("QPushButton{image:url(%1);}QPushButton:checked{image:url(%2);}").arg(offImage, onImage);
     for (QPushButton* button : mForm->switches()) {
-        button->setStyleSheet(sheet);
+        FormPageLayout::showSwitch(*button, onImage, offImage);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "settings/WidgetSytem2.h"
 
 #include "settings/AccentButtonStyle.h"
+#include "settings/FormPageLayout.h"
 #include "settings/SettingsTreeRows.h"
 #include "settings/SwitchTint.h"
 #include "settings/SystemSettings.h"
@@ -207,11 +208,8 @@ void WidgetSytem2::setThemeColor(const QColor& colour)
 
 void WidgetSytem2::setSwitchImages(const QString& onImage, const QString& offImage)
 {
-    const QString sheet =
-        QStringLiteral("QPushButton{image:url(%1);background:transparent;}QPushButton:checked{image:url(%2);}")
-            .arg(offImage, onImage);
     for (QPushButton* button : std::as_const(mSizingParts.switches)) {
-        button->setStyleSheet(sheet);
+        FormPageLayout::showSwitch(*button, onImage, offImage, QStringLiteral("QPushButton{background:transparent;}"));
     }
 }
 

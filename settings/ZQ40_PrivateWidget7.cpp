@@ -1,6 +1,7 @@
 #include "settings/ZQ40_PrivateWidget7.h"
 
 #include "settings/AccentButtonStyle.h"
+#include "settings/FormPageLayout.h"
 #include "settings/OutRangeMenu.h"
 #include "settings/SettingsTreeRows.h"
 #include "settings/SwitchTint.h"
@@ -247,10 +248,8 @@ void ZQ40_PrivateWidget7::setFont(const QFont& font)
 
 void ZQ40_PrivateWidget7::setSwitchImages(const QString& onImage, const QString& offImage)
 {
-    const QString sheet =
-        QStringLiteral("QPushButton{image:url(%1);}QPushButton:checked{image:url(%2);}").arg(offImage, onImage);
-    restyle(mPushButtonPEQ, sheet);
-    restyle(mPushButtonAutoOff, sheet);
+    FormPageLayout::showSwitch(*mPushButtonPEQ, onImage, offImage);
+    FormPageLayout::showSwitch(*mPushButtonAutoOff, onImage, offImage);
 }
 
 void ZQ40_PrivateWidget7::setPEQList(const QStringList& names)

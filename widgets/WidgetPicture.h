@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QAbstractButton;
 class QWidget;
 
 // A resource picture drawn over a widget's background as a style sheet's
@@ -18,7 +19,14 @@ public:
     // Shows the picture of a resource url on the widget from its next paint
     // on (empty: none); the same url again changes nothing.
     static void show(QWidget& widget, const QString& url);
-    // The url the widget shows; empty when none.
+    // Shows the pictures of a button as its sheet's "image: url(...)" and
+    // ":checked { image: url(...) }" draw them: over the button's own painting
+    // (its sheet's background and border), inside the contents rectangle its
+    // sheet gives the current state (a hover border shrinks it), the checked
+    // picture while the button is checked (empty: the same picture). The
+    // button's sheet keeps its colours and borders and names no image.
+    static void showOnButton(QAbstractButton& button, const QString& url, const QString& checkedUrl = QString());
+    // The url the widget shows (unchecked, for a button); empty when none.
     static QString url(const QWidget& widget);
 
 protected:
@@ -27,6 +35,11 @@ protected:
 private:
     explicit WidgetPicture(QWidget& widget);
     static WidgetPicture* of(const QWidget& widget);
+    // The widget's picture object, made when a picture is given; null for none.
+    static WidgetPicture* forUrl(QWidget& widget, const QString& url);
+    void paintOverButton(QAbstractButton& button, QEvent* event) const;
 
     QString mUrl;
+    QString mCheckedUrl;
+    bool mOverButton = false;
 };

@@ -57,8 +57,8 @@ DenoiseS1M1::DenoiseS1M1(const QString& name, QWidget* parent)
     mLanguageTexts.add(mLabelNC, "NC", "降噪");
     // The form's own text: the whole words, not a cut one.
     mLanguageTexts.add(mLabelNCLevel, "NC Level", "降噪量");
-    mButtonClose->setStyleSheet(EffectWindowTop::closeStyle());
-    mButtonSwitch->setStyleSheet(EffectWindowTop::switchStyle());
+    EffectWindowTop::styleClose(*mButtonClose);
+    EffectWindowTop::styleSwitch(*mButtonSwitch);
 
     mDial->setObjectName(kNoiseReduction);
     mDial->setRange(1, 70).setDefaultValue(25);

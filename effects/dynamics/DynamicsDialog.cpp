@@ -244,8 +244,8 @@ void DynamicsDialog::setUpChart()
 void DynamicsDialog::setUpTexts()
 {
     mWidgetTop->layout()->setAlignment(Qt::AlignTop);
-    mButtonClose->setStyleSheet(EffectWindowTop::closeStyle());
-    mButtonSwitch->setStyleSheet(EffectWindowTop::switchStyle());
+    EffectWindowTop::styleClose(*mButtonClose);
+    EffectWindowTop::styleSwitch(*mButtonSwitch);
     mLabelTitle->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
     mBottomWidget->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
     mButtonAuto->setStyleSheet(

@@ -5,6 +5,7 @@
 #include "EffectUnitValues.h"
 #include "app/GlobalFont.h"
 #include "connect/USBAudioAPI.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/buttons/FlowBorderButton.h"
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M3.h"
@@ -56,9 +57,9 @@ QPushButton* imageButton(QWidget* parent, const char* name, const char* normal, 
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     if (normal) {
-        button->setStyleSheet(
-            QStringLiteral("QPushButton{image:url(:/Icon/%1)}QPushButton:checked{image:url(:/Icon/%2)}")
-                .arg(QLatin1String(normal), QLatin1String(checked)));
+        // The shared pictures: a sheet's images are decoded for every button.
+        WidgetPicture::showOnButton(*button, QStringLiteral(":/Icon/") + QLatin1String(normal),
+                                    QStringLiteral(":/Icon/") + QLatin1String(checked));
     }
     return button;
 }
@@ -556,9 +557,10 @@ void ZQ40_PrivateWidget1::refreshChannelButton()
     QPushButton* channel = ui->btnDelayChannel;
     const bool enabled = ui->btnDelayPingpong->isChecked() && !ui->btnDelayBypass->isChecked();
     channel->setEnabled(enabled);
-    channel->setStyleSheet(QStringLiteral("QPushButton{ image:url(:/Icon/%1_%2.png); }")
-                               .arg(channel->isChecked() ? QStringLiteral("RIGHT") : QStringLiteral("LEFT"),
-                                    enabled ? QStringLiteral("checked") : QStringLiteral("disabled")));
+    WidgetPicture::showOnButton(*channel,
+                                QStringLiteral(":/Icon/%1_%2.png")
+                                    .arg(channel->isChecked() ? QStringLiteral("RIGHT") : QStringLiteral("LEFT"),
+                                         enabled ? QStringLiteral("checked") : QStringLiteral("disabled")));
 }
 
 void ZQ40_PrivateWidget1::setDelayBypass(bool bypass, bool send)

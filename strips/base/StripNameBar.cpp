@@ -4,6 +4,7 @@
 #include "app/GlobalFont.h"
 #include "widgets/FitText.h"
 #include "widgets/Restyle.h"
+#include "widgets/WidgetPicture.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -23,8 +24,8 @@ const int kInitialRadius = 8;
 
 StripNameBar::StripNameBar(StripBase& strip, SaveName save)
     : QObject(&strip), mStrip(strip), mSave(std::move(save)), mGrid(new QGridLayout(&strip)),
-      mFrame(new QFrame(&strip)), mEdit(new QLineEdit(mFrame)), mClose(new QPushButton(&strip)),
-      mOverlay(new QWidget(mFrame))
+      mFrame(new QFrame(&strip)), mBackdrop(new QWidget(mFrame)), mEdit(new QLineEdit(mFrame)),
+      mClose(new QPushButton(&strip)), mOverlay(new QWidget(mFrame))
 {
     mGrid->setObjectName(QStringLiteral("gridLayout"));
     mGrid->setContentsMargins(0, 0, 0, 0);
@@ -33,7 +34,18 @@ StripNameBar::StripNameBar(StripBase& strip, SaveName save)
     mFrame->setObjectName(QStringLiteral("frame"));
     mFrame->setFrameShape(QFrame::StyledPanel);
     mFrame->setFrameShadow(QFrame::Raised);
-    mFrame->setStyleSheet(QStringLiteral("QFrame {   background-color: #161616;   border-radius: 8px;}"));
+    // The frame's sheet never changes: setting a sheet re-polishes every
+    // control in the frame, which at the first layout of a console's strips
+    // costs more than laying them out. Its controls keep the dark background
+    // it gives them; the frame's own face, whose corners follow the strip's
+    // width, is the backdrop's.
+    mFrame->setStyleSheet(QStringLiteral("QFrame {   background-color: #161616;   border-radius: 8px;}"
+                                         "QFrame#frame {   background-color: transparent;}"));
+    mFrame->installEventFilter(this);
+    mBackdrop->setObjectName(QStringLiteral("frameBackdrop"));
+    mBackdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mBackdrop->setStyleSheet(frameStyle(kInitialRadius));
+    mBackdrop->lower();
 
     mEdit->setObjectName(QStringLiteral("lineEdit"));
     mEdit->setAlignment(Qt::AlignCenter);
@@ -49,7 +61,7 @@ StripNameBar::StripNameBar(StripBase& strip, SaveName save)
     mOverlay->hide();
 
     mClose->setObjectName(QStringLiteral("pushButtonClose"));
-    mClose->setStyleSheet(closeStyle());
+    styleClose(*mClose);
     mClose->setFocusPolicy(Qt::NoFocus);
     mClose->setAttribute(Qt::WA_Hover);
     mClose->hide();
@@ -114,7 +126,7 @@ int StripNameBar::nameFontSize(int fitted, FontRule rule)
 
 QString StripNameBar::frameStyle(int radius)
 {
-    return QStringLiteral("QFrame {   background-color: #161616;   border-radius: %1px;}").arg(radius);
+    return QStringLiteral("QWidget {   background-color: #161616;   border-radius: %1px;}").arg(radius);
 }
 
 QString StripNameBar::overlayStyle(int radius)
@@ -132,11 +144,13 @@ QString StripNameBar::editStyle(int radius)
         .arg(radius);
 }
 
-QString StripNameBar::closeStyle()
+void StripNameBar::styleClose(QPushButton& button)
 {
-    return QStringLiteral("QPushButton {   background-color: transparent;   image: "
-                          "url(:/Icon/WidgetCloseBlack.png);}QPushButton:hover {   border: 2px solid rgb(46, 46, "
-                          "46);   border-radius: 3px;}");
+    // Every strip has one: the cross comes from the shared picture, which a
+    // sheet's image would decode again for each of them.
+    button.setStyleSheet(QStringLiteral("QPushButton {   background-color: transparent;}QPushButton:hover {   "
+                                        "border: 2px solid rgb(46, 46, 46);   border-radius: 3px;}"));
+    WidgetPicture::showOnButton(button, QStringLiteral(":/Icon/WidgetCloseBlack.png"));
 }
 
 void StripNameBar::layout(int width, int nameHeight, const QRect& closeRect, QFont& font, FontRule rule, int radius)
@@ -146,7 +160,7 @@ void StripNameBar::layout(int width, int nameHeight, const QRect& closeRect, QFo
     mClose->setGeometry(closeRect);
     font.setPointSize(
         std::max(1, nameFontSize(GlobalFont::fitPointSizeToHeight(std::as_const(font), nameHeight), rule)));
-    restyle(*mFrame, frameStyle(radius));
+    restyle(*mBackdrop, frameStyle(radius));
     restyle(*mOverlay, overlayStyle(radius));
     restyle(*mEdit, editStyle(radius));
     mNameFont = font;
@@ -252,6 +266,12 @@ void StripNameBar::hideUnlessHovered()
 
 bool StripNameBar::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == mFrame) {
+        if (event->type() == QEvent::Resize) {
+            mBackdrop->setGeometry(mFrame->rect());
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (!mClosable || !mStrip.isEnable() || !mStrip.isHideable()) {
         return QObject::eventFilter(watched, event);
     }

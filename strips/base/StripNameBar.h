@@ -15,7 +15,9 @@ class QRect;
 class StripBase;
 
 // The name bar every strip carries, with the strip's panel under it: a frame
-// that fills the strip and holds its controls, the channel-name field at its
+// that fills the strip and holds its controls (its rounded dark face is a
+// backdrop under them, so a new corner radius restyles that one widget and
+// not every control), the channel-name field at its
 // top, the close button over the field's right end and the translucent cover
 // over the field. The close button shows 100 ms after the pointer enters the
 // field and hides as soon as the pointer is over neither, all only while the
@@ -53,11 +55,12 @@ public:
     // pixels), cut in one step (a pasted name of any length costs one pass).
     static QString fittingName(const QFont& font, const QString& text, int width, int size = 5);
     static int nameFontSize(int fitted, FontRule rule);
-    // The style sheets of the frame, the cover and the field for a corner radius.
+    // The style sheets of the frame's backdrop, the cover and the field for a corner radius.
     static QString frameStyle(int radius);
     static QString overlayStyle(int radius);
     static QString editStyle(int radius);
-    static QString closeStyle();
+    // Styles a strip's close button: a black cross, a dark ring under the pointer.
+    static void styleClose(QPushButton& button);
 
     // Lays out the field and cover at the top (height nameHeight, the strip's
     // width) and the close button in closeRect; gives the field the strip
@@ -103,6 +106,7 @@ private:
     SaveName mSave;
     QGridLayout* mGrid;
     QFrame* mFrame;
+    QWidget* mBackdrop;
     QLineEdit* mEdit;
     QPushButton* mClose;
     QWidget* mOverlay;

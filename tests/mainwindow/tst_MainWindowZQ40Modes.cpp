@@ -204,6 +204,24 @@ private slots:
         QCOMPARE(sent, console.written());
     }
 
+    // The Game page's darker window colour is painted, not set by a new
+    // sheet on the window, which would re-polish every page's widgets.
+    void gameBackgroundIsPaintedWithoutANewSheet()
+    {
+        LinkedConsole console;
+        QVERIFY(console.isOpen());
+        MainWindow_ZQ40& window = *console.window;
+        const auto ownBackground = [&window] {
+            QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            window.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            return image.pixelColor(image.width() / 2, image.height() / 2);
+        };
+        window.switchMode(1); // the Game page
+        QCOMPARE(window.styleSheet(), QStringLiteral("MainWindow_ZQ40 { background-color: #000000; }"));
+        QCOMPARE(ownBackground(), QColor(18, 19, 23));
+    }
+
     void handlersRunOncePerSignalAfterEnteringPagesAgain()
     {
         LinkedConsole console;

@@ -7,6 +7,7 @@
 #include "app/GlobalFont.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
 #include "resources/ResourceBundle.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/buttons/FlowBorderButton.h"
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M3.h"
@@ -224,12 +225,12 @@ private slots:
         Unit unit;
         auto* channel = unit.part<QPushButton>("btnDelayChannel");
         QVERIFY(!channel->isEnabled());
-        QCOMPARE(channel->styleSheet(), QString("QPushButton{ image:url(:/Icon/LEFT_disabled.png); }"));
+        QCOMPARE(WidgetPicture::url(*channel), QStringLiteral(":/Icon/LEFT_disabled.png"));
         unit.triples.take();
         unit.part<QPushButton>("btnDelayPingpong")->click();
         channel->click();
         QCOMPARE(unit.triples.take(), sent({"PingPong 1", "Channel 1"}));
-        QCOMPARE(channel->styleSheet(), QString("QPushButton{ image:url(:/Icon/RIGHT_checked.png); }"));
+        QCOMPARE(WidgetPicture::url(*channel), QStringLiteral(":/Icon/RIGHT_checked.png"));
 
         // Bypass disables the delay; leaving it frees the channel only with ping-pong on.
         unit.panel.setPingPong(false, false);
@@ -241,7 +242,7 @@ private slots:
         QCOMPARE(unit.triples.take(), sent({"Bypass 1", "Bypass 0"}));
         QVERIFY(unit.part<DialS1M5>("dialDryDelay")->isEnabled());
         QVERIFY(!channel->isEnabled());
-        QCOMPARE(channel->styleSheet(), QString("QPushButton{ image:url(:/Icon/RIGHT_disabled.png); }"));
+        QCOMPARE(WidgetPicture::url(*channel), QStringLiteral(":/Icon/RIGHT_disabled.png"));
         unit.panel.setPingPong(true, false);
         unit.panel.setDelayBypass(true, false);
         QVERIFY(!channel->isEnabled());

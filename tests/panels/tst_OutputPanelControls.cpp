@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(at("widgetPushButtonGroup2"), QRect(30, 68, 140, 41));
         QCOMPARE(at("widgetPushButtonGroup1"), QRect(4, 366, 192, 41));
         QCOMPARE(console.panel.typeSelector()->menuRowSize(), QSize(168, 32));
-        QVERIFY(console.panel.findChild<QFrame*>("frame")->styleSheet().contains("border-radius: 12px"));
+        QVERIFY(console.panel.findChild<QWidget*>("frameBackdrop")->styleSheet().contains("border-radius: 12px"));
     }
 
     void layoutAtTheMinimum()

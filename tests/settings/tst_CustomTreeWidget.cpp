@@ -2,6 +2,7 @@
 // section arrows and switches, and the contrast rule for text on a colour.
 
 #include "settings/CustomTreeWidget.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
 #include <QAbstractItemView>
@@ -181,9 +182,7 @@ private slots:
         CustomTreeWidget tree;
         auto* button = tree.rowControl<QPushButton>(tree.addSwitchItem(nullptr, QString(), 0));
         QVERIFY(button->isCheckable());
-        QCOMPARE(button->styleSheet(), QStringLiteral("\n    QPushButton{\n        image: url(:/Icon/switchOff.svg);\n"
-                                                      "    }\n    QPushButton:checked{\n        image: "
-                                                      "url(:/Icon/switchOn.svg);\n    }\n    "));
+        QCOMPARE(WidgetPicture::url(*button), QStringLiteral(":/Icon/switchOff.svg"));
         button->setFixedSize(72, 36);
         const QColor green(0, 211, 127);
         QCOMPARE(pixelsNear(button->grab().toImage(), green), 0);

@@ -4,6 +4,7 @@
 
 #include "settings/ZQ40_PrivateWidget4.h"
 #include "settings/ZQ40_PrivateWidget7.h"
+#include "widgets/WidgetPicture.h"
 
 #include "SettingsTreeProbe.h"
 
@@ -281,9 +282,8 @@ private slots:
         showAt(themed, QSize(440, 244));
         showAt(hifi, QSize(440, 244));
         hifi.setSwitchImages(QStringLiteral(":/Icon/switchblue.svg"), QStringLiteral(":/Icon/switchblueOff.svg"));
-        QCOMPARE(hifi.findChild<QPushButton*>(QStringLiteral("PEQ"))->styleSheet(),
-                 QStringLiteral("QPushButton{image:url(:/Icon/switchblueOff.svg);}"
-                                "QPushButton:checked{image:url(:/Icon/switchblue.svg);}"));
+        QCOMPARE(WidgetPicture::url(*hifi.findChild<QPushButton*>(QStringLiteral("PEQ"))),
+                 QStringLiteral(":/Icon/switchblueOff.svg"));
         checkAccent(resetButton(themed), QColor(0, 211, 127), Qt::white);
         auto& subject = AppSettingsSubject::instance();
         subject.addObserver(&plain).addObserver(&themed).addObserver(&hifi);

@@ -10,6 +10,7 @@
 #include "connect/USBAudioManager.h"
 #include "platform/PipeWireSoundServer.h"
 #include "support/PlatformTree.h"
+#include "widgets/WidgetPicture.h"
 
 #include "SettingsTreeProbe.h"
 
@@ -278,9 +279,10 @@ void tst_WidgetAudio::captionsAndTheme()
     QCOMPARE(captions(), (QStringList{"", "", ""}));
 
     auto* button = control<QPushButton>(page, "SafeMode");
-    QVERIFY(!button->styleSheet().isEmpty());
+    QCOMPARE(WidgetPicture::url(*button), QStringLiteral(":/Icon/switchOff.svg"));
     AppSettingsSubject::instance().modifyTheme(QStringLiteral("#ff0000"));
     QVERIFY(button->styleSheet().isEmpty());
+    QVERIFY(WidgetPicture::url(*button).isEmpty());
     QCOMPARE(iconColours(button->icon(), QIcon::On), QSet<QRgb>{0xff0000});
     AppSettingsSubject::instance().modifyTheme(QStringLiteral("#0000ff"));
     QCOMPARE(iconColours(button->icon(), QIcon::Off), QSet<QRgb>{0x0000ff});

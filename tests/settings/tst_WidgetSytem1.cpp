@@ -10,6 +10,7 @@
 #include "SettingsTreeProbe.h"
 #include "SystemPageSetUp.h"
 #include "support/ClippedTexts.h"
+#include "widgets/WidgetPicture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -212,15 +213,16 @@ private slots:
         page.setSwitchImages(QStringLiteral(":/Icon/switchblue.svg"), QStringLiteral(":/Icon/switchblueOff.svg"));
         auto* hints = page.findChild<QPushButton*>(QStringLiteral("button0"));
         auto* autoCheck = page.findChild<QPushButton*>(QStringLiteral("button6"));
-        QVERIFY(hints->styleSheet().contains(QStringLiteral("switchOff.svg")));
-        QCOMPARE(autoCheck->styleSheet(), QStringLiteral("QPushButton{image:url(:/Icon/switchblueOff.svg);}"
-                                                         "QPushButton:checked{image:url(:/Icon/switchblue.svg);}"));
+        QCOMPARE(WidgetPicture::url(*hints), QStringLiteral(":/Icon/switchOff.svg"));
+        QCOMPARE(WidgetPicture::url(*autoCheck), QStringLiteral(":/Icon/switchblueOff.svg"));
         page.appSettingsChanged(QString(), QStringLiteral("Theme"), QStringLiteral("no colour"));
         QVERIFY(autoCheck->icon().isNull());
         page.appSettingsChanged(QString(), QStringLiteral("Theme"), QStringLiteral("#00ff00"));
         for (const char* name : {"button0", "button2_2", "button3", "button4", "button5", "button6"}) {
             auto* button = page.findChild<QPushButton*>(QString::fromLatin1(name));
             QCOMPARE(button->styleSheet(), QString());
+            // The untinted picture no longer covers the tinted icon.
+            QVERIFY(WidgetPicture::url(*button).isEmpty());
             QCOMPARE(iconColours(button->icon(), QIcon::On), QSet<QRgb>{0x00FF00});
         }
         // The swatch takes the colour.

@@ -9,6 +9,7 @@
 #include "app/tst_WorkspaceSupport.h"
 #include "settings/SystemSettings.h"
 #include "settings/ZQ40_PrivateWidget4.h"
+#include "widgets/WidgetPicture.h"
 
 #include "SettingsTreeProbe.h"
 #include "SystemPageSetUp.h"
@@ -284,9 +285,8 @@ private slots:
                               "Launch at startup", "Auto check for updates"}));
         QCOMPARE(visibleTitles(hifi.page), common + QStringList({"Preamp affects filtered response",
                                                                  "Launch at startup", "Auto check for updates"}));
-        QCOMPARE(hifi.button(AutoCheck)->styleSheet(),
-                 QStringLiteral("QPushButton{image:url(:/Icon/switchblueOff.svg);background:transparent;}"
-                                "QPushButton:checked{image:url(:/Icon/switchblue.svg);}"));
+        QCOMPARE(hifi.button(AutoCheck)->styleSheet(), QStringLiteral("QPushButton{background:transparent;}"));
+        QCOMPARE(WidgetPicture::url(*hifi.button(AutoCheck)), QStringLiteral(":/Icon/switchblueOff.svg"));
         QVERIFY(hifi.button(FilteredFr)->isChecked());
 
         AppSettingsSubject::instance().modifyTheme(QStringLiteral("#ff0000"));

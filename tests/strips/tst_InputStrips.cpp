@@ -584,10 +584,19 @@ private slots:
         strip.setFont(GlobalFont::font());
         strip.show();
         auto* frame = strip.findChild<QWidget*>("frame");
+        auto* backdrop = strip.findChild<QWidget*>("frameBackdrop");
+        // The corners follow the width on the backdrop, which covers the
+        // frame under its controls; the frame's sheet, whose change would
+        // re-polish every control, stays.
+        const QString frameSheet = frame->styleSheet();
         strip.resize(80, 220);
-        QCOMPARE(frame->styleSheet(), StripNameBar::frameStyle(4));
+        QCOMPARE(backdrop->styleSheet(), StripNameBar::frameStyle(4));
+        QCOMPARE(backdrop->geometry(), frame->rect());
         strip.resize(140, 280);
-        QCOMPARE(frame->styleSheet(), StripNameBar::frameStyle(8));
+        QCOMPARE(backdrop->styleSheet(), StripNameBar::frameStyle(8));
+        QCOMPARE(backdrop->geometry(), frame->rect());
+        QCOMPARE(frame->styleSheet(), frameSheet);
+        QCOMPARE(frame->children().indexOf(backdrop), 0);
         QCOMPARE(strip.findChild<QWidget*>("lineEdit")->styleSheet(), StripNameBar::editStyle(8));
         QCOMPARE(StripNameBar::nameFontSize(14, StripNameBar::FontRule::Stepped), 9);
         QCOMPARE(StripNameBar::nameFontSize(20, StripNameBar::FontRule::Stepped), 13);

@@ -453,7 +453,7 @@ private slots:
         QCOMPARE(place(strip, "widgetPushButtonGroup1"), QRect(20, 302, 59, 69));
         QCOMPARE(place(strip, "widgetPushButtonGroup2"), QRect(10, 302, 39, 69));
         QCOMPARE(place(strip, "widgetPushButtonGroup3"), QRect(49, 302, 39, 69));
-        QVERIFY(strip.findChild<QFrame*>("frame")->styleSheet().contains("border-radius: 4px"));
+        QVERIFY(strip.findChild<QWidget*>("frameBackdrop")->styleSheet().contains("border-radius: 4px"));
         QVERIFY(strip.findChild<QLineEdit*>("lineEdit")->styleSheet().contains("border-top-left-radius: 4px"));
         // Before any mix, neither set shows.
         QVERIFY(!strip.findChild<VSliderS1M1*>("widgetLinkedVSlider")->isVisibleTo(&strip));

@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(place(strip, "widgetLinkedVSlider"), QRect(41, 38, 18, 181));
         QCOMPARE(place(strip, "widgetLinkedMeterRight"), QRect(59, 28, 27, 190));
         QCOMPARE(place(strip, "widgetPushButtonGroup1"), QRect(10, 222, 80, 52));
-        QVERIFY(strip.findChild<QFrame*>("frame")->styleSheet().contains("border-radius: 4px"));
+        QVERIFY(strip.findChild<QWidget*>("frameBackdrop")->styleSheet().contains("border-radius: 4px"));
         // Twice the size: every length doubles.
         strip.resize(200, 546);
         QCOMPARE(place(strip, "lineEdit"), QRect(0, 0, 200, 40));
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(place(strip, "widgetLinkedVSlider"), QRect(82, 76, 36, 362));
         QCOMPARE(place(strip, "widgetLinkedMeterRight"), QRect(118, 56, 54, 380));
         QCOMPARE(place(strip, "widgetPushButtonGroup1"), QRect(20, 444, 160, 104));
-        QVERIFY(strip.findChild<QFrame*>("frame")->styleSheet().contains("border-radius: 8px"));
+        QVERIFY(strip.findChild<QWidget*>("frameBackdrop")->styleSheet().contains("border-radius: 8px"));
         QVERIFY(strip.findChild<PushButtonGroupS1M2*>("widgetPushButtonGroup1"));
     }
 };

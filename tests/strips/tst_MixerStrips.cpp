@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(place(single, "widgetLinkedVSlider"), QRect(38, 39, 24, 288));
         QCOMPARE(place(single, "widgetLinkedMeterRight"), QRect(64, 56, 34, 272));
         QCOMPARE(place(single, "widgetPushButtonGroup1"), QRect(7, 330, 86, 71));
-        QVERIFY(single.findChild<QFrame*>("frame")->styleSheet().contains("border-radius: 6px"));
+        QVERIFY(single.findChild<QWidget*>("frameBackdrop")->styleSheet().contains("border-radius: 6px"));
         single.resize(56, 220);
         QCOMPARE(place(single, "lineEdit"), QRect(0, 0, 56, 17));
         QCOMPARE(place(single, "pushButtonClose"), QRect(45, 4, 8, 8));
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(place(single, "widgetLinkedVSlider"), QRect(21, 20, 13, 158));
         QCOMPARE(place(single, "widgetLinkedMeterRight"), QRect(35, 30, 19, 149));
         QCOMPARE(place(single, "widgetPushButtonGroup1"), QRect(3, 181, 48, 40));
-        QVERIFY(single.findChild<QFrame*>("frame")->styleSheet().contains("border-radius: 3px"));
+        QVERIFY(single.findChild<QWidget*>("frameBackdrop")->styleSheet().contains("border-radius: 3px"));
         // Wider, SOLO and MUTE keep their aspect in the height left.
         single.resize(140, 280);
         QCOMPARE(place(single, "widgetPushButtonGroup1"), QRect(39, 230, 60, 50));

@@ -595,7 +595,7 @@ void tst_RoutingStrips::tallOutputButtonRow()
     QVERIFY(eq->isVisible());
     QCOMPARE(eq->geometry(), QRect(6, 249, 42, 15));
     QCOMPARE(childRect(strip, "pushButtonMUTE"), QRect(52, 249, 42, 15));
-    QVERIFY(strip.findChild<QFrame*>("frame")->styleSheet().contains("border-radius: 4px"));
+    QVERIFY(strip.findChild<QWidget*>("frameBackdrop")->styleSheet().contains("border-radius: 4px"));
     QCOMPARE(strip.findChild<QLineEdit*>("lineEdit")->focusPolicy(), Qt::NoFocus);
 }
 

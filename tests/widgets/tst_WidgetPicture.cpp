@@ -1,6 +1,7 @@
 #include "widgets/WidgetPicture.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +81,75 @@ private slots:
         } else {
             QCOMPARE(inkBox(drawn, empty), inkBox(expected, empty));
         }
+    }
+
+    // A button's pictures land where its sheet's images did: over the sheet's
+    // background and border, inside the border the state gives (pressed here), the checked
+    // picture while checked.
+    void buttonDrawsAsItsSheetImages_data()
+    {
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<QString>("sharedLook");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("checkedUrl");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<QSize>("size");
+        const QString plain = QStringLiteral("QPushButton { border: none; background: transparent; }");
+        const QString framed = QStringLiteral("QPushButton { background-color: rgb(40, 40, 40); border: none; }"
+                                              "QPushButton:pressed { border: 3px solid rgb(200, 0, 0); }"
+                                              "QPushButton:checked { background-color: rgb(0, 90, 0); }");
+        const QString off = QStringLiteral(":/Icon/autoStartUnchecked.svg");
+        const QString on = QStringLiteral(":/Icon/autoStart.svg");
+        const QString png = QStringLiteral(":/Icon/BtnCheckOn.png");
+        QTest::newRow("svg, unchecked") << plain << plain << off << on << false << false << QSize(36, 20);
+        QTest::newRow("svg, checked") << plain << plain << off << on << true << false << QSize(36, 20);
+        QTest::newRow("one picture, checked") << plain << plain << png << QString() << true << false << QSize(24, 24);
+        QTest::newRow("png over a background, odd size")
+            << framed << framed << png << QString() << false << false << QSize(33, 17);
+        QTest::newRow("pressed border shrinks the picture")
+            << framed << framed << png << QString() << false << true << QSize(30, 30);
+        const QString clear = QStringLiteral("QPushButton{background:transparent;}");
+        QTest::newRow("clear background, no border") << clear << clear << off << on << false << false << QSize(40, 22);
+        // A sheet of images alone draws them over the plain button.
+        QTest::newRow("images alone") << QString() << QString() << off << on << true << false << QSize(40, 22);
+        QTest::newRow("checked background and picture")
+            << framed << framed << off << on << true << false << QSize(40, 22);
+    }
+
+    void buttonDrawsAsItsSheetImages()
+    {
+        QFETCH(QString, look);
+        QFETCH(QString, sharedLook);
+        QFETCH(QString, url);
+        QFETCH(QString, checkedUrl);
+        QFETCH(bool, checked);
+        QFETCH(bool, pressed);
+        QFETCH(QSize, size);
+        const auto make = [&](const QString& sheet) {
+            auto button = std::make_unique<QPushButton>();
+            button->setCheckable(true);
+            button->setChecked(checked);
+            button->setDown(pressed);
+            button->setStyleSheet(sheet);
+            button->resize(size);
+            return button;
+        };
+        QString images = QStringLiteral("QPushButton { image: url(%1); }").arg(url);
+        if (!checkedUrl.isEmpty()) {
+            images += QStringLiteral("QPushButton:checked { image: url(%1); }").arg(checkedUrl);
+        }
+        const auto sheet = make(look + images);
+        const auto shared = make(sharedLook);
+        WidgetPicture::showOnButton(*shared, url, checkedUrl);
+        QCOMPARE(WidgetPicture::url(*shared), url);
+        // A button that paints no background of its own grabs opaque.
+        const auto grab = [](QWidget& widget) {
+            return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        const QImage drawn = grab(*shared);
+        QVERIFY(drawn != grab(*make(sharedLook)));
+        QCOMPARE(drawn, grab(*sheet));
     }
 
     // An empty url takes the picture away; a widget never given one has none.

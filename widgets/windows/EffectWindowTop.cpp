@@ -1,21 +1,34 @@
 #include "widgets/windows/EffectWindowTop.h"
 
+#include "widgets/WidgetPicture.h"
+
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QSize>
 
 namespace EffectWindowTop {
 
-QString switchStyle()
+namespace {
+
+// The pictures are drawn from the shared copies, not named in the sheets:
+// a sheet's image is decoded again for every button at every polish.
+void styleBare(QPushButton& button, const QString& url, const QString& checkedUrl = QString())
 {
-    return QStringLiteral(
-        "QPushButton { border: none; background: transparent; image: "
-        "url(:/Icon/autoStartUnchecked.svg); }QPushButton:checked { image: url(:/Icon/autoStart.svg); }");
+    button.setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    WidgetPicture::showOnButton(button, url, checkedUrl);
 }
 
-QString closeStyle()
+} // namespace
+
+void styleSwitch(QPushButton& button)
 {
-    return QStringLiteral("QPushButton { border: none; background: transparent; image: url(:/Icon/close.svg); }");
+    styleBare(button, QStringLiteral(":/Icon/autoStartUnchecked.svg"), QStringLiteral(":/Icon/autoStart.svg"));
+}
+
+void styleClose(QPushButton& button)
+{
+    styleBare(button, QStringLiteral(":/Icon/close.svg"));
 }
 
 void layout(const Row& row, const QSize& content, double rowShare, double sideMargin)

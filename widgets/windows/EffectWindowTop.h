@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 class QLabel;
 class QLayout;
+class QPushButton;
 class QSize;
 class QWidget;
 
@@ -12,10 +11,10 @@ class QWidget;
 // button at the right, sized from the content's size.
 namespace EffectWindowTop {
 
-// The power switch of the effect windows, lit while checked.
-QString switchStyle();
-// The close button: a grey cross on nothing.
-QString closeStyle();
+// Styles the power switch of the effect windows, lit while checked.
+void styleSwitch(QPushButton& button);
+// Styles the close button: a grey cross on nothing.
+void styleClose(QPushButton& button);
 
 struct Row
 {

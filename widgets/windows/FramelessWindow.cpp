@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/Restyle.h"
+#include "widgets/WidgetPicture.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -31,15 +32,19 @@ void FramelessWindow::setBackgroundColor(const QColor& color)
 
 void FramelessWindow::applyStyle()
 {
-    setStyleSheet("QWidget{background:transparent;}");
-    mContentFrame->setStyleSheet("QFrame#contentWidget{border:1px solid rgb(70,70,70);}");
-    mPushButtonMinimize->setStyleSheet(
-        "QPushButton { border: none; background: transparent; image: url(:/Icon/min.svg); }");
-    mPushButtonClose->setStyleSheet(
-        "QPushButton { border: none; background: transparent; image: url(:/Icon/close.svg); }");
-    mTitleBar->setStyleSheet(QString("background: %1; color: %2;").arg(mTitleBarColor.name(), mTitleColor.name()));
+    // Called again for each new colour: a sheet set again, even the same,
+    // re-polishes all the window holds.
+    restyle(this, QStringLiteral("QWidget{background:transparent;}"));
+    restyle(mContentFrame, QStringLiteral("QFrame#contentWidget{border:1px solid rgb(70,70,70);}"));
+    const QString bare = QStringLiteral("QPushButton { border: none; background: transparent; }");
+    restyle(mPushButtonMinimize, bare);
+    restyle(mPushButtonClose, bare);
+    // From the shared pictures: a sheet's image is decoded again for each window's buttons.
+    WidgetPicture::showOnButton(*mPushButtonMinimize, QStringLiteral(":/Icon/min.svg"));
+    WidgetPicture::showOnButton(*mPushButtonClose, QStringLiteral(":/Icon/close.svg"));
+    restyle(mTitleBar, QString("background: %1; color: %2;").arg(mTitleBarColor.name(), mTitleColor.name()));
     mTitleLabel->setFont(mTitleFont);
-    mTitleLabel->setStyleSheet(QString("background:transparent; color: %1;").arg(mTitleColor.name()));
+    restyle(mTitleLabel, QString("background:transparent; color: %1;").arg(mTitleColor.name()));
     applyShadow();
 }
 

@@ -5,6 +5,7 @@
 #include "effects/equalizer/EqualizerPanelS1M1.h"
 #include "effects/equalizer/windows/EqualizerBandRecord.h"
 #include "widgets/windows/DesignSize.h"
+#include "widgets/windows/EffectWindowTop.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -24,11 +25,6 @@ constexpr int kBaseWidth = 522;
 constexpr int kBaseHeight = 435;
 
 const QString kColumnStyle = QStringLiteral("QWidget {   border-radius: 8px;}QWidget{background-color: #161616;}");
-const QString kCloseStyle =
-    QStringLiteral("QPushButton { border: none; background: transparent; image: url(:/Icon/close.svg); }");
-const QString kSwitchStyle =
-    QStringLiteral("QPushButton { border: none; background: transparent; image: url(:/Icon/autoStartUnchecked.svg); "
-                   "}QPushButton:checked { image: url(:/Icon/autoStart.svg); }");
 const QString kTitleStyle = QStringLiteral("color:rgb(222, 222, 222);");
 const QString kCaptionStyle =
     QStringLiteral("color:rgb(255, 255, 255);border-bottom: 1px solid rgb(31,31,31);border-bottom-left-radius: "
@@ -110,7 +106,7 @@ void EqualizerWindow::setupTitleRow(QVBoxLayout* layout)
     mButtonSwitch->setObjectName("buttonSwitch");
     mButtonSwitch->setCheckable(true);
     mButtonSwitch->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    mButtonSwitch->setStyleSheet(kSwitchStyle);
+    EffectWindowTop::styleSwitch(*mButtonSwitch);
     mLabelTitle = new QLabel(mWidgetTop);
     mLabelTitle->setObjectName("labelTitle");
     mLabelTitle->setAlignment(Qt::AlignCenter);
@@ -119,7 +115,7 @@ void EqualizerWindow::setupTitleRow(QVBoxLayout* layout)
     mButtonClose = new QPushButton(mWidgetTop);
     mButtonClose->setObjectName("buttonClose");
     mButtonClose->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    mButtonClose->setStyleSheet(kCloseStyle);
+    EffectWindowTop::styleClose(*mButtonClose);
     mTopLayout->addWidget(mButtonSwitch);
     mTopLayout->addItem(new QSpacerItem(260, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     mTopLayout->addWidget(mLabelTitle);

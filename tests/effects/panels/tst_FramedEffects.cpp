@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(panel.findChild<QWidget*>("widgetPushButtonGroup1")->geometry(), QRect(39, 17, 33, 127));
         QCOMPARE(panel.findChild<QWidget*>("widgetDial")->geometry(), QRect(0, 146, 80, 39));
         QCOMPARE(panel.findChild<QWidget*>("widgetPushButtonGroup2")->geometry(), QRect(0, 193, 80, 13));
-        QVERIFY(panel.findChild<QFrame*>("frame")->styleSheet().contains(QLatin1String("border-radius: 3px")));
+        QVERIFY(panel.findChild<QWidget*>("frameBackdrop")->styleSheet().contains(QLatin1String("border-radius: 3px")));
     }
 
     void noiseCancelFirstLoad_data()
