@@ -147,10 +147,12 @@ void valueSweep(benchmark::State& state, QSize size)
     }
 }
 
-// A rising level at once, in steps of one decibel (one or two ticks lit
-// more each time, as the Game page's feed of tenths of a decibel gives).
+// A rising level shown at the meter clock's next tick and painted, in steps
+// of one decibel (one or two ticks lit more each time, as the Game page's
+// feed of tenths of a decibel gives).
 void levelRise(benchmark::State& state)
 {
+    InjectedMeterClock clock;
     auto dial = shown<DialS1M8>(150, 150);
     dial->setLevelRange(-600, 0).setValue(40);
     fire(dial->cache().repaintTimer());
@@ -159,10 +161,13 @@ void levelRise(benchmark::State& state)
         if (level >= 0) {
             state.PauseTiming();
             dial->setLevelRange(-600, 0);
+            QCoreApplication::processEvents();
             level = -600;
             state.ResumeTiming();
         }
         dial->setLevel(level += 10);
+        clock.pass(0);
+        QCoreApplication::processEvents();
     }
 }
 
