@@ -69,5 +69,7 @@ private:
     QTimer mTimer;
     QElapsedTimer mElapsed;
     std::function<qint64()> mSource;
+    // Null where a client left during a tick.
     QList<Client*> mClients;
+    bool mInTick = false;
 };
