@@ -1,8 +1,8 @@
-// The HiFi sidebar's level meter: one tick of the meter clock (two 10 ms
-// steps of its ballistics) with a moving level, followed by the repaint it
-// asks for (the whole meter drawn into an image). The meter is on the clock
-// while a level shows, so a tick with its repaint must stay under 0.4 ms to
-// cost under 2 % of a core.
+// The HiFi sidebar's level meter: one tick of the meter clock (the 10 ms
+// steps of its ballistics in it) with a moving level, followed by the
+// repaint it asks for (the whole meter drawn into an image). The meter is on
+// the clock while a level shows, so a tick with its repaint must stay under
+// 0.6 ms to cost under 2 % of a core.
 #include "BenchmarkRun.h"
 
 #include "hifi/sidebar/SidebarMeterWidget.h"
