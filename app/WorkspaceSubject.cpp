@@ -3,6 +3,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceFile.h"
 #include "app/WorkspaceObserver.h"
+#include "app/WorkspaceSettings.h"
 
 #include <QDebug>
 #include <QDir>
@@ -514,5 +515,5 @@ void WorkspaceSubject::releaseWorking()
 
 void WorkspaceSubject::openWorking()
 {
-    mSettingsWorking = std::make_unique<QSettings>(mFileWorking, QSettings::IniFormat);
+    mSettingsWorking = std::make_unique<WorkspaceSettings>(mFileWorking);
 }

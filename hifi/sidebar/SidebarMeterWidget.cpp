@@ -1,7 +1,10 @@
 #include "hifi/sidebar/SidebarMeterWidget.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +15,15 @@ const QColor kClipOn(0xdc, 0x2a, 0x30);
 const QColor kClipOff(0x4c, 0x4c, 0x4c);
 constexpr double kLeftBarY = 3.0;
 constexpr double kRightBarY = 20.0;
+// Steps caught up at most at one tick: the smoothing has long settled by then.
+constexpr qint64 kMostSteps = 100;
+
+QFont labelFont(QFont font)
+{
+    font.setPixelSize(13);
+    font.setWeight(QFont::Medium);
+    return font;
+}
 
 } // namespace
 
@@ -20,26 +32,65 @@ SidebarMeterWidget::SidebarMeterWidget(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("sidebar.device.meter"));
     setFixedHeight(42);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    mElapsed.start();
-    mClock = [this] { return mElapsed.elapsed(); };
-    mLeft.stamp = mRight.stamp = mClock();
-    mTimer.setInterval(10);
-    mTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&mTimer, &QTimer::timeout, this, &SidebarMeterWidget::tick);
-    mTimer.start();
+    mLabelFont = labelFont(font());
 }
 
-void SidebarMeterWidget::setClock(std::function<qint64()> clock)
+void SidebarMeterWidget::setLevelLeft(int level)
 {
-    mClock = std::move(clock);
-    mLeft.stamp = mRight.stamp = mClock();
+    mLeft.input = level;
+    followLevel();
+}
+
+void SidebarMeterWidget::setLevelRight(int level)
+{
+    mRight.input = level;
+    followLevel();
+}
+
+bool SidebarMeterWidget::isAtRest() const
+{
+    const auto rests = [](const MeterBallistics& side) {
+        return side.input >= MeterBallistics::kFloor && side.held >= MeterBallistics::kFloor && side.smooth == 0.0 &&
+               side.shown == 0.0;
+    };
+    return rests(mLeft) && rests(mRight);
+}
+
+void SidebarMeterWidget::followLevel()
+{
+    if (!onClock() && !isAtRest()) {
+        mStepStamp = MeterClock::instance().now();
+        mLeft.stamp = mRight.stamp = mStepStamp;
+        wantTicks();
+    }
 }
 
 void SidebarMeterWidget::tick()
 {
-    const qint64 now = mClock();
-    const bool leftMoved = mLeft.tick(now);
-    const bool rightMoved = mRight.tick(now);
+    step(MeterClock::instance().now());
+}
+
+bool SidebarMeterWidget::advance(qint64 now)
+{
+    const qint64 before = mStepStamp;
+    const qint64 steps = std::min<qint64>(MeterClock::periods(mStepStamp, now, kStepMs), kMostSteps);
+    for (qint64 i = 1; i <= steps; ++i) {
+        step(before + i * kStepMs);
+    }
+    if (steps == kMostSteps) {
+        // What was not caught up is dropped rather than run later.
+        mStepStamp = now;
+        mLeft.stamp = mRight.stamp = now;
+    }
+    return !isAtRest();
+}
+
+void SidebarMeterWidget::step(qint64 now)
+{
+    const bool leftClip = mLeft.clip;
+    const bool rightClip = mRight.clip;
+    const bool leftMoved = mLeft.tick(now) || leftClip != mLeft.clip;
+    const bool rightMoved = mRight.tick(now) || rightClip != mRight.clip;
     if (leftMoved || rightMoved) {
         update();
     }
@@ -70,10 +121,7 @@ void SidebarMeterWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(13);
-    font.setWeight(QFont::Medium);
-    painter.setFont(font);
+    painter.setFont(mLabelFont);
     painter.setPen(kLabel);
     painter.drawText(QRectF(0, -1, 22, 17), Qt::AlignCenter, QStringLiteral("L"));
     painter.drawText(QRectF(0, 16, 22, 17), Qt::AlignCenter, QStringLiteral("R"));
@@ -93,4 +141,12 @@ void SidebarMeterWidget::paintEvent(QPaintEvent*)
     };
     bar(mLeft, kLeftBarY);
     bar(mRight, kRightBarY);
+}
+
+void SidebarMeterWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        mLabelFont = labelFont(font());
+    }
+    QWidget::changeEvent(event);
 }

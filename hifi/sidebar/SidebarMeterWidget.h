@@ -1,42 +1,49 @@
 #pragma once
 
 #include "hifi/sidebar/MeterBallistics.h"
+#include "widgets/meters/MeterClock.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
+#include <QFont>
 #include <QWidget>
 
-#include <functional>
-
 // The two level bars (L and R) of the HiFi sidebar with their clip
-// indicators. The page writes levels; a 10 ms timer runs the ballistics and
-// repaints only when a drawn length moves. A click on an indicator clears
-// its latch.
-class SidebarMeterWidget : public QWidget
+// indicators. The page writes levels; the ballistics run in steps of 10 ms
+// of the shared meter clock, caught up at each of its ticks while a level
+// is shown or falls, and the meter repaints only when a drawn length or a
+// latch changes. A click on an indicator clears its latch.
+class SidebarMeterWidget : public QWidget, private MeterClock::Client
 {
 public:
+    static constexpr int kStepMs = 10;
+
     explicit SidebarMeterWidget(QWidget* parent = nullptr);
 
-    void setLevelLeft(int level) { mLeft.input = level; }
-    void setLevelRight(int level) { mRight.input = level; }
+    void setLevelLeft(int level);
+    void setLevelRight(int level);
 
-    // One timer step (called by the timer; tests call it directly).
+    // One step of the ballistics at the clock's time.
     void tick();
-    // The clock of the ballistics in ms; tests give their own.
-    void setClock(std::function<qint64()> clock);
 
     const MeterBallistics& left() const { return mLeft; }
     const MeterBallistics& right() const { return mRight; }
-    QTimer& timer() { return mTimer; }
+    // Whether both sides rest at the floor, with nothing left to draw.
+    bool isAtRest() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    bool advance(qint64 now) override;
+    // Runs one step at the time; repaints when a drawn length or latch moved.
+    void step(qint64 now);
+    void followLevel();
+
     MeterBallistics mLeft;
     MeterBallistics mRight;
-    QTimer mTimer;
-    QElapsedTimer mElapsed;
-    std::function<qint64()> mClock;
+    // The clock's time the steps have been run to.
+    qint64 mStepStamp = 0;
+    // The "L" and "R" labels' font, made from the widget's.
+    QFont mLabelFont;
 };

@@ -138,6 +138,7 @@ void ZQ40_PrivateWidget9::showStep()
         mGuideStepWidget->setStep(mSteps.at(mCurrentIndex), mCurrentIndex, int(mSteps.size()));
     }
     mRunning = true;
+    mPiecesStep = -1;
     if (mGuideStepWidget) {
         mGuideStepWidget->show();
         mGuideStepWidget->raise();
@@ -245,20 +246,77 @@ QPixmap ZQ40_PrivateWidget9::picture(const GuideHighlight& highlight)
     return pixmap;
 }
 
-void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const GuideStepInfo& step, const QRegion& area)
+void ZQ40_PrivateWidget9::drawDecorations(QPainter& painter, const GuideStepInfo& step)
 {
-    // The dim layer: plain rectangles outside the highlights' rectangles,
-    // and antialiased shapes only inside them, where the holes' edges are.
+    const QColor dim(0, 0, 0, 165);
+    QPainterPath around;
+    around.addRect(QRectF(rect()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dim);
+    painter.drawPath(around.subtracted(highlightPath(step)));
+    for (const GuideHighlight& highlight : step.highlights) {
+        if (!highlight.outlined || highlight.rect.isEmpty()) {
+            continue;
+        }
+        QPen pen(step.accentColor, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        if (highlight.dashed) {
+            pen.setDashPattern({4, 3});
+        }
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(highlightShape(highlight));
+        if (!highlight.imagePath.isEmpty()) {
+            const QPixmap pixmap = picture(highlight);
+            if (!pixmap.isNull()) {
+                painter.drawPixmap(highlight.imageRect, pixmap);
+            }
+        }
+    }
+}
+
+void ZQ40_PrivateWidget9::layPieces(const GuideStepInfo& step)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (mPiecesStep == mCurrentIndex && mPiecesRatio == ratio) {
+        return;
+    }
+    // Everything but the plain dim lies in the highlights (with the pixel
+    // their outlines reach beyond them) and their pictures.
+    QRegion decorated;
+    for (const GuideHighlight& highlight : step.highlights) {
+        if (highlight.rect.isEmpty()) {
+            continue;
+        }
+        decorated += highlight.rect.adjusted(-1, -1, 1, 1);
+        if (highlight.outlined && !highlight.imagePath.isEmpty()) {
+            decorated += highlight.imageRect;
+        }
+    }
+    mDecorated = decorated & rect();
+    mPieces.clear();
+    for (const QRect& part : mDecorated) {
+        // Drawn whole and cut, so a dashed outline keeps its step across
+        // the pieces and across the parts the window repaints.
+        QPixmap layer(part.size() * ratio);
+        layer.setDevicePixelRatio(ratio);
+        layer.fill(Qt::transparent);
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-part.topLeft());
+        drawDecorations(painter, step);
+        painter.end();
+        mPieces.append({part, layer});
+    }
+    mPiecesStep = mCurrentIndex;
+    mPiecesRatio = ratio;
+}
+
+void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const QRegion& area)
+{
     // Only the area asked for is drawn: the window's meters keep asking for
     // their own small parts under the host.
     const QColor dim(0, 0, 0, 165);
-    QRegion bounds;
-    for (const GuideHighlight& highlight : step.highlights) {
-        if (!highlight.rect.isEmpty()) {
-            bounds += highlight.rect;
-        }
-    }
-    for (const QRect& plain : area - bounds) {
+    for (const QRect& plain : area - mDecorated) {
         // In bands of a few rows: the raster engine hands taller fills to
         // its thread pool, whose start and wait cost far more than the fill.
         for (int top = plain.top(); top <= plain.bottom(); top += kDimBandRows) {
@@ -266,33 +324,11 @@ void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const GuideStepInfo& step
                              dim);
         }
     }
-    if (area.intersects(bounds)) {
-        QPainterPath around;
-        around.addRegion(bounds);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(dim);
-        painter.drawPath(around.subtracted(highlightPath(step)));
-    }
-
-    for (const GuideHighlight& highlight : step.highlights) {
-        if (!highlight.outlined || highlight.rect.isEmpty()) {
-            continue;
-        }
-        // The outline's pen reaches a pixel beyond the shape.
-        if (area.intersects(highlight.rect.adjusted(-1, -1, 1, 1))) {
-            QPen pen(step.accentColor, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            if (highlight.dashed) {
-                pen.setDashPattern({4, 3});
-            }
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(highlightShape(highlight));
-        }
-        if (!highlight.imagePath.isEmpty() && area.intersects(highlight.imageRect)) {
-            const QPixmap pixmap = picture(highlight);
-            if (!pixmap.isNull()) {
-                painter.drawPixmap(highlight.imageRect, pixmap);
-            }
+    for (const Piece& piece : mPieces) {
+        for (const QRect& part : area& piece.rect) {
+            const QPoint from = part.topLeft() - piece.rect.topLeft();
+            const qreal ratio = piece.layer.devicePixelRatio();
+            painter.drawPixmap(part, piece.layer, QRectF(QPointF(from) * ratio, QSizeF(part.size()) * ratio));
         }
     }
 }
@@ -302,7 +338,13 @@ void ZQ40_PrivateWidget9::paintEvent(QPaintEvent* event)
     if (!mRunning || mCurrentIndex < 0 || mCurrentIndex >= mSteps.size()) {
         return;
     }
+    layPieces(mSteps.at(mCurrentIndex));
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintStep(painter, mSteps.at(mCurrentIndex), event->region());
+    paintStep(painter, event->region());
+}
+
+void ZQ40_PrivateWidget9::resizeEvent(QResizeEvent* event)
+{
+    mPiecesStep = -1;
+    QWidget::resizeEvent(event);
 }

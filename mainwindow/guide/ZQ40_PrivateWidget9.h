@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -12,7 +13,6 @@
 class GuideStepBaseWidget;
 class QPainter;
 class QPainterPath;
-class QRegion;
 class QTemporaryDir;
 
 // The guided-tour host: laid over the whole main window, it dims it with
@@ -95,14 +95,34 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A part of the step's layer around its highlights, drawn once.
+    struct Piece
+    {
+        QRect rect;
+        QPixmap layer;
+    };
+
     QString chooseText(const Texts& texts) const;
-    // The step's dim layer, outlines and pictures within the area.
-    void paintStep(QPainter& painter, const GuideStepInfo& step, const QRegion& area);
+    // The step's dim layer, outlines and pictures within the area: plain
+    // dim outside the pieces, the pieces' pictures inside them.
+    void paintStep(QPainter& painter, const QRegion& area);
+    // Draws the pieces of the current step when they are out of date.
+    void layPieces(const GuideStepInfo& step);
+    // The dim layer with the holes, the outlines and the pictures, as a
+    // whole paint of the step draws them.
+    void drawDecorations(QPainter& painter, const GuideStepInfo& step);
     // The picture of a highlight, loaded once per path and size.
     QPixmap picture(const GuideHighlight& highlight);
 
     std::unique_ptr<QTemporaryDir> mPictureFolder;
     QHash<QString, QPixmap> mPictures;
+    // The pieces of the step mPiecesStep at the ratio mPiecesRatio; their
+    // union is mDecorated.
+    QList<Piece> mPieces;
+    QRegion mDecorated;
+    int mPiecesStep = -1;
+    qreal mPiecesRatio = 0;
 };

@@ -7,6 +7,7 @@
 // updates, and ten of them fed levels at 30 Hz.
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
+#include "support/InjectedMeterClock.h"
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M10.h"
 #include "widgets/dials/DialS1M2.h"
@@ -146,10 +147,12 @@ void valueSweep(benchmark::State& state, QSize size)
     }
 }
 
-// A rising level at once, in steps of one decibel (one or two ticks lit
-// more each time, as the Game page's feed of tenths of a decibel gives).
+// A rising level shown at the meter clock's next tick and painted, in steps
+// of one decibel (one or two ticks lit more each time, as the Game page's
+// feed of tenths of a decibel gives).
 void levelRise(benchmark::State& state)
 {
+    InjectedMeterClock clock;
     auto dial = shown<DialS1M8>(150, 150);
     dial->setLevelRange(-600, 0).setValue(40);
     fire(dial->cache().repaintTimer());
@@ -158,16 +161,21 @@ void levelRise(benchmark::State& state)
         if (level >= 0) {
             state.PauseTiming();
             dial->setLevelRange(-600, 0);
+            QCoreApplication::processEvents();
             level = -600;
             state.ResumeTiming();
         }
         dial->setLevel(level += 10);
+        clock.pass(0);
+        QCoreApplication::processEvents();
     }
 }
 
-// One decay tick with the Game page's decay step of one decibel.
+// One decay step with the Game page's decay step of one decibel, shown at
+// the meter clock's tick and painted.
 void levelDecayTick(benchmark::State& state)
 {
+    InjectedMeterClock clock;
     auto dial = shown<DialS1M8>(150, 150);
     dial->setLevelRange(-600, 0).setLevelDecayStep(10).setValue(40);
     fire(dial->cache().repaintTimer());
@@ -175,18 +183,23 @@ void levelDecayTick(benchmark::State& state)
         if (dial->shownLevel() <= -600) {
             state.PauseTiming();
             dial->setLevel(0);
+            clock.pass(0);
             dial->setLevel(-600);
+            QCoreApplication::processEvents();
             state.ResumeTiming();
         }
-        dial->in_TimeUpdateLevel_Timeout();
+        clock.pass(30);
+        QCoreApplication::processEvents();
     }
 }
 
 // A Game page's worth of volume knobs fed levels at 30 Hz: one iteration is
-// one frame of level reports for all ten and the decay ticks that fall in it.
-// The share of one core is the CPU time of a second's 30 frames.
+// one frame of level reports for all ten, the meter clock's tick that shows
+// them and the paint. The share of one core is the CPU time of a second's 30
+// frames.
 void tenDialsAt30Hz(benchmark::State& state)
 {
+    InjectedMeterClock clock;
     QWidget page;
     QList<DialS1M8*> dials;
     for (int i = 0; i < 10; ++i) {
@@ -207,8 +220,9 @@ void tenDialsAt30Hz(benchmark::State& state)
             // Speech-like levels: peaks every few frames, falls between them.
             const double level = -600 + ((frame * 7 + i * 13) % 23) * 25;
             dials[i]->setLevel(level);
-            dials[i]->in_TimeUpdateLevel_Timeout();
         }
+        clock.pass(33);
+        QCoreApplication::processEvents();
     }
     const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     state.counters["core % at 30 Hz"] = frame > 0 ? seconds / frame * 30 * 100 : 0;

@@ -6,6 +6,7 @@
 #include "app/WorkspaceSubject.h"
 #include "resources/ResourceBundle.h"
 #include "strips/GameUnitsFixture.h"
+#include "support/InjectedMeterClock.h"
 #include "widgets/dials/DialS1M8.h"
 
 #include "bench/BenchmarkRun.h"
@@ -54,13 +55,15 @@ struct Page
             unit->setMeterLevelRight(right);
             ++i;
         }
+        // The meter clock's tick of a 30 Hz frame lays the knobs' rings.
+        clock.pass(33);
         for (GameUnitFrame* unit : console.units()) {
             DialS1M8* knob = unit->gainKnob();
-            knob->in_TimeUpdateLevel_Timeout();
             knob->render(&image, knob->mapTo(&host, QPoint()));
         }
     }
 
+    InjectedMeterClock clock;
     QWidget host;
     GameUnits::Console console;
     QImage image;

@@ -1,10 +1,12 @@
-// The HiFi sidebar's level meter: one 10 ms tick of its ballistics with a
-// moving level, followed by the repaint it asks for (the whole meter drawn
-// into an image). The meter runs a tick every 10 ms while the page lives, so
-// a tick with its repaint must stay under 0.2 ms to cost under 2 % of a core.
+// The HiFi sidebar's level meter: one tick of the meter clock (the 10 ms
+// steps of its ballistics in it) with a moving level, followed by the
+// repaint it asks for (the whole meter drawn into an image). The meter is on
+// the clock while a level shows, so a tick with its repaint must stay under
+// 0.6 ms to cost under 2 % of a core.
 #include "BenchmarkRun.h"
 
 #include "hifi/sidebar/SidebarMeterWidget.h"
+#include "support/InjectedMeterClock.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,10 +17,8 @@ namespace {
 
 void BM_HifiMeterTickAndRepaint(benchmark::State& state)
 {
-    qint64 now = 0;
+    InjectedMeterClock clock;
     SidebarMeterWidget meter;
-    meter.timer().stop();
-    meter.setClock([&now] { return now; });
     meter.resize(190, 42); // the sidebar's width for it
     QImage image(meter.size(), QImage::Format_ARGB32_Premultiplied);
     int frame = 0;
@@ -26,9 +26,8 @@ void BM_HifiMeterTickAndRepaint(benchmark::State& state)
         // A level that swings between full scale and silence and back.
         meter.setLevelLeft(int(500 + 500 * std::sin(frame * 0.05)));
         meter.setLevelRight(int(600 + 500 * std::cos(frame * 0.07)));
-        now += 10;
         ++frame;
-        meter.tick();
+        clock.pass(MeterClock::kPeriodMs);
         meter.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -39,19 +38,15 @@ BENCHMARK(BM_HifiMeterTickAndRepaint)->Unit(benchmark::kMicrosecond);
 // so a tick is the ballistics alone.
 void BM_HifiMeterSteadyTick(benchmark::State& state)
 {
-    qint64 now = 0;
+    InjectedMeterClock clock;
     SidebarMeterWidget meter;
-    meter.timer().stop();
-    meter.setClock([&now] { return now; });
     meter.setLevelLeft(400);
     meter.setLevelRight(400);
-    for (int i = 0; i < 200; ++i) {
-        now += 10;
-        meter.tick();
+    for (int i = 0; i < 100; ++i) {
+        clock.pass(MeterClock::kPeriodMs);
     }
     for (auto _ : state) {
-        now += 10;
-        meter.tick();
+        clock.pass(MeterClock::kPeriodMs);
     }
 }
 BENCHMARK(BM_HifiMeterSteadyTick)->Unit(benchmark::kNanosecond);

@@ -316,7 +316,6 @@ private slots:
     {
         HifiPageFixture f;
         auto* meter = f.child<SidebarMeterWidget>("sidebar.device.meter");
-        meter->timer().stop();
         f.page->setMeterLevelLeft(-5.7);
         f.page->setMeterLevelRight(99999);
         QCOMPARE(meter->left().input, 0);

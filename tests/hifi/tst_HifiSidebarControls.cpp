@@ -7,6 +7,7 @@
 #include "hifi/sidebar/SidebarMeterWidget.h"
 #include "hifi/sidebar/SidebarSplitDropdownButton.h"
 #include "hifi/sidebar/SidebarVolumeDial.h"
+#include "support/InjectedMeterClock.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -207,17 +208,50 @@ private slots:
         QVERIFY(full.clip);
     }
 
+    // The ballistics run in 10 ms steps of the meter clock's time, however
+    // its ticks fall; a silent meter leaves the clock once all is at rest.
+    void meterStepsOnTheMeterClock()
+    {
+        InjectedMeterClock clock;
+        SidebarMeterWidget meter;
+        QVERIFY(meter.isAtRest());
+        meter.setLevelLeft(MeterBallistics::kFloor);
+        QVERIFY(!MeterClock::instance().isTicking());
+
+        meter.setLevelLeft(500);
+        QVERIFY(MeterClock::instance().isTicking());
+        MeterBallistics reference;
+        reference.input = 500;
+        reference.stamp = clock.now;
+        qint64 stepped = clock.now;
+        for (const qint64 pass : {25, 5, 40}) {
+            clock.pass(pass);
+            while (stepped + SidebarMeterWidget::kStepMs <= clock.now) {
+                stepped += SidebarMeterWidget::kStepMs;
+                reference.tick(stepped);
+            }
+            QCOMPARE(meter.left().shown, reference.shown);
+            QCOMPARE(meter.left().held, reference.held);
+        }
+        QVERIFY(meter.left().shown > 0);
+
+        meter.setLevelLeft(MeterBallistics::kFloor);
+        for (int second = 0; second < 3; ++second) {
+            clock.pass(1000);
+        }
+        QVERIFY(meter.isAtRest());
+        QVERIFY(!MeterClock::instance().isTicking());
+    }
+
     void meterClickOnAnIndicatorClearsItsLatch()
     {
-        qint64 now = 0;
+        InjectedMeterClock clock;
         SidebarMeterWidget meter;
-        meter.timer().stop();
-        meter.setClock([&now] { return now; });
         meter.resize(200, 42);
         meter.show();
         meter.setLevelLeft(0);
         meter.setLevelRight(0);
-        meter.tick();
+        clock.pass(SidebarMeterWidget::kStepMs);
         QVERIFY(meter.left().clip && meter.right().clip);
         QTest::mouseClick(&meter, Qt::LeftButton, Qt::NoModifier, QPoint(197, 25));
         QVERIFY(meter.left().clip);

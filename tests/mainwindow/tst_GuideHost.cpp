@@ -79,11 +79,11 @@ QString writePicture(const QString& path, const QColor& colour)
     return pixmap.save(path, "PNG") ? path : QString();
 }
 
-// A step of four highlights over a 400 by 300 host: outlined (dashed or
-// solid) with a PNG, outlined solid with an SVG, unoutlined with a PNG, and
+// A step of four highlights over a 400 by 300 host: outlined dashed with a
+// PNG, outlined solid with an SVG, unoutlined with a PNG, and
 // an outlined ellipse whose picture "a.b.png" is no PNG; pictures written
 // into folder.
-bool addPictureStep(ZQ40_PrivateWidget9& host, const QTemporaryDir& folder, bool dashed = true)
+bool addPictureStep(ZQ40_PrivateWidget9& host, const QTemporaryDir& folder)
 {
     const QString png = writePicture(folder.filePath("red.png"), Qt::red);
     const QString svg = writePicture(folder.filePath("blue.svg"), Qt::blue);
@@ -93,7 +93,7 @@ bool addPictureStep(ZQ40_PrivateWidget9& host, const QTemporaryDir& folder, bool
     }
     host.setGeometry(0, 0, 400, 300);
     const QList<GuideHighlight> highlights{
-        {QRect(20, 20, 60, 40), 0, true, dashed, 0, png, QRect(30, 30, 20, 20)},
+        {QRect(20, 20, 60, 40), 0, true, true, 0, png, QRect(30, 30, 20, 20)},
         {QRect(100, 20, 60, 40), 0, true, false, 0, svg, QRect(110, 30, 20, 20)},
         {QRect(180, 20, 60, 40), 0, false, false, 0, png, QRect(190, 30, 20, 20)},
         {QRect(260, 20, 60, 40), 1, true, false, 0, twoDots, QRect(270, 30, 20, 20)},
@@ -284,15 +284,15 @@ private slots:
 
     // The window's meters repaint small parts under the host: a host painted
     // part by part (parts crossing holes, outlines and pictures, some taller
-    // than a band of the dim fill) looks as it does painted whole. (A dashed
-    // outline is left out: the raster engine restarts its dashes at a clip.)
+    // than a band of the dim fill) looks as it does painted whole, the
+    // dashed outline too (the raster engine restarts dashes at a clip).
     void paintingInPartsMatchesAWholePaint()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         Console console;
         auto host = hostWithSteps(0, &console.window);
-        QVERIFY(addPictureStep(*host, folder, false));
+        QVERIFY(addPictureStep(*host, folder));
         console.window.show();
         start(*host);
         const QImage whole = console.window.grab().toImage();

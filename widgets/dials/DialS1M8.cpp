@@ -8,7 +8,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QTransform>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 
 namespace {
 
+// The fall: one decay step per this many ms.
 constexpr int kLevelTickMs = 30;
 // The dial position where the glow ring's cut ends.
 constexpr double kSweepEnd = 303;
@@ -33,13 +33,9 @@ QFont pixelFont(QFont font, double size)
 } // namespace
 
 DialS1M8::DialS1M8(QWidget* parent)
-    : LayeredDial(0, 88, 0, Announce::AfterRepaint, parent), mLevelTimer(new QTimer(this)),
-      mImagePath(QString::fromLatin1(DialArtTable::kGameRing))
+    : LayeredDial(0, 88, 0, Announce::AfterRepaint, parent), mImagePath(QString::fromLatin1(DialArtTable::kGameRing))
 {
-    // The decay runs only while the shown level is above the target.
-    mLevelTimer->setInterval(kLevelTickMs);
     mTextPictures.setMaxCost(kTextPictures);
-    connect(mLevelTimer, &QTimer::timeout, this, &DialS1M8::in_TimeUpdateLevel_Timeout);
     setOutlineColor(QColor("#afa77c"));
     layOut();
 }
@@ -143,7 +139,6 @@ DialS1M8& DialS1M8::setLevelRange(double minimum, double maximum)
     mLevelMinimum = minimum;
     mLevelMaximum = maximum;
     mLevelTarget = mLevelShown = minimum;
-    mLevelTimer->stop();
     deferRepaint(false);
     return *this;
 }
@@ -168,12 +163,9 @@ DialS1M8& DialS1M8::setLevel(double level)
         return *this;
     }
     mLevelTarget = level;
-    if (mLevelTarget > mLevelShown) {
-        mLevelShown = mLevelTarget;
-        showLevel();
-    } else if (mLevelTarget < mLevelShown && !mLevelTimer->isActive()) {
-        mLevelTimer->start();
-    }
+    // The attack is instant; the clock's next tick shows it.
+    mLevelShown = std::max(mLevelShown, mLevelTarget);
+    followLevel();
     return *this;
 }
 
@@ -193,26 +185,41 @@ DialS1M8& DialS1M8::setPixelsPerStep(int pixels)
 
 void DialS1M8::in_TimeUpdateLevel_Timeout()
 {
-    if (mLevelShown > mLevelTarget) {
-        // The fall stops at the target rather than below it.
-        mLevelShown = std::max(mLevelTarget, mLevelShown - mLevelDecayStep);
-        showLevel();
+    // The fall stops at the target rather than below it.
+    mLevelShown = std::max(mLevelTarget, mLevelShown - mLevelDecayStep);
+    followLevel();
+}
+
+void DialS1M8::followLevel()
+{
+    if (!onClock()) {
+        mFallStamp = MeterClock::instance().now();
+        wantTicks();
     }
-    if (mLevelShown <= mLevelTarget) {
-        mLevelTimer->stop();
+}
+
+bool DialS1M8::advance(qint64 now)
+{
+    if (isFalling()) {
+        const int steps = MeterClock::periods(mFallStamp, now, kLevelTickMs);
+        mLevelShown = std::max(mLevelTarget, mLevelShown - steps * mLevelDecayStep);
+    } else {
+        // A fall that starts later counts from here.
+        mFallStamp = now;
     }
+    showLevel();
+    return isFalling();
 }
 
 void DialS1M8::showLevel()
 {
     QImage* picture = currentPicture();
     if (!picture || !mLitTicks.fits(*picture)) {
-        repaintNow();
         return;
     }
-    const QRegion changed = mLitTicks.light(*picture, litTicks());
-    if (!changed.isEmpty()) {
-        repaint(changed.translated(frameArea().topLeft()));
+    const QPoint at = frameArea().topLeft();
+    for (const QRect& changed : mLitTicks.light(*picture, litTicks())) {
+        update(changed.translated(at));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/dials/LayeredDial.h"
 #include "widgets/dials/LevelTicks.h"
 #include "widgets/dials/SectorCutter.h"
+#include "widgets/meters/MeterClock.h"
 
 #include <QCache>
 #include <QHash>
@@ -10,16 +11,16 @@
 
 #include <vector>
 
-class QTimer;
-
 // The large volume knob of the Game page: around the knob a fine tick scale
 // lit by the channel's level (instant attack, timed decay), ten scale
 // segments, an inner track with the value arc, a pointer triangle and a tinted
 // glow ring cut at the value; in the centre the value in large tabular digits
 // with a small "dB" beneath. The range is plain with a fixed step or zoned.
 // Level updates redraw no layer: the lit ticks are pixels of the composed
-// picture, rewritten and repainted tick by tick.
-class DialS1M8 : public LayeredDial
+// picture, rewritten tick by tick. The ring follows the shared meter clock:
+// a fall is reckoned from the time passed, and only the ticks whose state
+// changed since the last tick are repainted, with every other meter's.
+class DialS1M8 : public LayeredDial, private MeterClock::Client
 {
     Q_OBJECT
 
@@ -58,12 +59,15 @@ public:
     // How many fine ticks the level lights now.
     int litTicks() const;
     QRect knobRect() const { return mKnobRect; }
-    QTimer* levelTimer() const { return mLevelTimer; }
+    // Whether the ring still falls towards its target.
+    bool isFalling() const { return mLevelShown > mLevelTarget; }
 
 signals:
     void valueGainChanged(double value);
 
 public slots:
+    // One step of the fall: the shown level one decay step lower, not below
+    // the target.
     void in_TimeUpdateLevel_Timeout();
 
 protected:
@@ -80,12 +84,17 @@ private:
     void drawTicks(QPainter& painter, int count, const QColor& colour) const;
     void drawRing(QPainter& painter) const;
     void drawValueText(QPainter& painter) const;
-    // Shows a new level: rewrites the ticks in the composed picture and
-    // repaints them, or redraws the moving layer when the picture is stale.
+    bool advance(qint64 now) override;
+    // Asks the clock for a tick, where the shown level is drawn and the fall
+    // goes on.
+    void followLevel();
+    // Rewrites the ticks that changed in the composed picture and repaints
+    // them; a stale picture is redrawn whole at its next paint anyway.
     void showLevel();
 
     QRect mKnobRect;
-    QTimer* mLevelTimer;
+    // The clock's time the fall has been reckoned to.
+    qint64 mFallStamp = 0;
     bool mInfinityAtMin = true;
     double mLevelMinimum = -60;
     double mLevelMaximum = 1;

@@ -107,7 +107,7 @@ void LevelTicks::lay(QImage& picture, int lit)
     }
 }
 
-QRegion LevelTicks::light(QImage& picture, int lit)
+QList<QRect> LevelTicks::light(QImage& picture, int lit)
 {
     lit = std::clamp(lit, 0, int(mBounds.size()));
     if (!fits(picture) || lit == mLit) {
@@ -116,7 +116,7 @@ QRegion LevelTicks::light(QImage& picture, int lit)
     auto* bits = reinterpret_cast<QRgb*>(picture.bits());
     const int from = std::min(lit, mLit);
     const int to = std::max(lit, mLit);
-    QRegion changed;
+    QList<QRect> changed;
     QRect group;
     for (int tick = from; tick < to; ++tick) {
         write(bits, tick, tick < lit);

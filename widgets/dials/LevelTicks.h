@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRect>
-#include <QRegion>
 #include <QString>
 
 #include <vector>
@@ -28,8 +28,9 @@ public:
     // ticks, and lights the first `lit` ticks on it.
     void lay(QImage& picture, int lit);
     // Lights the first `lit` ticks and puts out the others; returns what
-    // changed in the picture's logical coordinates (empty when nothing did).
-    QRegion light(QImage& picture, int lit);
+    // changed in the picture's logical coordinates, a rectangle per few
+    // ticks (none when nothing did).
+    QList<QRect> light(QImage& picture, int lit);
     int lit() const { return mLit; }
 
 private:

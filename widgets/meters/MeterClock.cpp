@@ -55,18 +55,26 @@ int MeterClock::periods(qint64& stamp, qint64 now, int periodMs)
 
 void MeterClock::tick()
 {
+    // A tick from within a client's advance (an event loop it runs) waits
+    // for the next one.
+    if (mInTick) {
+        return;
+    }
     const qint64 time = now();
     // A client may join during the loop (it is then advanced at once) or
-    // leave it by its destruction.
-    for (int i = 0; i < mClients.size();) {
+    // leave it by its destruction: its place is emptied rather than taken
+    // out, so no one after it misses the tick, and the list is closed up
+    // afterwards.
+    mInTick = true;
+    for (qsizetype i = 0; i < mClients.size(); ++i) {
         Client* client = mClients[i];
-        if (client->advance(time)) {
-            ++i;
-        } else if (i < mClients.size() && mClients[i] == client) {
+        if (client && !client->advance(time) && mClients[i] == client) {
             client->mOnClock = false;
-            mClients.removeAt(i);
+            mClients[i] = nullptr;
         }
     }
+    mInTick = false;
+    mClients.removeAll(nullptr);
     if (mClients.isEmpty()) {
         mTimer.stop();
     }
@@ -84,5 +92,9 @@ void MeterClock::add(Client* client)
 void MeterClock::remove(Client* client)
 {
     client->mOnClock = false;
-    mClients.removeOne(client);
+    if (!mInTick) {
+        mClients.removeOne(client);
+    } else if (const qsizetype at = mClients.indexOf(client); at >= 0) {
+        mClients[at] = nullptr;
+    }
 }

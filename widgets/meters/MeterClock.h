@@ -8,12 +8,14 @@
 #include <functional>
 
 // The one clock of the level meters. A meter whose level falls, or that has
-// something new to show, asks for ticks; every 20 ms the clock lets each such
-// meter catch up with the time (a fall is computed from the time passed, not
-// from the number of ticks) and repaint what changed. The repaints of all
-// meters so land in one pass of the window, however the reports of the unit
-// are spread between two ticks, and the clock's timer runs only while a
-// meter asks for it.
+// something new to show, asks for ticks; every 33 ms (30 frames a second,
+// the rate the unit reports its levels at) the clock lets each such meter
+// catch up with the time (a fall is computed from the time passed, not from
+// the number of ticks) and repaint what changed. The repaints of all meters
+// so land in one pass of the window, however the reports of the unit are
+// spread between two ticks, and the clock's timer runs only while a meter
+// asks for it. A pass of a console's window costs far more than the meters'
+// drawing in it, so the clock ticks no more often than a level can change.
 //
 // Tests give the clock their own time and call tick() themselves.
 class MeterClock : public QObject
@@ -21,7 +23,7 @@ class MeterClock : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kPeriodMs = 20;
+    static constexpr int kPeriodMs = 33;
 
     // A meter on the clock; it leaves the clock when destroyed.
     class Client
@@ -69,5 +71,7 @@ private:
     QTimer mTimer;
     QElapsedTimer mElapsed;
     std::function<qint64()> mSource;
+    // Null where a client left during a tick.
     QList<Client*> mClients;
+    bool mInTick = false;
 };

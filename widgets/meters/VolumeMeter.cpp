@@ -177,9 +177,11 @@ bool VolumeMeter::advance(qint64 now)
     }
     if (mDirty) {
         mDirty = false;
-        const QRegion changed = changedArea(mDrawn);
+        const Area changed = changedArea(mDrawn);
         mDrawn = drawn();
-        update(changed);
+        for (const QRect& part : changed) {
+            update(part);
+        }
     }
     return mModel.falling();
 }
@@ -199,22 +201,22 @@ VolumeMeter::Drawn VolumeMeter::drawn() const
     return state;
 }
 
-QRegion VolumeMeter::changedArea(const Drawn& before) const
+VolumeMeter::Area VolumeMeter::changedArea(const Drawn& before) const
 {
-    QRegion area;
+    Area area;
     for (int column = 0; column < mRects.size(); ++column) {
         const MeterKind::Column& kind = mKind.columns[column];
         const int readout = kind.readout;
         if (readout >= 0 && before.peaks.value(readout, mModel.peak(readout)) != mModel.peak(readout)) {
-            area += readoutInk(column, before.peaks[readout]);
-            area += readoutInk(column, mModel.peak(readout));
+            area.append(readoutInk(column, before.peaks[readout]) | readoutInk(column, mModel.peak(readout)));
         }
         if (mColumnHidden[column]) {
             continue;
         }
         const auto& [text, lamp, bar] = mRects[column];
+        QRect changed;
         if (before.lit.value(kind.lamp, mModel.lampLit(kind.lamp)) != mModel.lampLit(kind.lamp)) {
-            area += lamp;
+            changed = lamp;
         }
         int top = bar.bottom() + 1;
         int bottom = bar.top() - 1;
@@ -234,7 +236,10 @@ QRegion VolumeMeter::changedArea(const Drawn& before) const
             // bottom corners change with its height too.
             const int cap = capRows(bar);
             bottom = bottom + 2 * cap >= bar.bottom() ? bar.bottom() : bottom + cap;
-            area += QRect(bar.left(), top - cap, bar.width(), bottom - top + 2 * cap + 1) & bar;
+            changed |= QRect(bar.left(), top - cap, bar.width(), bottom - top + 2 * cap + 1) & bar;
+        }
+        if (!changed.isEmpty()) {
+            area.append(changed);
         }
     }
     return area;
@@ -416,9 +421,17 @@ QPoint VolumeMeter::readoutBaseline(int column, const QString& text) const
 // The text's ink with a margin for its antialiased edge.
 QRect VolumeMeter::readoutInk(int column, int peak) const
 {
+    const qint64 key = (qint64(column) << 32) | quint32(peak);
+    const auto known = mReadoutInks.constFind(key);
+    if (known != mReadoutInks.cend()) {
+        return known.value();
+    }
     const QString text = QString::number(peak);
-    return QFontMetrics(mFont).boundingRect(text).translated(readoutBaseline(column, text)).adjusted(-2, -2, 2, 2) &
-           rect();
+    const QRect ink =
+        QFontMetrics(mFont).boundingRect(text).translated(readoutBaseline(column, text)).adjusted(-2, -2, 2, 2) &
+        rect();
+    mReadoutInks.insert(key, ink);
+    return ink;
 }
 
 void VolumeMeter::drawReadout(QPainter& painter, int column)
@@ -647,6 +660,7 @@ void VolumeMeter::paintEvent(QPaintEvent*)
         }
         mFaceDirty = false;
         mPictures.clear();
+        mReadoutInks.clear();
         mOverParts = inkedParts(mOver);
     }
     QPainter painter(this);
@@ -692,4 +706,5 @@ void VolumeMeter::resizeEvent(QResizeEvent*)
 {
     layOut();
     mFaceDirty = true;
+    mReadoutInks.clear();
 }

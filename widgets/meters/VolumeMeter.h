@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QTimer>
+#include <QVarLengthArray>
 #include <QWidget>
 
 #include <functional>
@@ -113,10 +114,13 @@ protected:
         QList<int> peaks;
     };
     // The part of the meter whose drawing differs between what was drawn
-    // and what the model shows now: the rows of each bar between its old
-    // and new level (with its rounded top), lamps that went on or out, and
-    // the ink of readouts whose number changed.
-    virtual QRegion changedArea(const Drawn& before) const;
+    // and what the model shows now, as plain rectangles (repainted one by
+    // one, with no region built): per column the ink of its readout where
+    // the number changed, and its lamp when it went on or out joined with
+    // the rows of its bar between the old and new level (with the rounded
+    // top).
+    using Area = QVarLengthArray<QRect, 8>;
+    virtual Area changedArea(const Drawn& before) const;
 
     // Lays the columns and the scale out; resizeEvent calls it.
     virtual void layOut();
@@ -196,4 +200,7 @@ private:
     bool mFaceDirty = true;
     QList<QRect> mOverParts;
     QList<ColumnPictures> mPictures;
+    // readoutInk per column and peak, for the drawing font and layout of
+    // the face.
+    mutable QHash<qint64, QRect> mReadoutInks;
 };

@@ -119,9 +119,9 @@ void VolumeMeterS2M1::drawLevels(QPainter& painter)
 }
 
 // The bar runs across: its lamp and the whole bar repaint.
-QRegion VolumeMeterS2M1::changedArea(const Drawn&) const
+VolumeMeter::Area VolumeMeterS2M1::changedArea(const Drawn&) const
 {
-    return QRegion(mRects[0].lamp) + mRects[0].bar;
+    return {mRects[0].lamp, mRects[0].bar};
 }
 
 void VolumeMeterS2M1::drawScale(QPainter& painter)

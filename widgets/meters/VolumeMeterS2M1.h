@@ -25,6 +25,6 @@ protected:
     void layOut() override;
     void drawFace(QPainter& painter) override;
     void drawLevels(QPainter& painter) override;
-    QRegion changedArea(const Drawn& before) const override;
+    Area changedArea(const Drawn& before) const override;
     void drawScale(QPainter& painter) override;
 };

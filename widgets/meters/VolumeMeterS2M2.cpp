@@ -33,8 +33,6 @@ const char kBottomLabel[] = "-60";
 VolumeMeterS2M2::VolumeMeterS2M2(QWidget* parent, const QString& name)
     : QWidget(parent), WorkspaceObserver(name), AppSettingsObserver(name), mCache(this)
 {
-    connect(&mDecayTimer, &QTimer::timeout, this, &VolumeMeterS2M2::in_TimeUpdateLevel_Timeout);
-    mDecayTimer.start(kDecayMs);
 }
 
 VolumeMeterS2M2& VolumeMeterS2M2::setFont(const QFont& font)
@@ -88,6 +86,9 @@ void VolumeMeterS2M2::feed(double level, double& target, double& shown)
         shown = level;
         mCache.markDynamicDirty();
         mCache.scheduleRepaint();
+    } else if (!onClock()) {
+        mDecayStamp = MeterClock::instance().now();
+        wantTicks();
     }
 }
 
@@ -122,16 +123,29 @@ VolumeMeterS2M2& VolumeMeterS2M2::setTextColor(const QColor& color)
 
 void VolumeMeterS2M2::in_TimeUpdateLevel_Timeout()
 {
+    decay(1);
+}
+
+bool VolumeMeterS2M2::advance(qint64 now)
+{
+    decay(MeterClock::periods(mDecayStamp, now, kDecayMs));
+    return falling();
+}
+
+void VolumeMeterS2M2::decay(qint64 steps)
+{
     bool moved = false;
     for (auto [shown, target] : {std::pair{&mShownLeft, mTargetLeft}, {&mShownRight, mTargetRight}}) {
-        if (*shown > target) {
-            *shown = std::max(*shown - 1, mMinimum);
+        if (falls(*shown, target) && steps > 0) {
+            // The last step may go below the target; the fall stops there.
+            const double fall = std::min(double(steps), std::ceil(*shown - target));
+            *shown = std::max(*shown - fall, mMinimum);
             moved = true;
         }
     }
     if (moved) {
         mCache.markDynamicDirty();
-        repaint();
+        update(mArea);
     }
 }
 

@@ -3,20 +3,23 @@
 #include "app/AppSettingsObserver.h"
 #include "app/WorkspaceObserver.h"
 #include "widgets/LayeredPaintCache.h"
+#include "widgets/meters/MeterClock.h"
 
 #include <QColor>
-#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 // A vertical two-channel meter that takes its levels as real numbers within
 // a settable range (by default -600..0, tenths of a dB): a bar at the left
 // and one at the right edge of its area over dark tracks, and the fixed scale
 // "0" to "-60" between them. A higher level shows at once; a lower one is
-// reached by a decay of one range unit every 30 ms. Setter repaints are
-// gathered for 5 ms; the tracks and scale and the bars over them are two
+// reached by a decay of one range unit every 30 ms, reckoned on the shared
+// meter clock while a bar falls and repainted at its tick. Setter repaints
+// are gathered for 5 ms; the tracks and scale and the bars over them are two
 // cached pictures. It carries the observer bases but persists nothing and
 // follows no settings (its owner never registers it).
-class VolumeMeterS2M2 : public QWidget, public WorkspaceObserver, public AppSettingsObserver
+class VolumeMeterS2M2 : public QWidget, public WorkspaceObserver, public AppSettingsObserver, private MeterClock::Client
 {
     Q_OBJECT
 
@@ -43,6 +46,7 @@ public:
     const LayeredPaintCache& cache() const { return mCache; }
 
 public slots:
+    // One step of the decay: each falling bar one range unit lower.
     void in_TimeUpdateLevel_Timeout();
 
 protected:
@@ -50,6 +54,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool advance(qint64 now) override;
+    // Lowers each falling bar by up to steps units and asks for a repaint
+    // when one moved.
+    void decay(qint64 steps);
+    // A bar falls until it reaches its target or the range's minimum.
+    bool falls(double shown, double target) const { return shown > std::max(target, mMinimum); }
+    bool falling() const { return falls(mShownLeft, mTargetLeft) || falls(mShownRight, mTargetRight); }
     void feed(double level, double& target, double& shown);
     void drawBackground(QPainter& painter) const;
     void drawBars(QPainter& painter) const;
@@ -73,5 +84,6 @@ private:
     QColor mTrackColor{0x68, 0x65, 0x51};
     QColor mLevelColor{0xff, 0xf3, 0xb0};
     QColor mTextColor{0xe4, 0xda, 0x9f};
-    QTimer mDecayTimer;
+    // The clock's time the decay has been reckoned to.
+    qint64 mDecayStamp = 0;
 };

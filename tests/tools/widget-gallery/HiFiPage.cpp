@@ -15,6 +15,7 @@
 #include "hifi/topbar/PreFaderSlider.h"
 #include "hifi/topbar/TopbarChannelSelector.h"
 #include "hifi/topbar/TopbarDropdownButton.h"
+#include "support/InjectedMeterClock.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -134,16 +135,15 @@ void controls(Gallery::Shooter& shooter)
     }
     {
         QWidget* host = Gallery::Shooter::page(220, 60, QColor(0x17, 0x18, 0x18));
+        // A clipped left side falling for 60 ms, the right one steady.
+        InjectedMeterClock clock;
         auto* meter = new SidebarMeterWidget(host);
-        meter->timer().stop();
         meter->setGeometry(8, 9, 200, 42);
         meter->setLevelLeft(0);
         meter->setLevelRight(300);
-        meter->tick();
+        clock.pass(SidebarMeterWidget::kStepMs);
         meter->setLevelLeft(1400);
-        for (int i = 0; i < 6; ++i) {
-            meter->tick();
-        }
+        clock.pass(6 * SidebarMeterWidget::kStepMs);
         shooter.shoot(QStringLiteral("Meter"), host);
         delete host;
     }

@@ -3,6 +3,7 @@
 
 #include "DialEvents.h"
 
+#include "support/InjectedMeterClock.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/dials/TabularText.h"
 
@@ -54,6 +55,7 @@ class tst_DialS1M8 : public QObject
 private slots:
     void levelFeed()
     {
+        InjectedMeterClock clock;
         DialS1M8 dial;
         DialEvents::resize(&dial, 150, 150);
         dial.setLevelRange(-600, 0).setLevelDecayStep(10);
@@ -65,31 +67,46 @@ private slots:
         dial.setLevel(1);
         QCOMPARE(dial.shownLevel(), 0.0);
         QCOMPARE(dial.litTicks(), 100);
-        QVERIFY(!dial.levelTimer()->isActive());
+        QVERIFY(!dial.isFalling());
 
-        // Below the floor counts as the floor; the ring falls tick by tick.
+        // Below the floor counts as the floor; the ring falls a decay step
+        // per 30 ms of the clock, however its ticks fall.
         dial.setLevel(-700);
         QCOMPARE(dial.shownLevel(), 0.0);
-        QVERIFY(dial.levelTimer()->isActive());
-        dial.in_TimeUpdateLevel_Timeout();
+        QVERIFY(dial.isFalling());
+        clock.pass(20);
+        QCOMPARE(dial.shownLevel(), 0.0);
+        clock.pass(20);
         QCOMPARE(dial.shownLevel(), -10.0);
         QCOMPARE(dial.litTicks(), 99);
+        clock.pass(20);
+        QCOMPARE(dial.shownLevel(), -20.0);
         // A rising level jumps at once.
         dial.setLevel(-5);
         QCOMPARE(dial.shownLevel(), -5.0);
+        // The fall stops at the target.
         dial.setLevel(-12);
-        dial.in_TimeUpdateLevel_Timeout();
+        clock.pass(1000);
         QCOMPARE(dial.shownLevel(), -12.0);
-        QVERIFY(!dial.levelTimer()->isActive());
+        QVERIFY(!dial.isFalling());
+        QVERIFY(!MeterClock::instance().isTicking());
+        // A fall that starts after a quiet while counts from its start.
+        clock.now += 5000;
         dial.setLevel(-600);
-        for (int tick = 0; tick < 58; ++tick) {
-            dial.in_TimeUpdateLevel_Timeout();
-        }
+        clock.pass(29);
+        QCOMPARE(dial.shownLevel(), -12.0);
+        clock.pass(1);
+        QCOMPARE(dial.shownLevel(), -22.0);
+        clock.pass(57 * 30);
         QCOMPARE(dial.shownLevel(), -592.0);
+        QVERIFY(MeterClock::instance().isTicking());
+        // The slot is one step of the fall.
         dial.in_TimeUpdateLevel_Timeout();
         QCOMPARE(dial.shownLevel(), -600.0);
-        QVERIFY(!dial.levelTimer()->isActive());
+        QVERIFY(!dial.isFalling());
         QCOMPARE(dial.litTicks(), 0);
+        clock.pass(30);
+        QVERIFY(!MeterClock::instance().isTicking());
     }
 
     void ownerValues()
@@ -237,6 +254,7 @@ private slots:
     // the one a full redraw of the same state gives.
     void levelTicksInPlace()
     {
+        InjectedMeterClock clock;
         // On a page, as the knob always is.
         QWidget page;
         page.resize(200, 200);
@@ -254,7 +272,12 @@ private slots:
         const int staticDraws = dial.cache().staticDraws();
         const int dynamicDraws = dial.cache().dynamicDraws();
 
+        // The clock's tick shows a new level; nothing is painted before it.
         dial.setLevel(-100);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.regions.size(), 0);
+        clock.pass(0);
+        QCoreApplication::processEvents();
         QCOMPARE(paints.regions.size(), 1);
         // The knob's middle is left alone.
         QVERIFY(!paints.regions.last().contains(QPoint(75, 75)));
@@ -262,7 +285,8 @@ private slots:
         // A decay tick of one tick's worth repaints a corner of the ring.
         paints.regions.clear();
         dial.setLevel(-600);
-        dial.in_TimeUpdateLevel_Timeout();
+        clock.pass(30);
+        QCoreApplication::processEvents();
         QCOMPARE(paints.regions.size(), 1);
         const QRect tick = paints.regions.last().boundingRect();
         QVERIFY2(tick.width() * tick.height() < 150 * 150 / 16, qPrintable(QString::number(tick.width())));
@@ -270,14 +294,17 @@ private slots:
         // A level that lights no other tick repaints nothing.
         paints.regions.clear();
         dial.setLevel(-111);
+        clock.pass(0);
+        QCoreApplication::processEvents();
         QCOMPARE(paints.regions.size(), 0);
 
         dial.setLevel(1);
+        clock.pass(0);
         QCOMPARE(dial.litTicks(), dial.tickCount());
         QCOMPARE(picture(dial), afresh(dial));
         dial.setLevel(-600);
-        while (dial.levelTimer()->isActive()) {
-            dial.in_TimeUpdateLevel_Timeout();
+        while (dial.isFalling()) {
+            clock.pass(30);
         }
         QCOMPARE(picture(dial), unlit);
         QCOMPARE(dial.cache().staticDraws(), staticDraws);

@@ -5,6 +5,7 @@
 #include "widgets/dials/LevelTicks.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QTest>
 
 #include <cmath>
@@ -56,6 +57,15 @@ QImage laid(int lit)
     return picture;
 }
 
+QRegion region(const QList<QRect>& rects)
+{
+    QRegion joined;
+    for (const QRect& rect : rects) {
+        joined += rect;
+    }
+    return joined;
+}
+
 } // namespace
 
 class tst_LevelTicks : public QObject
@@ -87,13 +97,13 @@ private slots:
         ticks.setPicture(litTicks(), kCount, QString());
         QImage picture = beneath();
         ticks.lay(picture, 0);
-        const QRegion first = ticks.light(picture, 1);
+        const QRegion first = region(ticks.light(picture, 1));
         // Tick 0 is the one at the minimum, 30 degrees past straight down.
         QVERIFY(first.contains(tickPlace(0).toPoint()));
         QVERIFY(!first.contains(tickPlace(1).toPoint()));
         QVERIFY(picture.pixel(tickPlace(0).toPoint()) != beneath().pixel(tickPlace(0).toPoint()));
         QCOMPARE(picture.pixel(tickPlace(1).toPoint()), beneath().pixel(tickPlace(1).toPoint()));
-        const QRegion more = ticks.light(picture, 20);
+        const QRegion more = region(ticks.light(picture, 20));
         for (int tick = 1; tick < 20; ++tick) {
             QVERIFY(more.contains(tickPlace(tick).toPoint()));
         }

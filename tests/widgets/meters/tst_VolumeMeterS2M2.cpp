@@ -1,6 +1,7 @@
 // The double-valued stereo meter: full scale at start, the range, the decay of
 // one unit a tick, the lit top segment, gathered repaints and a range without
 // width.
+#include "support/InjectedMeterClock.h"
 #include "widgets/meters/VolumeMeterS2M2.h"
 
 #include <QTest>
@@ -126,12 +127,23 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m->cache().dynamicDraws(), draws + 1);
 
-        // A decaying channel repaints at once on every tick.
+        // A decaying channel falls a unit per 30 ms of the meter clock and
+        // repaints at the clock's tick; the clock stops once nothing falls.
+        InjectedMeterClock clock;
         m->setLevelLeft(-300);
-        m->in_TimeUpdateLevel_Timeout();
+        QVERIFY(MeterClock::instance().isTicking());
+        clock.pass(20);
+        QCoreApplication::processEvents();
+        QCOMPARE(m->cache().dynamicDraws(), draws + 1);
+        clock.pass(20);
+        QCOMPARE(m->shownLeft(), -101.0);
+        QCoreApplication::processEvents();
         QCOMPARE(m->cache().dynamicDraws(), draws + 2);
-        m->in_TimeUpdateLevel_Timeout();
-        QCOMPARE(m->cache().dynamicDraws(), draws + 3);
+        clock.pass(30 * 5);
+        QCOMPARE(m->shownLeft(), -106.0);
+        clock.pass(30 * 1000);
+        QCOMPARE(m->shownLeft(), -300.0);
+        QVERIFY(!MeterClock::instance().isTicking());
     }
 
     void aRangeWithoutWidthDrawsNoBar_data()
