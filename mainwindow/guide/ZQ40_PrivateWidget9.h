@@ -100,7 +100,8 @@ private:
     QString chooseText(const Texts& texts) const;
     // The step's dim layer, outlines and pictures within the area.
     void paintStep(QPainter& painter, const GuideStepInfo& step, const QRegion& area);
-    // The picture of a highlight, loaded once per path and size.
+    // The picture of a highlight, loaded (or drawn) once per path and size
+    // and kept until the tour ends.
     QPixmap picture(const GuideHighlight& highlight);
 
     std::unique_ptr<QTemporaryDir> mPictureFolder;
