@@ -392,22 +392,6 @@ QWidget* HIFI_Widget::presetButton() const
     return mToolButtonPreset;
 }
 
-GraphGuidePreview HIFI_Widget::renderGuideGraphPreview()
-{
-    const QString key = QStringLiteral("%1x%2@%3|%4|%5|%6")
-                            .arg(mEqGraph->width())
-                            .arg(mEqGraph->height())
-                            .arg(mEqGraph->devicePixelRatioF())
-                            .arg(mEqGraph->font().toString())
-                            .arg(mChinese)
-                            .arg(mEqGraph->gainRange());
-    if (!mGuideGraphDemo || key != mGuideGraphDemoKey) {
-        mGuideGraphDemo = std::make_unique<GraphGuidePreview>(mEqGraph->renderGuideDemo());
-        mGuideGraphDemoKey = key;
-    }
-    return *mGuideGraphDemo;
-}
-
 void HIFI_Widget::insertGuidePreviewPreset()
 {
     removeGuidePreviewPreset();

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-struct GraphGuidePreview;
 class EQGraphWidget;
 class JumpScrollBar;
 class PluginShellPanel;
@@ -195,11 +194,6 @@ public:
     QWidget* presetButton() const;
     void insertGuidePreviewPreset();
     void removeGuidePreviewPreset();
-    // The graph's demonstration picture for the tour, with the node of its
-    // one band (currentPlot is left null: the tour does not show it). It is
-    // drawn again only when the graph's size, pixel ratio, font, language or
-    // gain range changed since the last one.
-    GraphGuidePreview renderGuideGraphPreview();
     QListWidgetItem* guidePreviewItem() const { return mItemGuidePreview; }
 
     EQGraphWidget* graph() const { return mEqGraph; }
@@ -324,8 +318,6 @@ private:
     QListWidgetItem* mItemLocalHeader = nullptr;
     QListWidgetItem* mItemDeviceHeader = nullptr;
     QListWidgetItem* mItemGuidePreview = nullptr;
-    std::unique_ptr<GraphGuidePreview> mGuideGraphDemo;
-    QString mGuideGraphDemoKey;
     QListWidgetItem* mPresetHoverItem = nullptr;
     int mPresetHoverZone = 0;
     QListWidgetItem* mPresetPressedItem = nullptr;

@@ -1,7 +1,8 @@
 // The HiFi page's tour: nine steps over the PEQ graph, the top bar's menus
 // and the device card, in blue. Four steps show pictures of things that are
 // not on screen: the opened Import, Export and preset menus (the preset menu
-// with an example preset) and the graph with one demonstration band.
+// with an example preset) and the graph with one demonstration band, drawn
+// only when its step is shown (it is as large as the plot).
 
 #include "mainwindow/MainWindow_ZQ40.h"
 
@@ -10,10 +11,11 @@
 #include "hifi/HIFI_Widget.h"
 #include "mainwindow/guide/GuideTour.h"
 #include "mainwindow/guide/ZQ40_PrivateWidget9.h"
-#include "peq/graphwidget/EQGraphTypes.h"
+#include "peq/graphwidget/EQGraphWidget.h"
 #include "widgets/selectors/GrabMenu.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QToolButton>
 
 #include <cmath>
@@ -82,15 +84,15 @@ void MainWindow_ZQ40::showHiFiGuide()
     const QString importPath = mGuide->savePicture(QStringLiteral("zq40_hifi_guide_import.png"), importMenu);
     const QPixmap exportMenu = grabMenu(page.exportButton(), menuOf(page.exportButton()));
     const QString exportPath = mGuide->savePicture(QStringLiteral("zq40_hifi_guide_export.png"), exportMenu);
-    const GraphGuidePreview graph = page.renderGuideGraphPreview();
-    const QString graphPath = mGuide->savePicture(QStringLiteral("zq40_hifi_guide_eqgraph.png"), graph.demoPlot);
+    // The demonstration graph is drawn when its step is first shown.
+    const GraphGuidePreview graph = page.graph()->guideDemoLayout();
     // The example preset is in the list only while its menu is grabbed.
     const QPixmap presetMenu = grabMenu(page.presetButton(), menuOf(page.presetButton()), nullptr,
                                         [&page] { page.insertGuidePreviewPreset(); });
     page.removeGuidePreviewPreset();
     const QString presetPath = mGuide->savePicture(QStringLiteral("zq40_hifi_guide_preset.png"), presetMenu);
 
-    const QStringList pictures = {importPath, exportPath, graphPath, presetPath};
+    const QStringList pictures = {importPath, exportPath, presetPath};
     connect(mGuide.get(), &ZQ40_PrivateWidget9::sigFinish, this, [pictures] {
         AppSettingsSubject::writeSetting("ZQ40/HiFiTeachingTips", false);
         for (const QString& picture : pictures) {
@@ -106,9 +108,11 @@ void MainWindow_ZQ40::showHiFiGuide()
     colours.buttonHoverColor = QColor::fromString("#5CA5FF");
 
     GuideTarget plot = hifiTarget([&page] { return page.eqPlotGlobalRect(); });
-    plot.imagePath = graphPath;
-    const QSize graphSize = logicalSize(graph.demoPlot);
-    plot.imageRect = [graphSize](const QRect& r) { return QRect(r.topLeft(), graphSize); };
+    plot.imagePath = QStringLiteral("zq40_hifi_guide_eqgraph");
+    plot.drawPicture = [eqGraph = QPointer<EQGraphWidget>(page.graph())] {
+        return eqGraph ? eqGraph->renderGuideDemo().demoPlot : QPixmap();
+    };
+    plot.imageRect = [size = graph.demoSize](const QRect& r) { return QRect(r.topLeft(), size); };
     GuideTourStep curve{{"EQ 曲线操控", "EQ Curve Control"},
                         {{"拖动控制点调节频率/增益/Q。", "Drag points to adjust frequency/gain/Q."},
                          {"右键切换滤波器类型或删除频段。", "Right-click to change filter type or delete a band."},

@@ -29,6 +29,8 @@ namespace {
 constexpr int kContentWidth = 522;
 constexpr int kContentHeight = 346;
 constexpr int kShadowSize = 5;
+// The chart's place in its row: after the input meter, the reduction bar and a stretch.
+constexpr int kChartSlot = 3;
 
 const QColor kCurveColor(67, 207, 124);
 const QColor kGrayColor(142, 142, 142);
@@ -83,7 +85,6 @@ DynamicsDialog::DynamicsDialog(const Kind& kind, const QString& name, QWidget* p
                              {mDialMix, QStringLiteral("Mix")}}) {
         dial->setObjectName(key);
     }
-    setUpChart();
     setUpTexts();
     setUpKnobs();
 
@@ -149,14 +150,12 @@ void DynamicsDialog::buildForm()
     mVolumeLeft->setObjectName(QStringLiteral("volumeLeft"));
     mCompressMeter = new QProgressBar(mChartRow);
     mCompressMeter->setObjectName(QStringLiteral("compressMeter"));
-    mChart = new Chart(mChartRow);
-    mChart->setObjectName(QStringLiteral("compressorChart"));
     mVolumeRight = new VolumeMeterS1M1(mChartRow);
     mVolumeRight->setObjectName(QStringLiteral("volumeRight"));
     row->addWidget(mVolumeLeft, 29);
     row->addWidget(mCompressMeter, 3);
+    // The chart goes between these two stretches when the dialog is first shown (chart()).
     row->addStretch(5);
-    row->addWidget(mChart, 213);
     row->addStretch(5);
     row->addWidget(mVolumeRight, 29);
     auto* chartColumn = new QVBoxLayout;
@@ -227,9 +226,29 @@ void DynamicsDialog::buildForm()
     }
 }
 
+Chart* DynamicsDialog::chart()
+{
+    if (!mChart) {
+        mChart = new Chart(mChartRow);
+        mChart->setObjectName(QStringLiteral("compressorChart"));
+        static_cast<QBoxLayout*>(mChartRow->layout())->insertWidget(kChartSlot, mChart, 213);
+        mChart->show();
+        setUpChart();
+        mChartStale = true;
+    }
+    if (mChartStale) {
+        drawChart();
+    }
+    return mChart;
+}
+
 void DynamicsDialog::setUpChart()
 {
     mChart->setupDbAxes();
+    mChart->setChartMargins(0, 6, 0, 8);
+    if (mChartFont) {
+        mChart->setFont(*mChartFont);
+    }
     mChart->addLineSeries(QStringLiteral("Green"), kCurveColor, 2, Qt::SolidLine)
         .addLineSeries(QStringLiteral("Red"), kCurveColor, 2, Qt::SolidLine)
         .addLineSeries(QStringLiteral("Gray"), kGrayColor, 2, Qt::SolidLine);
@@ -346,11 +365,13 @@ void DynamicsDialog::resizeContents()
     for (DialS1M5* dial : std::as_const(mDials)) {
         dial->setFont(mFont);
     }
-    mChart->setFont(mFont);
+    mChartFont = mFont;
+    if (mChart) {
+        mChart->setFont(mFont);
+    }
     mVolumeLeft->setFont(mFont);
     mVolumeRight->setFont(mFont);
 
-    mChart->setChartMargins(0, 6, 0, 8);
     mChartRow->setStyleSheet(QStringLiteral("background:rgba(22, 22, 22, 1);border-radius:%1px").arg(h * 0.035));
     mCompressMeter->setStyleSheet(QStringLiteral("QProgressBar{margin:%1px 0px %2px 0px;}"
                                                  "QProgressBar::chunk{background-color: rgba(213, 83, 83, 0.94);}")
@@ -361,9 +382,7 @@ void DynamicsDialog::resizeContents()
 void DynamicsDialog::showEvent(QShowEvent* event)
 {
     FramelessWindow::showEvent(event);
-    if (mChartStale) {
-        drawChart();
-    }
+    chart();
     resizeContents();
 }
 
@@ -414,7 +433,7 @@ void DynamicsDialog::redrawCurve()
 {
     // Level reports arrive many times a second: a hidden dialog draws its
     // chart when it is shown.
-    if (isVisible()) {
+    if (mChart && isVisible()) {
         drawChart();
     } else {
         mChartStale = true;

@@ -13,6 +13,7 @@
 #include <QPointF>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 class Chart;
@@ -92,6 +93,10 @@ public:
     void saveAndSend(const QString& key, const QVariant& value, bool send);
 
     const DynamicsTool& tool() const { return *mTool; }
+    // The chart with the model's curves drawn. It is built when first asked
+    // for, at the latest when the dialog is shown: the console builds its
+    // dialogs long before any is opened.
+    Chart* chart();
     double scaleFactor() const { return mScaleFactor; }
 
 signals:
@@ -156,5 +161,6 @@ private:
     QProgressBar* mCompressMeter = nullptr;
     Chart* mChart = nullptr;
     bool mChartStale = false;
+    std::optional<QFont> mChartFont;
     SvgBackground mBackground;
 };

@@ -111,7 +111,6 @@ EqualizerPanelS1M1::EqualizerPanelS1M1(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setWindowTitle("Form");
     setupUi();
-    mChart->setupFrequencyAxes();
     setupMenu();
     setupCurveButtons();
 
@@ -180,11 +179,7 @@ void EqualizerPanelS1M1::setupUi()
         horizontalLayout_2->addWidget(*button);
     }
     verticalLayout_2->addWidget(mWidgetButtons);
-
-    mChart = new Chart(mWidgetLeft);
-    mChart->setObjectName("widgetChart");
-    mChart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    verticalLayout_2->addWidget(mChart);
+    // The chart comes between the buttons and the list when it is first needed (builtChart).
 
     mController = new EqualizerControllerS1M1(mWidgetLeft);
     mController->setObjectName("widgetController");
@@ -295,16 +290,25 @@ EqualizerPanelS1M1* EqualizerPanelS1M1::setFont(const QFont& font)
 EqualizerPanelS1M1* EqualizerPanelS1M1::setItemCount(int count)
 {
     mController->setItemCount(count);
+    mSeriesBands = std::max(mSeriesBands, count);
+    if (mChart) {
+        addSeries(count);
+        mChartStale = mChartStale || !isVisible();
+    }
+    return this;
+}
+
+void EqualizerPanelS1M1::addSeries(int bands) const
+{
     for (QPushButton* button : std::as_const(mCurveButtons)) {
         if (button == mButtonEach) {
-            for (int band = 1; band <= count; ++band)
+            for (int band = 1; band <= bands; ++band)
                 mChart->addSplineSeries(QString::number(band), bandColour(band), 2, Qt::DashLine);
         } else if (button != mButtonCompensated) {
             mChart->addSplineSeries(button->objectName(), mCurveColors.value(button), 2, Qt::SolidLine);
             mChart->setSplineSeriesVisible(button->objectName(), button->isChecked());
         }
     }
-    return this;
 }
 
 void EqualizerPanelS1M1::setLanguage(const QString& language)
@@ -356,7 +360,9 @@ void EqualizerPanelS1M1::setScaleFactor(double factor)
     for (QPushButton* button : std::as_const(mCurveButtons))
         button->setFont(mFont);
     mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), int(rowHeight * 0.4)));
-    mChart->setFont(mFont);
+    mChartFont = mFont;
+    if (mChart)
+        mChart->setFont(mFont);
 }
 
 void EqualizerPanelS1M1::resizeEvent(QResizeEvent* event)
@@ -423,53 +429,88 @@ void EqualizerPanelS1M1::setFilteredType(bool compensated)
 
 void EqualizerPanelS1M1::applyCurveButton(QPushButton* button)
 {
-    if (button == mButtonEach) {
-        for (const EqWidgetItemData& data : itemDatas())
-            mChart->setSplineSeriesVisible(QString::number(data.index), button->isChecked() && data.switchOn);
-    } else if (button == mButtonCompensated) {
+    if (button == mButtonCompensated) {
         button->setText(mLanguageTexts.value(button).value(button->isChecked()).value(mLanguage));
         drawResponseCurves();
+    } else if (!chartShown()) {
+        mChartStale = true;
+    } else if (button == mButtonEach) {
+        for (const EqWidgetItemData& data : itemDatas())
+            mChart->setSplineSeriesVisible(QString::number(data.index), button->isChecked() && data.switchOn);
     } else {
         mChart->setSplineSeriesVisible(button->objectName(), button->isChecked());
     }
 }
 
-void EqualizerPanelS1M1::drawCurve(const QString& series, const QString& toolCurve)
+bool EqualizerPanelS1M1::chartShown() const
 {
-    const QList<QPointF>* points = mEqualizerTool->curve(toolCurve);
-    if (!points || !mChart->splineSeries().series(series))
-        return;
-    if (isVisible())
-        mChart->setSplineSeriesData(series, *points);
-    else
-        mPendingCurves.insert(series, *points);
+    return mChart && isVisible();
 }
 
-void EqualizerPanelS1M1::drawPendingCurves() const
+void EqualizerPanelS1M1::drawCurve(const QString& series, const QString& toolCurve) const
 {
-    const QHash<QString, QList<QPointF>> pending = std::exchange(mPendingCurves, {});
-    for (auto curve = pending.cbegin(); curve != pending.cend(); ++curve)
-        mChart->setSplineSeriesData(curve.key(), curve.value());
+    const QList<QPointF>* points = mEqualizerTool->curve(toolCurve);
+    if (!points)
+        return;
+    mDrawnSeries.insert(series);
+    if (!chartShown())
+        mChartStale = true;
+    else
+        mChart->setSplineSeriesData(series, *points);
 }
 
 Chart* EqualizerPanelS1M1::chart() const
 {
-    drawPendingCurves();
+    if (!mChart) {
+        mChart = new Chart(mWidgetLeft);
+        mChart->setObjectName("widgetChart");
+        mChart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        static_cast<QBoxLayout*>(mWidgetLeft->layout())->insertWidget(2, mChart);
+        mChart->show();
+        mChart->setupFrequencyAxes();
+        if (mChartFont)
+            mChart->setFont(*mChartFont);
+        if (mSeriesBands >= 0)
+            addSeries(mSeriesBands);
+        mChartStale = true;
+    }
+    if (std::exchange(mChartStale, false))
+        drawChart();
     return mChart;
+}
+
+void EqualizerPanelS1M1::drawChart() const
+{
+    for (QPushButton* button : std::as_const(mCurveButtons)) {
+        if (button != mButtonEach && button != mButtonCompensated)
+            mChart->setSplineSeriesVisible(button->objectName(), button->isChecked());
+    }
+    const bool each = mButtonEach->isChecked();
+    for (const EqWidgetItemData& data : itemDatas())
+        mChart->setSplineSeriesVisible(QString::number(data.index), each && data.switchOn);
+    for (const QString& series : std::as_const(mDrawnSeries)) {
+        const bool response = series == QLatin1String("Filtered") || series == QLatin1String("Target") ||
+                              series == QLatin1String("Source");
+        if (const QList<QPointF>* points = mEqualizerTool->curve(response ? responseCurve(series) : series))
+            mChart->setSplineSeriesData(series, *points);
+    }
 }
 
 void EqualizerPanelS1M1::showEvent(QShowEvent* event)
 {
-    drawPendingCurves();
+    chart();
     QWidget::showEvent(event);
 }
 
 void EqualizerPanelS1M1::drawResponseCurves()
 {
-    const bool compensated = mButtonCompensated->isChecked();
-    drawCurve("Filtered", compensated ? "FilteredCompensated" : "FilteredRaw");
-    drawCurve("Target", compensated ? "TargetCompensated" : "TargetRaw");
-    drawCurve("Source", compensated ? "SourceCompensated" : "SourceRaw");
+    for (const char* series : {"Filtered", "Target", "Source"})
+        drawCurve(series, responseCurve(series));
+}
+
+QString EqualizerPanelS1M1::responseCurve(const QString& series) const
+{
+    return series + (mButtonCompensated->isChecked() ? QLatin1String("Compensated") : QLatin1String("Raw"));
 }
 
 void EqualizerPanelS1M1::updateCurves(const QList<EqWidgetItemData>& datas, bool rebuild)
@@ -485,10 +526,11 @@ void EqualizerPanelS1M1::updateCurves(const QList<EqWidgetItemData>& datas, bool
     for (const EqWidgetItemData& data : datas) {
         const QString name = QString::number(data.index);
         drawCurve(name, name);
-        mChart->setSplineSeriesVisible(name, each && data.switchOn);
+        if (chartShown())
+            mChart->setSplineSeriesVisible(name, each && data.switchOn);
     }
     drawCurve("Combined", "Combined");
-    drawCurve("Filtered", mButtonCompensated->isChecked() ? "FilteredCompensated" : "FilteredRaw");
+    drawCurve("Filtered", responseCurve("Filtered"));
 }
 
 void EqualizerPanelS1M1::refreshCurves()
@@ -500,7 +542,7 @@ void EqualizerPanelS1M1::setPreGain(double dB)
 {
     mEqualizerTool->setPreGain(dB);
     drawCurve("Combined", "Combined");
-    drawCurve("Filtered", mButtonCompensated->isChecked() ? "FilteredCompensated" : "FilteredRaw");
+    drawCurve("Filtered", responseCurve("Filtered"));
 }
 
 QString EqualizerPanelS1M1::importCurve(const QString& curve, const QString& path)

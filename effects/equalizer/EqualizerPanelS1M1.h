@@ -6,10 +6,11 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
-#include <QPointF>
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Chart;
 class EqualizerControllerS1M1;
@@ -68,7 +69,9 @@ public:
     // header and the curve buttons.
     void hideCurveControls();
 
-    // For the host's checks and for tests: the chart with every curve drawn.
+    // The chart with every curve drawn. It is built when first asked for, at
+    // the latest when the panel is shown: the console builds every
+    // equaliser's panel and loads its bands long before any is opened.
     Chart* chart() const;
     EqualizerControllerS1M1* controller() const { return mController; }
     const EqualizerTool& tool() const { return *mEqualizerTool; }
@@ -101,11 +104,17 @@ private:
     void updateCurves(const QList<EqWidgetItemData>& datas, bool rebuild);
     // Target, Source and Filtered in the raw or compensated form the button chooses.
     void drawResponseCurves();
-    // Hands the curve to the chart; while the panel is hidden (the console
-    // loads every equaliser's bands before any is opened) the last points of
-    // each series wait for drawPendingCurves.
-    void drawCurve(const QString& series, const QString& toolCurve);
-    void drawPendingCurves() const;
+    // The model's curve of Filtered, Target or Source for the Raw/Compensated button.
+    QString responseCurve(const QString& series) const;
+    // The series of the curves and of bands 1 to bands, on a built chart.
+    void addSeries(int bands) const;
+    bool chartShown() const;
+    // Hands the model's curve to the chart while it is shown; otherwise the
+    // whole chart is drawn from the model when it is next shown (drawChart).
+    void drawCurve(const QString& series, const QString& toolCurve) const;
+    // The visibility of every series from the buttons and the bands, and the
+    // points of every series handed a curve so far from the model.
+    void drawChart() const;
     QString importCurve(const QString& curve, const QString& path);
     // An import applies to the bands the model holds: those must be the rows shown.
     void giveToolTheRows();
@@ -126,7 +135,13 @@ private:
     QPushButton* mButtonCombined = nullptr;
     QPushButton* mButtonFiltered = nullptr;
     QPushButton* mButtonCompensated = nullptr;
-    Chart* mChart = nullptr;
+    mutable Chart* mChart = nullptr;
+    mutable bool mChartStale = false;
+    // The series handed a curve so far (a curve never handed stays empty).
+    mutable QSet<QString> mDrawnSeries;
+    // The highest band count asked for (-1: none yet); its series are never removed.
+    int mSeriesBands = -1;
+    std::optional<QFont> mChartFont;
     EqualizerControllerS1M1* mController = nullptr;
     QWidget* mWidgetRight = nullptr;
     QToolButton* mWidgetToolButton = nullptr;
@@ -136,7 +151,6 @@ private:
     // Texts by object, state (checked, for the Raw/Compensated button only) and language.
     QHash<QObject*, QHash<bool, QHash<QString, QString>>> mLanguageTexts;
     QHash<QPushButton*, QColor> mCurveColors;
-    mutable QHash<QString, QList<QPointF>> mPendingCurves;
     // The curve buttons in the order their series are stacked.
     QList<QPushButton*> mCurveButtons;
     std::unique_ptr<EqualizerTool> mEqualizerTool;

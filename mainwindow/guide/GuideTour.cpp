@@ -48,6 +48,7 @@ void GuideTour::addSteps(ZQ40_PrivateWidget9& host, const QList<GuideTourStep>& 
             highlight.dashed = target.dashed;
             highlight.radius = target.radius;
             highlight.imagePath = target.imagePath;
+            highlight.drawPicture = target.drawPicture;
             if (target.imageRect) {
                 highlight.imageRect = target.imageRect(highlight.rect);
             }

@@ -40,6 +40,8 @@ struct GuideTarget
     QString imagePath;
     // Where the picture goes, from the highlight's rectangle in the host.
     std::function<QRect(const QRect&)> imageRect;
+    // See GuideHighlight::drawPicture.
+    std::function<QPixmap()> drawPicture;
 };
 
 // One step of a tour as data. The bubble stands by a reference rectangle R

@@ -96,7 +96,7 @@ void ZQ40_PrivateWidget9::addStep(const Texts& title, const QList<Texts>& texts,
                                   const QColor& linkHoverColor, const QColor& buttonColor,
                                   const QColor& buttonHoverColor)
 {
-    const GuideHighlight highlight{rect, shape, outlined, dashed, radius, imagePath, imageRect};
+    const GuideHighlight highlight{rect, shape, outlined, dashed, radius, imagePath, imageRect, {}};
     addStep(title, texts, position, arrowSide, arrowY, QList<GuideHighlight>{highlight}, borderColor, fillColor,
             accentColor, linkColor, linkHoverColor, buttonColor, buttonHoverColor);
 }
@@ -179,6 +179,7 @@ void ZQ40_PrivateWidget9::onGuideSkipClicked()
     }
     update();
     hide();
+    mPictures.clear();
     emit sigFinish();
 }
 
@@ -237,7 +238,9 @@ QPixmap ZQ40_PrivateWidget9::picture(const GuideHighlight& highlight)
     // The suffix is all of the file name after its first dot: "a.b.png" is no PNG.
     const QString suffix = QFileInfo(highlight.imagePath).completeSuffix();
     QPixmap pixmap;
-    if (suffix == QLatin1String("svg")) {
+    if (highlight.drawPicture) {
+        pixmap = highlight.drawPicture();
+    } else if (suffix == QLatin1String("svg")) {
         pixmap = renderSvg(highlight.imagePath, highlight.imageRect.size(), ratio);
     } else if (suffix == QLatin1String("png")) {
         pixmap.load(highlight.imagePath);

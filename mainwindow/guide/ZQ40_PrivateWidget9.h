@@ -114,7 +114,8 @@ private:
     // The dim layer with the holes, the outlines and the pictures, as a
     // whole paint of the step draws them.
     void drawDecorations(QPainter& painter, const GuideStepInfo& step);
-    // The picture of a highlight, loaded once per path and size.
+    // The picture of a highlight, loaded (or drawn) once per path and size
+    // and kept until the tour ends.
     QPixmap picture(const GuideHighlight& highlight);
 
     std::unique_ptr<QTemporaryDir> mPictureFolder;

@@ -83,6 +83,7 @@ struct GraphGuidePreview
     QPixmap demoPlot;       // a demonstration graph with one highlighted band
     QPixmap currentPlot;    // this graph's plot as it is
     QPointF demoBandAnchor; // the demonstration band's node, from demoPlot's top-left
+    QSize demoSize;         // demoPlot's size in logical pixels
 };
 
 // The cached visual of one band: its response curve (cut where it leaves

@@ -125,8 +125,12 @@ public:
     void invalidateBandVisuals();
     void setGridPointCount(int n);
     GraphGuidePreview renderGuidePreview();
-    // The demonstration part of the preview alone (demoPlot and demoBandAnchor).
+    // The demonstration part of the preview alone (demoPlot, demoBandAnchor
+    // and demoSize): a graph of this one's size, font, language and gain
+    // range showing one selected band.
     GraphGuidePreview renderGuideDemo();
+    // Its place alone (demoBandAnchor and demoSize), without drawing it.
+    GraphGuidePreview guideDemoLayout();
     QPixmap renderPlotPixmap(const QRect& rect);
 
     // The view options and the software set's preamps in the HiFi page's
@@ -478,6 +482,9 @@ private:
     friend class EQFloatingBandCardController::TypeDropdownPopup;
     friend class EQGraphHoverController;
     friend struct EQGraphWidgetProbe; // the tests' view of the state
+
+    // The tour's demonstration graph, set up and not yet drawn.
+    std::unique_ptr<EQGraphWidget> makeGuideDemo();
 
     // Band visuals (EQGraphWidgetLayers.cpp): a layer is rebuilt only when
     // its band, the channel mode, the revision, the pixel ratio, the range

@@ -281,26 +281,47 @@ GraphGuidePreview EQGraphWidget::renderGuidePreview()
     return preview;
 }
 
+namespace {
+const EQCurveCalculator::Band kGuideDemoBand{EQCurveCalculator::Peak, 1000.0, 6.0, 1.0, false};
+
+// The demonstration band's node from the top-left of the demonstration plot, and the plot's size.
+GraphGuidePreview guideDemoPlace(const EQGraphWidget& demo)
+{
+    const QRect plot = demo.plotRect().toAlignedRect();
+    GraphGuidePreview preview;
+    preview.demoBandAnchor = demo.bandNodePosition(kGuideDemoBand) - QPointF(plot.topLeft());
+    preview.demoSize = plot.size();
+    return preview;
+}
+} // namespace
+
+std::unique_ptr<EQGraphWidget> EQGraphWidget::makeGuideDemo()
+{
+    auto demo = std::make_unique<EQGraphWidget>(parentWidget(), true);
+    demo->resize(size());
+    demo->setFont(font());
+    demo->setLanguage(chinese ? QStringLiteral("Chinese") : QStringLiteral("English"));
+    demo->setGainRange(gainRangeDb);
+    demo->setEachFilterVisible(true);
+    demo->setCombinedFilterVisible(true);
+    EqSet set;
+    set.left = {kGuideDemoBand};
+    set.right = {kGuideDemoBand};
+    demo->setSoftwareEqData(set);
+    demo->setSelectedBand(0);
+    demo->ensurePolished();
+    return demo;
+}
+
+GraphGuidePreview EQGraphWidget::guideDemoLayout()
+{
+    return guideDemoPlace(*makeGuideDemo());
+}
+
 GraphGuidePreview EQGraphWidget::renderGuideDemo()
 {
-    GraphGuidePreview preview;
-    EQGraphWidget demo(parentWidget(), true);
-    demo.resize(size());
-    demo.setFont(font());
-    demo.setLanguage(chinese ? QStringLiteral("Chinese") : QStringLiteral("English"));
-    demo.setGainRange(gainRangeDb);
-    demo.setEachFilterVisible(true);
-    demo.setCombinedFilterVisible(true);
-    EqSet set;
-    const Band band{EQCurveCalculator::Peak, 1000.0, 6.0, 1.0, false};
-    set.left = {band};
-    set.right = {band};
-    demo.setSoftwareEqData(set);
-    demo.setSelectedBand(0);
-    demo.ensurePolished();
-
-    const QRect plot = demo.plotRect().toAlignedRect();
-    preview.demoPlot = demo.renderPlotPixmap(plot);
-    preview.demoBandAnchor = demo.bandNodePosition(band) - QPointF(plot.topLeft());
+    const std::unique_ptr<EQGraphWidget> demo = makeGuideDemo();
+    GraphGuidePreview preview = guideDemoPlace(*demo);
+    preview.demoPlot = demo->renderPlotPixmap(demo->plotRect().toAlignedRect());
     return preview;
 }

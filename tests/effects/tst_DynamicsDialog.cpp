@@ -9,6 +9,7 @@
 #include "widgets/chart/Chart.h"
 #include "widgets/dials/DialS1M5.h"
 
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QScatterSeries>
@@ -324,12 +325,12 @@ private slots:
         QFETCH(bool, expander);
         auto dialog = makeDialog(expander);
         const QString prefix = expander ? "ExpanderS1M1Default" : "CompressorS1M1Default";
+        dialog->show();
         Chart* chart = dialog->findChild<Chart*>("compressorChart");
         QScatterSeries* green = chart->handleMarker(prefix);
         QScatterSeries* red = chart->handleMarker(prefix + "1");
         QVERIFY(green && red);
         QSignalSpy updates(dialog.get(), &DynamicsDialog::updateChart);
-        dialog->show();
         dialog->setGain(false, 20);
         dialog->setThreshold(false, -10);
         dialog->setRatio(false, 2);
@@ -351,22 +352,34 @@ private slots:
         QVERIFY(!chart->handleGuide(prefix, Qt::Horizontal)->isVisible());
     }
 
-    // Reports keep coming while the dialog is hidden: its chart is drawn when
-    // it is shown, while the curve still goes out at once.
+    // Reports keep coming while the dialog is hidden: it has no chart until
+    // it is first shown, which draws the model as it is by then, while the
+    // curve still goes out at once.
     void aHiddenDialogDrawsItsChartWhenShown()
     {
         auto dialog = makeDialog(false);
-        Chart* chart = dialog->findChild<Chart*>("compressorChart");
-        const QList<QPointF> before = chart->lineSeries().series("Gray")->points();
         QSignalSpy updates(dialog.get(), &DynamicsDialog::updateChart);
         dialog->setThreshold(false, -30);
         dialog->setRatio(false, 4);
         QCOMPARE(updates.size(), 2);
-        QVERIFY(dialog->tool().mCurveGray != before);
-        QCOMPARE(chart->lineSeries().series("Gray")->points(), before);
+        QVERIFY(dialog->findChild<Chart*>() == nullptr);
         dialog->show();
+        Chart* chart = dialog->findChild<Chart*>("compressorChart");
+        QVERIFY(chart && chart->isVisible());
         QCOMPARE(chart->lineSeries().series("Gray")->points(), dialog->tool().mCurveGray);
+        qreal left = 0, top = 0, right = 0, bottom = 0;
+        chart->chart()->layout()->getContentsMargins(&left, &top, &right, &bottom);
+        QCOMPARE(QMarginsF(left, top, right, bottom), QMarginsF(0, 6, 0, 8));
         dialog->setRatio(false, 2);
+        QCOMPARE(chart->lineSeries().series("Gray")->points(), dialog->tool().mCurveGray);
+
+        // Hidden again, reports wait for the next show.
+        dialog->hide();
+        const QList<QPointF> shown = chart->lineSeries().series("Gray")->points();
+        dialog->setThreshold(false, -12);
+        QCOMPARE(chart->lineSeries().series("Gray")->points(), shown);
+        QVERIFY(dialog->tool().mCurveGray != shown);
+        dialog->show();
         QCOMPARE(chart->lineSeries().series("Gray")->points(), dialog->tool().mCurveGray);
     }
 

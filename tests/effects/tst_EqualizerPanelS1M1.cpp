@@ -418,6 +418,40 @@ private slots:
         QCOMPARE(series(panel, "Filtered")->points()[599].y(), toolCurve(panel, "FilteredRaw")[599].y());
     }
 
+    // The console builds every equaliser and loads its bands long before one
+    // is opened: a panel never shown has no chart, and the one it builds at
+    // its first show draws what the model holds by then.
+    void chartBuiltAtFirstShowFromTheModel()
+    {
+        TenBands host;
+        EqualizerPanelS1M1& panel = host.panel;
+        QList<EqWidgetItemData> datas = panel.itemDatas();
+        datas[0].switchOn = true;
+        datas[1].gain = 6;
+        datas[1].switchOn = false;
+        datas[2].gain = -4;
+        panel.setItemDatas(datas);
+        panel.refreshCurves();
+        panel.setPreGain(-2);
+        panel.setFilteredType(true);
+        panel.setStateTarget(false);
+        QVERIFY(panel.findChild<Chart*>() == nullptr);
+
+        panel.show();
+        Chart* chart = panel.findChild<Chart*>();
+        QVERIFY(chart);
+        QCOMPARE(chart->parentWidget()->layout()->indexOf(chart), 2);
+        QVERIFY(chart->isVisible());
+        const ChartStaticFamily& family = chart->splineSeries();
+        QCOMPARE(family.series("Combined")->points(), toolCurve(panel, "Combined"));
+        QCOMPARE(family.series("Filtered")->points(), toolCurve(panel, "FilteredCompensated"));
+        QCOMPARE(family.series("3")->points(), toolCurve(panel, "3"));
+        QVERIFY(!family.series("Target")->isVisible());
+        QVERIFY(family.series("Source")->isVisible());
+        QVERIFY(family.series("1")->isVisible());
+        QVERIFY(!family.series("2")->isVisible());
+    }
+
     // A hidden panel keeps its chart as it was and draws each series' last
     // points when it is shown; the chart handed out is always up to date.
     void hiddenPanelDrawsAtShow()

@@ -9,6 +9,7 @@
 #include "hifi/sidebar/SidebarVolumeDial.h"
 #include "hifi/topbar/TopbarChannelSelector.h"
 #include "peq/graphwidget/EQGraphWidget.h"
+#include "widgets/selectors/GrabMenu.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -163,26 +164,32 @@ private slots:
         }
     }
 
-    // The tour's demonstration graph is drawn once and drawn again only
-    // after the graph's look changed.
-    void guideGraphDemoKeptUntilTheGraphChanges()
+    // The tour places its demonstration graph before it draws it: the place
+    // must be the one the drawn picture has, and the picture follows the
+    // graph's language and size.
+    void guideGraphDemoDrawnWhereItsLayoutSays()
     {
         HifiPageFixture f;
-        const GraphGuidePreview first = f.page->renderGuideGraphPreview();
+        EQGraphWidget& graph = *f.page->graph();
+        const GraphGuidePreview first = graph.renderGuideDemo();
         QVERIFY(!first.demoPlot.isNull());
         QVERIFY(first.currentPlot.isNull());
-        QCOMPARE(f.page->renderGuideGraphPreview().demoPlot.cacheKey(), first.demoPlot.cacheKey());
+        QCOMPARE(logicalSize(first.demoPlot), first.demoSize);
+        const GraphGuidePreview layout = graph.guideDemoLayout();
+        QVERIFY(layout.demoPlot.isNull());
+        QCOMPARE(layout.demoSize, first.demoSize);
+        QCOMPARE(layout.demoBandAnchor, first.demoBandAnchor);
 
         f.page->applyLanguage(QStringLiteral("Chinese"));
-        const GraphGuidePreview chinese = f.page->renderGuideGraphPreview();
-        QVERIFY(chinese.demoPlot.cacheKey() != first.demoPlot.cacheKey());
+        const GraphGuidePreview chinese = graph.renderGuideDemo();
         QVERIFY(chinese.demoPlot.toImage() != first.demoPlot.toImage());
 
         f.page->resize(1200, 700);
         QCoreApplication::processEvents();
-        const GraphGuidePreview smaller = f.page->renderGuideGraphPreview();
-        QVERIFY(smaller.demoPlot.width() < chinese.demoPlot.width());
-        QCOMPARE(smaller.demoPlot.size(), f.page->graph()->renderGuidePreview().demoPlot.size());
+        const GraphGuidePreview smaller = graph.guideDemoLayout();
+        QVERIFY(smaller.demoSize.width() < chinese.demoSize.width());
+        QCOMPARE(smaller.demoSize, logicalSize(graph.renderGuideDemo().demoPlot));
+        QCOMPARE(smaller.demoSize, graph.plotRect().toAlignedRect().size());
     }
 
     void examplePresetRowComesAndGoes()

@@ -32,13 +32,13 @@ public:
     // A global rectangle in the tour host.
     QRect map(const QRect& global) const { return GuideTour::map(*window.mGuide, global); }
     int bubbleWidth() const { return window.mGuide->mGuideStepWidget->width(); }
-    // The pictures of the current tour, from its steps.
+    // The picture files of the current tour, from its steps (not the pictures it draws).
     QStringList pictures() const
     {
         QStringList paths;
         for (const GuideStepInfo& step : window.mGuide->mSteps) {
             for (const GuideHighlight& highlight : step.highlights) {
-                if (!highlight.imagePath.isEmpty()) {
+                if (!highlight.imagePath.isEmpty() && !highlight.drawPicture) {
                     paths << highlight.imagePath;
                 }
             }

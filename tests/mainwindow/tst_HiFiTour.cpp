@@ -8,6 +8,7 @@
 #include "peq/graphwidget/EQGraphTypes.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 #include "settings/WidgetSytem2.h"
+#include "widgets/selectors/GrabMenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,10 +103,10 @@ private slots:
         QCOMPARE(console.step(0).arrowY, import.height() / 2);
 
         // Step 2: the demonstration graph over the plot, the arrow at its band's node.
-        const GraphGuidePreview preview = page.renderGuideGraphPreview();
+        const GraphGuidePreview preview = page.graph()->guideDemoLayout();
         const QRect plot = console.map(page.eqPlotGlobalRect());
         const GuideStepInfo& curve = console.step(1);
-        QCOMPARE(curve.highlights.first().imageRect, QRect(plot.topLeft(), preview.demoPlot.size()));
+        QCOMPARE(curve.highlights.first().imageRect, QRect(plot.topLeft(), preview.demoSize));
         const QPoint node = plot.topLeft() + QPoint(int(std::lround(preview.demoBandAnchor.x())),
                                                     int(std::lround(preview.demoBandAnchor.y())));
         QCOMPARE(curve.position.y() + curve.arrowY, node.y());
@@ -135,12 +136,41 @@ private slots:
         QCOMPARE(QFileInfo(preset.imagePath).fileName(), QStringLiteral("zq40_hifi_guide_preset.png"));
     }
 
+    // The demonstration graph is as large as the plot: it is drawn when its
+    // step is first painted, once, and let go when the tour ends.
+    void graphPictureOnlyWhileItsStepNeedsIt()
+    {
+        TourConsole console(3);
+        console.window.showPageGuide();
+        ZQ40_PrivateWidget9* guide = console.guide();
+        QVERIFY(guide);
+        GuideHighlight& plot = guide->mSteps[1].highlights.first();
+        QVERIFY(plot.drawPicture);
+        int draws = 0;
+        QPixmap drawn;
+        plot.drawPicture = [&draws, &drawn, draw = plot.drawPicture] {
+            ++draws;
+            drawn = draw();
+            return drawn;
+        };
+        guide->grab();
+        QCOMPARE(draws, 0);
+        guide->onGuideNextClicked();
+        guide->grab();
+        guide->grab();
+        QCOMPARE(draws, 1);
+        QCOMPARE(logicalSize(drawn), plot.imageRect.size());
+        QVERIFY(!drawn.isDetached());
+        emit guide->mGuideStepWidget->skipClicked();
+        QVERIFY(drawn.isDetached());
+    }
+
     void skipEndsIt()
     {
         TourConsole console(3);
         console.window.showHiFiGuide();
         const QStringList pictures = console.pictures();
-        QCOMPARE(pictures.size(), 4);
+        QCOMPARE(pictures.size(), 3);
         for (const QString& picture : pictures) {
             QVERIFY2(QFile::exists(picture), qPrintable(picture));
         }

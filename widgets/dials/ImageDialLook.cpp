@@ -4,6 +4,7 @@
 #include "widgets/LayeredPaintCache.h"
 #include "widgets/dials/SectorCutter.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -29,15 +30,11 @@ QPixmap ImageDialLook::scaled(const char* path, int pixels, qreal ratio)
     const QString key = QStringLiteral("ImageDialLook:%1:%2:%3").arg(QLatin1String(path)).arg(pixels).arg(ratio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        // The picture is decoded once for all the sizes the dials are drawn at.
-        const QString sourceKey = QStringLiteral("ImageDialLook:%1").arg(QLatin1String(path));
-        QPixmap source;
-        if (!QPixmapCache::find(sourceKey, &source)) {
-            source = QPixmap(QString::fromLatin1(path));
-            QPixmapCache::insert(sourceKey, source);
-        }
-        // Stored with its ratio, so that handing it out copies nothing.
-        pixmap = source.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // Stored with its ratio, so that handing it out copies nothing. The
+        // picture is decoded outside the pixmap cache (a pixmap loaded from a
+        // file stays there): only the scaled copy is kept.
+        pixmap = QPixmap::fromImage(QImage(QString::fromLatin1(path)))
+                     .scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         pixmap.setDevicePixelRatio(ratio);
         QPixmapCache::insert(key, pixmap);
     }
