@@ -130,9 +130,7 @@ ComboBoxS1M3* CustomTreeWidget::createComboBox(QTreeWidgetItem* item, int column
     auto* combo = new ComboBoxS1M3(holder, Qt::AlignRight | Qt::AlignVCenter);
     // Presses the selection does not take go on to the row.
     combo->setAttribute(Qt::WA_NoMousePropagation, false);
-    QWidget* popup = combo->view()->window();
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
+    combo->setFramelessPopup();
     for (int i = 0; i < count; ++i) {
         combo->addItem(QString());
     }

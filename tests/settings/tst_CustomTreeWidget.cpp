@@ -81,10 +81,12 @@ private slots:
         }
         // Presses the list does not take reach the row; its list is a frameless pop-up.
         QVERIFY(!combo->testAttribute(Qt::WA_NoMousePropagation));
+        combo->showPopup();
         QWidget* popup = combo->view()->window();
         QVERIFY(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(popup->windowFlags().testFlag(Qt::NoDropShadowWindowHint));
         QVERIFY(popup->testAttribute(Qt::WA_TranslucentBackground));
+        combo->hidePopup();
         QCOMPARE(combo->lineEdit()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     }
 
