@@ -128,6 +128,11 @@ void ComboBoxS1M3::wheelEvent(QWheelEvent* event)
 
 void ComboBoxS1M3::resizeEvent(QResizeEvent* event)
 {
+    // A new size the owner gives a shown box after its entries changed
+    // stands; the resize a box gets when first shown has no earlier size.
+    if (event->oldSize().isValid()) {
+        mFitTimer.stop();
+    }
     QComboBox::resizeEvent(event);
     fitLineEdit();
 }

@@ -77,6 +77,6 @@ private:
     QColor mTextColor;
     mutable QSize mContentsHint;
     // A box takes its new size a moment after its entries change, once for a
-    // run of changes.
+    // run of changes, unless its owner resizes it meanwhile.
     QBasicTimer mFitTimer;
 };
