@@ -15,6 +15,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -97,7 +98,43 @@ void CustomTreeWidget::putControls(QTreeWidgetItem* item, int column, QWidget* h
     for (QWidget* control : controls) {
         layout->addWidget(control);
     }
-    setItemWidget(item, column, holder);
+    if (mRowsPlaced) {
+        setItemWidget(item, column, holder);
+        return;
+    }
+    // Kept from showing with the viewport until it is placed.
+    holder->hide();
+    mUnplacedRows.append({item, column, holder});
+}
+
+QWidget* CustomTreeWidget::rowHolder(QTreeWidgetItem* item, int column) const
+{
+    if (QWidget* placed = itemWidget(item, column)) {
+        return placed;
+    }
+    for (const UnplacedRow& row : mUnplacedRows) {
+        if (row.item == item && row.column == column) {
+            return row.holder;
+        }
+    }
+    return nullptr;
+}
+
+void CustomTreeWidget::placeRows()
+{
+    mRowsPlaced = true;
+    const QList<UnplacedRow> rows = std::exchange(mUnplacedRows, {});
+    for (const UnplacedRow& row : rows) {
+        if (row.holder) {
+            setItemWidget(row.item, row.column, row.holder);
+        }
+    }
+}
+
+void CustomTreeWidget::showEvent(QShowEvent* event)
+{
+    placeRows();
+    QTreeWidget::showEvent(event);
 }
 
 QPushButton* CustomTreeWidget::createButton(QTreeWidgetItem* item, int column)
@@ -211,7 +248,7 @@ QTreeWidgetItem* CustomTreeWidget::addSliderItem(QTreeWidgetItem* parent, const 
 
 QObject* CustomTreeWidget::rowObject(QTreeWidgetItem* item, int column) const
 {
-    QWidget* container = item ? itemWidget(item, column) : nullptr;
+    QWidget* container = item ? rowHolder(item, column) : nullptr;
     const QVariant data = item ? item->data(column, Qt::UserRole) : QVariant();
     if (!container || !data.isValid()) {
         return nullptr;
@@ -230,7 +267,7 @@ QObject* CustomTreeWidget::rowObject(QTreeWidgetItem* item, int column) const
 
 CustomTreeWidget::SliderRow* CustomTreeWidget::sliderRow(QTreeWidgetItem* item, int column) const
 {
-    QWidget* container = item ? itemWidget(item, column) : nullptr;
+    QWidget* container = item ? rowHolder(item, column) : nullptr;
     const QVariant data = item ? item->data(column, Qt::UserRole) : QVariant();
     if (!container || !data.isValid() || container->property(kSliderRowProperty) != data) {
         return nullptr;
