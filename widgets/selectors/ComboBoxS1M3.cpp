@@ -148,7 +148,8 @@ void ComboBoxS1M3::changeEvent(QEvent* event)
             // needs here: a new size hint and the edit's place in the box.
             QWidget::changeEvent(event);
             QResizeEvent refit(size(), size());
-            resizeEvent(&refit);
+            QComboBox::resizeEvent(&refit);
+            fitLineEdit();
             return;
         }
     }
