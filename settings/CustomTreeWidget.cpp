@@ -16,6 +16,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -95,7 +96,43 @@ void CustomTreeWidget::putControls(QTreeWidgetItem* item, int column, QWidget* h
     for (QWidget* control : controls) {
         layout->addWidget(control);
     }
-    setItemWidget(item, column, holder);
+    if (mRowsPlaced) {
+        setItemWidget(item, column, holder);
+        return;
+    }
+    // Kept from showing with the viewport until it is placed.
+    holder->hide();
+    mUnplacedRows.append({item, column, holder});
+}
+
+QWidget* CustomTreeWidget::rowHolder(QTreeWidgetItem* item, int column) const
+{
+    if (QWidget* placed = itemWidget(item, column)) {
+        return placed;
+    }
+    for (const UnplacedRow& row : mUnplacedRows) {
+        if (row.item == item && row.column == column) {
+            return row.holder;
+        }
+    }
+    return nullptr;
+}
+
+void CustomTreeWidget::placeRows()
+{
+    mRowsPlaced = true;
+    const QList<UnplacedRow> rows = std::exchange(mUnplacedRows, {});
+    for (const UnplacedRow& row : rows) {
+        if (row.holder) {
+            setItemWidget(row.item, row.column, row.holder);
+        }
+    }
+}
+
+void CustomTreeWidget::showEvent(QShowEvent* event)
+{
+    placeRows();
+    QTreeWidget::showEvent(event);
 }
 
 QPushButton* CustomTreeWidget::createButton(QTreeWidgetItem* item, int column)
@@ -128,9 +165,7 @@ ComboBoxS1M3* CustomTreeWidget::createComboBox(QTreeWidgetItem* item, int column
     auto* combo = new ComboBoxS1M3(holder, Qt::AlignRight | Qt::AlignVCenter);
     // Presses the selection does not take go on to the row.
     combo->setAttribute(Qt::WA_NoMousePropagation, false);
-    QWidget* popup = combo->view()->window();
-    popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    popup->setAttribute(Qt::WA_TranslucentBackground);
+    combo->setFramelessPopup();
     for (int i = 0; i < count; ++i) {
         combo->addItem(QString());
     }
@@ -212,7 +247,7 @@ QTreeWidgetItem* CustomTreeWidget::addSliderItem(QTreeWidgetItem* parent, const 
 
 QObject* CustomTreeWidget::rowObject(QTreeWidgetItem* item, int column) const
 {
-    QWidget* container = item ? itemWidget(item, column) : nullptr;
+    QWidget* container = item ? rowHolder(item, column) : nullptr;
     const QVariant data = item ? item->data(column, Qt::UserRole) : QVariant();
     if (!container || !data.isValid()) {
         return nullptr;
@@ -231,7 +266,7 @@ QObject* CustomTreeWidget::rowObject(QTreeWidgetItem* item, int column) const
 
 CustomTreeWidget::SliderRow* CustomTreeWidget::sliderRow(QTreeWidgetItem* item, int column) const
 {
-    QWidget* container = item ? itemWidget(item, column) : nullptr;
+    QWidget* container = item ? rowHolder(item, column) : nullptr;
     const QVariant data = item ? item->data(column, Qt::UserRole) : QVariant();
     if (!container || !data.isValid() || container->property(kSliderRowProperty) != data) {
         return nullptr;

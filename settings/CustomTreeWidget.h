@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTreeWidget>
 
 class ComboBoxS1M3;
@@ -91,18 +92,35 @@ protected:
     // viewport (style sheet, margins): those only lay the rows out, since
     // the pass depends on the tree's own size alone.
     bool sizingDue(QResizeEvent* event);
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // A row's holder made before the tree first showed, with its place.
+    struct UnplacedRow
+    {
+        QTreeWidgetItem* item = nullptr;
+        int column = 0;
+        QPointer<QWidget> holder;
+    };
+
     // A transparent row container with a stretch at its left, in the viewport.
     QWidget* newRowHolder();
-    // The controls, made in holder, after its stretch; holder becomes the item widget of column.
+    // The controls, made in holder, after its stretch; holder becomes the item
+    // widget of column, once the tree shows: an item widget is shown and with
+    // its controls polished when placed, which a tree in a window not opened
+    // yet can do without.
     void putControls(QTreeWidgetItem* item, int column, QWidget* holder, std::initializer_list<QWidget*> controls);
     // A button in a new row holder, with its style sheet (none when empty) before it is placed.
     QPushButton* placeButton(QTreeWidgetItem* item, int column, const QString& sheet);
     static void storeControl(QTreeWidgetItem* item, int column, const void* control);
     QObject* rowObject(QTreeWidgetItem* item, int column) const;
+    // The item widget of column, placed or not.
+    QWidget* rowHolder(QTreeWidgetItem* item, int column) const;
+    void placeRows();
 
     QSize mSizedFor;
     RowInsetDelegate* mRowDelegate = nullptr;
     int mContentsEdge = 0;
+    bool mRowsPlaced = false;
+    QList<UnplacedRow> mUnplacedRows;
 };

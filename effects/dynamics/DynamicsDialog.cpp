@@ -132,6 +132,8 @@ void DynamicsDialog::buildForm()
 
     mBottomWidget = new QWidget(mWidget);
     mBottomWidget->setObjectName(QStringLiteral("bottomWidget"));
+    // Before the knobs and labels: a later sheet re-polishes all of them.
+    mBottomWidget->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
     auto* bottom = new QGridLayout(mBottomWidget);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->setSpacing(0);
@@ -266,7 +268,6 @@ void DynamicsDialog::setUpTexts()
     EffectWindowTop::styleClose(*mButtonClose);
     EffectWindowTop::styleSwitch(*mButtonSwitch);
     mLabelTitle->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
-    mBottomWidget->setStyleSheet(QStringLiteral("color:rgb(222, 222, 222);"));
     mButtonAuto->setStyleSheet(
         QStringLiteral("QPushButton{color:rgba(90, 90, 90, 1)}QPushButton:checked{color:rgba(67, 207, 124, 1)}"));
 

@@ -10,7 +10,6 @@
 #include <QVariant>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -49,20 +48,6 @@ const QString kSwitchStyle =
                    "QCheckBox::indicator:checked {    image:url(:/Icon/CheckBox_Checked.png);}"
                    "QCheckBox::indicator:unchecked {    image:url(:/Icon/CheckBox_Uncheck.png);}");
 
-// A number from its text form: 0 when it is none or not finite.
-float numberOf(const QString& text)
-{
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    return ok && std::isfinite(value) ? value : 0.0f;
-}
-
-// An integer from its text form: 0 when it is none.
-int integerOf(const QString& text)
-{
-    return text.toInt();
-}
-
 bool lacksGain(const QString& type)
 {
     return type == QLatin1String("1") || type == QLatin1String("2");
@@ -71,7 +56,7 @@ bool lacksGain(const QString& type)
 } // namespace
 
 EqWidgetIem::EqWidgetIem(int index, QWidget* parent)
-    : QFrame(parent), mIndex(index), mData(index, "0", 0, 1000, 0.7f, true)
+    : QFrame(parent), mIndex(index), mData(EqWidgetItemData::newBand(index))
 {
     qRegisterMetaType<EqWidgetItemData>("EqWidgetItemData");
     // The sheet before the controls: they are made under it instead of all
@@ -254,25 +239,17 @@ void EqWidgetIem::setLanguage(const QString& language)
 void EqWidgetIem::setValue(const QString& attribute, const QString& value)
 {
     // The knob shows the value within its range or list; the data keeps it as given.
-    const auto knob = [&value](DialS1M5* dial, float& field) {
-        const float number = numberOf(value);
-        dial->setValue(number);
-        if (!(number == field))
-            field = number;
-    };
+    mData.setField(attribute, value);
     if (attribute == QLatin1String("Type")) {
-        mComboBoxType->setCurrentIndex(integerOf(value));
-        if (value != mData.type)
-            mData.type = value;
+        mComboBoxType->setCurrentIndex(value.toInt());
         updateGainEnabled();
     } else if (attribute == QLatin1String("Gain")) {
-        knob(mDialGain, mData.gain);
+        mDialGain->setValue(mData.gain);
     } else if (attribute == QLatin1String("Freq")) {
-        knob(mDialFreq, mData.freq);
+        mDialFreq->setValue(mData.freq);
     } else if (attribute == QLatin1String("Q")) {
-        knob(mDialQ, mData.q);
+        mDialQ->setValue(mData.q);
     } else if (attribute == QLatin1String("Switch")) {
-        mData.switchOn = integerOf(value) != 0;
         mCheckBoxSwitch->setChecked(mData.switchOn);
     }
 }
@@ -280,7 +257,7 @@ void EqWidgetIem::setValue(const QString& attribute, const QString& value)
 void EqWidgetIem::setData(const EqWidgetItemData& data)
 {
     mData = data;
-    mComboBoxType->setCurrentIndex(integerOf(data.type));
+    mComboBoxType->setCurrentIndex(data.type.toInt());
     updateGainEnabled();
     mDialGain->setValue(data.gain);
     mDialFreq->setValue(data.freq);

@@ -48,6 +48,13 @@ struct EqWidgetItemData
     static QString numberText(float value) { return QString::number(double(value), 'g', 6); }
     static QString switchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
+    // The band a new row starts with.
+    static EqWidgetItemData newBand(int index) { return EqWidgetItemData(index, "0", 0, 1000, 0.7f, true); }
+    // One field from its text form ("Type", "Gain", "Freq", "Q", "Switch"),
+    // the type as given; a number that is no finite number reads as 0.
+    // Other attributes change nothing. The mask is left alone.
+    void setField(const QString& attribute, const QString& value);
+
     // The band as the response model takes it, named by its number; a type
     // that is no decimal integer counts as 0.
     EqualizerBand toEqualizerBand() const;

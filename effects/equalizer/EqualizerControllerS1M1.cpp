@@ -97,6 +97,7 @@ void EqualizerControllerS1M1::setScaleFactor(double factor)
 
 void EqualizerControllerS1M1::setItemScaleFactor(double factor)
 {
+    // Rows not made yet take the factor when they are.
     for (EqWidgetIem* item : std::as_const(mItems))
         item->setScaleFactor(factor);
 }
@@ -108,6 +109,7 @@ void EqualizerControllerS1M1::setItemWidth(int width)
 
 void EqualizerControllerS1M1::setLanguage(const QString& language)
 {
+    mLanguage = language;
     const QStringList texts = headerTexts().value(language);
     const QList<QLabel*> labels = headerLabels();
     for (int i = 0; i < labels.size(); ++i)
@@ -119,66 +121,138 @@ void EqualizerControllerS1M1::setLanguage(const QString& language)
 void EqualizerControllerS1M1::setItemCount(int count)
 {
     count = std::clamp(count, 0, kMaxItems);
-    while (mItems.size() < count)
+    while (itemCount() < count)
         addItem();
-    while (mItems.size() > count)
-        removeItem(int(mItems.size()) - 1);
+    while (itemCount() > count)
+        removeItem(itemCount() - 1);
     renumberItems();
     emit ItemCountChanged(count);
 }
 
+int EqualizerControllerS1M1::itemCount() const
+{
+    return int(mRowsMade ? mItems.size() : mPending.size());
+}
+
 void EqualizerControllerS1M1::addItem()
 {
-    auto* item = new EqWidgetIem(int(mItems.size()) + 1, mWidgetItems);
-    item->setFont(mFont);
+    const int index = itemCount() + 1;
+    if (!mRowsMade) {
+        mPending.append({index, EqWidgetItemData::newBand(index), false, {}});
+        return;
+    }
+    EqWidgetIem* item = makeRow(index);
     item->setScaleFactor(mScaleFactor);
+    mItems.append(item);
+}
+
+EqWidgetIem* EqualizerControllerS1M1::makeRow(int number)
+{
+    auto* item = new EqWidgetIem(number, mWidgetItems);
+    // Rows made while the list shows show too.
+    item->show();
+    item->setFont(mFont);
+    if (!mLanguage.isEmpty())
+        item->setLanguage(mLanguage);
     connect(item, &EqWidgetIem::dataChanged, this,
             [this](int index, const EqWidgetItemData& data) { emit itemDataChanged(QString::number(index), data); });
     connect(item, &EqWidgetIem::dataChanged, this, &EqualizerControllerS1M1::in_item_dataChanged);
-    mItems.append(item);
+    return item;
+}
+
+void EqualizerControllerS1M1::makeRows()
+{
+    if (mRowsMade)
+        return;
+    mRowsMade = true;
+    for (const PendingBand& band : std::as_const(mPending)) {
+        EqWidgetIem* item = makeRow(band.data.index);
+        item->setIndex(band.number);
+        if (band.whole)
+            item->setData(band.data);
+        for (const auto& [attribute, value] : band.fields)
+            item->setValue(attribute, value);
+        mItems.append(item);
+    }
+    mPending.clear();
+    relayoutItems();
+    setItemScaleFactor(mScaleFactor);
+}
+
+const QList<EqWidgetIem*>& EqualizerControllerS1M1::items()
+{
+    makeRows();
+    return mItems;
 }
 
 void EqualizerControllerS1M1::removeItem(int position)
 {
-    if (mItems.isEmpty())
+    const int count = itemCount();
+    if (count == 0)
         return;
-    if (position < 0 || position >= mItems.size())
-        position = int(mItems.size()) - 1;
-    mItems.takeAt(position)->deleteLater();
+    if (position < 0 || position >= count)
+        position = count - 1;
+    if (mRowsMade)
+        mItems.takeAt(position)->deleteLater();
+    else
+        mPending.removeAt(position);
 }
 
 void EqualizerControllerS1M1::renumberItems()
 {
     for (int p = 0; p < mItems.size(); ++p)
         mItems[p]->setIndex(p + 1);
+    for (int p = 0; p < mPending.size(); ++p)
+        mPending[p].number = p + 1;
 }
 
 void EqualizerControllerS1M1::clearItems()
 {
-    while (!mItems.isEmpty())
-        removeItem(int(mItems.size()) - 1);
+    while (itemCount() > 0)
+        removeItem(itemCount() - 1);
 }
 
 void EqualizerControllerS1M1::setItemValue(const QString& band, const QString& attribute, const QString& value)
 {
     bool ok = false;
     const int number = band.toInt(&ok);
-    if (ok && number >= 1 && number <= mItems.size())
+    if (!ok || number < 1 || number > itemCount())
+        return;
+    if (mRowsMade) {
         mItems[number - 1]->setValue(attribute, value);
+        return;
+    }
+    // A later value of the same field replaces the earlier one.
+    PendingBand& pending = mPending[number - 1];
+    pending.data.setField(attribute, value);
+    if (pending.whole)
+        return;
+    const auto same = [&attribute](const std::pair<QString, QString>& field) { return field.first == attribute; };
+    pending.fields.erase(std::remove_if(pending.fields.begin(), pending.fields.end(), same), pending.fields.end());
+    pending.fields.append({attribute, value});
 }
 
 void EqualizerControllerS1M1::setItemDatas(const QList<EqWidgetItemData>& datas)
 {
-    for (int p = 0; p < mItems.size(); ++p)
-        mItems[p]->setData(p < datas.size() ? datas[p] : EqWidgetItemData(p + 1, QString(), 0, 632, 0.7f, false));
+    const int count = itemCount();
+    for (int p = 0; p < count; ++p) {
+        const EqWidgetItemData data =
+            p < datas.size() ? datas[p] : EqWidgetItemData(p + 1, QString(), 0, 632, 0.7f, false);
+        if (mRowsMade)
+            mItems[p]->setData(data);
+        else
+            mPending[p] = {mPending[p].number, data, true, {}};
+    }
 }
 
 QList<EqWidgetItemData> EqualizerControllerS1M1::itemDatas() const
 {
     QList<EqWidgetItemData> datas;
-    datas.reserve(mItems.size());
+    datas.reserve(itemCount());
     for (const EqWidgetIem* item : mItems)
         datas.append(item->data());
+    for (const PendingBand& band : mPending)
+        datas.append(band.data);
     return datas;
 }
 
@@ -247,7 +321,7 @@ void EqualizerControllerS1M1::relayoutItems()
     const int h = mWidgetItems->height();
     for (int p = 0; p < mItems.size(); ++p)
         mItems[p]->setGeometry(p * pitch, 0, w, h);
-    mWidgetItems->setFixedWidth(int(mItems.size()) * pitch);
+    mWidgetItems->setFixedWidth(itemCount() * pitch);
 }
 
 void EqualizerControllerS1M1::paintEvent(QPaintEvent*)
@@ -256,6 +330,12 @@ void EqualizerControllerS1M1::paintEvent(QPaintEvent*)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void EqualizerControllerS1M1::showEvent(QShowEvent* event)
+{
+    makeRows();
+    QWidget::showEvent(event);
 }
 
 void EqualizerControllerS1M1::resizeEvent(QResizeEvent* event)

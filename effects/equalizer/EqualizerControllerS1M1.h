@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <utility>
+
 class EqWidgetIem;
 class QLabel;
 class QScrollArea;
@@ -15,6 +17,10 @@ class QScrollArea;
 // numbered from 1, beside them. Each user edit of a row is reported as the
 // band value with its change mask, then as one attribute triple per changed
 // field, named by the list's name, "@" and the band number ("EQ_HP@3").
+//
+// The rows are made when the list is first shown (or items() is asked for):
+// until then each band is kept as the row would hold it, with what its
+// controls were last given, and every call reads and writes those bands.
 class EqualizerControllerS1M1 : public QWidget
 {
     Q_OBJECT
@@ -49,7 +55,8 @@ public:
     // Every field of every band as triples, whatever changed.
     void sendAllItemDatas();
 
-    const QList<EqWidgetIem*>& items() const { return mItems; }
+    // The rows, made now if the list has not been shown yet.
+    const QList<EqWidgetIem*>& items();
     QScrollArea* scrollArea() const { return mScrollArea; }
     QWidget* itemContainer() const { return mWidgetItems; }
     QList<QLabel*> headerLabels() const;
@@ -62,8 +69,25 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // A band before its row is made: the number it shows and reports, the
+    // data the row would hold, and whether the controls were last given the
+    // whole band (setItemDatas) or else which fields, as text, since the row
+    // was added.
+    struct PendingBand
+    {
+        int number = 0;
+        EqWidgetItemData data;
+        bool whole = false;
+        QList<std::pair<QString, QString>> fields;
+    };
+
+    int itemCount() const;
+    void makeRows();
+    // A row with the list's font and language.
+    EqWidgetIem* makeRow(int number);
     void setupUi();
     void addItem();
     void relayoutHeader();
@@ -81,4 +105,7 @@ private:
     QLabel* mLabelFreq = nullptr;
     QLabel* mLabelQ = nullptr;
     QList<EqWidgetIem*> mItems;
+    QList<PendingBand> mPending;
+    bool mRowsMade = false;
+    QString mLanguage;
 };

@@ -102,9 +102,11 @@ const std::array<CurveButtonRow, 6>& curveButtonRows()
 }
 } // namespace
 
-EqualizerPanelS1M1::EqualizerPanelS1M1(QWidget* parent)
+EqualizerPanelS1M1::EqualizerPanelS1M1(QWidget* parent, const QString& sheet)
     : QWidget(parent), mEqualizerTool(std::make_unique<EqualizerTool>(20, 22000, 676, false))
 {
+    if (!sheet.isEmpty())
+        setStyleSheet(sheet);
     if (objectName().isEmpty())
         setObjectName("EqualizerPanelS1M1");
     resize(1246, 738);

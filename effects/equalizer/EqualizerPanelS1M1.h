@@ -33,7 +33,9 @@ class EqualizerPanelS1M1 : public QWidget
     Q_OBJECT
 
 public:
-    explicit EqualizerPanelS1M1(QWidget* parent = nullptr);
+    // sheet: the panel's own style sheet, given before its controls are made
+    // (a sheet given later re-polishes every one of them).
+    explicit EqualizerPanelS1M1(QWidget* parent = nullptr, const QString& sheet = QString());
     ~EqualizerPanelS1M1() override;
 
     EqualizerPanelS1M1* setName(const QString& name);

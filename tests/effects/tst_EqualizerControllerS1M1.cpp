@@ -3,10 +3,13 @@
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -31,6 +34,39 @@ struct Reports
 void dropDeletedRows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What a row holds and shows, one line per row.
+QStringList rowStates(EqualizerControllerS1M1& list)
+{
+    QStringList states;
+    for (EqWidgetIem* row : list.items()) {
+        const EqWidgetItemData data = row->data();
+        states.append(QStringList{row->indexLabel()->text(), QString::number(data.index), data.type,
+                                  QString::number(data.gain), QString::number(data.freq), QString::number(data.q),
+                                  QString::number(data.switchOn), QString::number(data.changedMask),
+                                  QString::number(row->typeSelector()->currentIndex()),
+                                  row->typeSelector()->itemText(0), QString::number(row->gainDial()->value()),
+                                  QString::number(row->freqDial()->value()), QString::number(row->qDial()->value()),
+                                  QString::number(row->gainDial()->isEnabled()),
+                                  QString::number(row->switchBox()->isChecked()), row->font().family()}
+                          .join(' '));
+    }
+    return states;
+}
+
+QStringList bandTexts(const QList<EqWidgetItemData>& datas)
+{
+    QStringList texts;
+    for (const EqWidgetItemData& data : datas)
+        texts.append(QString("%1 %2 %3 %4 %5 %6")
+                         .arg(data.index)
+                         .arg(data.type)
+                         .arg(data.gain)
+                         .arg(data.freq)
+                         .arg(data.q)
+                         .arg(data.switchOn));
+    return texts;
 }
 
 } // namespace
@@ -155,6 +191,69 @@ private slots:
         Reports inputReports(input);
         QTest::keyClick(input.items()[1]->freqDial(), Qt::Key_Up);
         QCOMPARE(inputReports.lines, (QStringList{"item 2 4", "EQ_IN1@2 Freq 678"}));
+    }
+
+    // Rows are made when the list is first shown. Whatever the list was given
+    // before, its rows then hold and show what rows made at once would.
+    void rowsMadeLaterMatchRowsMadeAtOnce()
+    {
+        using Steps = std::function<void(EqualizerControllerS1M1&)>;
+        // Band values as reports give them: band, attribute, value.
+        const auto values = [](EqualizerControllerS1M1& list, const QList<QStringList>& triples) {
+            for (const QStringList& triple : triples)
+                list.setItemValue(triple[0], triple[1], triple[2]);
+        };
+        const QList<std::pair<const char*, Steps>> cases{
+            {"device reports",
+             [&](EqualizerControllerS1M1& list) {
+                 list.setItemCount(10);
+                 values(list, {{"3", "Gain", "4.5"},
+                               {"3", "Freq", "1e6"},
+                               {"3", "Q", "nan"},
+                               {"5", "Type", "2"},
+                               {"6", "Type", "7"},
+                               {"6", "Switch", "0"},
+                               {"3", "Gain", "-20"},
+                               {"4", "Loudness", "3"}});
+             }},
+            {"whole bands, then reports",
+             [&](EqualizerControllerS1M1& list) {
+                 list.setItemCount(6);
+                 list.setItemDatas(
+                     {EqWidgetItemData(9, "3", 2.25f, 1026, 0.707f, false), EqWidgetItemData(2, "1", 5, 100, 2, true)});
+                 values(list, {{"1", "Freq", "100"}, {"2", "Type", "0"}, {"4", "Q", "3.5"}});
+             }},
+            {"rows removed and added",
+             [&](EqualizerControllerS1M1& list) {
+                 list.setItemCount(8);
+                 values(list, {{"2", "Gain", "3"}, {"3", "Freq", "200"}});
+                 list.removeItem(1);
+                 list.removeItem(99);
+                 list.setItemValue("2", "Q", "2");
+                 list.setItemCount(9);
+                 list.removeItem(0);
+             }},
+            {"a language and a font first",
+             [](EqualizerControllerS1M1& list) {
+                 QFont font("Noto Sans");
+                 list.setFont(font);
+                 list.setLanguage("Chinese");
+                 list.setItemCount(4);
+                 list.setItemValue("4", "Type", "4");
+             }},
+        };
+        for (const auto& [name, steps] : cases) {
+            EqualizerControllerS1M1 atOnce;
+            atOnce.items();
+            steps(atOnce);
+            EqualizerControllerS1M1 later;
+            steps(later);
+            QVERIFY2(later.itemContainer()->findChildren<EqWidgetIem*>().isEmpty(), name);
+            QCOMPARE(bandTexts(later.itemDatas()), bandTexts(atOnce.itemDatas()));
+            later.show();
+            QVERIFY2(QTest::qWaitForWindowExposed(&later), name);
+            QCOMPARE(rowStates(later), rowStates(atOnce));
+        }
     }
 
     void layout()

@@ -7,6 +7,8 @@
 #include "effects/denoise/DenoiseS1M1.h"
 #include "effects/dynamics/CompressorS1M1.h"
 #include "effects/dynamics/ExpanderS1M1.h"
+#include "effects/equalizer/EqWidgetIem.h"
+#include "effects/equalizer/EqualizerControllerS1M1.h"
 #include "effects/equalizer/EqualizerPanelS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M2.h"
@@ -252,6 +254,27 @@ private slots:
         for (int index = 0; index < targets.size(); ++index) {
             QVERIFY(ConsoleReports::levels(targets[index]) != before[index]);
         }
+        QCOMPARE(mReports->written(), QList<QByteArray>());
+    }
+
+    // The EQ windows make their band rows when first shown: a band report
+    // that came before is on its row then.
+    void bandReportsShowWhenTheEqWindowFirstShows()
+    {
+        EqualizerS1M2& dialog = *mReports->window().mEqIN2;
+        QVERIFY(dialog.findChildren<EqWidgetIem*>().isEmpty());
+        mReports->feed(0x520B, -35);
+        mReports->feed(0x540D, 14552);
+        QCOMPARE(inputBand(dialog, 2).gain, -3.5f);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<EqWidgetIem*> rows = dialog.findChild<EqualizerPanelS1M1*>()->controller()->items();
+        QCOMPARE(rows.size(), 4);
+        QVERIFY(rows[1]->isVisible());
+        QCOMPARE(rows[1]->gainDial()->value(), -3.5f);
+        QCOMPARE(rows[3]->qDial()->value(), 1.4552f);
+        QCOMPARE(rows[0]->gainDial()->value(), 0.0f);
+        dialog.hide();
         QCOMPARE(mReports->written(), QList<QByteArray>());
     }
 

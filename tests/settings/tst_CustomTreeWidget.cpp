@@ -82,10 +82,12 @@ private slots:
         }
         // Presses the list does not take reach the row; its list is a frameless pop-up.
         QVERIFY(!combo->testAttribute(Qt::WA_NoMousePropagation));
+        combo->showPopup();
         QWidget* popup = combo->view()->window();
         QVERIFY(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(popup->windowFlags().testFlag(Qt::NoDropShadowWindowHint));
         QVERIFY(popup->testAttribute(Qt::WA_TranslucentBackground));
+        combo->hidePopup();
         QCOMPARE(combo->lineEdit()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -122,7 +124,9 @@ private slots:
         QCOMPARE(record->slider->orientation(), Qt::Horizontal);
         QCOMPARE(record->label->text(), QString());
         QCOMPARE(record->label->parentWidget(), record->slider->parentWidget());
-        QCOMPARE(record->slider->parentWidget(), tree.itemWidget(sliderRow, 0));
+        // Rows are placed when the tree first shows; their controls are there before.
+        QVERIFY(!tree.itemWidget(sliderRow, 0));
+        QCOMPARE(record->slider->parentWidget()->parentWidget(), tree.viewport());
         // Label, then slider, at the right end of the row.
         auto* layout = qobject_cast<QHBoxLayout*>(record->slider->parentWidget()->layout());
         QVERIFY(layout);
@@ -131,6 +135,18 @@ private slots:
         QCOMPARE(layout->itemAt(1)->widget(), record->label);
         QCOMPARE(layout->itemAt(2)->widget(), record->slider);
         QCOMPARE(layout->contentsMargins(), QMargins());
+
+        tree.resize(300, 200);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QCOMPARE(tree.itemWidget(sliderRow, 0), record->slider->parentWidget());
+        QVERIFY(record->slider->isVisible());
+        QCOMPARE(tree.rowControl<ComboBoxS1M3>(comboRow), combo);
+        QCOMPARE(tree.sliderRow(sliderRow), record.get());
+        // A row added to the shown tree is placed at once.
+        QTreeWidgetItem* later = tree.addSwitchItem(nullptr, QString(), 0);
+        QVERIFY(tree.itemWidget(later, 0));
+        QVERIFY(tree.rowControl<QPushButton>(later)->isVisible());
     }
 
     void sectionArrowOpensAndClosesItsRows()

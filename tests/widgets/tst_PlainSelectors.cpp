@@ -5,7 +5,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -204,6 +206,8 @@ private slots:
     {
         ComboBoxS1M3 box(nullptr, Qt::AlignRight | Qt::AlignVCenter);
         box.addItems({"Left", "Right"});
+        box.showPopup();
+        box.hidePopup();
         auto* delegate = qobject_cast<RightAlignDelegate*>(box.itemDelegate());
         QVERIFY(delegate);
         QStyleOptionViewItem option;
@@ -229,6 +233,91 @@ private slots:
         }
         QVERIFY(right > left);
         QVERIFY2(qAbs((left + right) / 2 - 100) <= 4, qPrintable(QString("%1..%2").arg(left).arg(right)));
+    }
+
+    // The list is made at the first opening; until then, and after, the box
+    // reads, fits its entries and follows the keys alike.
+    void theListIsMadeWhenItFirstOpens()
+    {
+        QWidget host;
+        auto* layout = new QHBoxLayout(&host);
+        auto* box = new ComboBoxS1M3(&host, Qt::AlignRight | Qt::AlignVCenter);
+        layout->addWidget(box);
+        box->setIndicatorScale(0.5);
+        box->addItems({"44100 Hz", "48000 Hz"});
+        // An ancestor's new sheet and a font of the owner's, as pages give them.
+        host.setStyleSheet("QWidget{background:#161616;}");
+        QFont font = box->font();
+        font.setPixelSize(17);
+        box->setFont(font);
+        box->addItem("192000 Hz");
+        host.resize(300, 40);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+        // The width QComboBox's AdjustToContents would give, and the arrow.
+        QComboBox fitted;
+        fitted.setStyleSheet(box->styleSheet());
+        fitted.setEditable(true);
+        fitted.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        fitted.setFont(font);
+        const auto fits = [&] {
+            fitted.clear();
+            for (int i = 0; i < box->count(); ++i) {
+                fitted.addItem(box->itemText(i));
+            }
+            QCOMPARE(box->sizeHint(), fitted.sizeHint() + QSize(qRound(box->height() * 0.5), 0));
+            QCOMPARE(box->minimumSizeHint(), box->sizeHint());
+        };
+
+        QSignalSpy changes(box, &QComboBox::currentIndexChanged);
+        QSignalSpy activations(box, &QComboBox::activated);
+        const auto readsAndKeys = [&](int from) {
+            QCOMPARE(box->currentIndex(), from);
+            QCOMPARE(box->currentText(), box->itemText(from));
+            QCOMPARE(box->lineEdit()->text(), box->itemText(from));
+            QTest::keyClick(box, Qt::Key_Down);
+            QCOMPARE(box->currentIndex(), from + 1);
+            QCOMPARE(box->lineEdit()->text(), box->itemText(from + 1));
+            QCOMPARE(changes.takeLast().at(0).toInt(), from + 1);
+            QCOMPARE(activations.takeLast().at(0).toInt(), from + 1);
+            turnWheel(*box);
+            QCOMPARE(box->currentIndex(), from + 1);
+            QVERIFY(changes.isEmpty());
+        };
+
+        QVERIFY(!box->findChild<QAbstractItemView*>());
+        QCOMPARE(box->count(), 3);
+        fits();
+        readsAndKeys(0);
+        box->setItemText(1, "48000 Hz, the longest entry");
+        fits();
+        QCOMPARE(box->lineEdit()->text(), box->itemText(1));
+        QVERIFY(!box->findChild<QAbstractItemView*>());
+
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QVERIFY(qobject_cast<RightAlignDelegate*>(box->itemDelegate()));
+        QVERIFY(static_cast<QListView*>(list)->uniformItemSizes());
+        // The fonts a list made at once, under the changes above, would have.
+        ComboBoxS1M3 atOnce;
+        atOnce.view();
+        atOnce.setFont(font);
+        QCOMPARE(list->window()->font(), atOnce.view()->window()->font());
+        QCOMPARE(list->font(), atOnce.view()->font());
+        QCOMPARE(list->model()->rowCount(), 3);
+        box->hidePopup();
+
+        readsAndKeys(1);
+        box->removeItem(1);
+        fits();
+        // A font given with the list made reaches it as well.
+        font.setPixelSize(13);
+        box->setFont(font);
+        fitted.setFont(font);
+        fits();
+        QCOMPARE(list->window()->font().pixelSize(), 13);
     }
 
     void menuItemsAreCentredTextOnADarkSelection()

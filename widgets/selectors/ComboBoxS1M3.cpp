@@ -11,7 +11,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QTimerEvent>
 #include <QWheelEvent>
+#include <QtMath>
 
 namespace {
 
@@ -23,30 +26,36 @@ const char kArrowHover[] = ":/Icon/downHover.svg";
 ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment, const QColor& textColor)
     : QComboBox(parent), mTextColor(textColor)
 {
-    // The sheet goes on before the box makes its line edit and list: on a
-    // box with children a new sheet re-polishes each of them.
+    // The sheet goes on before the box makes its line edit: on a box with
+    // children a new sheet re-polishes each of them.
     applySheet();
-    setItemDelegate(new RightAlignDelegate(this));
-    setEditable(true);
     // The box takes the width of its widest entry whenever the entries
     // change: owners fill them in, or re-text them for a language, after the
-    // box is first shown.
-    setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QLineEdit* edit = lineEdit();
+    // box is first shown. QComboBox's AdjustToContents would make the list
+    // for its timer at the first entry.
+    QAbstractItemModel* entries = model();
+    connect(entries, &QAbstractItemModel::rowsInserted, this, &ComboBoxS1M3::entriesChanged);
+    connect(entries, &QAbstractItemModel::rowsRemoved, this, &ComboBoxS1M3::entriesChanged);
+    connect(entries, &QAbstractItemModel::dataChanged, this, &ComboBoxS1M3::entriesChanged);
+    connect(entries, &QAbstractItemModel::modelReset, this, &ComboBoxS1M3::entriesChanged);
+    connect(entries, &QAbstractItemModel::layoutChanged, this, &ComboBoxS1M3::entriesChanged);
+    // Given directly rather than through setEditable, which would make the
+    // list and polish the box at once.
+    auto* edit = new QLineEdit(this);
     edit->setReadOnly(true);
     edit->setEnabled(false);
     edit->setStyleSheet("background: transparent; border: none; color: white;");
     edit->setAlignment(alignment);
     edit->installEventFilter(this);
-    // Entries share one font and height: the hidden list lays itself out on
-    // every restyle of the box or its tree, so measure one entry, not all.
-    if (auto* list = qobject_cast<QListView*>(view())) {
-        list->setUniformItemSizes(true);
-    }
-    mPopupFrame = view()->parent();
-    mPopupFrame->installEventFilter(this);
+    setLineEdit(edit);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_NoMousePropagation);
+}
+
+ComboBoxS1M3& ComboBoxS1M3::setFramelessPopup()
+{
+    mFramelessPopup = true;
+    return *this;
 }
 
 ComboBoxS1M3& ComboBoxS1M3::setFont(const QFont& font)
@@ -100,7 +109,7 @@ bool ComboBoxS1M3::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::MouseButtonPress) {
             // The press that closes the list must not reopen it at once.
-            static_cast<QWidget*>(mPopupFrame)->setAttribute(Qt::WA_NoMouseReplay);
+            mPopupFrame->setAttribute(Qt::WA_NoMouseReplay);
         }
     }
     return QComboBox::eventFilter(watched, event);
@@ -119,26 +128,123 @@ void ComboBoxS1M3::wheelEvent(QWheelEvent* event)
 
 void ComboBoxS1M3::resizeEvent(QResizeEvent* event)
 {
+    // A new size the owner gives a shown box after its entries changed
+    // stands; the resize a box gets when first shown has no earlier size.
+    if (event->oldSize().isValid()) {
+        mFitTimer.stop();
+    }
     QComboBox::resizeEvent(event);
     fitLineEdit();
 }
 
+void ComboBoxS1M3::changeEvent(QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::StyleChange) {
+        mContentsHint = QSize();
+        if (!builtPopupFrame()) {
+            // QComboBox would make the list to pass the change on to it; the
+            // list takes the font when it is made. What else the change
+            // needs here: a new size hint and the edit's place in the box.
+            QWidget::changeEvent(event);
+            QResizeEvent refit(size(), size());
+            QComboBox::resizeEvent(&refit);
+            fitLineEdit();
+            return;
+        }
+    }
+    QComboBox::changeEvent(event);
+}
+
+void ComboBoxS1M3::entriesChanged()
+{
+    mContentsHint = QSize();
+    updateGeometry();
+    mFitTimer.start(20, this);
+}
+
+void ComboBoxS1M3::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != mFitTimer.timerId()) {
+        QComboBox::timerEvent(event);
+        return;
+    }
+    mFitTimer.stop();
+    updateGeometry();
+    adjustSize();
+    update();
+}
+
+QSize ComboBoxS1M3::contentsHint() const
+{
+    if (mContentsHint.isValid()) {
+        return mContentsHint;
+    }
+    const QFontMetrics metrics = fontMetrics();
+    QSize size(0, qMax(qCeil(QFontMetricsF(font()).height()), 14) + 2);
+    const int entries = count();
+    if (entries == 0) {
+        size.setWidth(7 * metrics.horizontalAdvance(QLatin1Char('x')));
+    }
+    for (int i = 0; i < entries; ++i) {
+        int width = metrics.boundingRect(itemText(i)).width();
+        if (!itemIcon(i).isNull()) {
+            width += iconSize().width() + 4;
+            size.setHeight(qMax(size.height(), iconSize().height() + 2));
+        }
+        size.setWidth(qMax(size.width(), width));
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    mContentsHint = style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
+    return mContentsHint;
+}
+
 QSize ComboBoxS1M3::sizeHint() const
 {
-    return QComboBox::sizeHint() + QSize(arrowSide(), 0);
+    return contentsHint() + QSize(arrowSide(), 0);
 }
 
 QSize ComboBoxS1M3::minimumSizeHint() const
 {
-    return QComboBox::minimumSizeHint() + QSize(arrowSide(), 0);
+    return sizeHint();
 }
 
 void ComboBoxS1M3::showPopup()
 {
+    preparePopup();
     const QString width = QString::number(arrowExtent() / 3, 'g', QLocale::FloatingPointShortest);
     restyle(view()->verticalScrollBar(),
             QStringLiteral("QScrollBar:vertical{width:%1px;}QScrollBar::handle:vertical{width:%1px;}").arg(width));
     QComboBox::showPopup();
+}
+
+QWidget* ComboBoxS1M3::builtPopupFrame() const
+{
+    // The list's frame is the box's one child frame; the line edit is none.
+    return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void ComboBoxS1M3::preparePopup()
+{
+    if (mPopupFrame) {
+        return;
+    }
+    setItemDelegate(new RightAlignDelegate(this));
+    // Entries share one font and height: the list lays itself out on every
+    // restyle of the box or its tree, so it measures one entry, not all.
+    if (auto* list = qobject_cast<QListView*>(view())) {
+        list->setUniformItemSizes(true);
+    }
+    QWidget* frame = view()->window();
+    // Font changes before now stopped at the box.
+    frame->setFont(font());
+    if (mFramelessPopup) {
+        frame->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+        frame->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    mPopupFrame = frame;
+    mPopupFrame->installEventFilter(this);
 }
 
 void ComboBoxS1M3::paintEvent(QPaintEvent* event)

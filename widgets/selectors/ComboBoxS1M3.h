@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QColor>
 #include <QComboBox>
 
@@ -12,6 +13,13 @@
 // its hidden list. The arrow, sized from the height, is painted by the box
 // itself (its hover image while the mouse is over the arrow's strip), and
 // the list's scroll bar takes its width when the list opens.
+//
+// The list, its frame and its row delegate are made when the list first
+// opens (or when view() is first asked for): QComboBox makes them on a change
+// of font or style, or of the entries under AdjustToContents, so the box
+// keeps them from those paths until then, fits its width to its entries
+// itself and lets the items, the current index and text, the keyboard and
+// the change notifications work on QComboBox's own model alone.
 class ComboBoxS1M3 : public QComboBox
 {
     Q_OBJECT
@@ -25,6 +33,9 @@ public:
     ComboBoxS1M3& setFont(const QFont& font);
     ComboBoxS1M3& setIndicatorScale(double scale);
     ComboBoxS1M3& setTextColor(const QColor& color);
+    // The list opens in a frameless, shadowless pop-up with a see-through
+    // background, for lists that draw their own rounded frame.
+    ComboBoxS1M3& setFramelessPopup();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,9 +47,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The list and its frame, when made (by this box or by a caller of view()).
+    QWidget* builtPopupFrame() const;
+    // Gives the list its delegate, its uniform rows and the frame its filter,
+    // once, before it first shows.
+    void preparePopup();
     // The sheet follows the text colour only; the line edit leaves the
     // arrow's strip free.
     void applySheet();
@@ -48,9 +66,17 @@ private:
     int arrowSide() const;
     // The arrow's strip at the right end, as tall as the box.
     QRect arrowStrip() const;
+    // The closed box fitting its widest entry, before the arrow's strip.
+    QSize contentsHint() const;
+    void entriesChanged();
 
-    QObject* mPopupFrame = nullptr;
+    QWidget* mPopupFrame = nullptr;
     double mIndicatorScale = 1.0;
     bool mArrowHovered = false;
+    bool mFramelessPopup = false;
     QColor mTextColor;
+    mutable QSize mContentsHint;
+    // A box takes its new size a moment after its entries change, once for a
+    // run of changes, unless its owner resizes it meanwhile.
+    QBasicTimer mFitTimer;
 };

@@ -146,7 +146,11 @@ void FramelessWindowBase::setTitleBarMode(int mode)
     mTitleBarMode = mode;
     if (mode == 1) {
         mTitleBar->hide();
-        mContentFrame->setStyleSheet(QString());
+        // Clearing an empty sheet would still re-polish the frame and all it
+        // holds under the sheets of its window's parents.
+        if (!mContentFrame->styleSheet().isEmpty()) {
+            mContentFrame->setStyleSheet(QString());
+        }
     } else if (mode == 0) {
         mTitleBar->show();
     }

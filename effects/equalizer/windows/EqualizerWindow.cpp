@@ -63,10 +63,9 @@ EqualizerWindow::EqualizerWindow(const QString& name, QWidget* parent, const For
     mBodyLayout->setObjectName("horizontalLayout_2");
     mBodyLayout->setSpacing(0);
     mBodyLayout->setContentsMargins(0, 0, 0, 0);
-    mPanel = new EqualizerPanelS1M1(mWidget);
+    mPanel = new EqualizerPanelS1M1(mWidget, kColumnStyle);
     mPanel->setObjectName("widgetEqPanel");
     mPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    mPanel->setStyleSheet(kColumnStyle);
     mBodyLayout->addWidget(mPanel);
     verticalLayout->addLayout(mBodyLayout);
     mWidget->resize(form.designSize);
