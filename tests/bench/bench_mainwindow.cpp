@@ -19,6 +19,7 @@
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "resources/ResourceBundle.h"
 #include "strips/RoutingStripFixture.h"
+#include "support/InjectedMeterClock.h"
 #include "support/MeterReports.h"
 
 #include "bench/BenchmarkRun.h"
@@ -41,6 +42,22 @@ void BM_ConstructConsole(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ConstructConsole)->Unit(benchmark::kMillisecond);
+
+// The console with the Prof and Game settings windows, which it builds when
+// they are first opened, built as well.
+void BM_ConstructConsoleWithSettingsWindows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<MainWindow_ZQ40>();
+        window->ensureProfSettings();
+        window->ensureGameSettings();
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ConstructConsoleWithSettingsWindows)->Unit(benchmark::kMillisecond);
 
 const quint16 kLevelReports[] = {0x2104, 0x2204, 0x2304, 0x2404, 0x3101, 0x3201, 0x3301, 0x3401,
                                  0x4111, 0x4211, 0x4311, 0x4411, 0x4511, 0x4611, 0x4711, 0x4811,
@@ -79,6 +96,8 @@ void BM_MeterRoundOnAShownConsole(benchmark::State& state)
     }
     DeviceZQ40& device = *window.mDevice;
     DeviceType1::FrameInfo frame;
+    // The meters draw at the shared clock's tick: one a round, a report period apart.
+    InjectedMeterClock clock;
     int round = 0;
     for (auto _ : state) {
         MeterReports::sendRound(round++, [&](quint16 command, qint32 value) {
@@ -86,6 +105,7 @@ void BM_MeterRoundOnAShownConsole(benchmark::State& state)
             frame.value = value;
             emit device.newFrameReceived(frame);
         });
+        clock.pass(33);
         QCoreApplication::processEvents();
     }
     // Processor seconds per round times 30 rounds a second, in per cent.
