@@ -17,6 +17,7 @@ class DenoiseS1M1;
 class DeviceZQ40;
 class EqualizerS1M1;
 class EqualizerS1M2;
+class FramelessWindowBase;
 class ExpanderS1M1;
 class FramelessWindow;
 class GIFViewer;
@@ -34,6 +35,7 @@ class OutputS1M5;
 class PaletteWindow;
 class TabWidgetS1M1;
 class TabWidgetS1M2;
+class TabWindowCommon;
 class Ui_MainWindow_ZQ40;
 class WidgetAbout2;
 class WidgetAudio2;
@@ -159,6 +161,22 @@ private:
     void setupGameSettings();
     void buildProfSettings();
     void buildGameSettings();
+    // The pages of one settings window, as the members that own them.
+    struct SettingsPages
+    {
+        std::unique_ptr<WidgetSytem2>& system;
+        std::unique_ptr<WidgetAudio2>& audio;
+        std::unique_ptr<WidgetAbout2>& about;
+        std::unique_ptr<ZQ40_PrivateWidget4>& device;
+    };
+    using PageSlot = void (MainWindow_ZQ40::*)(QString, QString, QString);
+    // Builds the four pages of the Prof or the Game settings window into it and
+    // wires them: names, fonts, the system page filled from the settings (the
+    // Game one with its theme row), the about page in the page's accent, the
+    // device page's changes to the unit, every window and page observing the
+    // application settings. The two slots take the system and device pages' changes.
+    void buildSettingsPages(FramelessWindowBase& frame, TabWindowCommon& tabs, bool game, const SettingsPages& pages,
+                            PageSlot systemSlot, PageSlot deviceSlot);
     // A settings broadcast for the observers of a settings window not built yet.
     void keepBroadcast(PendingCalls& calls, bool game, const QString& attribute, const QString& value);
     // A change of a page both settings windows have, made in each once it is

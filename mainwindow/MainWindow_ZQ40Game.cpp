@@ -188,48 +188,11 @@ void MainWindow_ZQ40::ensureGameSettings()
 
 void MainWindow_ZQ40::buildGameSettings()
 {
-    AppSettingsSubject& settings = AppSettingsSubject::instance();
-    const QFont font = GlobalFont::font();
-    DeviceZQ40* device = mDevice.get();
-
     mGameSettingsWindow = std::make_unique<TabWidgetS1M2>(this);
-    mGameSystemPage = std::make_unique<WidgetSytem2>(mGameSettingsWindow->pageParent());
-    mGameAudioPage = std::make_unique<WidgetAudio2>(mGameSettingsWindow->pageParent());
-    mGameAboutPage = std::make_unique<WidgetAbout2>(mGameSettingsWindow->pageParent());
-    mGameDevicePage = std::make_unique<ZQ40_PrivateWidget4>(true, mGameSettingsWindow->pageParent());
-    ConsoleSettings::setUpWindow(*mGameSettingsWindow, *mGameSettingsWindow, this, mGameSystemPage.get(),
-                                 mGameDevicePage.get(), mGameAudioPage.get(), mGameAboutPage.get());
-    settings.addObserver(mGameSettingsWindow.get());
-
-    mGameSystemPage->setName(QStringLiteral("SettingsSystem"));
-    mGameSystemPage->setFont(font);
-    ConsoleSettings::fillSystemPage(*mGameSystemPage, mGameDevicePage->themeColor(), true);
-    mGameSystemPage->refreshLayout();
-    connect(mGameSystemPage.get(), &WidgetSytem2::attributeChanged, this,
-            &MainWindow_ZQ40::in_mGameSystemPage_attributeChanged);
-    settings.addObserver(mGameSystemPage.get());
-
-    mGameAudioPage->setName(QStringLiteral("SettingsAudio"));
-    mGameAudioPage->setFont(font);
-    settings.addObserver(mGameAudioPage.get());
-
-    mGameAboutPage->setName(QStringLiteral("SettingsAbout"));
-    mGameAboutPage->setFont(font);
-    mGameAboutPage->setModelName(QStringLiteral("ZQ40"));
-    mGameAboutPage->setFirmwareFileFilter(firmwareFileFilter());
-    mGameAboutPage->setThemeColor(QColor::fromString(AppSettingsSubject::readSetting("ZQ40/Theme").toString()), true);
-    settings.addObserver(mGameAboutPage.get());
-
-    mGameDevicePage->setName(QStringLiteral("SettingsDevice"));
-    mGameDevicePage->setFont(font);
-    connect(mGameDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, device,
-            &DeviceZQ40::in_fieldHead_attributeChanged);
-    connect(mGameDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, this,
-            &MainWindow_ZQ40::in_mGameDevicePage_attributeChanged);
-    settings.addObserver(mGameDevicePage.get());
-
-    connectAboutPage(*mGameAboutPage, &DeviceZQ40::in_fieldHead_attributeChanged);
-    mGameSettingsWindow->setScaleFactor(mFloatingScale);
+    buildSettingsPages(*mGameSettingsWindow, *mGameSettingsWindow, true,
+                       {mGameSystemPage, mGameAudioPage, mGameAboutPage, mGameDevicePage},
+                       &MainWindow_ZQ40::in_mGameSystemPage_attributeChanged,
+                       &MainWindow_ZQ40::in_mGameDevicePage_attributeChanged);
 }
 
 void MainWindow_ZQ40::setupGameSettings()

@@ -166,47 +166,61 @@ void MainWindow_ZQ40::ensureProfSettings()
 
 void MainWindow_ZQ40::buildProfSettings()
 {
+    mProfSettingsWindow = std::make_unique<TabWidgetS1M1>(this);
+    buildSettingsPages(*mProfSettingsWindow, *mProfSettingsWindow, false,
+                       {mProfSystemPage, mProfAudioPage, mProfAboutPage, mProfDevicePage},
+                       &MainWindow_ZQ40::in_mProfSystemPage_attributeChanged,
+                       &MainWindow_ZQ40::in_mProfDevicePage_attributeChanged);
+}
+
+void MainWindow_ZQ40::buildSettingsPages(FramelessWindowBase& frame, TabWindowCommon& tabs, bool game,
+                                         const SettingsPages& pages, PageSlot systemSlot, PageSlot deviceSlot)
+{
     AppSettingsSubject& settings = AppSettingsSubject::instance();
     const QFont font = GlobalFont::font();
-    DeviceZQ40* device = mDevice.get();
 
-    mProfSettingsWindow = std::make_unique<TabWidgetS1M1>(this);
-    mProfSystemPage = std::make_unique<WidgetSytem2>(mProfSettingsWindow->pageParent());
-    mProfAudioPage = std::make_unique<WidgetAudio2>(mProfSettingsWindow->pageParent());
-    mProfAboutPage = std::make_unique<WidgetAbout2>(mProfSettingsWindow->pageParent());
-    mProfDevicePage = std::make_unique<ZQ40_PrivateWidget4>(false, mProfSettingsWindow->pageParent());
-    ConsoleSettings::setUpWindow(*mProfSettingsWindow, *mProfSettingsWindow, this, mProfSystemPage.get(),
-                                 mProfDevicePage.get(), mProfAudioPage.get(), mProfAboutPage.get());
-    settings.addObserver(mProfSettingsWindow.get());
+    pages.system = std::make_unique<WidgetSytem2>(tabs.pageParent());
+    pages.audio = std::make_unique<WidgetAudio2>(tabs.pageParent());
+    pages.about = std::make_unique<WidgetAbout2>(tabs.pageParent());
+    pages.device = std::make_unique<ZQ40_PrivateWidget4>(game, tabs.pageParent());
+    ConsoleSettings::setUpWindow(frame, tabs, this, pages.system.get(), pages.device.get(), pages.audio.get(),
+                                 pages.about.get());
+    settings.addObserver(&tabs);
 
-    mProfSystemPage->setName(QStringLiteral("SettingsSystem"));
-    mProfSystemPage->setFont(font);
-    ConsoleSettings::fillSystemPage(*mProfSystemPage, mProfDevicePage->themeColor(), false);
-    connect(mProfSystemPage.get(), &WidgetSytem2::attributeChanged, this,
-            &MainWindow_ZQ40::in_mProfSystemPage_attributeChanged);
-    settings.addObserver(mProfSystemPage.get());
+    pages.system->setName(QStringLiteral("SettingsSystem"));
+    pages.system->setFont(font);
+    ConsoleSettings::fillSystemPage(*pages.system, pages.device->themeColor(), game);
+    if (game) {
+        pages.system->refreshLayout();
+    }
+    connect(pages.system.get(), &WidgetSytem2::attributeChanged, this, systemSlot);
+    settings.addObserver(pages.system.get());
 
-    mProfAudioPage->setName(QStringLiteral("SettingsAudio"));
-    mProfAudioPage->setFont(font);
-    settings.addObserver(mProfAudioPage.get());
+    pages.audio->setName(QStringLiteral("SettingsAudio"));
+    pages.audio->setFont(font);
+    settings.addObserver(pages.audio.get());
 
-    mProfAboutPage->setName(QStringLiteral("SettingsAbout"));
-    mProfAboutPage->setFont(font);
-    mProfAboutPage->setModelName(QStringLiteral("ZQ40"));
-    mProfAboutPage->setFirmwareFileFilter(firmwareFileFilter());
-    mProfAboutPage->setThemeColor(QColor(0, 211, 127), false);
-    settings.addObserver(mProfAboutPage.get());
+    pages.about->setName(QStringLiteral("SettingsAbout"));
+    pages.about->setFont(font);
+    pages.about->setModelName(QStringLiteral("ZQ40"));
+    pages.about->setFirmwareFileFilter(firmwareFileFilter());
+    // The Game page follows the user's theme; the Prof page keeps its green.
+    if (game) {
+        pages.about->setThemeColor(QColor::fromString(AppSettingsSubject::readSetting("ZQ40/Theme").toString()), true);
+    } else {
+        pages.about->setThemeColor(QColor(0, 211, 127), false);
+    }
+    settings.addObserver(pages.about.get());
 
-    mProfDevicePage->setName(QStringLiteral("SettingsDevice"));
-    mProfDevicePage->setFont(font);
-    connect(mProfDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, device,
+    pages.device->setName(QStringLiteral("SettingsDevice"));
+    pages.device->setFont(font);
+    connect(pages.device.get(), &ZQ40_PrivateWidget4::attributeChanged, mDevice.get(),
             &DeviceZQ40::in_fieldHead_attributeChanged);
-    settings.addObserver(mProfDevicePage.get());
+    connect(pages.device.get(), &ZQ40_PrivateWidget4::attributeChanged, this, deviceSlot);
+    settings.addObserver(pages.device.get());
 
-    connect(mProfDevicePage.get(), &ZQ40_PrivateWidget4::attributeChanged, this,
-            &MainWindow_ZQ40::in_mProfDevicePage_attributeChanged);
-    connectAboutPage(*mProfAboutPage, &DeviceZQ40::in_fieldHead_attributeChanged);
-    mProfSettingsWindow->setScaleFactor(mFloatingScale);
+    connectAboutPage(*pages.about, &DeviceZQ40::in_fieldHead_attributeChanged);
+    tabs.setScaleFactor(mFloatingScale);
 }
 
 void MainWindow_ZQ40::keepBroadcast(PendingCalls& calls, bool game, const QString& attribute, const QString& value)

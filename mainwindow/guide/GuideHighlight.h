@@ -22,5 +22,5 @@ struct GuideHighlight
     QRect imageRect;
     // A picture that costs memory while it is kept: drawn when the step is
     // first painted and let go when the tour ends. imagePath then only names it.
-    std::function<QPixmap()> drawPicture;
+    std::function<QPixmap()> drawPicture{};
 };

@@ -55,13 +55,13 @@ struct GuideTourStep
     QList<GuideText> texts;
     QList<GuideTarget> targets;
     // Runs just before the targets are read (shows a strip, saves a picture).
-    std::function<void()> prepare;
+    std::function<void()> prepare{};
     bool byUnion = false;
     bool rightEdge = true;
     int dx = 10;
     int dy = 0;
     int heightHalves = 0;
-    QPoint offset;
+    QPoint offset{};
     int arrowSide = 1;
     int arrowNum = 1;
     int arrowDen = 2;

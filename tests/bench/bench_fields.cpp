@@ -32,7 +32,7 @@ public:
         setAdditionButtonSize(90, 25).setStripAreaVisible(false).setAdditionVisible(true);
         setFont(GlobalFont::font());
         QList<MixerBase*> strips;
-        for (const QString& name :
+        for (const char* name :
              {"IN", "OTG IN", "FX", "Playback 1/2", "Playback 3/4", "Playback 5/6", "Playback 7/8"}) {
             strips << new TestMixerStrip(name, QSize(90, 300));
         }

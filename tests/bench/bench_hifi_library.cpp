@@ -56,7 +56,9 @@ struct LibraryPage
         page = std::make_unique<HIFI_Widget>();
         page->resize(1400, 800);
         page->show();
-        QTest::qWaitForWindowExposed(page.get());
+        if (!QTest::qWaitForWindowExposed(page.get())) {
+            qFatal("bench_hifi_library // the page was never exposed");
+        }
         presets = page->findChild<QListWidget*>(QStringLiteral("topbar.preset.list"));
         source = page->findChild<QListWidget*>(QStringLiteral("topbar.source.list"));
         button = page->findChild<TopbarDropdownButton*>(QStringLiteral("topbar.preset"));

@@ -99,7 +99,8 @@ private slots:
         bar.setLanguage("Chinese");
         QLabel* chinese = caption(bar, "工作区");
         QVERIFY(chinese && caption(bar, "采样率"));
-        const int c1 = caption(bar, "采样率")->width();
+        QLabel* rate = caption(bar, "采样率");
+        QVERIFY(rate->width() >= rate->fontMetrics().horizontalAdvance(rate->text()));
         QCOMPARE(chinese->geometry().right() + 1, bar.comboBoxWorkspace()->x() - 10);
     }
 

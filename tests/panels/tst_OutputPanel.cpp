@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(console.panel.store().slot(0).bands[3].freq, 2500.0f);
         // Reported values are stored, not sent; bad bands and fields change nothing.
         console.panel.setEqBandValue("0", "1", "Gain", "-3", false);
-        for (const QString& band : {"0", "11", "x", ""}) {
+        for (const char* band : {"0", "11", "x", ""}) {
             console.panel.setEqBandValue("0", band, "Gain", "5", true);
         }
         console.panel.setEqBandValue("0", "2", "Bypass", "1", true);

@@ -45,11 +45,6 @@ InputBase* make(const QString& type)
     return strip;
 }
 
-PushButtonGroupMask* group(QWidget* strip, const QString& name)
-{
-    return strip->findChild<PushButtonGroupMask*>(name);
-}
-
 // The group holding a button, among the strip's mask groups.
 PushButtonGroupMask* holder(QWidget* strip, const QString& button)
 {

@@ -197,7 +197,7 @@ private slots:
         KeysWritten writes("Mixer_IN");
         c.open("defaults");
         QStringList expected{"Mixer_IN", "ChannelName"};
-        for (const QString& mix : {"MixA", "MixB", "MixC"}) {
+        for (const QString mix : {"MixA", "MixB", "MixC"}) {
             for (const char* suffix :
                  {"_Link", "_BalanceLinkedLeft", "_BalanceLinkedRight", "_BalanceUnlinkLeft", "_BalanceUnlinkRight",
                   "_ANTI", "_ANTILeft", "_ANTIRight", "_GAIN", "_GAINLeft", "_GAINRight", "_SOLO", "_SOLOLeft",
@@ -237,7 +237,7 @@ private slots:
         const QStringList load = c.open("out-of-range", [](QSettings& file) {
             prefillColumn(file, {});
             file.setValue("Mixer_IN/Mixer_IN", true);
-            for (const QString& mix : {"MixA", "MixB", "MixC"}) {
+            for (const QString mix : {"MixA", "MixB", "MixC"}) {
                 file.setValue("Mixer_IN/" + mix + "_Link", true);
                 file.setValue("Mixer_IN/" + mix + "_BalanceLinkedRight", 100);
             }

@@ -46,7 +46,7 @@ QList<QWidget*> strips(QWidget* host, const QStringList& names, bool covered)
     return all;
 }
 
-int row(QWidget* host, int top, const QList<QWidget*>& all, const QList<QSize>& sizes)
+int row(int top, const QList<QWidget*>& all, const QList<QSize>& sizes)
 {
     int x = 10;
     int bottom = top;
@@ -63,9 +63,8 @@ void render(Gallery::Shooter& shooter)
 {
     for (const QString& language : Gallery::languages()) {
         QWidget* host = Gallery::Shooter::page(860, 700);
-        const int bottom = row(host, 10, strips(host, {"IN 1", "IN 2", "IN 3", "IN 4", "OTG IN", "IN 5"}, true), {});
-        row(host, bottom + 20,
-            strips(host, {"Lead vocal microphone", "吉他", "Kick", "键盘左声道", "Phone", "Room"}, false),
+        const int bottom = row(10, strips(host, {"IN 1", "IN 2", "IN 3", "IN 4", "OTG IN", "IN 5"}, true), {});
+        row(bottom + 20, strips(host, {"Lead vocal microphone", "吉他", "Kick", "键盘左声道", "Phone", "Room"}, false),
             {{100, 360}, {100, 360}, {140, 280}, {140, 280}, {140, 280}, {100, 273}});
         shooter.setLanguage(language);
         shooter.shoot("InputStripFamily-" + language, host);
