@@ -1,14 +1,16 @@
 #include "widgets/selectors/ComboBoxLook.h"
+#include "widgets/selectors/toolbuttons/ToolButtonS1M1.h"
 
 #include <QComboBox>
 #include <QPainter>
+#include <QToolButton>
 #include <QtTest>
 
-// The list selectors paint their drop-down arrows from the shared picture
-// instead of naming it in their sheets. Each look is rendered beside a
-// reference that draws the arrow with the sheet image rule the selectors used
-// to carry: the pictures must be the same, pixel for pixel, at every height,
-// closed, hovered and editing, at device pixel ratios 1 and 1.5.
+// The selectors paint their drop-down arrows from the shared picture instead
+// of naming it in their sheets. Each is rendered beside a reference that
+// draws the arrow with the sheet image rule the selectors used to carry: the
+// pictures must be the same, pixel for pixel, at every height (the list
+// selectors closed, hovered and editing), at device pixel ratios 1 and 1.5.
 class tst_SelectorArrows : public QObject
 {
     Q_OBJECT
@@ -95,6 +97,48 @@ private slots:
         bare.setStyleSheet(sheet);
         setUp(bare, size, editable, hovered);
         QVERIFY(shown != render(bare, ratio));
+    }
+
+    void dropDownButtonArrows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        // 0.3 of the heights: whole, below a half and above it.
+        for (const QSize size : {QSize(100, 30), QSize(90, 27), QSize(110, 33), QSize(72, 22), QSize(60, 40)}) {
+            for (const qreal ratio : {1.0, 1.5}) {
+                QTest::newRow(qPrintable(QString("%1x%2 at %3").arg(size.width()).arg(size.height()).arg(ratio)))
+                    << size << ratio;
+            }
+        }
+    }
+
+    void dropDownButtonArrows()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        const auto selector = [&size](ToolButtonS1M1& button) {
+            button.addMenu("Input").addMenuAction("Input", "Mic 1");
+            button.setCurrentAction("Mic 1");
+            button.resize(size);
+        };
+        ToolButtonS1M1 painted;
+        selector(painted);
+        // Rendering sends the resize the hidden selector lays itself out on.
+        const QImage shown = render(painted, ratio);
+        QVERIFY(!painted.toolButton()->styleSheet().contains("url("));
+
+        // The same selector without its painting, its sheet naming the picture.
+        ToolButtonS1M1 reference;
+        selector(reference);
+        render(reference, ratio);
+        QToolButton& tool = *reference.toolButton();
+        tool.removeEventFilter(&reference);
+        const QImage bare = render(reference, ratio);
+        QString sheet = tool.styleSheet();
+        sheet.replace("image: none;", "image: url(:/Icon/ArrowDown.svg);");
+        tool.setStyleSheet(sheet);
+        QCOMPARE(shown, render(reference, ratio));
+        QVERIFY(shown != bare);
     }
 };
 
