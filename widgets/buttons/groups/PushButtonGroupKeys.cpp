@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 PushButtonGroupKeys::PushButtonGroupKeys(const PushButtonGroupTable::KeyGroup& table, QWidget* parent)
-    : PushButtonGroupBase({table.className, table.form, PushButtonGroupTable::keyNames(table), {}, table.filtered},
+    : PushButtonGroupBase({table.className, table.form, PushButtonGroupTable::keyNames(table), {}, table.filtered, {}},
                           parent),
       mTable(table), mEnabled(table.keys.size(), true)
 {
