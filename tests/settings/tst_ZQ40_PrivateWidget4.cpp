@@ -5,6 +5,11 @@
 #include "settings/ZQ40_PrivateWidget4.h"
 
 #include "SettingsTreeProbe.h"
+#include "widgets/windows/CustomTabBar.h"
+#include "widgets/windows/TabWidgetS1M2.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QtTest>
 
@@ -80,6 +85,51 @@ private slots:
         AppSettingsSubject::instance().modifyTheme(QStringLiteral("#ff0000"));
         QVERIFY(t.spy.isEmpty());
         QVERIFY(spy.isEmpty());
+    }
+
+    // The Game settings window builds the tree on a hidden tab, where its
+    // rows are sized before they show, and a new theme restyles only the
+    // window's own parts: every selector fits its text field before its
+    // arrow by itself when its tab shows, also after a new scale.
+    void selectorsInTheThemedWindowFitThemselves()
+    {
+        TabWidgetS1M2 window;
+        auto* system = new QWidget(window.pageParent());
+        auto* tree = new ZQ40_PrivateWidget4(true, window.pageParent());
+        window.addTab(system, QStringLiteral("System"));
+        window.addTab(tree, QStringLiteral("Device"));
+        everySetter(*tree);
+        window.setThemeColor(QColor(10, 200, 30));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QPushButton*> tabs = window.findChild<CustomTabBar*>()->findChildren<QPushButton*>();
+        const auto checkFitted = [tree](const char* when) {
+            int shown = 0;
+            for (ComboBoxS1M3* box : tree->findChildren<ComboBoxS1M3*>()) {
+                if (!box->isVisible()) {
+                    continue;
+                }
+                ++shown;
+                const QLineEdit* edit = box->lineEdit();
+                // The field ends where the arrow's strip begins (the arrow is
+                // at most as wide as the box is high).
+                QVERIFY2(edit->geometry().right() < box->width() && edit->width() >= box->width() - box->height(),
+                         qPrintable(QString("%1 %2: field %3 wide in a box of %4 x %5")
+                                        .arg(when, box->objectName())
+                                        .arg(edit->width())
+                                        .arg(box->width())
+                                        .arg(box->height())));
+            }
+            QVERIFY(shown > 0);
+        };
+        tabs[1]->click();
+        QTRY_VERIFY(tree->isVisible());
+        checkFitted("first shown");
+        tabs[0]->click();
+        window.setScaleFactor(1.5);
+        window.setThemeColor(QColor(200, 10, 30));
+        tabs[1]->click();
+        checkFitted("after a new scale");
     }
 
     void brightnessIsSentAsItsIndex()

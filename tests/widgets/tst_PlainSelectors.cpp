@@ -1,3 +1,4 @@
+#include "widgets/selectors/ComboBoxLook.h"
 #include "widgets/selectors/ComboBoxS1M2.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 #include "widgets/selectors/MacComboBoxStyle.h"
@@ -86,7 +87,11 @@ private slots:
         box.resize(100, 25);
         box.show();
         const QString sheet = box.styleSheet();
-        QVERIFY(sheet.contains("width: 12px;   height: 12px;   padding-right: 8px;"));
+        // The arrow, half the height, starts the drop-down (arrow and a third
+        // of the height) at the right end; the box paints it, the sheet names
+        // no picture.
+        QCOMPARE(ComboBoxLook::arrowRect(box), QRect(80, 6, 12, 12));
+        QVERIFY(!sheet.contains("url("));
         QVERIFY(sheet.contains("QAbstractItemView::item {   height: 25px;}"));
         QVERIFY(sheet.contains("padding-bottom: 3px;   width: 8px;}"));
         QVERIFY(box.font().pointSize() > 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,15 @@ namespace ComboBoxLook {
 QString closedStyle(int height);
 
 // The editing look of a selector whose name is being typed: a rounded frame.
-QString editingStyle(int height);
+QString editingStyle();
+
+// The drop-down arrow of a selector in either look, a square of half its
+// height at the left of its drop-down, drawn from the one shared decoded
+// picture: the sheets name no image, which each selector's sheet would
+// decode again for itself at every new height. The selectors paint it after
+// QComboBox's own painting.
+QRect arrowRect(const QComboBox& comboBox);
+void paintArrow(QComboBox& comboBox);
 
 // Keeps the hover look while the list is open and places the list directly below the
 // selector, left edges aligned, exactly as wide as the selector.

@@ -90,6 +90,12 @@ void ComboBoxS1M2::showEvent(QShowEvent* event)
     fitItems();
 }
 
+void ComboBoxS1M2::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    ComboBoxLook::paintArrow(*this);
+}
+
 void ComboBoxS1M2::fitItems()
 {
     // Hidden, the box may not have its width yet.

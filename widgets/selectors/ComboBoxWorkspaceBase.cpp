@@ -608,7 +608,7 @@ void ComboBoxWorkspaceBase::resizeEvent(QResizeEvent* event)
     QComboBox::resizeEvent(event);
     const int h = height();
     mListWidget->setStyleSheet(mTraits.listStyle.arg(h));
-    setStyleSheet(isEditable() ? ComboBoxLook::editingStyle(h) : ComboBoxLook::closedStyle(h));
+    setStyleSheet(isEditable() ? ComboBoxLook::editingStyle() : ComboBoxLook::closedStyle(h));
     mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), h));
     mListWidget->setFont(mFont);
     QComboBox::setFont(mFont);
@@ -622,6 +622,12 @@ void ComboBoxWorkspaceBase::showEvent(QShowEvent* event)
 {
     QComboBox::showEvent(event);
     fitShownName();
+}
+
+void ComboBoxWorkspaceBase::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    ComboBoxLook::paintArrow(*this);
 }
 
 void ComboBoxWorkspaceBase::fitShownName()

@@ -1,5 +1,7 @@
 #include "widgets/windows/FramelessWindow2.h"
 
+#include "widgets/Restyle.h"
+
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -51,11 +53,13 @@ void FramelessWindow2::relayout()
 
 void FramelessWindow2::applyStyle()
 {
-    setStyleSheet("QWidget{background:transparent;}");
+    // Called again for each new colour: a sheet set again, even the same,
+    // re-polishes all the window holds.
+    restyle(this, QStringLiteral("QWidget{background:transparent;}"));
     mPushButtonMinimize->setIcon(QIcon(mMinimizePixmap));
     mPushButtonClose->setIcon(QIcon(mClosePixmap));
     mTitleLabel->setFont(mTitleFont);
-    mTitleLabel->setStyleSheet(QString("background:transparent; color: %1;").arg(mTitleColor.name()));
+    restyle(mTitleLabel, QString("background:transparent; color: %1;").arg(mTitleColor.name()));
     applyShadow();
 }
 

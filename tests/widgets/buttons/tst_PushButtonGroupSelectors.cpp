@@ -1,6 +1,7 @@
 #include "ButtonStyleTexts.h"
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M14.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M15.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+
 #include <QtTest>
 
 // The groups whose buttons carry pictures of their own (the effect and switch
@@ -23,9 +25,19 @@ QPushButton* buttonOf(QWidget* group, const QString& name)
 
 QString keyImage(int set, int k)
 {
-    return QStringLiteral("QPushButton { image: url(:/Image/PushButtonGroup/PBG%1_%2.png); border: none; }")
-        .arg(set)
-        .arg(k);
+    return QStringLiteral(":/Image/PushButtonGroup/PBG%1_%2.png").arg(set).arg(k);
+}
+
+// The sheet of a key of the XLR/Mic-HP pair.
+QString keySheet(int set, int k)
+{
+    return QStringLiteral("QPushButton { image: url(%1); border: none; }").arg(keyImage(set, k));
+}
+
+// The shared picture a key shows; none when it carries a sheet of its own.
+QString picture(const QPushButton* button)
+{
+    return button->styleSheet().isEmpty() ? WidgetPicture::url(*button) : QString();
 }
 
 QList<QStringList> arguments(const QSignalSpy& spy)
@@ -66,19 +78,19 @@ private slots:
         QFETCH(bool, disables);
         PushButtonGroupS1M13 group;
         QPushButton* button = buttonOf(&group, name);
-        QCOMPARE(button->styleSheet(), keyImage(17, off));
+        QCOMPARE(picture(button), keyImage(17, off));
         group.setState(name, "1", false);
-        QCOMPARE(button->styleSheet(), keyImage(17, off + 11));
+        QCOMPARE(picture(button), keyImage(17, off + 11));
         QVERIFY(button->isChecked());
         QCOMPARE(group.getState(name), QString("1"));
         group.setButtonEnabled(name, false);
-        QCOMPARE(button->styleSheet(), keyImage(17, disables ? off + 20 : off + 11));
+        QCOMPARE(picture(button), keyImage(17, disables ? off + 20 : off + 11));
         QCOMPARE(button->isEnabled(), !disables);
         group.setState(name, "0", false);
-        QCOMPARE(button->styleSheet(), keyImage(17, disables ? off + 20 : off));
+        QCOMPARE(picture(button), keyImage(17, disables ? off + 20 : off));
         QVERIFY(!button->isChecked());
         group.setButtonEnabled(name, true);
-        QCOMPARE(button->styleSheet(), keyImage(17, off));
+        QCOMPARE(picture(button), keyImage(17, off));
         QVERIFY(button->isEnabled());
     }
 
@@ -88,16 +100,16 @@ private slots:
         QSignalSpy spy(&group, &PushButtonGroupBase::stateChanged);
         group.setState("EQ", "1", false);
         group.setButtonEnabled("EQ", false);
-        QCOMPARE(buttonOf(&group, "EQ")->styleSheet(), keyImage(17, 23));
+        QCOMPARE(picture(buttonOf(&group, "EQ")), keyImage(17, 23));
         group.setState("EQ", "0", false);
-        QCOMPARE(buttonOf(&group, "EQ")->styleSheet(), keyImage(17, 23));
+        QCOMPARE(picture(buttonOf(&group, "EQ")), keyImage(17, 23));
         QCOMPARE(group.getState("EQ"), QString("0"));
         group.setButtonEnabled("EQ", true);
-        QCOMPARE(buttonOf(&group, "EQ")->styleSheet(), keyImage(17, 3));
+        QCOMPARE(picture(buttonOf(&group, "EQ")), keyImage(17, 3));
 
         group.setButtonEnabled("COMP", false).setState("COMP", "1", true);
         QCOMPARE(arguments(spy), (QList<QStringList>{{"COMP", "1"}}));
-        QCOMPARE(buttonOf(&group, "COMP")->styleSheet(), keyImage(17, 24));
+        QCOMPARE(picture(buttonOf(&group, "COMP")), keyImage(17, 24));
         group.setState("Comp", "1", true);
         group.setButtonEnabled("XLR", false);
         QCOMPARE(spy.size(), 1);
@@ -116,10 +128,10 @@ private slots:
         QSignalSpy spy(switches, &PushButtonGroupBase::stateChanged);
         QSignalSpy clicks(switches, &PushButtonGroupBase::mouseClickEvent);
         switches->setState("ANTI", "2", true);
-        QCOMPARE(buttonOf(switches, "ANTI")->styleSheet(), keyImage(17, 18));
+        QCOMPARE(picture(buttonOf(switches, "ANTI")), keyImage(17, 18));
         QVERIFY(buttonOf(switches, "ANTI")->isChecked());
         QTest::mouseClick(buttonOf(switches, "MUTE"), Qt::LeftButton);
-        QCOMPARE(buttonOf(switches, "MUTE")->styleSheet(), keyImage(17, 21));
+        QCOMPARE(picture(buttonOf(switches, "MUTE")), keyImage(17, 21));
         QCOMPARE(arguments(spy), (QList<QStringList>{{"ANTI", "2"}, {"MUTE", "1"}}));
         QVERIFY(clicks.isEmpty());
 
@@ -149,19 +161,19 @@ private slots:
     {
         PushButtonGroupS1M14 group;
         QCOMPARE(group.getSelectedButton(), QString("XLR"));
-        QCOMPARE(buttonOf(&group, "XLR")->styleSheet(), keyImage(18, 2));
-        QCOMPARE(buttonOf(&group, "MicHP")->styleSheet(), keyImage(18, 1));
+        QCOMPARE(buttonOf(&group, "XLR")->styleSheet(), keySheet(18, 2));
+        QCOMPARE(buttonOf(&group, "MicHP")->styleSheet(), keySheet(18, 1));
         QSignalSpy spy(&group, &PushButtonGroupBase::stateChanged);
         buttonOf(&group, "XLR")->click();
         QVERIFY(spy.isEmpty());
         buttonOf(&group, "MicHP")->click();
-        QCOMPARE(buttonOf(&group, "XLR")->styleSheet(), keyImage(18, 0));
-        QCOMPARE(buttonOf(&group, "MicHP")->styleSheet(), keyImage(18, 3));
+        QCOMPARE(buttonOf(&group, "XLR")->styleSheet(), keySheet(18, 0));
+        QCOMPARE(buttonOf(&group, "MicHP")->styleSheet(), keySheet(18, 3));
         group.setState("XLR", "1", false);
         group.setState("MicHP", "0", true);
         QCOMPARE(group.getSelectedButton(), QString("MicHP"));
         group.setState("Mic1", "1", true);
-        QCOMPARE(buttonOf(&group, "MicHP")->styleSheet(), keyImage(18, 3));
+        QCOMPARE(buttonOf(&group, "MicHP")->styleSheet(), keySheet(18, 3));
         QCOMPARE(group.getSelectedButton(), QString("Mic1"));
         group.setState("XLR", "1", true);
         QCOMPARE(arguments(spy), (QList<QStringList>{{"MicHP", "1"}, {"MicHP", "0"}, {"Mic1", "1"}, {"XLR", "1"}}));

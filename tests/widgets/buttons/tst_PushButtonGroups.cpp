@@ -129,8 +129,39 @@ QPushButton* buttonOf(QWidget* group, const QString& name)
     return group->findChild<QPushButton*>("PushButton" + name);
 }
 
-const QString kOn = "QPushButton { color: rgb(222, 222, 222); }";
-const QString kOff = "QPushButton { color: rgb(161, 161, 161); }";
+const QColor kOn(222, 222, 222);
+const QColor kOff(161, 161, 161);
+
+// The colour a button draws its text in, as painted: the brightest pixel of a
+// large capital given to it for the moment (the groups' buttons show no text
+// of their own).
+QColor textInk(QPushButton* button)
+{
+    const QString text = button->text();
+    const QFont font = button->font();
+    const QSize size = button->size();
+    QFont large = font;
+    large.setPixelSize(24);
+    large.setBold(true);
+    button->setFont(large);
+    button->setText("M");
+    button->resize(40, 40);
+    QImage image(button->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    button->render(&image);
+    button->setText(text);
+    button->setFont(font);
+    button->resize(size);
+    QRgb brightest = qRgb(0, 0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > qGray(brightest)) {
+                brightest = image.pixel(x, y);
+            }
+        }
+    }
+    return QColor(brightest);
+}
 
 QList<QStringList> arguments(const QSignalSpy& spy)
 {
@@ -176,7 +207,9 @@ private slots:
             QVERIFY(!button->isChecked());
             QVERIFY(button->testAttribute(Qt::WA_LayoutUsesWidgetRect));
             QVERIFY(button->text().isEmpty());
-            QCOMPARE(button->styleSheet(), kOff);
+            // The colours come from the group's one sheet.
+            QVERIFY(button->styleSheet().isEmpty());
+            QCOMPARE(textInk(button), kOff);
             QCOMPARE(static_cast<PushButtonGroupMask*>(group.get())->getState(name), QString("0"));
         }
     }
@@ -201,7 +234,7 @@ private slots:
                 const bool on = (mask >> bit) & 1;
                 QPushButton* button = buttonOf(group, expected.buttons[bit]);
                 QCOMPARE(button->isChecked(), on);
-                QCOMPARE(button->styleSheet(), on ? kOn : kOff);
+                QCOMPARE(textInk(button), on ? kOn : kOff);
                 QCOMPARE(group->getState(expected.buttons[bit]), QString(on ? "1" : "0"));
             }
         }
@@ -245,7 +278,7 @@ private slots:
         QCOMPARE(group.getState("MUTE"), QString("0"));
         group.setState("MUTE", "2", true);
         QCOMPARE(group.getState("MUTE"), QString("1"));
-        QCOMPARE(buttonOf(&group, "MUTE")->styleSheet(), kOn);
+        QCOMPARE(textInk(buttonOf(&group, "MUTE")), kOn);
         group.setState("MUTE", "99999999999", true); // beyond 32 bits: off
         QCOMPARE(group.getState("MUTE"), QString("0"));
         QCOMPARE(arguments(spy), (QList<QStringList>{{"MUTE", "abc"}, {"MUTE", "2"}, {"MUTE", "99999999999"}}));

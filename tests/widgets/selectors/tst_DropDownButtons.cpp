@@ -113,7 +113,10 @@ private slots:
         const QString menuStyle = button->menu()->styleSheet();
         QVERIFY(menuStyle.contains("min-width: 78px;   height: 30px;   padding: 0px 10px;"));
         QVERIFY(menuStyle.contains("QMenu::right-arrow {   width: 10px;   height: 10px;"));
-        QCOMPARE(button->menu()->actions()[1]->menu()->styleSheet(), menuStyle);
+        // The groups' submenus carry no sheet: the menu's rules reach them.
+        QMenu* group = button->menu()->actions()[1]->menu();
+        QVERIFY(group->styleSheet().isEmpty());
+        QCOMPARE(group->actionGeometry(group->actions()[0]).height(), 30);
         QVERIFY(button->toolButton()->styleSheet().contains("width: 9px;   height: 9px;"));
         // The size fitted to 82 x 30, unless the widest entry needs a smaller one
         // to stay clear of the arrow (80 pixels centred).

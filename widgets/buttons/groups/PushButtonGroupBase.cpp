@@ -39,7 +39,7 @@ PushButtonGroupBase::PushButtonGroupBase(const Setup& setup, QWidget* parent)
     if (setup.form.minimum.isValid()) {
         setMinimumSize(setup.form.minimum);
     }
-    setStyleSheet(QLatin1String(kTransparentButtons));
+    setStyleSheet(QLatin1String(kTransparentButtons) + setup.buttonRules);
     mButtons.resize(mNames.size());
     buildForm(setup.form);
     setWindowTitle(QCoreApplication::translate(setup.className.toLatin1().constData(), "Form"));

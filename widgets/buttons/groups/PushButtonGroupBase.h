@@ -44,6 +44,8 @@ protected:
         QStringList names; // the buttons, in the order the group counts them
         PushButtonGroupTable::FontRule font;
         QStringList filtered;
+        // Rules of the group's sheet after the buttons' transparent look.
+        QString buttonRules;
     };
     PushButtonGroupBase(const Setup& setup, QWidget* parent);
 

@@ -1,12 +1,12 @@
 #include "PushButtonGroupKeys.h"
 
 #include "ButtonClickFilter.h"
-#include "widgets/Restyle.h"
+#include "widgets/WidgetPicture.h"
 
 #include <QPushButton>
 
 PushButtonGroupKeys::PushButtonGroupKeys(const PushButtonGroupTable::KeyGroup& table, QWidget* parent)
-    : PushButtonGroupBase({table.className, table.form, PushButtonGroupTable::keyNames(table), {}, table.filtered},
+    : PushButtonGroupBase({table.className, table.form, PushButtonGroupTable::keyNames(table), {}, table.filtered, {}},
                           parent),
       mTable(table), mEnabled(table.keys.size(), true)
 {
@@ -24,20 +24,21 @@ PushButtonGroupKeys& PushButtonGroupKeys::setState(const QString& button, const 
     }
     QPushButton* pushButton = PushButtonGroupBase::button(index);
     pushButton->setChecked(state.toInt(nullptr, 10) != 0);
-    restyle(pushButton, look(index));
+    showLook(index);
     if (emitSignal) {
         emit stateChanged(button, state);
     }
     return *this;
 }
 
-QString PushButtonGroupKeys::look(int index) const
+void PushButtonGroupKeys::showLook(int index)
 {
     const PushButtonGroupTable::KeyImages& key = mTable.keys[index];
-    if (!mEnabled[index]) {
-        return keyStyle(mTable.set, key.disabled);
-    }
-    return keyStyle(mTable.set, PushButtonGroupBase::button(index)->isChecked() ? key.on : key.off);
+    QPushButton& pushButton = *PushButtonGroupBase::button(index);
+    const int k = !mEnabled[index] ? key.disabled : pushButton.isChecked() ? key.on : key.off;
+    // From the one decoded copy of the picture: a sheet's image would be
+    // decoded again for each button.
+    WidgetPicture::showOnButton(pushButton, QStringLiteral(":/") + PushButtonGroupTable::pictureName(mTable.set, k));
 }
 
 QString PushButtonGroupKeys::getState(const QString& button) const
@@ -60,7 +61,7 @@ void PushButtonGroupKeys::setKeyEnabled(const QString& button, bool enabled)
     QPushButton* pushButton = PushButtonGroupBase::button(index);
     mEnabled[index] = enabled;
     pushButton->setEnabled(enabled);
-    restyle(pushButton, look(index));
+    showLook(index);
     if (clickFilter() && mTable.filtered.contains(button)) {
         clickFilter()->setFiltering(pushButton, enabled);
     }

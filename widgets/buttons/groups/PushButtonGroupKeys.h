@@ -27,8 +27,8 @@ protected:
     QRect globalRect(const QString& first, const QString& last) const;
 
 private:
-    // The style sheet of the button's picture for its state.
-    QString look(int index) const;
+    // Shows the button's picture for its state.
+    void showLook(int index);
 
     const PushButtonGroupTable::KeyGroup& mTable;
     QList<bool> mEnabled;

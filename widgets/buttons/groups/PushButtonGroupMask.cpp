@@ -1,15 +1,21 @@
 #include "PushButtonGroupMask.h"
-#include "widgets/Restyle.h"
 
 #include <QFrame>
 #include <QPushButton>
 
-const QString PushButtonGroupMask::kOnStyle = QStringLiteral("QPushButton { color: rgb(222, 222, 222); }");
-const QString PushButtonGroupMask::kOffStyle = QStringLiteral("QPushButton { color: rgb(161, 161, 161); }");
+namespace {
+
+// The buttons' text colours by state, in the group's one sheet rather than a
+// sheet per button, which each button would parse and keep for itself.
+const char* const kStateColours =
+    "QPushButton { color: rgb(161, 161, 161); }QPushButton:checked { color: rgb(222, 222, 222); }";
+
+} // namespace
 
 PushButtonGroupMask::PushButtonGroupMask(const PushButtonGroupTable::FrameGroup& table, QWidget* parent)
-    : PushButtonGroupBase(
-          {table.className, table.form, PushButtonGroupTable::keyNames(table), table.font, table.filtered}, parent),
+    : PushButtonGroupBase({table.className, table.form, PushButtonGroupTable::keyNames(table), table.font,
+                           table.filtered, QLatin1String(kStateColours)},
+                          parent),
       mTable(table)
 {
     for (const PushButtonGroupTable::Key& key : table.keys) {
@@ -30,7 +36,6 @@ PushButtonGroupMask& PushButtonGroupMask::setState(const QString& button, const 
     showFramePicture(mTable.set, mTable.images.value(mStateMask, -1));
     QPushButton* pushButton = PushButtonGroupBase::button(index);
     pushButton->setChecked(on);
-    restyle(pushButton, on ? kOnStyle : kOffStyle);
     if (emitSignal) {
         emit stateChanged(button, state);
     }

@@ -21,9 +21,6 @@ public:
     // "1" when the named button is on, "0" when it is off or unknown.
     QString getState(const QString& button) const;
 
-    static const QString kOnStyle;
-    static const QString kOffStyle;
-
 protected:
     PushButtonGroupMask(const PushButtonGroupTable::FrameGroup& table, QWidget* parent);
 

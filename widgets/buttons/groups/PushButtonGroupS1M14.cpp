@@ -6,7 +6,7 @@
 using PushButtonGroupTable::kS1M14;
 
 PushButtonGroupS1M14::PushButtonGroupS1M14(QWidget* parent)
-    : PushButtonGroupBase({kS1M14.className, kS1M14.form, PushButtonGroupTable::keyNames(kS1M14), {}, {}}, parent)
+    : PushButtonGroupBase({kS1M14.className, kS1M14.form, PushButtonGroupTable::keyNames(kS1M14), {}, {}, {}}, parent)
 {
     setState(QStringLiteral("XLR"), QStringLiteral("1"), false);
     setLanguage(QStringLiteral("English"));

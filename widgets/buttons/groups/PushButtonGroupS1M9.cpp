@@ -3,7 +3,8 @@
 using PushButtonGroupTable::kS1M9;
 
 PushButtonGroupS1M9::PushButtonGroupS1M9(QWidget* parent)
-    : PushButtonGroupBase({kS1M9.className, kS1M9.form, PushButtonGroupTable::keyNames(kS1M9), kS1M9.font, {}}, parent)
+    : PushButtonGroupBase({kS1M9.className, kS1M9.form, PushButtonGroupTable::keyNames(kS1M9), kS1M9.font, {}, {}},
+                          parent)
 {
     setState(QStringLiteral("Mic1"), QStringLiteral("1"), false);
     setLanguage(QStringLiteral("English"));

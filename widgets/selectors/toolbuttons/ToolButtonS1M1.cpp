@@ -2,13 +2,58 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/FitText.h"
+#include "widgets/Restyle.h"
+#include "widgets/SharedResources.h"
 #include "widgets/selectors/toolbuttons/MacMenuStyle.h"
 
+#include <QEvent>
+#include <QIcon>
 #include <QLocale>
+#include <QPainter>
+#include <QStyle>
 
 #include <cmath>
 
-ToolButtonS1M1::ToolButtonS1M1(QWidget* parent) : DropDownButton(parent) {}
+namespace {
+
+const char kArrow[] = ":/Icon/ArrowDown.svg";
+
+// The arrow's side, a fraction of the height.
+double arrowExtent(int height)
+{
+    return 0.3 * height;
+}
+
+} // namespace
+
+ToolButtonS1M1::ToolButtonS1M1(QWidget* parent) : DropDownButton(parent)
+{
+    mToolButton.installEventFilter(this);
+}
+
+QRect ToolButtonS1M1::arrowRect(const QSize& size)
+{
+    const int side = qRound(arrowExtent(size.height()));
+    // The padding lies inside the button's one-pixel frame.
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignRight | Qt::AlignVCenter, QSize(side, side),
+                               QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1));
+}
+
+bool ToolButtonS1M1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &mToolButton || event->type() != QEvent::Paint) {
+        return DropDownButton::eventFilter(watched, event);
+    }
+    // The button paints first; a filter returning true keeps the event from
+    // reaching it a second time.
+    static_cast<QObject&>(mToolButton).event(event);
+    QPainter painter(&mToolButton);
+    // Smoothed where the device's pixels are finer than the widget's, as the
+    // sheet drew it.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    sharedIcon(QString::fromLatin1(kArrow)).paint(&painter, arrowRect(mToolButton.size()), Qt::AlignCenter);
+    return true;
+}
 
 int ToolButtonS1M1::textRoom(int width, int height)
 {
@@ -91,10 +136,13 @@ void ToolButtonS1M1::resizeEvent(QResizeEvent* event)
     const int w = width();
     const int h = height();
     mToolButton.setGeometry(0, 0, w, h);
-    mToolButton.setStyleSheet(
-        QString("QToolButton {   color: %1;}QToolButton::menu-indicator {   image: url(:/Icon/ArrowDown.svg);"
+    // The indicator keeps its place (the label is laid out beside it); the
+    // arrow is painted by the event filter.
+    restyle(
+        mToolButton,
+        QString("QToolButton {   color: %1;}QToolButton::menu-indicator {   image: none;"
                 "   width: %2px;   height: %2px;   subcontrol-origin: padding;   subcontrol-position: right center;}")
-            .arg(mTextColor, QString::number(0.3 * h, 'g', QLocale::FloatingPointShortest)));
+            .arg(mTextColor, QString::number(arrowExtent(h), 'g', QLocale::FloatingPointShortest)));
     const int g = w / 10;
     // The fitted font is a fifth larger than the size that fits the text box,
     // so the widest entry needs more than the items' design width: items are
@@ -108,7 +156,8 @@ void ToolButtonS1M1::resizeEvent(QResizeEvent* event)
             .arg(w - 2 * g - 2)
             .arg(h)
             .arg(g);
-    mMenu.setStyleSheet(menuStyle);
+    // The groups' submenus are the menu's children: its sheet reaches them.
+    restyle(mMenu, menuStyle);
     mFont.setPointSize(
         GlobalFont::fitPointSize(std::as_const(mFont), mWidestText, QRect(0, 0, int(w - 2 - 1.6 * g), h)));
     // That size is a fifth larger than the one that fits its box, so the
@@ -120,7 +169,6 @@ void ToolButtonS1M1::resizeEvent(QResizeEvent* event)
     mMenu.setFont(mFont);
     for (QAction* action : mMenu.actions()) {
         if (QMenu* submenu = action->menu()) {
-            submenu->setStyleSheet(menuStyle);
             submenu->setFont(mFont);
         }
     }

@@ -3,6 +3,7 @@
 #include "widgets/selectors/toolbuttons/DropDownButton.h"
 
 #include <QColor>
+#include <QRect>
 
 // The drop-down selector: the button shows the current choice with a drop-down
 // arrow; its menu holds named groups (submenus) of choosable entries. Every
@@ -33,7 +34,14 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Paints the arrow over the tool button, from the one shared decoded
+    // picture: a sheet's image would be decoded again for every selector and
+    // each of its sizes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where a tool button of that size shows the drop-down arrow: a square
+    // at the right end of its padding, centred in height.
+    static QRect arrowRect(const QSize& size);
     QMenu* group(const QString& title) const;
 };
