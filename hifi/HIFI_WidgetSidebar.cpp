@@ -7,6 +7,7 @@
 #include "hifi/sidebar/SidebarSplitDropdownButton.h"
 #include "hifi/sidebar/SidebarVolumeDial.h"
 #include "resources/artwork/HiFiArtTable.h"
+#include "widgets/WidgetPicture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,7 +91,7 @@ QWidget* HIFI_Widget::buildSidebarLogo(QWidget* parent)
     auto* logo = new QWidget(parent);
     logo->setObjectName(QStringLiteral("sidebar.logo"));
     logo->setFixedSize(HiFiArtTable::kLogoWidth, HiFiArtTable::kLogoHeight);
-    logo->setStyleSheet(QStringLiteral("image:url(%1)").arg(QLatin1String(HiFiArtTable::kLogo)));
+    WidgetPicture::show(*logo, QLatin1String(HiFiArtTable::kLogo));
     return logo;
 }
 

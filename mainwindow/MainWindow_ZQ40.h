@@ -102,8 +102,12 @@ public:
     // Makes a page current (0 factory, 1 Game, 2 Prof, 3 HiFi) with its workspaces, device
     // connections and handlers, and asks the device for its whole state.
     void switchMode(int page);
-    // Builds the HiFi page and its settings window the first time it is called.
+    // Builds the HiFi page the first time it is called.
     void ensureHiFiPage();
+    // Builds the HiFi page's settings window with its pages the first time it
+    // is called; what reached them before (the unit's HiFi menu reports, the
+    // page's choices, language and theme broadcasts) is applied then.
+    void ensureHiFiSettings();
     // Build the Prof and the Game settings window with their pages the first
     // time they are called; what reached them before (reports, the unit's
     // audio settings, language and theme broadcasts) is applied then.
@@ -177,8 +181,21 @@ private:
     // application settings. The two slots take the system and device pages' changes.
     void buildSettingsPages(FramelessWindowBase& frame, TabWindowCommon& tabs, bool game, const SettingsPages& pages,
                             PageSlot systemSlot, PageSlot deviceSlot);
+    void buildHiFiSettings();
     // A settings broadcast for the observers of a settings window not built yet.
-    void keepBroadcast(PendingCalls& calls, bool game, const QString& attribute, const QString& value);
+    enum class SettingsWindow
+    {
+        Prof,
+        Game,
+        HiFi
+    };
+    void keepBroadcast(PendingCalls& calls, SettingsWindow window, const QString& attribute, const QString& value);
+    // Whether the HiFi tree's selection sending `list` has an entry `index`,
+    // built or not.
+    bool hifiTreeHolds(const QString& list, int index) const;
+    // A change of the HiFi tree, made once it is built; the latest change of
+    // a key replaces the one kept before.
+    void toHiFiTree(const QString& key, const std::function<void(ZQ40_PrivateWidget7&)>& change);
     // A change of a page both settings windows have, made in each once it is
     // built; the latest change of a key replaces the one kept before.
     template <typename Page>
@@ -285,11 +302,12 @@ public:
     // Built the first time the HiFi page is entered; a child of PageHiFi.
     HIFI_Widget* mHiFiPage = nullptr;
     bool mHiFiPageCreated = false;
-    // Built with the HiFi page, none before.
+    // Built by ensureHiFiSettings(), none before; calls for them wait in mHiFiSettingsCalls.
     std::unique_ptr<TabWidgetS1M1> mHiFiSettingsWindow;
     std::unique_ptr<WidgetSytem2> mHiFiSystemPage;
     std::unique_ptr<WidgetAbout2> mHiFiAboutPage;
     std::unique_ptr<ZQ40_PrivateWidget7> mHiFiDevicePage;
+    PendingCalls mHiFiSettingsCalls;
     QByteArray mPeqUpload;
     // The guard on the busy window: single shot, 10 s.
     QTimer mTimerLoading;

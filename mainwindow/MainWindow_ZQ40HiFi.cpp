@@ -1,6 +1,7 @@
 // The HiFi page of the console, built the first time the device's HiFi mode
-// is shown, with its settings window (system, device and about pages), and
-// the handlers that keep the page, the device tree and the device in step.
+// is shown, its settings window (system, device and about pages), built the
+// first time it is opened, and the handlers that keep the page, the device
+// tree and the device in step.
 
 #include "mainwindow/MainWindow_ZQ40.h"
 
@@ -10,18 +11,23 @@
 #include "hifi/HIFI_Widget.h"
 #include "mainwindow/ConsoleSettings.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "settings/SettingsTreeRows.h"
 #include "settings/WidgetAbout2.h"
 #include "settings/WidgetSytem2.h"
 #include "settings/ZQ40_PrivateWidget7.h"
 #include "widgets/windows/TabWidgetS1M1.h"
 
 #include <QGridLayout>
+#include <QHash>
 
 namespace {
 
 const QColor kHiFiAccent(51, 123, 255);
 const QString kSwitchOn = QStringLiteral(":/Icon/switchblue.svg");
 const QString kSwitchOff = QStringLiteral(":/Icon/switchblueOff.svg");
+
+// The device's EQ sets: the PEQ selection's entries on the page and in the tree.
+const QStringList kEqSets = {QStringLiteral("EQ1"), QStringLiteral("EQ2"), QStringLiteral("EQ3")};
 
 TabWindowBody::TabTitles hifiTabTitles()
 {
@@ -41,13 +47,26 @@ void MainWindow_ZQ40::ensureHiFiPage()
     }
 }
 
+void MainWindow_ZQ40::ensureHiFiSettings()
+{
+    if (!mHiFiSettingsWindow) {
+        buildHiFiSettings();
+        mHiFiSettingsCalls.release();
+    }
+}
+
 void MainWindow_ZQ40::setupHiFiPage()
 {
-    AppSettingsSubject& settings = AppSettingsSubject::instance();
-
     mHiFiPage = new HIFI_Widget(ui->PageHiFi);
     ui->gridLayout_11->addWidget(mHiFiPage, 0, 0);
     connect(mHiFiPage, &HIFI_Widget::attributeChanged, this, &MainWindow_ZQ40::in_mHiFiPage_attributeChanged);
+    mHiFiPage->setDeviceEqSetNames(kEqSets);
+    mHiFiPage->setPcmFilterNames({QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3")});
+}
+
+void MainWindow_ZQ40::buildHiFiSettings()
+{
+    AppSettingsSubject& settings = AppSettingsSubject::instance();
 
     QFont font;
     font.setFamilies(uiFontFamilies());
@@ -111,33 +130,46 @@ void MainWindow_ZQ40::setupHiFiPage()
           static_cast<AppSettingsObserver*>(&about), static_cast<AppSettingsObserver*>(&device)}) {
         observer->appSettingsChanged(QString(), QStringLiteral("Language"), language);
     }
+    device.setPEQList(kEqSets);
+}
 
-    const QStringList sets = {QStringLiteral("EQ1"), QStringLiteral("EQ2"), QStringLiteral("EQ3")};
-    device.setPEQList(sets);
-    mHiFiPage->setDeviceEqSetNames(sets);
-    mHiFiPage->setPcmFilterNames({QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3")});
+bool MainWindow_ZQ40::hifiTreeHolds(const QString& list, int index) const
+{
+    if (mHiFiDevicePage) {
+        return SettingsTreeRows::holdsEntry(*mHiFiDevicePage, list, index);
+    }
+    const int entries = list == QLatin1String("PEQSelection") ? int(kEqSets.size())
+                                                              : int(ZQ40_PrivateWidget7::entries(list).english.size());
+    return index >= 0 && index < entries;
+}
+
+void MainWindow_ZQ40::toHiFiTree(const QString& key, const std::function<void(ZQ40_PrivateWidget7&)>& change)
+{
+    mHiFiSettingsCalls.call(key, [this, change] { change(*mHiFiDevicePage); });
 }
 
 void MainWindow_ZQ40::in_mHiFiPage_attributeChanged(QString objectName, QString attribute, QString value)
 {
     const int v = value.toInt();
-    ZQ40_PrivateWidget7& tree = *mHiFiDevicePage;
+    // The tree's setter for each of the page's choices it shows.
+    static const QHash<QString, void (ZQ40_PrivateWidget7::*)(int)> kTreeSetters = {
+        {QStringLiteral("OutputSelect"), &ZQ40_PrivateWidget7::setOutputSelect},
+        {QStringLiteral("PEQ"), &ZQ40_PrivateWidget7::setPEQ},
+        {QStringLiteral("PEQSelection"), &ZQ40_PrivateWidget7::setPEQSelection},
+        {QStringLiteral("PCMFilter"), &ZQ40_PrivateWidget7::setPCMFilter},
+        {QStringLiteral("Gain"), &ZQ40_PrivateWidget7::setGain},
+        {QStringLiteral("InputSelection"), &ZQ40_PrivateWidget7::setInputSelection}};
     if (attribute == QLatin1String("settings")) {
+        ensureHiFiSettings();
         mHiFiSettingsWindow->show();
-    } else if (attribute == QLatin1String("OutputSelect")) {
+    } else if (const auto setter = kTreeSetters.constFind(attribute); setter != kTreeSetters.constEnd()) {
         // The page counts outputs from 1, the tree and the device from 0.
-        tree.setOutputSelect(v - 1);
-        value = QString::number(v - 1);
-    } else if (attribute == QLatin1String("PEQ")) {
-        tree.setPEQ(v);
-    } else if (attribute == QLatin1String("PEQSelection")) {
-        tree.setPEQSelection(v);
-    } else if (attribute == QLatin1String("PCMFilter")) {
-        tree.setPCMFilter(v);
-    } else if (attribute == QLatin1String("Gain")) {
-        tree.setGain(v);
-    } else if (attribute == QLatin1String("InputSelection")) {
-        tree.setInputSelection(v);
+        const bool output = attribute == QLatin1String("OutputSelect");
+        const int shown = output ? v - 1 : v;
+        toHiFiTree(attribute, [set = *setter, shown](ZQ40_PrivateWidget7& tree) { (tree.*set)(shown); });
+        if (output) {
+            value = QString::number(shown);
+        }
     }
     mDevice->in_HIFIMenu_attributeChanged(objectName, attribute, value);
 }

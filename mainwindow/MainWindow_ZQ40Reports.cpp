@@ -353,11 +353,10 @@ void MainWindow_ZQ40::handleHiFiReport(int reg, qint32 value)
          {QStringLiteral("LongPressDown"), &ZQ40_PrivateWidget7::setLongPressDown, nullptr}},
         {kHiFiDeviceLanguage, {QStringLiteral("DeviceLang"), &ZQ40_PrivateWidget7::setDeviceLang, nullptr}}};
 
-    ZQ40_PrivateWidget7* tree = mHiFiDevicePage.get();
     HIFI_Widget* page = mHiFiPage;
     if (reg == Sa_hifi_Menu_PEQ_Select && value == -1) {
         // No device set: the host's software EQ plays, so it goes to the device.
-        tree->setPEQSelection(-1);
+        toHiFiTree(QStringLiteral("PEQSelection"), [](ZQ40_PrivateWidget7& tree) { tree.setPEQSelection(-1); });
         {
             const QSignalBlocker blocker(page);
             page->selectSoftwareEq();
@@ -366,8 +365,8 @@ void MainWindow_ZQ40::handleHiFiReport(int reg, qint32 value)
         return;
     }
     if (const auto row = kEntryRows.constFind(reg); row != kEntryRows.constEnd()) {
-        if (SettingsTreeRows::holdsEntry(*tree, row->list, value)) {
-            (tree->*row->tree)(value);
+        if (hifiTreeHolds(row->list, value)) {
+            toHiFiTree(row->list, [set = row->tree, value](ZQ40_PrivateWidget7& tree) { (tree.*set)(value); });
             if (row->page) {
                 row->page(*page, value);
             }
@@ -376,17 +375,19 @@ void MainWindow_ZQ40::handleHiFiReport(int reg, qint32 value)
     }
     switch (reg) {
     case Sa_hifi_Menu_Output_Option:
-        tree->setOutRange(qint8(value & 0xFF));
+        toHiFiTree(QStringLiteral("OutRange"),
+                   [value](ZQ40_PrivateWidget7& tree) { tree.setOutRange(qint8(value & 0xFF)); });
         break;
     case Sa_hifi_Menu_Output_Balance:
-        tree->setBalance(balanceOfDeviceCode(value));
+        toHiFiTree(QStringLiteral("Balance"),
+                   [value](ZQ40_PrivateWidget7& tree) { tree.setBalance(balanceOfDeviceCode(value)); });
         break;
     case Sa_hifi_Menu_PEQ_Enable:
-        tree->setPEQ(value);
+        toHiFiTree(QStringLiteral("PEQ"), [value](ZQ40_PrivateWidget7& tree) { tree.setPEQ(value); });
         page->setPeqEnabled(value != 0);
         break;
     case Sa_hifi_Menu_Advance_Auto:
-        tree->setAutoOff(value != 0);
+        toHiFiTree(QStringLiteral("AutoOff"), [value](ZQ40_PrivateWidget7& tree) { tree.setAutoOff(value != 0); });
         break;
     case Sa_hifi_new_upload:
         PeqUploadImage::append(mPeqUpload, value);
@@ -441,7 +442,8 @@ void MainWindow_ZQ40::applyPeqUpload()
         mHiFiPage->setDeviceEqSet(set, upload->sets[set]);
     }
     mHiFiPage->setPeqSelection(upload->selected);
-    mHiFiDevicePage->setPEQSelection(upload->selected);
+    toHiFiTree(QStringLiteral("PEQSelection"),
+               [selected = upload->selected](ZQ40_PrivateWidget7& tree) { tree.setPEQSelection(selected); });
     mHiFiPage->setChannelMode(upload->separateChannels ? 1 : 0);
 }
 

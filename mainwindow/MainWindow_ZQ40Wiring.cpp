@@ -26,6 +26,7 @@
 #include "settings/WidgetAudio2.h"
 #include "settings/WidgetSytem2.h"
 #include "settings/ZQ40_PrivateWidget4.h"
+#include "settings/ZQ40_PrivateWidget7.h"
 #include "widgets/WidgetPicture.h"
 #include "widgets/indicators/GIFViewer.h"
 #include "widgets/windows/PaletteWindow.h"
@@ -223,17 +224,29 @@ void MainWindow_ZQ40::buildSettingsPages(FramelessWindowBase& frame, TabWindowCo
     tabs.setScaleFactor(mFloatingScale);
 }
 
-void MainWindow_ZQ40::keepBroadcast(PendingCalls& calls, bool game, const QString& attribute, const QString& value)
+void MainWindow_ZQ40::keepBroadcast(PendingCalls& calls, SettingsWindow window, const QString& attribute,
+                                    const QString& value)
 {
     if (calls.released()) {
         return;
     }
-    calls.call(QStringLiteral("Broadcast/") + attribute, [this, game, attribute, value] {
-        const QList<AppSettingsObserver*> observers =
-            game ? QList<AppSettingsObserver*>{mGameSettingsWindow.get(), mGameSystemPage.get(), mGameAudioPage.get(),
-                                               mGameAboutPage.get(), mGameDevicePage.get()}
-                 : QList<AppSettingsObserver*>{mProfSettingsWindow.get(), mProfSystemPage.get(), mProfAudioPage.get(),
-                                               mProfAboutPage.get(), mProfDevicePage.get()};
+    calls.call(QStringLiteral("Broadcast/") + attribute, [this, window, attribute, value] {
+        using Observers = QList<AppSettingsObserver*>;
+        Observers observers;
+        switch (window) {
+        case SettingsWindow::Prof:
+            observers = Observers{mProfSettingsWindow.get(), mProfSystemPage.get(), mProfAudioPage.get(),
+                                  mProfAboutPage.get(), mProfDevicePage.get()};
+            break;
+        case SettingsWindow::Game:
+            observers = Observers{mGameSettingsWindow.get(), mGameSystemPage.get(), mGameAudioPage.get(),
+                                  mGameAboutPage.get(), mGameDevicePage.get()};
+            break;
+        case SettingsWindow::HiFi:
+            observers = Observers{mHiFiSettingsWindow.get(), mHiFiSystemPage.get(), mHiFiAboutPage.get(),
+                                  mHiFiDevicePage.get()};
+            break;
+        }
         for (AppSettingsObserver* observer : observers) {
             observer->appSettingsChanged(QString(), attribute, value);
         }
@@ -359,8 +372,12 @@ void MainWindow_ZQ40::in_AppSettingsSubject_attributeChanged(QString objectName,
         {QStringLiteral("ModifyLanguage"), QStringLiteral("Language")},
         {QStringLiteral("ModifyTheme"), QStringLiteral("Theme")}};
     if (const auto kept = kObserverAttribute.constFind(attribute); kept != kObserverAttribute.constEnd()) {
-        keepBroadcast(mProfSettingsCalls, false, *kept, value);
-        keepBroadcast(mGameSettingsCalls, true, *kept, value);
+        keepBroadcast(mProfSettingsCalls, SettingsWindow::Prof, *kept, value);
+        keepBroadcast(mGameSettingsCalls, SettingsWindow::Game, *kept, value);
+        // The HiFi settings observers hear what comes once their page is there.
+        if (mHiFiPageCreated) {
+            keepBroadcast(mHiFiSettingsCalls, SettingsWindow::HiFi, *kept, value);
+        }
     }
     if (attribute == QLatin1String("ModifyScaleFactor")) {
         changeScaleFactor(value);

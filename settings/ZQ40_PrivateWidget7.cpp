@@ -9,6 +9,7 @@
 #include "widgets/selectors/ComboBoxS1M3.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -88,75 +89,91 @@ ZQ40_PrivateWidget7::ZQ40_PrivateWidget7(QWidget* parent, const QString& observe
 
 ZQ40_PrivateWidget7::~ZQ40_PrivateWidget7() = default;
 
+ZQ40_PrivateWidget7::Entries ZQ40_PrivateWidget7::entries(const QString& attribute)
+{
+    static const QHash<QString, Entries> kEntries = {
+        {QStringLiteral("Luminance"),
+         {{QStringLiteral("Dim"), QStringLiteral("Normal"), QStringLiteral("Bright")},
+          {QStringLiteral("暗"), QStringLiteral("正常"), QStringLiteral("亮")}}},
+        {QStringLiteral("IconStyle"),
+         {{QStringLiteral("Filling"), QStringLiteral("Wireframe")}, {QStringLiteral("填充"), QStringLiteral("线框")}}},
+        {QStringLiteral("VUStyle"),
+         {{QStringLiteral("White"), QStringLiteral("Color")}, {QStringLiteral("白色"), QStringLiteral("彩色")}}},
+        {QStringLiteral("InputSelection"),
+         {{QStringLiteral("OTG"), QStringLiteral("USB-C")}, {QStringLiteral("OTG"), QStringLiteral("USB-C")}}},
+        {QStringLiteral("OutputSelect"), {OutRangeMenu::englishNames(), OutRangeMenu::chineseNames()}},
+        {QStringLiteral("PCMFilter"),
+         {{QStringLiteral("F-1: Fast Roll-Off (Default)"), QStringLiteral("F-2: Slow Roll-Off"),
+           QStringLiteral("F-3: Minimum Phase")},
+          {QStringLiteral("F-1：快速滚降（默认）"), QStringLiteral("F-2：慢速滚降"), QStringLiteral("F-3：最小相位")}}},
+        {QStringLiteral("Gain"),
+         {{QStringLiteral("Low"), QStringLiteral("High")}, {QStringLiteral("低"), QStringLiteral("高")}}},
+        {QStringLiteral("VolumeStep"),
+         {{QStringLiteral("0.5dB"), QStringLiteral("1dB")}, {QStringLiteral("0.5dB"), QStringLiteral("1dB")}}},
+        {QStringLiteral("Polarity"),
+         {{QStringLiteral("Normal"), QStringLiteral("Inverted")}, {QStringLiteral("标准"), QStringLiteral("反相")}}},
+        {QStringLiteral("VolumeMemory"), {memoryEnglish(), memoryChinese()}},
+        {QStringLiteral("PEQMemory"), {memoryEnglish(), memoryChinese()}},
+        {QStringLiteral("KnobButton"), {keyFunctionsEnglish(), keyFunctionsChinese()}},
+        {QStringLiteral("LongPressUp"), {keyFunctionsEnglish(), keyFunctionsChinese()}},
+        {QStringLiteral("PressDown"), {keyFunctionsEnglish(), keyFunctionsChinese()}},
+        {QStringLiteral("LongPressDown"), {keyFunctionsEnglish(), keyFunctionsChinese()}},
+        {QStringLiteral("ModeSelect"),
+         {{QStringLiteral("HIFI mode"), QStringLiteral("Game mode"), QStringLiteral("Pro audio mode")},
+          {QStringLiteral("HIFI模式"), QStringLiteral("电竞模式"), QStringLiteral("专业模式")}}},
+        {QStringLiteral("DeviceLang"),
+         {{QStringLiteral("English"), QStringLiteral("Chinese(simplified)")},
+          {QStringLiteral("英文"), QStringLiteral("简体中文")}}}};
+    return kEntries.value(attribute);
+}
+
 void ZQ40_PrivateWidget7::buildRows()
 {
     SettingsTreeRows rows(*this, mTexts);
+    const auto combo = [&](QTreeWidgetItem* parent, const QString& iconPath, const QString& english,
+                           const QString& chinese, const QString& attribute) {
+        const Entries listed = entries(attribute);
+        return rows.combo(parent, iconPath, english, chinese, attribute, listed.english, listed.chinese).control;
+    };
     const auto display =
         rows.section(QStringLiteral(":/Icon/show.png"), QStringLiteral("Display"), QStringLiteral("显示"));
     mPushButtonDisplay = display.control;
-    mComboBoxLuminance = rows.combo(display.item, QString(), QStringLiteral("Brightness"), QStringLiteral("亮度"),
-                                    QStringLiteral("Luminance"),
-                                    {QStringLiteral("Dim"), QStringLiteral("Normal"), QStringLiteral("Bright")},
-                                    {QStringLiteral("暗"), QStringLiteral("正常"), QStringLiteral("亮")})
-                             .control;
-    mComboBoxIconStyle =
-        rows.combo(display.item, QString(), QStringLiteral("Icon Style"), QStringLiteral("图标样式"),
-                   QStringLiteral("IconStyle"), {QStringLiteral("Filling"), QStringLiteral("Wireframe")},
-                   {QStringLiteral("填充"), QStringLiteral("线框")})
-            .control;
-    mComboBoxVUStyle =
-        rows.combo(display.item, QString(), QStringLiteral("Level Meter Style"), QStringLiteral("电平表样式"),
-                   QStringLiteral("VUStyle"), {QStringLiteral("White"), QStringLiteral("Color")},
-                   {QStringLiteral("白色"), QStringLiteral("彩色")})
-            .control;
-    mComboBoxInputSelection =
-        rows.combo(nullptr, QStringLiteral(":/Icon/inSetting.png"), QStringLiteral("Input Selection"),
-                   QStringLiteral("输入选择"), QStringLiteral("InputSelection"),
-                   {QStringLiteral("OTG"), QStringLiteral("USB-C")}, {QStringLiteral("OTG"), QStringLiteral("USB-C")})
-            .control;
+    mComboBoxLuminance = combo(display.item, QString(), QStringLiteral("Brightness"), QStringLiteral("亮度"),
+                               QStringLiteral("Luminance"));
+    mComboBoxIconStyle = combo(display.item, QString(), QStringLiteral("Icon Style"), QStringLiteral("图标样式"),
+                               QStringLiteral("IconStyle"));
+    mComboBoxVUStyle = combo(display.item, QString(), QStringLiteral("Level Meter Style"), QStringLiteral("电平表样式"),
+                             QStringLiteral("VUStyle"));
+    mComboBoxInputSelection = combo(nullptr, QStringLiteral(":/Icon/inSetting.png"), QStringLiteral("Input Selection"),
+                                    QStringLiteral("输入选择"), QStringLiteral("InputSelection"));
 
     const auto output = rows.section(QStringLiteral(":/Icon/outSetting.png"), QStringLiteral("Ouput Config"),
                                      QStringLiteral("输出设置"));
     mPushButtonOutputConfig = output.control;
-    mComboBoxOutputSelect =
-        rows.combo(output.item, QString(), QStringLiteral("Output Select"), QStringLiteral("输出选择"),
-                   QStringLiteral("OutputSelect"), OutRangeMenu::englishNames(), OutRangeMenu::chineseNames())
-            .control;
+    mComboBoxOutputSelect = combo(output.item, QString(), QStringLiteral("Output Select"), QStringLiteral("输出选择"),
+                                  QStringLiteral("OutputSelect"));
     mPushButtonOutRange =
         rows.expand(output.item, QString(), QStringLiteral("Output Option"), QStringLiteral("输出范围")).control;
-    mComboBoxPCMFilter = rows.combo(output.item, QString(), QStringLiteral("PCM Filter"), QStringLiteral("PCM滤波器"),
-                                    QStringLiteral("PCMFilter"),
-                                    {QStringLiteral("F-1: Fast Roll-Off (Default)"),
-                                     QStringLiteral("F-2: Slow Roll-Off"), QStringLiteral("F-3: Minimum Phase")},
-                                    {QStringLiteral("F-1：快速滚降（默认）"), QStringLiteral("F-2：慢速滚降"),
-                                     QStringLiteral("F-3：最小相位")})
-                             .control;
+    mComboBoxPCMFilter = combo(output.item, QString(), QStringLiteral("PCM Filter"), QStringLiteral("PCM滤波器"),
+                               QStringLiteral("PCMFilter"));
     mComboBoxGain =
-        rows.combo(output.item, QString(), QStringLiteral("Gain"), QStringLiteral("耳放增益"), QStringLiteral("Gain"),
-                   {QStringLiteral("Low"), QStringLiteral("High")}, {QStringLiteral("低"), QStringLiteral("高")})
-            .control;
+        combo(output.item, QString(), QStringLiteral("Gain"), QStringLiteral("耳放增益"), QStringLiteral("Gain"));
     QTreeWidgetItem* balance = addSliderItem(output.item, QString(), 0);
     mTexts.setItemTexts(balance, QStringLiteral("Channel Balance"), QStringLiteral("通道平衡度"));
     mSliderRowBalance.reset(sliderRow(balance));
     mSliderRowBalance->slider->setObjectName(QStringLiteral("Balance"));
-    mComboBoxVolumeStep =
-        rows.combo(output.item, QString(), QStringLiteral("Volume Step"), QStringLiteral("音量步进设置"),
-                   QStringLiteral("VolumeStep"), {QStringLiteral("0.5dB"), QStringLiteral("1dB")},
-                   {QStringLiteral("0.5dB"), QStringLiteral("1dB")})
-            .control;
-    mComboBoxPolarity = rows.combo(output.item, QString(), QStringLiteral("Polarity"), QStringLiteral("极性设置"),
-                                   QStringLiteral("Polarity"), {QStringLiteral("Normal"), QStringLiteral("Inverted")},
-                                   {QStringLiteral("标准"), QStringLiteral("反相")})
-                            .control;
+    mComboBoxVolumeStep = combo(output.item, QString(), QStringLiteral("Volume Step"), QStringLiteral("音量步进设置"),
+                                QStringLiteral("VolumeStep"));
+    mComboBoxPolarity = combo(output.item, QString(), QStringLiteral("Polarity"), QStringLiteral("极性设置"),
+                              QStringLiteral("Polarity"));
 
     const auto peq =
         rows.section(QStringLiteral(":/Icon/show.png"), QStringLiteral("PEQ Settings"), QStringLiteral("PEQ配置"));
     mPushButtonPEQSettings = peq.control;
     mPushButtonPEQ =
         rows.onOff(peq.item, QString(), QStringLiteral("PEQ"), QStringLiteral("PEQ"), QStringLiteral("PEQ")).control;
-    mComboBoxPEQSelection = rows.combo(peq.item, QString(), QStringLiteral("PEQ Selection"), QStringLiteral("PEQ选择"),
-                                       QStringLiteral("PEQSelection"), {}, {})
-                                .control;
+    mComboBoxPEQSelection = combo(peq.item, QString(), QStringLiteral("PEQ Selection"), QStringLiteral("PEQ选择"),
+                                  QStringLiteral("PEQSelection"));
 
     const auto advanced =
         rows.section(QStringLiteral(":/Icon/advance.png"), QStringLiteral("Advanced"), QStringLiteral("高级"));
@@ -164,43 +181,23 @@ void ZQ40_PrivateWidget7::buildRows()
     mPushButtonAutoOff = rows.onOff(advanced.item, QString(), QStringLiteral("Auto Power"),
                                     QStringLiteral("自动开关机"), QStringLiteral("AutoOff"))
                              .control;
-    mComboBoxVolumeMemory =
-        rows.combo(advanced.item, QString(), QStringLiteral("Volume Memory"), QStringLiteral("音量记忆方式"),
-                   QStringLiteral("VolumeMemory"), memoryEnglish(), memoryChinese())
-            .control;
-    mComboBoxPEQMemory =
-        rows.combo(advanced.item, QString(), QStringLiteral("PEQ Memory"), QStringLiteral("PEQ记忆方式"),
-                   QStringLiteral("PEQMemory"), memoryEnglish(), memoryChinese())
-            .control;
-    mComboBoxKnobButton =
-        rows.combo(advanced.item, QString(), QStringLiteral("Knob Button"), QStringLiteral("短按旋钮按键功能"),
-                   QStringLiteral("KnobButton"), keyFunctionsEnglish(), keyFunctionsChinese())
-            .control;
-    mComboBoxLongPressUp =
-        rows.combo(advanced.item, QString(), QStringLiteral("Up Button Long-Press"), QStringLiteral("长按上按键功能"),
-                   QStringLiteral("LongPressUp"), keyFunctionsEnglish(), keyFunctionsChinese())
-            .control;
-    mComboBoxPressDown = rows.combo(advanced.item, QString(), QStringLiteral("Down Button Short-Press"),
-                                    QStringLiteral("短按下按键功能"), QStringLiteral("PressDown"),
-                                    keyFunctionsEnglish(), keyFunctionsChinese())
-                             .control;
-    mComboBoxLongPressDown =
-        rows.combo(advanced.item, QString(), QStringLiteral("Down Button Long-Press"), QStringLiteral("长按下按键功能"),
-                   QStringLiteral("LongPressDown"), keyFunctionsEnglish(), keyFunctionsChinese())
-            .control;
+    mComboBoxVolumeMemory = combo(advanced.item, QString(), QStringLiteral("Volume Memory"),
+                                  QStringLiteral("音量记忆方式"), QStringLiteral("VolumeMemory"));
+    mComboBoxPEQMemory = combo(advanced.item, QString(), QStringLiteral("PEQ Memory"), QStringLiteral("PEQ记忆方式"),
+                               QStringLiteral("PEQMemory"));
+    mComboBoxKnobButton = combo(advanced.item, QString(), QStringLiteral("Knob Button"),
+                                QStringLiteral("短按旋钮按键功能"), QStringLiteral("KnobButton"));
+    mComboBoxLongPressUp = combo(advanced.item, QString(), QStringLiteral("Up Button Long-Press"),
+                                 QStringLiteral("长按上按键功能"), QStringLiteral("LongPressUp"));
+    mComboBoxPressDown = combo(advanced.item, QString(), QStringLiteral("Down Button Short-Press"),
+                               QStringLiteral("短按下按键功能"), QStringLiteral("PressDown"));
+    mComboBoxLongPressDown = combo(advanced.item, QString(), QStringLiteral("Down Button Long-Press"),
+                                   QStringLiteral("长按下按键功能"), QStringLiteral("LongPressDown"));
 
-    mComboBoxModeSelect =
-        rows.combo(nullptr, QStringLiteral(":/Icon/ModeSelect.png"), QStringLiteral("Mode Select"),
-                   QStringLiteral("模式选择"), QStringLiteral("ModeSelect"),
-                   {QStringLiteral("HIFI mode"), QStringLiteral("Game mode"), QStringLiteral("Pro audio mode")},
-                   {QStringLiteral("HIFI模式"), QStringLiteral("电竞模式"), QStringLiteral("专业模式")})
-            .control;
-    mComboBoxDeviceLang =
-        rows.combo(nullptr, QStringLiteral(":/Icon/deviceLang.png"), QStringLiteral("Device Language"),
-                   QStringLiteral("设备语言"), QStringLiteral("DeviceLang"),
-                   {QStringLiteral("English"), QStringLiteral("Chinese(simplified)")},
-                   {QStringLiteral("英文"), QStringLiteral("简体中文")})
-            .control;
+    mComboBoxModeSelect = combo(nullptr, QStringLiteral(":/Icon/ModeSelect.png"), QStringLiteral("Mode Select"),
+                                QStringLiteral("模式选择"), QStringLiteral("ModeSelect"));
+    mComboBoxDeviceLang = combo(nullptr, QStringLiteral(":/Icon/deviceLang.png"), QStringLiteral("Device Language"),
+                                QStringLiteral("设备语言"), QStringLiteral("DeviceLang"));
     mPushButtonReset = rows.button(QStringLiteral(":/Icon/factoryReset"), QStringLiteral("Reset to factory default"),
                                    QStringLiteral("恢复出厂设置"), QStringLiteral("Reset"), QStringLiteral("恢复出厂"))
                            .control;

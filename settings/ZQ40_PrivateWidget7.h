@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 #include <memory>
 
@@ -30,6 +31,16 @@ class ZQ40_PrivateWidget7 : public CustomTreeWidget, public AppSettingsObserver
 public:
     explicit ZQ40_PrivateWidget7(QWidget* parent = nullptr, const QString& observerName = QString());
     ~ZQ40_PrivateWidget7() override;
+
+    // The entries of the selection sending `attribute`, known before any
+    // page is built: none for the PEQ selection, whose entries setPEQList()
+    // gives, and for an attribute no selection sends.
+    struct Entries
+    {
+        QStringList english;
+        QStringList chinese;
+    };
+    static Entries entries(const QString& attribute);
 
     void setName(const QString& name);
     void setFont(const QFont& font);

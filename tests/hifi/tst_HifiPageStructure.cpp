@@ -9,10 +9,12 @@
 #include "hifi/sidebar/SidebarVolumeDial.h"
 #include "hifi/topbar/TopbarChannelSelector.h"
 #include "peq/graphwidget/EQGraphWidget.h"
+#include "resources/artwork/HiFiArtTable.h"
 #include "widgets/selectors/GrabMenu.h"
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -90,6 +92,21 @@ private slots:
             QCOMPARE(widget->maximumHeight(), size.height());
             QCOMPARE(widget->height(), size.height());
         }
+    }
+
+    // The logo fills its place with the one shared decoded copy of its
+    // picture, as drawn by the artwork program.
+    void sidebarLogoShowsItsPicture()
+    {
+        HifiPageFixture f;
+        auto* logo = f.page->findChild<QWidget*>(QStringLiteral("sidebar.logo"));
+        QImage shown(logo->size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::transparent);
+        logo->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage picture =
+            QImage(QString::fromLatin1(HiFiArtTable::kLogo)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), picture.size());
+        QCOMPARE(shown, picture);
     }
 
     void graphAreaAtTheConsoleSize()

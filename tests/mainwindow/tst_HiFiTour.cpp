@@ -181,6 +181,7 @@ private slots:
             QVERIFY(!QFile::exists(picture));
         }
         // The page's replay request runs it again.
+        console.window.ensureHiFiSettings();
         emit console.window.mHiFiSystemPage->attributeChanged(QStringLiteral("SettingsSystem"),
                                                               QStringLiteral("TeachingTips"), QStringLiteral("1"));
         QVERIFY(console.guide()->isVisible());

@@ -339,6 +339,7 @@ private slots:
         QVERIFY(!window.mProfSettingsWindow->isVisible());
         window.show();
         window.ensureHiFiPage();
+        window.ensureHiFiSettings();
         const QList<QWidget*> floating = {window.mProfSettingsWindow.get(),
                                           window.mEqHP.get(),
                                           window.mEqIN1.get(),
@@ -639,10 +640,11 @@ private slots:
         QCOMPARE(window.mGameSettingsWindow->scaleFactor(), 1.5);
         QCOMPARE(window.mPaletteWindow->scaleFactor(), 1.5f);
         QCOMPARE(window.mCustomToneDialog->scaleFactor(), 1.5);
-        // The HiFi settings window, built with the HiFi page after the change, takes it then,
+        // The HiFi settings window, built after the change, takes it then,
         // and follows the next one.
-        QVERIFY(!window.mHiFiSettingsWindow);
         window.ensureHiFiPage();
+        QVERIFY(!window.mHiFiSettingsWindow);
+        window.ensureHiFiSettings();
         QCOMPARE(window.mHiFiSettingsWindow->scaleFactor(), 1.5);
         QCOMPARE(window.mHiFiSettingsWindow->size(), window.mProfSettingsWindow->size());
         AppSettingsSubject::instance().modifyScaleFactor("1.25");

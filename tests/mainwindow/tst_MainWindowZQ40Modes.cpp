@@ -313,7 +313,8 @@ private slots:
         QCOMPARE(window.mHiFiPage, page);
         QCOMPARE(window.findChildren<HIFI_Widget*>().size(), 1);
         QCOMPARE(window.ui->stackedWidget->currentIndex(), 3);
-        QCOMPARE(window.mHiFiSettingsWindow->objectName(), QStringLiteral("Settings"));
+        // Its settings window waits for its first opening.
+        QVERIFY(!window.mHiFiSettingsWindow);
     }
 
     void pageSizesAtScaleOneAndAHalf_data()

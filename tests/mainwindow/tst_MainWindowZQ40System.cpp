@@ -417,6 +417,7 @@ private slots:
         QVERIFY(console.isOpen());
         MainWindow_ZQ40& window = *console.window;
         window.switchMode(3);
+        window.ensureHiFiSettings();
         console.written();
         auto* slider = window.mHiFiDevicePage->findChild<QSlider*>(QStringLiteral("Balance"));
         report(window, 0x1334, 9500);
@@ -426,31 +427,56 @@ private slots:
         QVERIFY(console.written().isEmpty());
     }
 
-    // The HiFi settings window is built with the HiFi page. A HiFi report
-    // before then has nowhere to go; entering the page asks the unit for its
-    // whole state, and the window built then shows what the unit answers.
-    void hifiSettingsBuiltOnEntryShowTheUnitsValues()
+    // The HiFi settings window is built at its first opening. A HiFi report
+    // before the page exists has nowhere to go; entering the page asks the
+    // unit for its whole state. What reaches the tree after that (the unit's
+    // answers and later reports, the page's own choices, the language) waits
+    // for the window and shows when it opens, the latest value of each
+    // setting; a value the tree has no entry for replaces nothing.
+    void hifiSettingsKeepWhatReachedThemBeforeTheirFirstOpening()
     {
         LinkedConsole console;
         QVERIFY(console.isOpen());
         MainWindow_ZQ40& window = *console.window;
         console.sim().setResponder([](const SimulatedZQ40::FrameInfo& written) {
-            SimulatedZQ40::FrameInfo balance;
-            balance.command = 0x1334;
-            balance.value = 9500;
-            return written.command == 0x1109 ? QList<SimulatedZQ40::FrameInfo>{balance}
+            SimulatedZQ40::FrameInfo output;
+            output.command = 0x1330;
+            output.value = 4;
+            return written.command == 0x1109 ? QList<SimulatedZQ40::FrameInfo>{output}
                                              : QList<SimulatedZQ40::FrameInfo>{};
         });
-        QVERIFY(!window.mHiFiSettingsWindow);
         report(window, 0x1334, 95);
         QVERIFY(!window.mHiFiSettingsWindow);
         window.switchMode(3);
-        auto* slider = window.mHiFiDevicePage->findChild<QSlider*>(QStringLiteral("Balance"));
-        QTRY_COMPARE(slider->value(), 19);
-        emit window.mHiFiPage->attributeChanged(QStringLiteral("HIFI_Widget"), QStringLiteral("settings"), QString());
+        HIFI_Widget& page = *window.mHiFiPage;
+        QTRY_COMPARE(page.outputFlags(), HIFI_Widget::outputFlagsForCode(5));
+        console.written();
+        report(window, 0x1334, 9500);
+        report(window, 0x1330, 7);
+        report(window, 0x1341, 2);
+        report(window, 0x1341, 3);
+        report(window, 0x1333, 0);
+        report(window, 0x1333, 1);
+        QVERIFY(console.written().isEmpty());
+        emit page.attributeChanged(page.objectName(), QStringLiteral("PCMFilter"), QStringLiteral("1"));
+        AppSettingsSubject::instance().modifyLanguage(QStringLiteral("Chinese"));
+        QCOMPARE(page.outputFlags(), HIFI_Widget::outputFlagsForCode(5));
+        QCOMPARE(page.currentDeviceEqSet(), 2);
+        QVERIFY(!window.mHiFiSettingsWindow);
+
+        emit page.attributeChanged(page.objectName(), QStringLiteral("settings"), QString());
         QVERIFY(window.mHiFiSettingsWindow->isVisible());
         QCOMPARE(window.mHiFiSettingsWindow->objectName(), QStringLiteral("Settings"));
-        QCOMPARE(slider->value(), 19);
+        const ZQ40_PrivateWidget7& tree = *window.mHiFiDevicePage;
+        QCOMPARE(tree.findChild<QSlider*>(QStringLiteral("Balance"))->value(), 19);
+        QCOMPARE(entry(tree, "OutputSelect"), 4);
+        QCOMPARE(entry(tree, "PEQSelection"), 2);
+        QCOMPARE(entry(tree, "Gain"), 1);
+        QCOMPARE(entry(tree, "PCMFilter"), 1);
+        QCOMPARE(tree.topLevelItem(0)->text(0), QStringLiteral("显示"));
+        // Built, the tree takes what comes at once.
+        report(window, 0x1334, 95);
+        QCOMPARE(tree.findChild<QSlider*>(QStringLiteral("Balance"))->value(), -19);
     }
 
     void hifiEntriesWithinTheirLists_data()
@@ -459,20 +485,30 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("shown");
-        // Each row starts from entry 1.
-        QTest::newRow("output 0") << 0x1330 << "OutputSelect" << 0 << 0;
-        QTest::newRow("output 6") << 0x1330 << "OutputSelect" << 6 << 6;
-        QTest::newRow("output 7 is none") << 0x1330 << "OutputSelect" << 7 << 1;
-        QTest::newRow("output -1 is none") << 0x1330 << "OutputSelect" << -1 << 1;
-        QTest::newRow("PCM filter 2") << 0x1332 << "PCMFilter" << 2 << 2;
-        QTest::newRow("PCM filter 3 is none") << 0x1332 << "PCMFilter" << 3 << 1;
-        QTest::newRow("PEQ set 2") << 0x1341 << "PEQSelection" << 2 << 2;
-        QTest::newRow("PEQ set 3 is none") << 0x1341 << "PEQSelection" << 3 << 1;
-        QTest::newRow("PEQ set -2 is none") << 0x1341 << "PEQSelection" << -2 << 1;
-        QTest::newRow("brightness 3 is none") << 0x1310 << "Luminance" << 3 << 1;
-        QTest::newRow("gain 1") << 0x1333 << "Gain" << 1 << 1;
-        QTest::newRow("gain 2 is none") << 0x1333 << "Gain" << 2 << 1;
-        QTest::newRow("short press 9 is none") << 0x1355 << "PressDown" << 9 << 1;
+        QTest::addColumn<bool>("opened");
+        // Each row starts from entry 1; with opened false the settings window
+        // is first opened after the reports.
+        QTest::newRow("output 0") << 0x1330 << "OutputSelect" << 0 << 0 << true;
+        QTest::newRow("output 6") << 0x1330 << "OutputSelect" << 6 << 6 << true;
+        QTest::newRow("output 7 is none") << 0x1330 << "OutputSelect" << 7 << 1 << true;
+        QTest::newRow("output -1 is none") << 0x1330 << "OutputSelect" << -1 << 1 << true;
+        QTest::newRow("PCM filter 2") << 0x1332 << "PCMFilter" << 2 << 2 << true;
+        QTest::newRow("PCM filter 3 is none") << 0x1332 << "PCMFilter" << 3 << 1 << true;
+        QTest::newRow("PEQ set 2") << 0x1341 << "PEQSelection" << 2 << 2 << true;
+        QTest::newRow("PEQ set 3 is none") << 0x1341 << "PEQSelection" << 3 << 1 << true;
+        QTest::newRow("PEQ set -2 is none") << 0x1341 << "PEQSelection" << -2 << 1 << true;
+        QTest::newRow("brightness 3 is none") << 0x1310 << "Luminance" << 3 << 1 << true;
+        QTest::newRow("gain 1") << 0x1333 << "Gain" << 1 << 1 << true;
+        QTest::newRow("gain 2 is none") << 0x1333 << "Gain" << 2 << 1 << true;
+        QTest::newRow("short press 9 is none") << 0x1355 << "PressDown" << 9 << 1 << true;
+        QTest::newRow("unopened: output 6") << 0x1330 << "OutputSelect" << 6 << 6 << false;
+        QTest::newRow("unopened: output 7 is none") << 0x1330 << "OutputSelect" << 7 << 1 << false;
+        QTest::newRow("unopened: PCM filter 3 is none") << 0x1332 << "PCMFilter" << 3 << 1 << false;
+        QTest::newRow("unopened: PEQ set 2") << 0x1341 << "PEQSelection" << 2 << 2 << false;
+        QTest::newRow("unopened: PEQ set 3 is none") << 0x1341 << "PEQSelection" << 3 << 1 << false;
+        QTest::newRow("unopened: gain 2 is none") << 0x1333 << "Gain" << 2 << 1 << false;
+        QTest::newRow("unopened: short press 8") << 0x1355 << "PressDown" << 8 << 8 << false;
+        QTest::newRow("unopened: short press 9 is none") << 0x1355 << "PressDown" << 9 << 1 << false;
     }
 
     void hifiEntriesWithinTheirLists()
@@ -481,14 +517,20 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, value);
         QFETCH(int, shown);
+        QFETCH(bool, opened);
         LinkedConsole console;
         QVERIFY(console.isOpen());
         MainWindow_ZQ40& window = *console.window;
         window.switchMode(3);
+        if (opened) {
+            window.ensureHiFiSettings();
+        }
         HIFI_Widget& page = *window.mHiFiPage;
         report(window, quint16(command), 1);
         console.written();
         report(window, quint16(command), value);
+        QCOMPARE(bool(window.mHiFiSettingsWindow), opened);
+        window.ensureHiFiSettings();
         QCOMPARE(entry(*window.mHiFiDevicePage, list.toLatin1().constData()), shown);
         // The page follows the tree where it shows the value.
         if (list == QLatin1String("OutputSelect")) {
@@ -511,6 +553,7 @@ private slots:
         report(window, 0x1341, 1);
         console.written();
         report(window, 0x1341, -1);
+        window.ensureHiFiSettings();
         QCOMPARE(entry(*window.mHiFiDevicePage, "PEQSelection"), -1);
         QVERIFY(page.softwareEqLoaded());
         QCOMPARE(page.graph()->activeEqSetIndex(), -1);
@@ -612,6 +655,7 @@ private slots:
             return;
         }
         QCOMPARE(page.currentDeviceEqSet(), 1);
+        window.ensureHiFiSettings();
         QCOMPARE(entry(*window.mHiFiDevicePage, "PEQSelection"), 1);
         QCOMPARE(int(page.graph()->currentChannelMode()), 1);
         for (int set : {1, 0, 2}) {
@@ -645,6 +689,7 @@ private slots:
         report(window, 0x1330, 4);
         QVERIFY(window.mPeqUpload.isEmpty());
         window.switchMode(3);
+        window.ensureHiFiSettings();
         const int output = entry(*window.mHiFiDevicePage, "OutputSelect");
         report(window, 0x1388, 0);
         QCOMPARE(window.mHiFiPage->currentDeviceEqSet(), 0);
@@ -692,6 +737,7 @@ private slots:
         // The language goes out after authentication, before the HiFi page is first entered.
         AppSettingsSubject::instance().modifyLanguage(QStringLiteral("Chinese"));
         window.switchMode(3);
+        window.ensureHiFiSettings();
         QCOMPARE(window.mHiFiDevicePage->topLevelItem(0)->text(0), QStringLiteral("显示"));
         QCOMPARE(window.mHiFiAboutPage->findChild<QLabel*>(QStringLiteral("labelModel"))->text(),
                  QStringLiteral("设备型号"));
@@ -736,6 +782,7 @@ private slots:
         QVERIFY(console.isOpen());
         MainWindow_ZQ40& window = *console.window;
         window.switchMode(3);
+        window.ensureHiFiSettings();
         HIFI_Widget& page = *window.mHiFiPage;
         ZQ40_PrivateWidget7& tree = *window.mHiFiDevicePage;
         console.written();

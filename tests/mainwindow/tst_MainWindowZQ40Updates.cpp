@@ -357,9 +357,10 @@ private:
     WidgetAbout2* aboutPage(const QString& page)
     {
         MainWindow_ZQ40& window = *mConsole->window;
-        // The HiFi about page is built with the HiFi page.
+        // The HiFi about page is built with the HiFi settings window.
         if (page == QLatin1String("HiFi")) {
             window.ensureHiFiPage();
+            window.ensureHiFiSettings();
         }
         return page == QLatin1String("Prof")   ? window.mProfAboutPage.get()
                : page == QLatin1String("Game") ? window.mGameAboutPage.get()

@@ -293,6 +293,7 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
             }
             console.ensureProfSettings();
             console.ensureGameSettings();
+            console.ensureHiFiSettings();
             const QList<QPair<QWidget*, QString>> windows = {
                 {console.mProfSettingsWindow.get(), QStringLiteral("prof-settings")},
                 {console.mGameSettingsWindow.get(), QStringLiteral("game-settings")},
