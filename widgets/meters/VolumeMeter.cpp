@@ -223,12 +223,14 @@ VolumeMeter::Area VolumeMeter::changedArea(const Drawn& before) const
         for (const MeterKind::Fill& fill : kind.fills) {
             const int now = mModel.shown(fill.bar);
             const int was = before.shown.value(fill.bar, now);
-            if (was != now) {
-                for (int level : {was, now}) {
-                    const int y = fillTop(bar, std::max(level, mModel.floor()));
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
+            // A fill is drawn from its top row down, and not at all at the
+            // floor: two levels on one row (a short bar has fewer rows than
+            // decibels) draw the same.
+            const int wasTop = fillTop(bar, std::max(was, mModel.floor()));
+            const int nowTop = fillTop(bar, std::max(now, mModel.floor()));
+            if (wasTop != nowTop || (was > mModel.floor()) != (now > mModel.floor())) {
+                top = std::min({top, wasTop, nowTop});
+                bottom = std::max({bottom, wasTop, nowTop});
             }
         }
         if (top <= bottom) {
@@ -576,18 +578,21 @@ void VolumeMeter::drawLevels(QPainter& painter)
             mPictures[column].fills.resize(mKind.columns[column].fills.size());
         }
     }
+    // What lies outside the area being painted is left out: a tick most
+    // often repaints a few rows of one bar.
     for (int column = 0; column < mRects.size(); ++column) {
-        if (mKind.columns[column].readout >= 0) {
+        const int readout = mKind.columns[column].readout;
+        if (readout >= 0 && mPainting.intersects(readoutInk(column, mModel.peak(readout)))) {
             drawReadout(painter, column);
         }
     }
     for (int column = 0; column < mRects.size(); ++column) {
-        if (!mColumnHidden[column]) {
+        if (!mColumnHidden[column] && mPainting.intersects(mRects[column].lamp)) {
             drawLamp(painter, column);
         }
     }
     for (int column = 0; column < mRects.size(); ++column) {
-        if (!mColumnHidden[column]) {
+        if (!mColumnHidden[column] && mPainting.intersects(mRects[column].bar)) {
             drawFills(painter, column);
         }
     }
@@ -640,7 +645,7 @@ void VolumeMeter::mouseDoubleClickEvent(QMouseEvent* event)
     }
 }
 
-void VolumeMeter::paintEvent(QPaintEvent*)
+void VolumeMeter::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -663,12 +668,16 @@ void VolumeMeter::paintEvent(QPaintEvent*)
         mReadoutInks.clear();
         mOverParts = inkedParts(mOver);
     }
+    mPainting = event->region();
     QPainter painter(this);
     prepare(painter);
     painter.drawPixmap(0, 0, mUnder);
     drawLevels(painter);
     for (const QRect& part : mOverParts) {
-        painter.drawPixmap(QRectF(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio), mOver, part);
+        const QRectF at(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio);
+        if (mPainting.intersects(at.toAlignedRect())) {
+            painter.drawPixmap(at, mOver, part);
+        }
     }
 }
 

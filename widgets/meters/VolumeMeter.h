@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QVarLengthArray>
 #include <QWidget>
@@ -200,6 +201,8 @@ private:
     bool mFaceDirty = true;
     QList<QRect> mOverParts;
     QList<ColumnPictures> mPictures;
+    // The area the paint under way draws.
+    QRegion mPainting;
     // readoutInk per column and peak, for the drawing font and layout of
     // the face.
     mutable QHash<qint64, QRect> mReadoutInks;

@@ -649,6 +649,53 @@ private slots:
         }
     }
 
+    // A short bar has fewer rows than decibels: a level whose fill tops out
+    // on the row already drawn repaints nothing, one that moves the top
+    // repaints, rising or falling, so the meter repaints exactly when its
+    // picture changes.
+    void repaintsOnlyWhenAFillsTopRowMoves()
+    {
+        InjectedMeterClock clock;
+        auto meter = shown<VolumeMeterS1M4>(40, 70);
+        QVERIFY(QTest::qWaitForWindowExposed(meter.get()));
+        const QRect bar = meter->columnRects().first().bar;
+        QVERIFY2(bar.height() < 90, "the bar must have fewer rows than its 90 dB");
+        meter->setLevel(-600, 0);
+        clock.pass(0);
+        QCoreApplication::processEvents();
+        PaintCount count(meter.get());
+        QImage before = meter->grab().toImage();
+        int still = 0;
+        int moved = 0;
+        // Up 1 dB at a time, then down 1 dB a release step at a time.
+        const auto step = [&](const std::function<void()>& change) {
+            const int paints = count.paints;
+            change();
+            QCoreApplication::processEvents();
+            // Taken before the grab, which paints too.
+            const bool painted = count.paints > paints;
+            const QImage after = meter->grab().toImage();
+            const bool changed = after != before;
+            QCOMPARE(painted, changed);
+            (changed ? moved : still) += 1;
+            const QImage onScreen = meter->screen()->grabWindow(meter->winId()).toImage();
+            QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32), after.convertToFormat(QImage::Format_RGB32));
+            before = after;
+        };
+        for (int level = -590; level <= -300; level += 10) {
+            step([&] {
+                meter->setLevel(level, 0);
+                clock.pass(0);
+            });
+        }
+        meter->setLevel(-600, 0);
+        while (meter->model().shown(0) > -60) {
+            step([&] { clock.pass(20); });
+        }
+        QVERIFY(still > 0);
+        QVERIFY(moved > 0);
+    }
+
     void fallsAfterTheHoldAndPeakShowsUntilItExpires()
     {
         auto meter = shown<VolumeMeterS1M1>(80, 400);
