@@ -84,14 +84,11 @@ std::unique_ptr<Ui_MainWindow_ZQ40> buildForm(MainWindow_ZQ40& window)
 
 MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
     : MainWindow_Base(parent), ui(buildForm(*this)), mDevice(std::make_unique<DeviceZQ40>()),
-      mDucking(std::make_unique<ZQ40_PrivateWidget2>(this)), mEqIN1(std::make_unique<EqualizerS1M2>(QString(), this)),
-      mEqIN2(std::make_unique<EqualizerS1M2>(QString(), this)), mEqHP(std::make_unique<EqualizerS1M1>(QString(), this)),
-      mCompressorIN1(std::make_unique<CompressorS1M1>(QString(), this)),
-      mCompressorIN2(std::make_unique<CompressorS1M1>(QString(), this)),
-      mExpanderIN1(std::make_unique<ExpanderS1M1>(QString(), this)),
-      mExpanderIN2(std::make_unique<ExpanderS1M1>(QString(), this)),
-      mDenoiseIN1(std::make_unique<DenoiseS1M1>(QString(), this)),
-      mDenoiseIN2(std::make_unique<DenoiseS1M1>(QString(), this)),
+      mDucking(std::make_unique<ZQ40_PrivateWidget2>()), mEqIN1(std::make_unique<EqualizerS1M2>()),
+      mEqIN2(std::make_unique<EqualizerS1M2>()), mEqHP(std::make_unique<EqualizerS1M1>()),
+      mCompressorIN1(std::make_unique<CompressorS1M1>()), mCompressorIN2(std::make_unique<CompressorS1M1>()),
+      mExpanderIN1(std::make_unique<ExpanderS1M1>()), mExpanderIN2(std::make_unique<ExpanderS1M1>()),
+      mDenoiseIN1(std::make_unique<DenoiseS1M1>()), mDenoiseIN2(std::make_unique<DenoiseS1M1>()),
       mLoadingWindow(std::make_unique<FramelessWindow>(this)), mLoadingGif(std::make_unique<GIFViewer>(nullptr, 0)),
       mInputIN1(std::make_unique<InputS1M7>(&ui->PageProfFieldInput->contentWidget())),
       mInputIN2(std::make_unique<InputS1M8>(&ui->PageProfFieldInput->contentWidget())),
@@ -118,8 +115,7 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
       mGameOutputHP(std::make_unique<OriginS2M4>(&ui->PageGameFieldOutput->contentWidget())),
       mGameOutputOTGOUT(std::make_unique<OriginS2M5>(&ui->PageGameFieldOutput->contentWidget())),
       mGameOutputRECORDING(std::make_unique<OriginS2M5>(&ui->PageGameFieldOutput->contentWidget())),
-      mCustomToneDialog(std::make_unique<ZQ40_PrivateWidget6>(this)),
-      mPaletteWindow(std::make_unique<PaletteWindow>(QString(), this))
+      mCustomToneDialog(std::make_unique<ZQ40_PrivateWidget6>()), mPaletteWindow(std::make_unique<PaletteWindow>())
 {
     ui->statusBar->setStyleSheet(
         QStringLiteral("QStatusBar {   background-color: rgb(31, 31, 31);   color: white;}QSizeGrip {   image: none;  "

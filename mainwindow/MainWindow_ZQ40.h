@@ -55,7 +55,7 @@ class ZQ40_PrivateWidget9;
 // device's state loads. The constructor builds every member, places and
 // wires them (dialogs and headers, the Prof columns, the Game rows) and hands
 // the device to the connection of its base; the settings windows are built
-// when first opened.
+// when first opened, the floating effect windows become its children then.
 // Closing the window only hides it and its floating windows.
 class MainWindow_ZQ40 : public MainWindow_Base
 {

@@ -200,16 +200,16 @@ void MainWindow_ZQ40::setupGameSettings()
     AppSettingsSubject& settings = AppSettingsSubject::instance();
     const QFont font = GlobalFont::font();
 
-    mCustomToneDialog->setParent(this);
     mCustomToneDialog->hide();
     mCustomToneDialog->setName(QStringLiteral("Custom")).setFont(font).setGainRange(0, 36);
+    mCustomToneDialog->setParentAtFirstShow(this);
     settings.addObserver(mCustomToneDialog.get());
     mObserversGame << mCustomToneDialog.get();
 
-    mPaletteWindow->setParent(this);
     mPaletteWindow->hide();
     // The swatches show the stored picks from the start, not only after the next one.
     mPaletteWindow->setCommonColors(settings.themeHistory());
+    mPaletteWindow->setParentAtFirstShow(this);
     connect(mPaletteWindow.get(), &PaletteWindow::attributeChanged, this,
             &MainWindow_ZQ40::in_mPaletteWindow_attributeChanged);
     settings.addObserver(mPaletteWindow.get());

@@ -95,24 +95,27 @@ void MainWindow_ZQ40::setupDialogs()
     connect(&workspace, &WorkspaceSubject::attributeChanged, this,
             &MainWindow_ZQ40::in_WorkspaceSubject_attributeChanged);
 
-    mDucking->setParent(this);
+    // The floating windows become the console's when first opened, each once
+    // it is set up: neither the console's first polish nor the event loop
+    // styles a window nobody opened.
     mDucking->hide();
     mDucking->setName(QStringLiteral("Ducking"))->setFont(font);
+    mDucking->setParentAtFirstShow(this);
     settings.addObserver(mDucking.get());
     mObserversProf.append(mDucking.get());
 
     for (const auto& [eq, name] : {std::pair{mEqIN1.get(), "EQ_IN1"}, std::pair{mEqIN2.get(), "EQ_IN2"}}) {
-        eq->setParent(this);
         eq->hide();
         eq->setName(QString::fromLatin1(name))->setFont(font);
         eq->setBandCount(4);
+        eq->setParentAtFirstShow(this);
         mObserversProf.append(eq);
     }
-    mEqHP->setParent(this);
     mEqHP->hide();
     mEqHP->setName(QStringLiteral("EQ_HP"))->setFont(font);
     mEqHP->setBandCount(10);
     mEqHP->setGainOutputRange(0, -10, -99, -99);
+    mEqHP->setParentAtFirstShow(this);
     mObserversProf.append(mEqHP.get());
 
     const std::pair<DynamicsDialog*, const char*> dynamics[] = {{mCompressorIN1.get(), "Compressor_IN1"},
@@ -120,17 +123,17 @@ void MainWindow_ZQ40::setupDialogs()
                                                                 {mExpanderIN1.get(), "Expander_IN1"},
                                                                 {mExpanderIN2.get(), "Expander_IN2"}};
     for (const auto& [dialog, name] : dynamics) {
-        dialog->setParent(this);
         dialog->hide();
         dialog->setName(QString::fromLatin1(name))->setFont(font);
+        dialog->setParentAtFirstShow(this);
         settings.addObserver(dialog);
         mObserversProf.append(dialog);
     }
     for (const auto& [dialog, name] :
          {std::pair{mDenoiseIN1.get(), "Denoise_IN1"}, std::pair{mDenoiseIN2.get(), "Denoise_IN2"}}) {
-        dialog->setParent(this);
         dialog->hide();
         dialog->setName(QString::fromLatin1(name))->setFont(font);
+        dialog->setParentAtFirstShow(this);
         settings.addObserver(dialog);
         mObserversProf.append(dialog);
     }

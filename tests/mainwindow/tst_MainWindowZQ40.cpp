@@ -396,6 +396,46 @@ private slots:
         QVERIFY(window.mDucking->isVisible());
     }
 
+    // The floating windows cost no styling before they are first opened:
+    // once the console has shown and the event loop has run, none is
+    // polished or the console's child yet, and nothing in them is styled
+    // (but the scroll bars an EQ window's band list styles as it is made).
+    // The one opened becomes the console's tool window, styled whole; the
+    // others still wait.
+    void floatingWindowsAreStyledWhenFirstOpened()
+    {
+        MainWindow_ZQ40 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const auto polished = [](QWidget* top) {
+            QList<QWidget*> widgets = top->findChildren<QWidget*>();
+            widgets.prepend(top);
+            return std::count_if(widgets.cbegin(), widgets.cend(),
+                                 [](const QWidget* widget) { return widget->testAttribute(Qt::WA_WState_Polished); });
+        };
+        const QList<FramelessWindowBase*> unstyled = {
+            window.mDucking.get(),     window.mCompressorIN1.get(),    window.mCompressorIN2.get(),
+            window.mExpanderIN1.get(), window.mExpanderIN2.get(),      window.mDenoiseIN1.get(),
+            window.mDenoiseIN2.get(),  window.mCustomToneDialog.get(), window.mPaletteWindow.get()};
+        const QList<FramelessWindowBase*> eqs = {window.mEqIN1.get(), window.mEqIN2.get(), window.mEqHP.get()};
+        for (FramelessWindowBase* floater : unstyled + eqs) {
+            const char* name = floater->metaObject()->className();
+            QVERIFY2(!floater->parentWidget(), name);
+            QVERIFY2(!floater->testAttribute(Qt::WA_WState_Polished), name);
+            QVERIFY2(!floater->contentWidget()->testAttribute(Qt::WA_WState_Polished), name);
+        }
+        for (FramelessWindowBase* floater : unstyled) {
+            QVERIFY2(polished(floater) == 0, floater->metaObject()->className());
+        }
+        window.mCompressorIN1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.mCompressorIN1.get()));
+        QCOMPARE(window.mCompressorIN1->parentWidget(), &window);
+        QCOMPARE(window.mCompressorIN1->windowType(), Qt::Tool);
+        QCOMPARE(polished(window.mCompressorIN1.get()), window.mCompressorIN1->findChildren<QWidget*>().size() + 1);
+        QCOMPARE(polished(window.mCompressorIN2.get()), 0);
+    }
+
     void observerListsInLoadingOrder()
     {
         MainWindow_ZQ40 window;

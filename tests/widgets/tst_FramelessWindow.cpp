@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 using namespace FramelessGeometry;
 
 namespace {
@@ -306,6 +308,59 @@ private slots:
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(window.windowType(), Qt::Tool);
         window.setParent(nullptr);
+    }
+
+    // A window set to join its owner at its first show is left alone until
+    // then: not by the owner's first polish, not by the event loop. The show
+    // makes it the owner's frameless tool window, styled under the owner's
+    // sheet; an explicit setParent before cancels the wait.
+    void parentAtFirstShowWaitsForTheShow()
+    {
+        QWidget owner;
+        owner.setStyleSheet("QLabel { color: rgb(255, 0, 0); }");
+        auto window = std::make_unique<FramelessWindow>();
+        auto* label = new QLabel("text", window->contentParent());
+        window->setContentWidget(label);
+        window->setParentAtFirstShow(&owner);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->parentWidget(), nullptr);
+        QVERIFY(!window->testAttribute(Qt::WA_WState_Polished));
+        QVERIFY(!label->testAttribute(Qt::WA_WState_Polished));
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(window->parentWidget(), &owner);
+        QCOMPARE(window->windowType(), Qt::Tool);
+        QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(label->testAttribute(Qt::WA_WState_Polished));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // Hidden and shown again it stays with its owner.
+        window->hide();
+        window->show();
+        QCOMPARE(window->parentWidget(), &owner);
+        // Its maker deletes it before the owner goes.
+        window.reset();
+        QVERIFY(owner.findChildren<FramelessWindow*>().isEmpty());
+
+        FramelessWindow other;
+        other.setParentAtFirstShow(&owner);
+        other.setParent(nullptr);
+        other.show();
+        QCOMPARE(other.parentWidget(), nullptr);
+    }
+
+    void ownerGoneBeforeTheFirstShow()
+    {
+        FramelessWindow window;
+        {
+            QWidget owner;
+            window.setParentAtFirstShow(&owner);
+        }
+        window.show();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.parentWidget(), nullptr);
     }
 
     void restoreAfterMinimize()

@@ -4,6 +4,7 @@
 #include "widgets/windows/FrameShadowEffect.h"
 #include "widgets/windows/FramelessGeometry.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHoverEvent>
@@ -82,10 +83,36 @@ void FramelessWindowBase::in_mPushButtonClose_clicked()
 
 void FramelessWindowBase::setParent(QWidget* parent)
 {
+    mParentAtFirstShow = nullptr;
     if (parent == parentWidget() && windowFlags() == kWindowFlags) {
         return;
     }
     QDialog::setParent(parent, kWindowFlags);
+}
+
+void FramelessWindowBase::setParentAtFirstShow(QWidget* parent)
+{
+    if (isVisible()) {
+        setParent(parent);
+        return;
+    }
+    mParentAtFirstShow = parent;
+    // Each widget asks to be styled at the next pass of the event loop after
+    // it was made; the first show styles the whole window instead.
+    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
+    }
+}
+
+void FramelessWindowBase::setVisible(bool visible)
+{
+    // Before the window exists on screen, so it opens over its owner, in
+    // its stacking, and is styled under its sheets when it first shows.
+    if (visible && mParentAtFirstShow) {
+        setParent(mParentAtFirstShow.data());
+    }
+    QDialog::setVisible(visible);
 }
 
 QWidget* FramelessWindowBase::contentParent() const

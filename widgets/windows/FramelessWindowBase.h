@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 
 class QFrame;
@@ -35,6 +36,16 @@ public:
     // the window flags). Each re-parenting re-polishes the whole window, so
     // the window's own parent again changes nothing.
     void setParent(QWidget* parent);
+    // For a window made without a parent, once its content is made: nothing
+    // in it is styled until it is first shown (the requests to style each
+    // widget its making posted are dropped), and it stays without a parent
+    // until then, becoming a tool window of parent (as setParent makes it)
+    // just before: a parent's first polish walks into all its child windows.
+    // So a window nobody opens costs no styling. Whoever made the window
+    // still owns it; a parent destroyed before the first show leaves it
+    // without one. A visible window is re-parented at once.
+    void setParentAtFirstShow(QWidget* parent);
+    void setVisible(bool visible) override;
     void setContentWidget(QWidget* widget);
     // Where to make the content widget: one made elsewhere is moved there,
     // and re-polished whole under the window's sheets, when it is set.
@@ -136,4 +147,5 @@ private:
     int mAllowedEdges = 0;
     int mGrabZone;
     bool mHiddenByMinimize = false;
+    QPointer<QWidget> mParentAtFirstShow;
 };

@@ -18,7 +18,8 @@
 //              Chinese into DIR, checks that each page shows its texts in the
 //              application font fitted to the window and that no text is cut;
 //              then the console's factory, Prof, Game and HiFi pages after a
-//              device sync at scale 1 and 1.5 and each tab of its three settings windows, naming
+//              device sync at scale 1 and 1.5, its floating effect windows (EQ,
+//              dynamics, denoise, ducking, CUSTOM tone) and each tab of its three settings windows, naming
 //              the texts cut there ("console:" lines, which do not change the
 //              result), and each step of the Prof, Game and HiFi tours over
 //              its page, naming a bubble that leaves the window ("tour:"
@@ -41,10 +42,17 @@
 #include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/USBAudioManager.h"
 #include "device/USBHidDevice.h"
+#include "effects/denoise/DenoiseS1M1.h"
+#include "effects/dynamics/CompressorS1M1.h"
+#include "effects/dynamics/ExpanderS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M2.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "mainwindow/guide/GuideStepBaseWidget.h"
 #include "mainwindow/guide/ZQ40_PrivateWidget9.h"
+#include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget6.h"
 #include "resources/ResourceBundle.h"
 #include "support/ClippedTexts.h"
 #include "support/MeterReports.h"
@@ -288,6 +296,32 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
                 console.switchMode(page);
                 settle();
                 if (!saveShot(console, prefix + name + suffix + QStringLiteral(".png"))) {
+                    return 1;
+                }
+            }
+            // The floating windows over their page, each opened alone.
+            const struct
+            {
+                int page;
+                QWidget* window;
+                const char* name;
+            } floating[] = {{2, console.mEqIN1.get(), "eq-in1"},
+                            {2, console.mEqHP.get(), "eq-hp"},
+                            {2, console.mCompressorIN1.get(), "compressor-in1"},
+                            {2, console.mExpanderIN2.get(), "expander-in2"},
+                            {2, console.mDenoiseIN1.get(), "denoise-in1"},
+                            {2, console.mDucking.get(), "ducking"},
+                            {1, console.mCustomToneDialog.get(), "custom-tone"}};
+            for (const auto& entry : floating) {
+                if (console.mCurrentPage != entry.page) {
+                    console.switchMode(entry.page);
+                    settle();
+                }
+                entry.window->show();
+                settle();
+                const bool saved = saveShot(*entry.window, prefix + QLatin1String(entry.name) + suffix + ".png");
+                entry.window->hide();
+                if (!saved) {
                     return 1;
                 }
             }
