@@ -50,38 +50,25 @@ QRegion tiledStrip(const QRectF& strip, bool vertical)
 
 } // namespace
 
-void EQGraphWidget::noteStaticLayer()
+void EQGraphWidget::renderStaticLayer()
 {
+    ++staticLayerRenders;
+    backgroundUploaded = false;
     const QRectF area = backgroundRect();
     backgroundCacheRect = area;
     backgroundPixelSize = QSize(std::max(int(std::ceil(area.width())), 1), std::max(int(std::ceil(area.height())), 1));
-    backgroundDpr = devicePixelRatioF();
-    backgroundDirty = false;
-}
-
-void EQGraphWidget::renderStaticLayer()
-{
-    noteStaticLayer();
-    ++staticLayerRenders;
-    backgroundUploaded = false;
-    const QRectF area = backgroundCacheRect;
-    const double ratio = backgroundDpr;
+    const double ratio = devicePixelRatioF();
+    backgroundDpr = ratio;
     backgroundPixmap =
         QPixmap(qRound(backgroundPixelSize.width() * ratio), qRound(backgroundPixelSize.height() * ratio));
     backgroundPixmap.setDevicePixelRatio(ratio);
     backgroundPixmap.fill(Qt::transparent);
 
     QPainter painter(&backgroundPixmap);
-    painter.translate(-area.topLeft());
-    paintStaticLayer(painter);
-}
-
-void EQGraphWidget::paintStaticLayer(QPainter& painter) const
-{
-    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setClipRect(backgroundCacheRect, Qt::ReplaceClip);
+    painter.translate(-area.topLeft());
+    painter.setClipRect(area, Qt::ReplaceClip);
     const QRectF plot = plotRect();
     for (const double hz : kMajorFrequencies) {
         const double x = xForFrequency(hz);
@@ -100,7 +87,8 @@ void EQGraphWidget::paintStaticLayer(QPainter& painter) const
         painter.setPen(kLabelColour);
         painter.drawText(gainLabelRect(y), Qt::AlignRight | Qt::AlignVCenter, QString::number(db, 'f', 0));
     }
-    painter.restore();
+    painter.end();
+    backgroundDirty = false;
 }
 
 std::vector<FrequencyLabel> EQGraphWidget::frequencyAxisLabels() const
