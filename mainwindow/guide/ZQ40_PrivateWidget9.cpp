@@ -1,7 +1,9 @@
 #include "ZQ40_PrivateWidget9.h"
 
+#include "GuideShade.h"
 #include "GuideStepWidget1.h"
 #include "GuideStepWidget2.h"
+#include "widgets/meters/VolumeMeter.h"
 
 #include <QDebug>
 #include <QDir>
@@ -22,8 +24,6 @@ namespace {
 // Light PNG compression: the pictures live only as long as their tour, and
 // a tour is built while the user waits.
 constexpr int kPictureQuality = 80;
-// Rows of one dim fill.
-constexpr int kDimBandRows = 64;
 
 } // namespace
 
@@ -143,6 +143,12 @@ void ZQ40_PrivateWidget9::showStep()
         mGuideStepWidget->show();
         mGuideStepWidget->raise();
     }
+    // The window's widgets may move while the tour runs: the shades follow
+    // them before the window next paints.
+    if (QWidget* top = window(); top != this) {
+        top->installEventFilter(this);
+    }
+    layShades();
     update();
 }
 
@@ -177,6 +183,8 @@ void ZQ40_PrivateWidget9::onGuideSkipClicked()
     if (mGuideStepWidget) {
         mGuideStepWidget->hide();
     }
+    window()->removeEventFilter(this);
+    layShades();
     update();
     hide();
     mPictures.clear();
@@ -251,11 +259,10 @@ QPixmap ZQ40_PrivateWidget9::picture(const GuideHighlight& highlight)
 
 void ZQ40_PrivateWidget9::drawDecorations(QPainter& painter, const GuideStepInfo& step)
 {
-    const QColor dim(0, 0, 0, 165);
     QPainterPath around;
     around.addRect(QRectF(rect()));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(dim);
+    painter.setBrush(GuideShade::dimColor());
     painter.drawPath(around.subtracted(highlightPath(step)));
     for (const GuideHighlight& highlight : step.highlights) {
         if (!highlight.outlined || highlight.rect.isEmpty()) {
@@ -283,19 +290,7 @@ void ZQ40_PrivateWidget9::layPieces(const GuideStepInfo& step)
     if (mPiecesStep == mCurrentIndex && mPiecesRatio == ratio) {
         return;
     }
-    // Everything but the plain dim lies in the highlights (with the pixel
-    // their outlines reach beyond them) and their pictures.
-    QRegion decorated;
-    for (const GuideHighlight& highlight : step.highlights) {
-        if (highlight.rect.isEmpty()) {
-            continue;
-        }
-        decorated += highlight.rect.adjusted(-1, -1, 1, 1);
-        if (highlight.outlined && !highlight.imagePath.isEmpty()) {
-            decorated += highlight.imageRect;
-        }
-    }
-    mDecorated = decorated & rect();
+    mDecorated = decoratedArea(step);
     mPieces.clear();
     for (const QRect& part : mDecorated) {
         // Drawn whole and cut, so a dashed outline keeps its step across
@@ -314,18 +309,27 @@ void ZQ40_PrivateWidget9::layPieces(const GuideStepInfo& step)
     mPiecesRatio = ratio;
 }
 
+QRegion ZQ40_PrivateWidget9::decoratedArea(const GuideStepInfo& step) const
+{
+    QRegion decorated;
+    for (const GuideHighlight& highlight : step.highlights) {
+        if (highlight.rect.isEmpty()) {
+            continue;
+        }
+        decorated += highlight.rect.adjusted(-1, -1, 1, 1);
+        if (highlight.outlined && !highlight.imagePath.isEmpty()) {
+            decorated += highlight.imageRect;
+        }
+    }
+    return decorated & rect();
+}
+
 void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const QRegion& area)
 {
-    // Only the area asked for is drawn: the window's meters keep asking for
+    // Only the area asked for is drawn: the window's widgets keep asking for
     // their own small parts under the host.
-    const QColor dim(0, 0, 0, 165);
     for (const QRect& plain : area - mDecorated) {
-        // In bands of a few rows: the raster engine hands taller fills to
-        // its thread pool, whose start and wait cost far more than the fill.
-        for (int top = plain.top(); top <= plain.bottom(); top += kDimBandRows) {
-            painter.fillRect(QRect(plain.left(), top, plain.width(), std::min(kDimBandRows, plain.bottom() + 1 - top)),
-                             dim);
-        }
+        GuideShade::fillDim(painter, plain);
     }
     for (const Piece& piece : mPieces) {
         for (const QRect& part : area& piece.rect) {
@@ -349,5 +353,94 @@ void ZQ40_PrivateWidget9::paintEvent(QPaintEvent* event)
 void ZQ40_PrivateWidget9::resizeEvent(QResizeEvent* event)
 {
     mPiecesStep = -1;
+    layShades();
     QWidget::resizeEvent(event);
+}
+
+// --- Shades
+
+QRect ZQ40_PrivateWidget9::shownArea(const QWidget& widget, QPoint* at) const
+{
+    const QWidget* root = parentWidget();
+    if (!root || !widget.isVisible() || !widget.testAttribute(Qt::WA_OpaquePaintEvent) ||
+        widget.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        return {};
+    }
+    QRect area = widget.rect();
+    QPoint corner;
+    for (const QWidget* inner = &widget; inner != root; inner = inner->parentWidget()) {
+        const QWidget* outer = inner->parentWidget();
+        if (!outer || inner->isWindow() || !inner->mask().isEmpty()) {
+            return {};
+        }
+        area.translate(inner->pos());
+        corner += inner->pos();
+        area &= outer->rect();
+        const QObjectList& siblings = outer->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(inner)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+            if (above && above != this && !above->isWindow() && above->isVisible() &&
+                above->geometry().intersects(area)) {
+                return {};
+            }
+        }
+    }
+    *at = corner - pos();
+    return area.translated(-pos()) & rect();
+}
+
+void ZQ40_PrivateWidget9::layShades()
+{
+    struct Place
+    {
+        VolumeMeter* meter;
+        QRect area;
+        QPoint at;
+    };
+    QList<Place> places;
+    if (mRunning && mCurrentIndex >= 0 && mCurrentIndex < mSteps.size() && parentWidget()) {
+        QRegion kept = decoratedArea(mSteps.at(mCurrentIndex));
+        if (mGuideStepWidget && mGuideStepWidget->isVisibleTo(this)) {
+            kept += mGuideStepWidget->geometry();
+        }
+        for (VolumeMeter* meter : parentWidget()->findChildren<VolumeMeter*>()) {
+            QPoint at;
+            const QRect area = shownArea(*meter, &at);
+            if (!area.isEmpty() && !kept.intersects(area)) {
+                places.append({meter, area, at});
+            }
+        }
+    }
+    const bool inPlace = std::equal(places.cbegin(), places.cend(), mShades.cbegin(), mShades.cend(),
+                                    [](const Place& place, const GuideShade* shade) {
+                                        return shade->meter() == place.meter && shade->geometry() == place.area &&
+                                               shade->meterAt() == place.at;
+                                    });
+    if (inPlace) {
+        return;
+    }
+    qDeleteAll(mShades);
+    mShades.clear();
+    for (const Place& place : places) {
+        auto* shade = new GuideShade(*place.meter, place.area, place.at, this);
+        shade->lower();
+        shade->show();
+        mShades.append(shade);
+    }
+}
+
+bool ZQ40_PrivateWidget9::shadesFit() const
+{
+    return std::all_of(mShades.cbegin(), mShades.cend(), [this](const GuideShade* shade) {
+        QPoint at;
+        return shade->meter() && shownArea(*shade->meter(), &at) == shade->geometry() && at == shade->meterAt();
+    });
+}
+
+bool ZQ40_PrivateWidget9::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest && watched == window() && !shadesFit()) {
+        layShades();
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class GuideShade;
 class GuideStepBaseWidget;
 class QPainter;
 class QPainterPath;
@@ -21,6 +22,10 @@ class QTemporaryDir;
 // Next, Previous and Skip move through the steps; every move is reported
 // with sigNext, the end (Finish or Skip) with sigFinish. The host keeps its
 // steps after the end; a new tour makes a new host.
+//
+// The window's meters that stand clear of the step's highlights and bubble
+// are each covered by a GuideShade, which shows the meter as the dim shows
+// it and takes its repaints.
 //
 // The pictures a tour renders of things that are not on screen live in the
 // host's own private temporary folder (picturePath), so they go with the host.
@@ -94,6 +99,7 @@ public slots:
     void onGuideSkipClicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -111,6 +117,18 @@ private:
     void paintStep(QPainter& painter, const QRegion& area);
     // Draws the pieces of the current step when they are out of date.
     void layPieces(const GuideStepInfo& step);
+    // Where the step draws more than the plain dim: its highlights with
+    // the pixel their outlines reach beyond them, and their pictures.
+    QRegion decoratedArea(const GuideStepInfo& step) const;
+    // Covers each meter of the window that shows whole in the plain dim
+    // of the current step with a shade; the shades in place stay.
+    void layShades();
+    // Whether every shade still lies over its meter as the meter shows.
+    bool shadesFit() const;
+    // The part of the widget that shows in the host, clipped by the
+    // widgets it lies in, and its top-left; empty when it is hidden or
+    // not opaque, or when a widget (other than the host) stands over it.
+    QRect shownArea(const QWidget& widget, QPoint* at) const;
     // The dim layer with the holes, the outlines and the pictures, as a
     // whole paint of the step draws them.
     void drawDecorations(QPainter& painter, const GuideStepInfo& step);
@@ -126,4 +144,5 @@ private:
     QRegion mDecorated;
     int mPiecesStep = -1;
     qreal mPiecesRatio = 0;
+    QList<GuideShade*> mShades;
 };

@@ -1,10 +1,14 @@
 // The tour host: step lists and the language of their texts, moving through
-// the steps, and the dim layer with its holes, outlines and pictures.
+// the steps, the dim layer with its holes, outlines and pictures, and the
+// shades over the window's meters in the plain dim.
 
 #include "app/GlobalFont.h"
+#include "mainwindow/guide/GuideShade.h"
 #include "mainwindow/guide/GuideStepBaseWidget.h"
 #include "mainwindow/guide/ZQ40_PrivateWidget9.h"
 #include "resources/ResourceBundle.h"
+#include "support/InjectedMeterClock.h"
+#include "widgets/meters/VolumeMeterS1M1.h"
 
 #include <QApplication>
 #include <QFile>
@@ -102,6 +106,91 @@ bool addPictureStep(ZQ40_PrivateWidget9& host, const QTemporaryDir& folder)
                  QColor(0, 200, 0));
     return true;
 }
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A dark console of meters under a host of its size, on a step that
+// highlights the first meter and stands its bubble at (400, 200):
+//   highlighted  (20, 20) in the hole;
+//   plain        (200, 20) in the plain dim;
+//   clipped      (0, 0) of a 40 x 100 box at (100, 20), which cuts it;
+//   covered      (300, 20) under a widget laid over it;
+//   seeThrough   (600, 20) with a background that is not opaque;
+//   underBubble  (420, 210) under the bubble.
+struct MeterConsole
+{
+    MeterConsole()
+    {
+        window.resize(700, 400);
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(40, 40, 40));
+        window.setPalette(palette);
+        box.setGeometry(100, 20, 40, 100);
+        const std::pair<VolumeMeterS1M1*, QRect> places[] = {
+            {&highlighted, QRect(20, 20, 40, 200)}, {&plain, QRect(200, 20, 40, 200)},
+            {&clipped, QRect(0, 0, 40, 200)},       {&covered, QRect(300, 20, 40, 200)},
+            {&seeThrough, QRect(600, 20, 40, 200)}, {&underBubble, QRect(420, 210, 40, 100)}};
+        for (const auto& [meter, place] : places) {
+            meter->setGeometry(place);
+            meter->setLevelLeft(-120);
+        }
+        cover.setGeometry(310, 100, 60, 20);
+        seeThrough.setBackgroundColor(QColor(22, 22, 22, 200));
+        host = hostWithSteps(0, &window);
+        host->setGeometry(window.rect());
+        const QList<GuideHighlight> hole{{QRect(15, 15, 50, 210), 0, true, true, 4, QString(), QRect()}};
+        host->addStep(both("t", "t"), {both("x", "x")}, QPoint(400, 200), 1, -1, hole);
+        host->addStep(both("t", "t"), {both("x", "x")}, QPoint(400, 200), 1, -1,
+                      QList<GuideHighlight>{{QRect(195, 15, 50, 210), 0, true, true, 4, QString(), QRect()}});
+        window.show();
+    }
+
+    QList<GuideShade*> shades() const { return host->findChildren<GuideShade*>(); }
+    GuideShade* shadeOf(const QWidget& meter) const
+    {
+        for (GuideShade* shade : shades()) {
+            if (shade->meter() == &meter) {
+                return shade;
+            }
+        }
+        return nullptr;
+    }
+    // The window as it shows with the host hidden, dimmed over the area.
+    QImage dimmedWithoutHost(const QRect& area)
+    {
+        host->hide();
+        QImage image = window.grab().toImage();
+        host->show();
+        QPainter painter(&image);
+        painter.fillRect(area, QColor(0, 0, 0, 165));
+        return image.copy(area);
+    }
+
+    QWidget window;
+    VolumeMeterS1M1 highlighted{&window};
+    VolumeMeterS1M1 plain{&window};
+    QWidget box{&window};
+    VolumeMeterS1M1 clipped{&box};
+    VolumeMeterS1M1 covered{&window};
+    QWidget cover{&window};
+    VolumeMeterS1M1 seeThrough{&window};
+    VolumeMeterS1M1 underBubble{&window};
+    std::unique_ptr<ZQ40_PrivateWidget9> host;
+};
 
 } // namespace
 
@@ -308,6 +397,76 @@ private slots:
             }
         }
         QCOMPARE(parts, whole);
+    }
+
+    // Meters that show whole in the plain dim get a shade: it shows them
+    // as the dim would, takes their repaints and lets clicks go to the host.
+    void shadesOverMetersInThePlainDim()
+    {
+        InjectedMeterClock clock;
+        MeterConsole console;
+        start(*console.host);
+        QVERIFY(QTest::qWaitForWindowExposed(&console.window));
+        QVERIFY(console.host->mGuideStepWidget->geometry().intersects(console.underBubble.geometry()));
+
+        QCOMPARE(console.shades().size(), 2);
+        GuideShade* plain = console.shadeOf(console.plain);
+        GuideShade* clipped = console.shadeOf(console.clipped);
+        QVERIFY(plain && clipped);
+        QCOMPARE(plain->geometry(), QRect(200, 20, 40, 200));
+        QCOMPARE(clipped->geometry(), QRect(100, 20, 40, 100));
+
+        // The same pixels as the meter under the dim, cut or whole.
+        for (const QRect& area : {plain->geometry(), clipped->geometry()}) {
+            QCOMPARE(console.window.grab(area).toImage(), console.dimmedWithoutHost(area));
+        }
+        // A click over a shade goes to the host, as over the dim.
+        QVERIFY(console.host->isAncestorOf(console.window.childAt(QPoint(220, 100))));
+
+        // A new level repaints the shade; the picture follows.
+        PaintCounter counter(*plain);
+        console.plain.setLevelLeft(-30);
+        clock.pass(MeterClock::kPeriodMs);
+        QTRY_VERIFY(counter.paints > 0);
+        QCOMPARE(console.window.grab(plain->geometry()).toImage(), console.dimmedWithoutHost(plain->geometry()));
+
+        // A step that highlights the meter takes its shade away.
+        console.host->onGuideNextClicked();
+        QVERIFY(!console.shadeOf(console.plain));
+        QVERIFY(console.shadeOf(console.highlighted));
+
+        // The end takes every shade away; the meter repaints itself again.
+        console.host->onGuideSkipClicked();
+        QVERIFY(console.shades().isEmpty());
+        QCoreApplication::processEvents();
+        PaintCounter meterPaints(console.highlighted);
+        console.highlighted.setLevelLeft(-20);
+        clock.pass(MeterClock::kPeriodMs);
+        QTRY_VERIFY(meterPaints.paints > 0);
+    }
+
+    // A meter that moves, or hides, while the tour runs: its shade follows
+    // before the window next paints.
+    void shadesFollowTheirMeters()
+    {
+        MeterConsole console;
+        start(*console.host);
+        QVERIFY(QTest::qWaitForWindowExposed(&console.window));
+        QVERIFY(console.shadeOf(console.plain));
+
+        console.plain.move(250, 30);
+        QTRY_COMPARE(console.shadeOf(console.plain)->geometry(), QRect(250, 30, 40, 200));
+        QCOMPARE(console.window.grab(QRect(250, 30, 40, 200)).toImage(),
+                 console.dimmedWithoutHost(QRect(250, 30, 40, 200)));
+        // Where the meter was, the plain dim.
+        QCOMPARE(console.window.grab(QRect(200, 20, 40, 200)).toImage(),
+                 console.dimmedWithoutHost(QRect(200, 20, 40, 200)));
+
+        console.box.resize(40, 60);
+        QTRY_COMPARE(console.shadeOf(console.clipped)->geometry(), QRect(100, 20, 40, 60));
+
+        console.plain.hide();
+        QTRY_VERIFY(!console.shadeOf(console.plain));
     }
 
     void picturesLiveWithTheHost()

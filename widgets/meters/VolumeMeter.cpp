@@ -147,13 +147,27 @@ void VolumeMeter::setSolidFill(const QColor& color)
 {
     mSolid = color;
     mPictures.clear();
-    update();
+    redraw(rect());
 }
 
 void VolumeMeter::invalidateFace()
 {
     mFaceDirty = true;
-    update();
+    redraw(rect());
+}
+
+void VolumeMeter::setRepaintTarget(std::function<void(const QRect&)> target)
+{
+    mRepaintTarget = std::move(target);
+}
+
+void VolumeMeter::redraw(const QRect& area)
+{
+    if (mRepaintTarget) {
+        mRepaintTarget(area);
+    } else {
+        update(area);
+    }
 }
 
 // The meter is on the clock only while it has a change to show or a bar
@@ -180,7 +194,7 @@ bool VolumeMeter::advance(qint64 now)
         const Area changed = changedArea(mDrawn);
         mDrawn = drawn();
         for (const QRect& part : changed) {
-            update(part);
+            redraw(part);
         }
     }
     return mModel.falling();
@@ -267,7 +281,7 @@ void VolumeMeter::setProportions(Qt::Orientation orientation, const QList<int>& 
     (orientation == Qt::Horizontal ? mHorizontal : mVertical) = percents;
     QResizeEvent event(size(), size());
     resizeEvent(&event);
-    update();
+    redraw(rect());
 }
 
 const QList<int>& VolumeMeter::proportions(Qt::Orientation orientation) const
@@ -639,13 +653,19 @@ void VolumeMeter::mouseDoubleClickEvent(QMouseEvent* event)
             for (int lamp : mKind.columns[column].clears) {
                 mModel.clearLamp(lamp);
             }
-            update();
+            redraw(rect());
             return;
         }
     }
 }
 
 void VolumeMeter::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    paintArea(painter, event->region());
+}
+
+void VolumeMeter::paintArea(QPainter& painter, const QRegion& area)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -668,8 +688,7 @@ void VolumeMeter::paintEvent(QPaintEvent* event)
         mReadoutInks.clear();
         mOverParts = inkedParts(mOver);
     }
-    mPainting = event->region();
-    QPainter painter(this);
+    mPainting = area;
     prepare(painter);
     painter.drawPixmap(0, 0, mUnder);
     drawLevels(painter);
