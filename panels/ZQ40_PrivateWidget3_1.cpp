@@ -1,5 +1,6 @@
 #include "ZQ40_PrivateWidget3_1.h"
 
+#include "widgets/Restyle.h"
 #include "widgets/selectors/toolbuttons/DropDownButton.h"
 #include "widgets/selectors/toolbuttons/MacMenuStyle.h"
 
@@ -10,18 +11,6 @@
 #include <QWidgetAction>
 
 #include <algorithm>
-
-namespace {
-
-// Layouts are frequent: a style sheet is set only when its text changes.
-void restyle(QWidget& widget, const QString& sheet)
-{
-    if (widget.styleSheet() != sheet) {
-        widget.setStyleSheet(sheet);
-    }
-}
-
-} // namespace
 
 ZQ40_PrivateWidget3_1::ZQ40_PrivateWidget3_1(QWidget* parent)
     : QWidget(parent), mMenu(this), mToolButton(this), mMenuRowSize(2 * width(), height())

@@ -1,6 +1,7 @@
 #include "widgets/sliders/FaderLayout.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/Restyle.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -101,7 +102,7 @@ void layOut(QWidget* host, QLineEdit* entry, QSlider* slider, const Sections& se
         GlobalFont::fitPointSize(QFont(entryFont), sample, QRect(QPoint(0, 0), layout.entry.size())));
     shrinkToEntry(entryFont, sample, entry, layout.entry.size());
     entry->setFont(entryFont);
-    entry->setStyleSheet(entryStyle(host->width()));
+    restyle(entry, entryStyle(host->width()));
 }
 
 void shrinkToEntry(QFont& font, const QString& sample, const QLineEdit* entry, const QSize& size)

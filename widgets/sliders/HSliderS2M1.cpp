@@ -1,6 +1,7 @@
 #include "widgets/sliders/HSliderS2M1.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/Restyle.h"
 
 #include <QLineEdit>
 #include <QSlider>
@@ -31,6 +32,6 @@ void HSliderS2M1::resizeEvent(QResizeEvent*)
     const int fitted = GlobalFont::fitPointSize(QFont(mFont), mLineEdit->text(), QRect(QPoint(0, 0), entry.size()));
     mFont.setPointSize(int(fitted * 0.8));
     mLineEdit->setFont(mFont);
-    mLineEdit->setStyleSheet(FaderLayout::entryStyle(width));
-    mSlider->setStyleSheet(sliderStyle(slider.height()));
+    restyle(mLineEdit, FaderLayout::entryStyle(width));
+    restyle(mSlider, sliderStyle(slider.height()));
 }

@@ -1,5 +1,7 @@
 #include "widgets/sliders/VSliderS1M1.h"
 
+#include "widgets/Restyle.h"
+
 #include <QSlider>
 
 VSliderS1M1::VSliderS1M1(QWidget* parent) : WholeDbFader(Qt::Vertical, QStringLiteral("0"), parent) {}
@@ -7,5 +9,5 @@ VSliderS1M1::VSliderS1M1(QWidget* parent) : WholeDbFader(Qt::Vertical, QStringLi
 void VSliderS1M1::resizeEvent(QResizeEvent*)
 {
     FaderLayout::layOut(this, mLineEdit, mSlider, mSections, mFont, QStringLiteral("+9.0"));
-    mSlider->setStyleSheet(FaderLayout::sliderStyle(mSlider->width()));
+    restyle(mSlider, FaderLayout::sliderStyle(mSlider->width()));
 }

@@ -1,5 +1,6 @@
 #include "widgets/sliders/VSliderS1M2.h"
 
+#include "widgets/Restyle.h"
 #include "widgets/SharedPatternValidator.h"
 
 #include <QDebug>
@@ -210,5 +211,5 @@ bool VSliderS1M2::eventFilter(QObject* watched, QEvent* event)
 void VSliderS1M2::resizeEvent(QResizeEvent*)
 {
     FaderLayout::layOut(this, mLineEdit, mSlider, mSections, mFont, QStringLiteral("+9.0"));
-    mSlider->setStyleSheet(FaderLayout::sliderStyle(mSlider->width()));
+    restyle(mSlider, FaderLayout::sliderStyle(mSlider->width()));
 }

@@ -1,5 +1,7 @@
 #include "widgets/sliders/VSliderS1M3.h"
 
+#include "widgets/Restyle.h"
+
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QSlider>
@@ -62,5 +64,5 @@ void VSliderS1M3::relayout()
 void VSliderS1M3::resizeEvent(QResizeEvent*)
 {
     FaderLayout::layOut(this, mLineEdit, mSlider, mSections, mFont, QStringLiteral("100%"));
-    mSlider->setStyleSheet(FaderLayout::imageHandleSliderStyle(mSlider->width(), mHandleImage, mHandleHeightRatio));
+    restyle(mSlider, FaderLayout::imageHandleSliderStyle(mSlider->width(), mHandleImage, mHandleHeightRatio));
 }
