@@ -4,6 +4,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <limits>
+
 void paintOnPoolThread(const std::function<void()>& job)
 {
     QThreadPool* pool = QThreadPool::globalInstance();
@@ -11,14 +13,15 @@ void paintOnPoolThread(const std::function<void()>& job)
         job();
         return;
     }
+    // Never drawn here, where Qt would spread the spans over the pool: when
+    // every pool thread is busy (for a moment after Qt's own fills, say),
+    // the job goes first to the next one free.
     QSemaphore done;
-    const bool started = pool->tryStart([&job, &done] {
-        job();
-        done.release();
-    });
-    if (!started) {
-        job();
-        return;
-    }
+    pool->start(
+        [&job, &done] {
+            job();
+            done.release();
+        },
+        std::numeric_limits<int>::max());
     done.acquire();
 }

@@ -9,8 +9,12 @@
 // the drawing itself, in time and in CPU. A picture drawn by one pool thread
 // draws every span where it is.
 //
-// Runs job on a thread of the global pool and waits for it; runs it here
-// when no pool thread is free or this thread is a pool thread already. The
-// job draws into QImages of its own and reads nothing the caller changes
-// meanwhile: the caller is blocked until it ends.
+// Runs job on a thread of the global pool, first in line for the next free
+// one when all are busy, and waits for it; runs it here when this thread is
+// a pool thread already.
+// Either way its spans are drawn where they are: a picture drawn with them
+// spread over the pool differs from one drawn in one thread by a few
+// rounding steps where translucent layers meet. The job draws into QImages
+// of its own and reads nothing the caller changes meanwhile: the caller is
+// blocked until it ends.
 void paintOnPoolThread(const std::function<void()>& job);

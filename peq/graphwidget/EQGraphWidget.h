@@ -394,9 +394,16 @@ public:
     QRegion plotRegion() const;
     // Renders the static layer and rebuilds the curve layers when due.
     void ensurePaintCaches();
+    // Takes the static layer's place, size and ratio as current.
+    void noteStaticLayer();
+    // The static layer as a picture of its own, for the GPU path to upload.
     void renderStaticLayer();
+    // Draws the static layer (grid and gain labels) in widget coordinates,
+    // clipped to where noteStaticLayer() placed it.
+    void paintStaticLayer(QPainter& painter) const;
     void rebuildCurveLayers();
-    // The software frame's picture of the band visuals and plain curves.
+    // The software frame's picture: the static layer with the band visuals
+    // and plain curves over it.
     void renderCurveLayers();
     // The filtered response among the stroke layers, null when hidden.
     const StrokeLayer* filteredStrokeLayer() const;
@@ -643,7 +650,9 @@ private:
     mutable FilteredResponseCache filteredCache;
     mutable BandResponseCache responseCache; // the summed curves' band responses
 
-    // Paint caches.
+    // Paint caches. The static layer has a picture of its own on the GPU
+    // path only (until uploaded); the software frame draws it into the
+    // curve layers' picture.
     QPixmap backgroundPixmap;
     QRectF backgroundCacheRect;
     double backgroundDpr = 0.0;

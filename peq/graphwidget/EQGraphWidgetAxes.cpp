@@ -50,25 +50,38 @@ QRegion tiledStrip(const QRectF& strip, bool vertical)
 
 } // namespace
 
-void EQGraphWidget::renderStaticLayer()
+void EQGraphWidget::noteStaticLayer()
 {
-    ++staticLayerRenders;
-    backgroundUploaded = false;
     const QRectF area = backgroundRect();
     backgroundCacheRect = area;
     backgroundPixelSize = QSize(std::max(int(std::ceil(area.width())), 1), std::max(int(std::ceil(area.height())), 1));
-    const double ratio = devicePixelRatioF();
-    backgroundDpr = ratio;
+    backgroundDpr = devicePixelRatioF();
+    backgroundDirty = false;
+}
+
+void EQGraphWidget::renderStaticLayer()
+{
+    noteStaticLayer();
+    ++staticLayerRenders;
+    backgroundUploaded = false;
+    const QRectF area = backgroundCacheRect;
+    const double ratio = backgroundDpr;
     backgroundPixmap =
         QPixmap(qRound(backgroundPixelSize.width() * ratio), qRound(backgroundPixelSize.height() * ratio));
     backgroundPixmap.setDevicePixelRatio(ratio);
     backgroundPixmap.fill(Qt::transparent);
 
     QPainter painter(&backgroundPixmap);
+    painter.translate(-area.topLeft());
+    paintStaticLayer(painter);
+}
+
+void EQGraphWidget::paintStaticLayer(QPainter& painter) const
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(-area.topLeft());
-    painter.setClipRect(area, Qt::ReplaceClip);
+    painter.setClipRect(backgroundCacheRect, Qt::ReplaceClip);
     const QRectF plot = plotRect();
     for (const double hz : kMajorFrequencies) {
         const double x = xForFrequency(hz);
@@ -87,8 +100,7 @@ void EQGraphWidget::renderStaticLayer()
         painter.setPen(kLabelColour);
         painter.drawText(gainLabelRect(y), Qt::AlignRight | Qt::AlignVCenter, QString::number(db, 'f', 0));
     }
-    painter.end();
-    backgroundDirty = false;
+    painter.restore();
 }
 
 std::vector<FrequencyLabel> EQGraphWidget::frequencyAxisLabels() const

@@ -103,21 +103,21 @@ double EQGraphWidget::preampCurveOffset() const
 
 void EQGraphWidget::paintSoftwareFrame(QPainter& painter, const QRegion& dirty)
 {
-    if (backgroundPixmap.isNull()) {
-        backgroundDirty = true;
-    }
     ensurePaintCaches();
     setupPainter(painter, dirty);
     painter.fillRect(rect(), kBackground);
+    // Until the GPU path gives up, the static layer has a picture of its own.
     if (!backgroundPixmap.isNull()) {
         painter.drawPixmap(backgroundCacheRect.topLeft(), backgroundPixmap);
     }
     const QRectF plot = plotRect();
     const QRegion plotArea = plotRegion();
 
+    // The curves in the picture keep to the plot; the static layer around it
+    // holds the gain labels.
+    painter.drawImage(QPointF(0, 0), composeCurveFrame());
     painter.save();
     painter.setClipRect(plot, Qt::IntersectClip);
-    painter.drawImage(QPointF(0, 0), composeCurveFrame());
     EQGraphHoverController(this).paintInfluences(&painter);
     painter.restore();
 
@@ -200,8 +200,19 @@ void EQGraphWidget::paintOverlayImage()
 
 void EQGraphWidget::ensurePaintCaches()
 {
-    if (backgroundDirty || backgroundRect() != backgroundCacheRect || !sameRatio(devicePixelRatioF(), backgroundDpr) ||
-        (!backgroundUploaded && backgroundPixmap.isNull())) {
+    const bool staticDue =
+        backgroundDirty || backgroundRect() != backgroundCacheRect || !sameRatio(devicePixelRatioF(), backgroundDpr);
+    if (cpuRendering) {
+        // The static layer lies under the curves in their picture: a window-
+        // sized picture of its own would cost as much memory, and its few
+        // lines and labels draw in a fraction of the curves' time.
+        backgroundPixmap = QPixmap();
+        if (staticDue) {
+            noteStaticLayer();
+            curveCacheStale = true;
+            curveBaseDirty = true;
+        }
+    } else if (staticDue || (!backgroundUploaded && backgroundPixmap.isNull())) {
         renderStaticLayer();
     }
     if (curveCacheDirty || curveCacheFullDirty) {
@@ -217,13 +228,13 @@ void EQGraphWidget::ensurePaintCaches()
 void EQGraphWidget::renderCurveLayers()
 {
     // The band visuals and plain curves change only with a rebuild: the
-    // software frame draws them from one picture. While a band is dragged
-    // the filtered response (drawn last) changes without what lies below it:
-    // that part is then a picture of its own, kept while its curves are. At
-    // rest it would double the window-sized picture for nothing, so
-    // everything goes into the one picture and the part below is let go.
-    // Both are drawn by a pool thread, which keeps Qt from spreading their
-    // many thin spans over the pool.
+    // software frame draws them, over the static layer, from one picture.
+    // While a band is dragged the filtered response (drawn last) changes
+    // without what lies below it: that part is then a picture of its own,
+    // kept while its curves are. At rest it would double the window-sized
+    // picture for nothing, so everything goes into the one picture and the
+    // part below is let go. The curves are drawn by a pool thread, which
+    // keeps Qt from spreading their many thin spans over the pool.
     const double ratio = devicePixelRatioF();
     const QSize pixels(std::max(int(std::ceil(width() * ratio)), 1), std::max(int(std::ceil(height() * ratio)), 1));
     const QRectF plot = plotRect();
@@ -250,11 +261,18 @@ void EQGraphWidget::renderCurveLayers()
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(plot);
     };
+    QImage& below = keepBase ? curveBaseImage : curveCacheImage;
+    if (baseDue) {
+        // The static layer first, here: its labels take this thread's fonts.
+        reuseImage(below, pixels);
+        below.fill(Qt::transparent);
+        below.setDevicePixelRatio(ratio);
+        QPainter painter(&below);
+        paintStaticLayer(painter);
+        ++staticLayerRenders;
+    }
     paintOnPoolThread([&] {
-        QImage& below = keepBase ? curveBaseImage : curveCacheImage;
         if (baseDue) {
-            reuseImage(below, pixels);
-            below.fill(Qt::transparent);
             QPainter painter;
             begin(below, painter);
             for (const BandPaint& band : bands) {

@@ -111,6 +111,8 @@ struct EQGraphWidgetProbe
         return w.curveCacheImage;
     }
     static quint64 curveBaseRenders(const EQGraphWidget& w) { return w.curveBaseRenders; }
+    // Whether the static layer is held as a picture of its own.
+    static bool holdsStaticPicture(const EQGraphWidget& w) { return !w.backgroundPixmap.isNull(); }
     // Whether the picture below the filtered response is held apart.
     static bool holdsCurveBase(const EQGraphWidget& w) { return !w.curveBaseImage.isNull(); }
     static void setHoverReadout(EQGraphWidget& w, const QPointF& pos) { w.hoverReadoutPos = pos; }

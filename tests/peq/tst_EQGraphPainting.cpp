@@ -57,7 +57,8 @@ class tst_EQGraphPainting : public QObject
 private slots:
     // Hover and selection redraw from the current state; geometry, range
     // and ratio render the static layer again; band and view changes
-    // rebuild the curve layers; each once.
+    // rebuild the curve layers, and draw their picture again with the
+    // static layer under it; each once.
     void rebuildRules()
     {
         RecordingGraph graph;
@@ -81,8 +82,8 @@ private slots:
             {"resize", [&] { graph.resize(820, 500); }, 1, 1},
             {"range", [&] { graph.setGainRange(30); }, 1, 1},
             {"ratio", [&] { EQGraphWidgetProbe::setStaticLayerRatio(graph, 2.0); }, 1, 0},
-            {"band", [&] { graph.applyBandEdit(0, makeBand(Calc::Peak, 120, 5, 1)); }, 0, 1},
-            {"view flag", [&] { graph.setFilteredFrVisible(false); }, 0, 1},
+            {"band", [&] { graph.applyBandEdit(0, makeBand(Calc::Peak, 120, 5, 1)); }, 1, 1},
+            {"view flag", [&] { graph.setFilteredFrVisible(false); }, 1, 1},
         };
         for (const Change& change : changes) {
             change.apply();
@@ -257,6 +258,17 @@ private slots:
         const int three = brightness(image.pixel(x, int(graph.yForGain(3))));
         const int plain = brightness(image.pixel(x, int(graph.yForGain(1.5))));
         QVERIFY2(zero > three && three > plain, qPrintable(QString("%1 %2 %3").arg(zero).arg(three).arg(plain)));
+        // The gain labels left of the plot come with the curve layers'
+        // picture: no picture of the static layer is held beside it.
+        const QImage label = image.copy(graph.gainLabelRect(graph.yForGain(0)).toAlignedRect());
+        int brightest = 0;
+        for (int y = 0; y < label.height(); ++y) {
+            for (int x = 0; x < label.width(); ++x) {
+                brightest = std::max(brightest, brightness(label.pixel(x, y)));
+            }
+        }
+        QVERIFY2(brightest > 200, qPrintable(QString::number(brightest)));
+        QVERIFY(!EQGraphWidgetProbe::holdsStaticPicture(graph));
     }
 
     void readouts()
