@@ -1,3 +1,5 @@
+#include "TestPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>

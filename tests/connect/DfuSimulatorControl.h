@@ -2,6 +2,7 @@
 // loader and reaches its TLDFUSIM_ control functions.
 #pragma once
 
+#include "TestPaths.h"
 #include "connect/TLDfuApi.h"
 #include "platform/tlusbdfu/tlusbdfusim.h"
 

@@ -4,6 +4,7 @@
 // shelves in their Q form, low-pass and high-pass at 48 kHz as complex
 // transfer functions). When Debian's python3-scipy was found at configure
 // time, a second check hands the same bands to scipy.signal.freqz.
+#include "TestPaths.h"
 #include "peq/engine/EQCurveCalculator.h"
 
 #include "PeqTestSupport.h"

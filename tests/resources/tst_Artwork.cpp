@@ -2,6 +2,7 @@
 // resource bundle at the size its widgets lay out by, whether it is drawn at
 // build time or an SVG file of the project.
 
+#include "TestPaths.h"
 #include "resources/artwork/ConsoleArtTable.h"
 #include "resources/artwork/DialArtTable.h"
 #include "resources/artwork/EffectUnitArtTable.h"

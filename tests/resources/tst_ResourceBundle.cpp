@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "resources/ResourceBundle.h"
 
 #include <QDirIterator>

@@ -1,6 +1,8 @@
 // Which tests a run of CTest in this build takes: a plain run takes the tests
 // and leaves the benchmarks and fuzzers out; asking for them by configuration
 // adds them and nothing else.
+#include "TestPaths.h"
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
