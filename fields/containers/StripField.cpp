@@ -96,6 +96,7 @@ StripField::StripField(Shape shape, QWidget* parent)
     }
     connect(&mWidgetAddition, &ButtonBoxS1M1::attributeChanged, this, &StripField::in_mWidgetAddition_attributeChanged,
             Qt::UniqueConnection);
+    followOpacity();
 }
 
 StripField::~StripField() = default;
@@ -125,6 +126,7 @@ StripField& StripField::setTitleHeight(float percent)
 StripField& StripField::setBackgroundColor(const QColor& color)
 {
     mColorBackground = color;
+    followOpacity();
     relayout();
     return *this;
 }
@@ -437,6 +439,24 @@ void StripField::styleVerticalScrollBar(int band)
                                ? QString::fromLatin1(kVerticalHandleShown).arg(0.1 * band)
                                : QString::fromLatin1(kVerticalHandleHidden);
     restyle(mScrollArea.verticalScrollBar(), groove + handle);
+}
+
+// An opaque background covers every pixel of the field, so a repaint inside
+// it (a strip's meter) repaints nothing of the window under it.
+void StripField::followOpacity()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, mColorBackground.alpha() == 255);
+}
+
+// The field's own sheet clears the opaque flag when it polishes the field:
+// it is set again after.
+bool StripField::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        followOpacity();
+    }
+    return handled;
 }
 
 void StripField::paintEvent(QPaintEvent* event)

@@ -97,6 +97,7 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
     // The title row after the title label: lays out what follows the label
     // (the mixer's tabs) and gives its right end, which the panel reaches.
@@ -139,6 +140,7 @@ private:
     int placeStrips(int x, int top, int height, int spacing, int rightMargin);
     void styleScrollBar(double band, int sideMargin, bool handle, const QString& groove);
     void styleVerticalScrollBar(int band);
+    void followOpacity();
 
     const Shape mShape;
     QFont mFont;

@@ -20,7 +20,14 @@ GuideShade::GuideShade(VolumeMeter& meter, const QRect& area, QPoint meterAt, QW
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(area);
-    meter.setRepaintTarget([this](const QRect& part) { update(part.translated(mMeterAt)); });
+    meter.setRepaintTarget([this, &meter](const QRect& part) {
+        const QRect shown = part.translated(mMeterAt);
+        update(shown);
+        // What the shade leaves of the meter shows under the host.
+        if (!rect().contains(shown)) {
+            meter.update(part);
+        }
+    });
 }
 
 GuideShade::~GuideShade()

@@ -379,9 +379,17 @@ QRect ZQ40_PrivateWidget9::shownArea(const QWidget& widget, QPoint* at) const
         const QObjectList& siblings = outer->children();
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(inner)) + 1; i < siblings.size(); ++i) {
             const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
-            if (above && above != this && !above->isWindow() && above->isVisible() &&
-                above->geometry().intersects(area)) {
-                return {};
+            if (!above || above == this || above->isWindow() || !above->isVisible() ||
+                !above->geometry().intersects(area)) {
+                continue;
+            }
+            // A widget over a part of it leaves the largest rectangle of the rest.
+            const QRegion rest = QRegion(area).subtracted(above->geometry());
+            area = QRect();
+            for (const QRect& part : rest) {
+                if (qint64(part.width()) * part.height() > qint64(area.width()) * area.height()) {
+                    area = part;
+                }
             }
         }
     }

@@ -125,9 +125,9 @@ private:
     void layShades();
     // Whether every shade still lies over its meter as the meter shows.
     bool shadesFit() const;
-    // The part of the widget that shows in the host, clipped by the
-    // widgets it lies in, and its top-left; empty when it is hidden or
-    // not opaque, or when a widget (other than the host) stands over it.
+    // The widget's largest rectangle that shows in the host, clipped by
+    // the widgets it lies in and clear of those laid over it (the host
+    // aside), and its top-left; empty when it is hidden or not opaque.
     QRect shownArea(const QWidget& widget, QPoint* at) const;
     // The dim layer with the holes, the outlines and the pictures, as a
     // whole paint of the step draws them.

@@ -267,7 +267,10 @@ void ZQ40_PrivateWidget1::buildForm()
     label(f.widget3, "labelFxIn", QStringLiteral("FX IN"));
     label(f.widget3, "labelFxOut", QStringLiteral("FX OUT"));
     f.meter = make<VolumeMeterS1M3>(f.widget3, "widgetVolumeMeter");
-    f.meter->setBackgroundColor(Qt::transparent);
+    // The FX field's colour, which would show through the meter: painted
+    // by the meter, it makes the meter opaque, so a repaint of its levels
+    // draws the meter alone rather than every widget under it.
+    f.meter->setBackgroundColor(QColor(31, 31, 31));
     f.meter->setHorizontalProportions(6, 15, 6, 6, 20);
     f.meter->setVerticalProportions(2, 2, 96, 0);
     f.meter->setScaleTicksHidden(true);

@@ -7,6 +7,7 @@
 #include "fields/containers/FieldOriginBase3.h"
 #include "resources/ResourceBundle.h"
 #include "support/TestStrips.h"
+#include "widgets/indicators/PaintCounter.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -295,6 +296,41 @@ private slots:
         QCOMPARE(field.titleRect().height(), 40);
         QCOMPARE(unit->geometry(), QRect(9, 2, int(100 * (435.0f / 276.0f)), 435));
         QCOMPARE(second->x(), 9 + unit->width() + 12);
+    }
+
+    // A field with an opaque background covers every pixel it owns, so a
+    // strip repainting inside it repaints nothing of the window under it,
+    // also after its own sheet and a window sheet polished it; a see-through
+    // background gives the window's paint back.
+    void opaqueFieldKeepsRepaintsInside()
+    {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QWidget { color: white; }"));
+        auto* field = new FieldOriginBase3(&window);
+        field->setFont(GlobalFont::font()).setTitle("INPUT");
+        field->setBackgroundColor(QColor(18, 19, 23));
+        auto* unit = new TestOriginStrip("IN 1", QSize(100, 276));
+        field->setWidgetList({unit});
+        field->setVisibleList({"IN 1"});
+        window.resize(640, 320);
+        field->resize(600, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(field->testAttribute(Qt::WA_OpaquePaintEvent));
+
+        PaintCounter windowPaints(&window);
+        PaintCounter unitPaints(unit);
+        unit->update(QRect(10, 10, 20, 20));
+        QCOMPARE(unitPaints.paints(), 1);
+        QCOMPARE(windowPaints.paints(), 0);
+
+        field->setBackgroundColor(QColor(18, 19, 23, 128));
+        QVERIFY(!field->testAttribute(Qt::WA_OpaquePaintEvent));
+        unitPaints.flush();
+        windowPaints.flush();
+        unit->update(QRect(10, 10, 20, 20));
+        QCOMPARE(unitPaints.paints(), 1);
+        QCOMPARE(windowPaints.paints(), 1);
     }
 
     void gameScrollBarIsStyledATurnLater()

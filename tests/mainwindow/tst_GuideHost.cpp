@@ -127,7 +127,8 @@ protected:
 //   highlighted  (20, 20) in the hole;
 //   plain        (200, 20) in the plain dim;
 //   clipped      (0, 0) of a 40 x 100 box at (100, 20), which cuts it;
-//   covered      (300, 20) under a widget laid over it;
+//   covered      (300, 20) under a widget laid over rows 80 to 99;
+//   edged        (520, 20) under a widget laid over the right half of its last 40 rows;
 //   seeThrough   (600, 20) with a background that is not opaque;
 //   underBubble  (420, 210) under the bubble.
 struct MeterConsole
@@ -143,12 +144,19 @@ struct MeterConsole
         const std::pair<VolumeMeterS1M1*, QRect> places[] = {
             {&highlighted, QRect(20, 20, 40, 200)}, {&plain, QRect(200, 20, 40, 200)},
             {&clipped, QRect(0, 0, 40, 200)},       {&covered, QRect(300, 20, 40, 200)},
-            {&seeThrough, QRect(600, 20, 40, 200)}, {&underBubble, QRect(420, 210, 40, 100)}};
+            {&seeThrough, QRect(600, 20, 40, 200)}, {&underBubble, QRect(420, 210, 40, 100)},
+            {&edged, QRect(520, 20, 40, 160)}};
         for (const auto& [meter, place] : places) {
             meter->setGeometry(place);
             meter->setLevelLeft(-120);
         }
-        cover.setGeometry(310, 100, 60, 20);
+        for (auto [widget, place] : {std::pair{&cover, QRect(310, 100, 60, 20)}, {&ledge, QRect(540, 140, 40, 50)}}) {
+            widget->setGeometry(place);
+            widget->setAutoFillBackground(true);
+            QPalette red = widget->palette();
+            red.setColor(QPalette::Window, Qt::red);
+            widget->setPalette(red);
+        }
         seeThrough.setBackgroundColor(QColor(22, 22, 22, 200));
         host = hostWithSteps(0, &window);
         host->setGeometry(window.rect());
@@ -189,6 +197,8 @@ struct MeterConsole
     QWidget cover{&window};
     VolumeMeterS1M1 seeThrough{&window};
     VolumeMeterS1M1 underBubble{&window};
+    VolumeMeterS1M1 edged{&window};
+    QWidget ledge{&window};
     std::unique_ptr<ZQ40_PrivateWidget9> host;
 };
 
@@ -409,25 +419,40 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&console.window));
         QVERIFY(console.host->mGuideStepWidget->geometry().intersects(console.underBubble.geometry()));
 
-        QCOMPARE(console.shades().size(), 2);
+        // Each shade covers the largest part of its meter that shows; the
+        // rest of the meter stays under the host.
+        QCOMPARE(console.shades().size(), 4);
         GuideShade* plain = console.shadeOf(console.plain);
         GuideShade* clipped = console.shadeOf(console.clipped);
-        QVERIFY(plain && clipped);
+        GuideShade* edged = console.shadeOf(console.edged);
+        GuideShade* covered = console.shadeOf(console.covered);
+        QVERIFY(plain && clipped && edged && covered);
         QCOMPARE(plain->geometry(), QRect(200, 20, 40, 200));
         QCOMPARE(clipped->geometry(), QRect(100, 20, 40, 100));
+        QCOMPARE(edged->geometry(), QRect(520, 20, 40, 120));
+        QCOMPARE(covered->geometry(), QRect(300, 120, 40, 100));
 
         // The same pixels as the meter under the dim, cut or whole.
-        for (const QRect& area : {plain->geometry(), clipped->geometry()}) {
+        for (const QRect& area :
+             {plain->geometry(), clipped->geometry(), console.edged.geometry(), console.covered.geometry()}) {
             QCOMPARE(console.window.grab(area).toImage(), console.dimmedWithoutHost(area));
         }
         // A click over a shade goes to the host, as over the dim.
         QVERIFY(console.host->isAncestorOf(console.window.childAt(QPoint(220, 100))));
 
-        // A new level repaints the shade; the picture follows.
-        PaintCounter counter(*plain);
+        // A new level repaints the shade, not the meter; the picture
+        // follows. A change that reaches the part of a meter its shade
+        // leaves repaints the meter too.
+        QCoreApplication::processEvents();
+        PaintCounter shadePaints(*plain);
+        PaintCounter meterPaints(console.plain);
+        PaintCounter edgedPaints(console.edged);
         console.plain.setLevelLeft(-30);
+        console.edged.reset();
         clock.pass(MeterClock::kPeriodMs);
-        QTRY_VERIFY(counter.paints > 0);
+        QTRY_VERIFY(shadePaints.paints > 0);
+        QTRY_VERIFY(edgedPaints.paints > 0);
+        QCOMPARE(meterPaints.paints, 0);
         QCOMPARE(console.window.grab(plain->geometry()).toImage(), console.dimmedWithoutHost(plain->geometry()));
 
         // A step that highlights the meter takes its shade away.
@@ -439,10 +464,10 @@ private slots:
         console.host->onGuideSkipClicked();
         QVERIFY(console.shades().isEmpty());
         QCoreApplication::processEvents();
-        PaintCounter meterPaints(console.highlighted);
+        PaintCounter ownPaints(console.highlighted);
         console.highlighted.setLevelLeft(-20);
         clock.pass(MeterClock::kPeriodMs);
-        QTRY_VERIFY(meterPaints.paints > 0);
+        QTRY_VERIFY(ownPaints.paints > 0);
     }
 
     // A meter that moves, or hides, while the tour runs: its shade follows

@@ -25,6 +25,7 @@
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/dials/DialS1M9.h"
+#include "widgets/meters/VolumeMeterS1M3.h"
 #include "widgets/sliders/VSliderS1M1.h"
 
 #include <QPushButton>
@@ -61,6 +62,23 @@ private slots:
         QVERIFY(mReports);
     }
     void cleanupTestCase() { mReports.reset(); }
+
+    // The FX meter paints the colour of the field under it: it is opaque,
+    // so its repaints draw it alone, and looks as it does see-through.
+    void fxMeterLooksSeeThrough()
+    {
+        mReports->showPage(2);
+        MainWindow_ZQ40& w = mReports->window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* meter = w.mEffect->part<VolumeMeterS1M3>("widgetVolumeMeter");
+        QVERIFY(meter->testAttribute(Qt::WA_OpaquePaintEvent));
+        const QRect area(meter->mapTo(&w, QPoint()), meter->size());
+        QVERIFY(!area.isEmpty());
+        const QImage opaque = w.grab(area).toImage();
+        meter->setBackgroundColor(Qt::transparent);
+        QCOMPARE(w.grab(area).toImage(), opaque);
+    }
 
     // One report, one value shown, with each page current; the EQ and
     // dynamics classes do not look at the page, the send effects follow
