@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // Plain values of the EQ graph widget: named repaint regions, the legend,
@@ -328,6 +329,17 @@ struct BandPaint
     const BandLayer* layer = nullptr;
     QColor colour;
     BandVisualStyle style;
+};
+
+// What the software frame draws over the curve layers, below the hover
+// influences: the combined response moved by offset (y), the selected band's
+// highlight, a drag's live combined response and the active band's visual.
+struct CurveOverlays
+{
+    double offset = 0.0;
+    bool selected = false;
+    bool live = false;
+    std::optional<BandPaint> active;
 };
 
 // The clipping band's gradient (top and middle) and edge line alphas at a

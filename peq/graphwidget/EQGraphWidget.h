@@ -405,6 +405,17 @@ public:
     // The software frame's picture: the static layer with the band visuals
     // and plain curves over it.
     void renderCurveLayers();
+    // Whether the software frame keeps that picture (see curvePointerInside).
+    bool keepsCurvePicture() const;
+    void releaseCurvePictures();
+    // The band visuals of the curve layers as they are drawn at rest.
+    std::vector<BandPaint> restingBandPaints() const;
+    // Starts a painter on a picture of the curve layers: the widget's ratio,
+    // antialiased, moved by shift (logical), clipped to the plot.
+    void beginCurvePainter(QImage& image, QPainter& painter, const QTransform& shift) const;
+    // The software frame's curve layers and overlays in bands of rows, each
+    // drawn into a small picture and let go, over the dirty rows.
+    void paintCurveBands(QPainter& painter, const QRegion& dirty);
     // The filtered response among the stroke layers, null when hidden.
     const StrokeLayer* filteredStrokeLayer() const;
     // Whether a band visual shows the band as it is now (values, channel,
@@ -476,6 +487,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -540,6 +552,9 @@ private:
     // The curve layers with what the software frame draws over them below the
     // hover influences.
     const QImage& composeCurveFrame();
+    // The overlays' state, brought up to date here; drawn by any thread.
+    CurveOverlays prepareCurveOverlays();
+    void drawCurveOverlays(QPainter& painter, const CurveOverlays& overlays) const;
     static void paintHalo(QPainter& painter, const QPointF& centre, double radius, double middle, const QColor& inner,
                           const QColor& middleColour);
     void paintNodeGlows(QPainter& painter);
@@ -669,6 +684,10 @@ private:
     bool curveCacheStale = true; // curveCacheImage is kept for its memory
     QImage curveFrameImage;      // curveCacheImage with what goes over it
     QImage curveBaseImage;       // the curve layers below the filtered response, while a band is dragged
+    // The window-sized pictures above are kept only while the pointer is in
+    // the graph or a band is dragged, when hovers, drags and their animations
+    // repaint it often; any other frame draws the curve layers in bands.
+    bool curvePointerInside = false;
     bool curveBaseDirty = true;
     quint64 curveBaseRenders = 0;
     quint64 visualGeneration = 1;

@@ -162,9 +162,17 @@ void EQGraphWidget::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
+void EQGraphWidget::enterEvent(QEnterEvent* event)
+{
+    curvePointerInside = true;
+    QWidget::enterEvent(event);
+}
+
 void EQGraphWidget::leaveEvent(QEvent* event)
 {
-    // Leaving keeps a drag, a live edit and the inline editor.
+    // Leaving keeps a drag, a live edit and the inline editor; the pictures
+    // of the curve layers go with the next frame that is not a drag's.
+    curvePointerInside = false;
     QRegion damage = hoverDamage();
     Card(this).setHoveredControl(Card::NoControl, &damage);
     if (hoveredRangeButton != 0 || pressedRangeButton != 0) {

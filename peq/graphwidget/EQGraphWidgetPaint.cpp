@@ -26,6 +26,15 @@ namespace {
 constexpr double kBypassedBand = 0.42;
 constexpr double kBypassedSelection = 0.4;
 constexpr int kDimAlpha = 120;
+// The columns of one band of a software frame drawn in bands: with its
+// margin a picture of a megabyte or so at the tallest graph, instead of one
+// of the whole widget. Its edges fall on the edges of the 128-pixel slices
+// long outlines are drawn in, at any whole pixel ratio.
+constexpr int kCurveBandColumns = 256;
+// Drawn before a band and left out of the frame: Qt starts its thin lines
+// where they are cut with a partly covered pixel, here rather than in the
+// band. One slice wide, so the slices keep their edges.
+constexpr int kCurveBandMargin = 128;
 
 // A picture of the size, kept when it has that size and nothing shares it:
 // a new one of a few megabytes costs a page fault per 4 KiB on its first
@@ -115,7 +124,11 @@ void EQGraphWidget::paintSoftwareFrame(QPainter& painter, const QRegion& dirty)
 
     // The curves in the picture keep to the plot; the static layer around it
     // holds the gain labels.
-    painter.drawImage(QPointF(0, 0), composeCurveFrame());
+    if (keepsCurvePicture()) {
+        painter.drawImage(QPointF(0, 0), composeCurveFrame());
+    } else {
+        paintCurveBands(painter, dirty);
+    }
     painter.save();
     painter.setClipRect(plot, Qt::IntersectClip);
     EQGraphHoverController(this).paintInfluences(&painter);
@@ -218,11 +231,51 @@ void EQGraphWidget::ensurePaintCaches()
     if (curveCacheDirty || curveCacheFullDirty) {
         rebuildCurveLayers();
     }
-    if (cpuRendering &&
-        (curveCacheStale || curveCacheImage.isNull() || !sameRatio(devicePixelRatioF(), curveCacheDpr) ||
-         curveCacheImage.deviceIndependentSize().toSize() != size())) {
+    if (cpuRendering && !keepsCurvePicture()) {
+        releaseCurvePictures();
+    } else if (cpuRendering &&
+               (curveCacheStale || curveCacheImage.isNull() || !sameRatio(devicePixelRatioF(), curveCacheDpr) ||
+                curveCacheImage.deviceIndependentSize().toSize() != size())) {
         renderCurveLayers();
     }
+}
+
+bool EQGraphWidget::keepsCurvePicture() const
+{
+    // Bands are moved by whole pixels only: at a fractional ratio the frame
+    // keeps its picture.
+    const double ratio = devicePixelRatioF();
+    return curvePointerInside || dragging || ratio != std::floor(ratio);
+}
+
+void EQGraphWidget::releaseCurvePictures()
+{
+    curveCacheImage = QImage();
+    curveFrameImage = QImage();
+    curveBaseImage = QImage();
+    curveCacheStale = true;
+}
+
+std::vector<BandPaint> EQGraphWidget::restingBandPaints() const
+{
+    std::vector<BandPaint> bands;
+    bands.reserve(bandVisuals.size());
+    for (const BandLayer& visual : bandVisuals) {
+        if (const Band* shown = bandAt(visual.band)) {
+            bands.push_back(
+                {&visual, bandColor(visual.band), bandVisualStyle(true, 0.0, shown->bypass ? kBypassedBand : 1.0)});
+        }
+    }
+    return bands;
+}
+
+void EQGraphWidget::beginCurvePainter(QImage& image, QPainter& painter, const QTransform& shift) const
+{
+    image.setDevicePixelRatio(devicePixelRatioF());
+    painter.begin(&image);
+    painter.setTransform(shift);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(plotRect());
 }
 
 void EQGraphWidget::renderCurveLayers()
@@ -245,22 +298,8 @@ void EQGraphWidget::renderCurveLayers()
     }
     const bool baseDue =
         curveBaseDirty || !keepBase || curveBaseImage.size() != pixels || !sameRatio(ratio, curveCacheDpr);
-    std::vector<BandPaint> bands;
-    if (baseDue) {
-        bands.reserve(bandVisuals.size());
-        for (const BandLayer& visual : bandVisuals) {
-            if (const Band* shown = bandAt(visual.band)) {
-                bands.push_back(
-                    {&visual, bandColor(visual.band), bandVisualStyle(true, 0.0, shown->bypass ? kBypassedBand : 1.0)});
-            }
-        }
-    }
-    const auto begin = [&](QImage& image, QPainter& painter) {
-        image.setDevicePixelRatio(ratio);
-        painter.begin(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipRect(plot);
-    };
+    const std::vector<BandPaint> bands = baseDue ? restingBandPaints() : std::vector<BandPaint>();
+    const QTransform still;
     QImage& below = keepBase ? curveBaseImage : curveCacheImage;
     if (baseDue) {
         // The static layer first, here: its labels take this thread's fonts.
@@ -274,7 +313,7 @@ void EQGraphWidget::renderCurveLayers()
     paintOnPoolThread([&] {
         if (baseDue) {
             QPainter painter;
-            begin(below, painter);
+            beginCurvePainter(below, painter, still);
             for (const BandPaint& band : bands) {
                 drawBandVisual(painter, plot, band);
             }
@@ -292,7 +331,7 @@ void EQGraphWidget::renderCurveLayers()
             std::memcpy(curveCacheImage.bits(), curveBaseImage.constBits(), std::size_t(curveBaseImage.sizeInBytes()));
         }
         QPainter painter;
-        begin(curveCacheImage, painter);
+        beginCurvePainter(curveCacheImage, painter, still);
         drawStroke(painter, filtered->path, filtered->pen, filtered->fadeEdges, plot);
     });
     if (baseDue) {
@@ -303,56 +342,152 @@ void EQGraphWidget::renderCurveLayers()
     curveCacheStale = false;
 }
 
+void EQGraphWidget::paintCurveBands(QPainter& painter, const QRegion& dirty)
+{
+    // The same layers and overlays as the picture, drawn the same way into
+    // each band moved left by its edge, so every pixel comes out as from the
+    // picture. Bands are columns: Qt scans outlines row by row from the top
+    // of the clip, and a band of rows would start that scan elsewhere and
+    // round a few edge pixels differently. They start at multiples of their
+    // width, whichever columns are dirty.
+    const QRect area = dirty.boundingRect() & rect();
+    if (area.isEmpty()) {
+        return;
+    }
+    const double ratio = devicePixelRatioF();
+    const QRectF plot = plotRect();
+    const StrokeLayer* filtered = filteredStrokeLayer();
+    const std::vector<BandPaint> bands = restingBandPaints();
+    const CurveOverlays overlays = prepareCurveOverlays();
+    // Qt lays a dash pattern out afresh past the parts of an outline that
+    // lie outside the picture drawn into: a dashed curve is drawn once into
+    // a picture that holds all of it, and laid into each band in its turn,
+    // which gives the pixels its stroke gives.
+    std::vector<std::pair<const StrokeLayer*, QImage>> dashed;
+    std::vector<QPoint> dashedAt;
+    for (const StrokeLayer& stroke : strokeLayers) {
+        if (&stroke != filtered && stroke.pen.style() != Qt::SolidLine) {
+            const double reach = stroke.pen.widthF() + 2.0;
+            const QRect around =
+                stroke.path.controlPointRect().adjusted(-reach, -reach, reach, reach).toAlignedRect() & rect();
+            if (!around.isEmpty()) {
+                dashed.emplace_back(&stroke, QImage(around.size() * int(ratio), QImage::Format_ARGB32_Premultiplied));
+                dashedAt.push_back(around.topLeft());
+            }
+        }
+    }
+    if (!dashed.empty()) {
+        paintOnPoolThread([&] {
+            for (std::size_t i = 0; i < dashed.size(); ++i) {
+                QImage& picture = dashed[i].second;
+                picture.fill(Qt::transparent);
+                QPainter stroke;
+                beginCurvePainter(picture, stroke, QTransform::fromTranslate(-dashedAt[i].x(), -dashedAt[i].y()));
+                drawStroke(stroke, dashed[i].first->path, dashed[i].first->pen, dashed[i].first->fadeEdges, plot);
+            }
+        });
+    }
+    const int rows = std::max(int(std::ceil(height() * ratio)), 1);
+    QImage band(QSize(int((kCurveBandMargin + kCurveBandColumns) * ratio), rows), QImage::Format_ARGB32_Premultiplied);
+    for (int left = area.left() / kCurveBandColumns * kCurveBandColumns; left <= area.right();
+         left += kCurveBandColumns) {
+        const QTransform shift = QTransform::fromTranslate(kCurveBandMargin - left, 0);
+        band.fill(Qt::transparent);
+        band.setDevicePixelRatio(ratio);
+        {
+            QPainter below(&band);
+            below.setTransform(shift);
+            paintStaticLayer(below);
+        }
+        paintOnPoolThread([&] {
+            {
+                QPainter curves;
+                beginCurvePainter(band, curves, shift);
+                for (const BandPaint& visual : bands) {
+                    drawBandVisual(curves, plot, visual);
+                }
+                for (const StrokeLayer& stroke : strokeLayers) {
+                    const auto laid = std::find_if(dashed.begin(), dashed.end(),
+                                                   [&](const auto& entry) { return entry.first == &stroke; });
+                    if (laid != dashed.end()) {
+                        curves.drawImage(dashedAt[std::size_t(laid - dashed.begin())], laid->second);
+                    } else if (&stroke != filtered) {
+                        drawStroke(curves, stroke.path, stroke.pen, stroke.fadeEdges, plot);
+                    }
+                }
+            }
+            if (filtered != nullptr) {
+                QPainter last;
+                beginCurvePainter(band, last, shift);
+                drawStroke(last, filtered->path, filtered->pen, filtered->fadeEdges, plot);
+            }
+            QPainter over;
+            beginCurvePainter(band, over, shift);
+            drawCurveOverlays(over, overlays);
+        });
+        painter.drawImage(QPointF(left, 0), band, QRectF(kCurveBandMargin * ratio, 0, kCurveBandColumns * ratio, rows));
+    }
+}
+
 const QImage& EQGraphWidget::composeCurveFrame()
+{
+    // Built here, drawn by a pool thread onto a copy of the layers.
+    const CurveOverlays overlays = prepareCurveOverlays();
+    if (preampCurves.empty() && !overlays.selected && !overlays.live && !overlays.active) {
+        return curveCacheImage;
+    }
+    paintOnPoolThread([&] {
+        reuseImage(curveFrameImage, curveCacheImage.size());
+        std::memcpy(curveFrameImage.bits(), curveCacheImage.constBits(), std::size_t(curveCacheImage.sizeInBytes()));
+        QPainter painter;
+        beginCurvePainter(curveFrameImage, painter, QTransform());
+        drawCurveOverlays(painter, overlays);
+    });
+    return curveFrameImage;
+}
+
+CurveOverlays EQGraphWidget::prepareCurveOverlays()
 {
     // Over the curve layers, in this order: the combined response at the
     // current preamp, the selected band's highlight, and while a band is
-    // dragged its live combined response and its highlight. Built here, drawn
-    // by a pool thread onto a copy of the layers.
-    const QRectF plot = plotRect();
-    const bool selected = eachFilterVisible && prepareSelectedInfluence();
-    bool live = false;
+    // dragged its live combined response and its highlight.
+    CurveOverlays overlays;
+    overlays.selected = eachFilterVisible && prepareSelectedInfluence();
     if (activeCurveBand >= 0 && dragging) {
         if (!dragVisualsCurrent()) {
             rebuildDragVisuals();
         }
-        live = livePreview.valid && combinedFilterVisible;
+        overlays.live = livePreview.valid && combinedFilterVisible;
     }
-    std::optional<BandPaint> active;
     if (activeCurveBand >= 0 && activeCurveEmphasis > 0.0) {
         refreshActiveBandVisual();
         const Band* shown = hoverBandLayer.valid ? bandAt(hoverBandLayer.band) : nullptr;
         if (shown != nullptr) {
             const bool edited = dragging && editedBands.contains(hoverBandLayer.band);
-            active = BandPaint{&hoverBandLayer, bandColor(hoverBandLayer.band),
-                               bandVisualStyle(edited, activeCurveEmphasis, shown->bypass ? kBypassedBand : 1.0)};
+            overlays.active =
+                BandPaint{&hoverBandLayer, bandColor(hoverBandLayer.band),
+                          bandVisualStyle(edited, activeCurveEmphasis, shown->bypass ? kBypassedBand : 1.0)};
         }
     }
-    if (preampCurves.empty() && !selected && !live && !active) {
-        return curveCacheImage;
+    overlays.offset = preampCurveOffset();
+    return overlays;
+}
+
+void EQGraphWidget::drawCurveOverlays(QPainter& painter, const CurveOverlays& overlays) const
+{
+    const QRectF plot = plotRect();
+    for (const CurveVisual& curve : preampCurves) {
+        drawStroke(painter, curve.path.translated(0, overlays.offset), curve.pen, curve.fadeEdges, plot);
     }
-    const double offset = preampCurveOffset();
-    paintOnPoolThread([&] {
-        reuseImage(curveFrameImage, curveCacheImage.size());
-        std::memcpy(curveFrameImage.bits(), curveCacheImage.constBits(), std::size_t(curveCacheImage.sizeInBytes()));
-        curveFrameImage.setDevicePixelRatio(curveCacheImage.devicePixelRatio());
-        QPainter painter(&curveFrameImage);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipRect(plot);
-        for (const CurveVisual& curve : preampCurves) {
-            drawStroke(painter, curve.path.translated(0, offset), curve.pen, curve.fadeEdges, plot);
-        }
-        if (selected) {
-            paintSelectedInfluence(painter);
-        }
-        if (live) {
-            drawStroke(painter, livePreview.path, roundPen(combinedCurveColor(), 1.45), false, plot);
-        }
-        if (active) {
-            drawBandVisual(painter, plot, *active);
-        }
-    });
-    return curveFrameImage;
+    if (overlays.selected) {
+        paintSelectedInfluence(painter);
+    }
+    if (overlays.live) {
+        drawStroke(painter, livePreview.path, roundPen(combinedCurveColor(), 1.45), false, plot);
+    }
+    if (overlays.active) {
+        drawBandVisual(painter, plot, *overlays.active);
+    }
 }
 
 const StrokeLayer* EQGraphWidget::filteredStrokeLayer() const

@@ -113,6 +113,11 @@ struct EQGraphWidgetProbe
     static quint64 curveBaseRenders(const EQGraphWidget& w) { return w.curveBaseRenders; }
     // Whether the static layer is held as a picture of its own.
     static bool holdsStaticPicture(const EQGraphWidget& w) { return !w.backgroundPixmap.isNull(); }
+    // Whether the software frame holds a window-sized picture of the curve layers.
+    static bool holdsCurvePicture(const EQGraphWidget& w)
+    {
+        return !w.curveCacheImage.isNull() || !w.curveFrameImage.isNull() || !w.curveBaseImage.isNull();
+    }
     // Whether the picture below the filtered response is held apart.
     static bool holdsCurveBase(const EQGraphWidget& w) { return !w.curveBaseImage.isNull(); }
     static void setHoverReadout(EQGraphWidget& w, const QPointF& pos) { w.hoverReadoutPos = pos; }

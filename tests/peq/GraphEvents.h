@@ -1,8 +1,10 @@
 #pragma once
 
 // Real pointer events for the EQ graph tests, sent straight to a widget:
-// moves carry the buttons held, wheels their angle (QTest has no wheel).
+// moves carry the buttons held, wheels their angle (QTest has no wheel),
+// the pointer comes in and goes out.
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -47,6 +49,18 @@ inline void doubleClick(QWidget& w, const QPointF& at)
 inline void wheel(QWidget& w, const QPointF& at, const QPoint& angle, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWheelEvent event(at, w.mapToGlobal(at), QPoint(), angle, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&w, &event);
+}
+
+inline void enter(QWidget& w, const QPointF& at)
+{
+    QEnterEvent event(at, at, w.mapToGlobal(at));
+    QApplication::sendEvent(&w, &event);
+}
+
+inline void leave(QWidget& w)
+{
+    QEvent event(QEvent::Leave);
     QApplication::sendEvent(&w, &event);
 }
 

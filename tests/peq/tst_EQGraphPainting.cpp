@@ -1,5 +1,5 @@
 // The EQ graph's software frame: when its two cached layers are rebuilt, the
-// curve layers and the band highlight style, grid, labels and readouts, the
+// curve layers drawn in bands while the pointer is away, the band highlight style, grid, labels and readouts, the
 // nodes' drag label, the fades on the widget clock, and the dimming of the
 // plot while the EQ is out of effect.
 #include "EQGraphWidgetProbe.h"
@@ -64,6 +64,7 @@ private slots:
         RecordingGraph graph;
         graph.resize(800, 500);
         graph.setSoftwareEqData(threeBands());
+        graphEvents::enter(graph, QPointF(400, 250));
         frame(graph);
         Counts base = counts(graph);
         QCOMPARE(base.statics, 1u);
@@ -110,8 +111,10 @@ private slots:
         graph.setSoftwareEqData(sameInBoth(bands));
         graph.setSourceCurveKind(1);
         graph.setTargetCurveKind(1);
+        graphEvents::enter(graph, QPointF(400, 250));
         const auto matchesFresh = [&](const char* step) {
             EQGraphWidget fresh(nullptr, true);
+            graphEvents::enter(fresh, QPointF(10, 10));
             fresh.resize(graph.size());
             fresh.setSoftwareEqData(graph.currentEqData());
             fresh.setSourceCurveKind(1);
@@ -148,6 +151,59 @@ private slots:
         matchesFresh("the preamp");
         graph.resize(900, 540);
         matchesFresh("the size");
+    }
+
+    // Away from the pointer the frame keeps no window-sized picture: the
+    // curve layers and their overlays are drawn in bands of columns, pixel
+    // for pixel as from the picture, for the whole widget and for a dirty
+    // area across a band edge; the picture is made when the pointer comes in and
+    // let go with the first frame after it leaves.
+    void bandsMatchPicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("combined");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<double>("preamp");
+        QTest::addRow("plain") << QSize(800, 500) << false << -1 << 0.0;
+        QTest::addRow("combined, moved by the preamp") << QSize(800, 500) << true << -1 << 3.0;
+        QTest::addRow("selected band, odd size") << QSize(733, 389) << true << 1 << 0.0;
+    }
+
+    void bandsMatchPicture()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, combined);
+        QFETCH(int, selected);
+        QFETCH(double, preamp);
+        EQGraphWidget graph(nullptr, true);
+        graph.resize(size);
+        graph.setSoftwareEqData(threeBands());
+        graph.setSourceCurveKind(1);
+        graph.setTargetCurveKind(1);
+        graph.setCombinedFilterVisible(combined);
+        graph.setSelectedBand(selected);
+        frame(graph);
+        graph.setPreamp(preamp);
+        const QRegion across(QRect(200, 37, 100, 300)); // columns 200..299 straddle the band edge at 256
+
+        const QImage banded = frame(graph);
+        QImage bandedPart(graph.size(), QImage::Format_ARGB32_Premultiplied);
+        bandedPart.fill(Qt::black);
+        graph.render(&bandedPart, QPoint(), across);
+        QVERIFY(!EQGraphWidgetProbe::holdsCurvePicture(graph));
+
+        graphEvents::enter(graph, QPointF(size.width() / 2, size.height() / 2));
+        const QImage kept = frame(graph);
+        QImage keptPart(graph.size(), QImage::Format_ARGB32_Premultiplied);
+        keptPart.fill(Qt::black);
+        graph.render(&keptPart, QPoint(), across);
+        QVERIFY(EQGraphWidgetProbe::holdsCurvePicture(graph));
+        QVERIFY(banded == kept);
+        QVERIFY(bandedPart == keptPart);
+
+        graphEvents::leave(graph);
+        frame(graph);
+        QVERIFY(!EQGraphWidgetProbe::holdsCurvePicture(graph));
     }
 
     // A preamp change moves the combined curve by the difference until the
