@@ -685,8 +685,8 @@ private:
     QImage curveFrameImage;      // curveCacheImage with what goes over it
     QImage curveBaseImage;       // the curve layers below the filtered response, while a band is dragged
     // The window-sized pictures above are kept only while the pointer is in
-    // the graph or a band is dragged, when hovers, drags and their animations
-    // repaint it often; any other frame draws the curve layers in bands.
+    // the graph, a band is dragged or a fade runs, when frames follow each
+    // other; any other frame draws the curve layers in bands.
     bool curvePointerInside = false;
     bool curveBaseDirty = true;
     quint64 curveBaseRenders = 0;

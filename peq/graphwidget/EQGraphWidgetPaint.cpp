@@ -15,6 +15,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -242,10 +243,12 @@ void EQGraphWidget::ensurePaintCaches()
 
 bool EQGraphWidget::keepsCurvePicture() const
 {
-    // Bands are moved by whole pixels only: at a fractional ratio the frame
-    // keeps its picture.
+    // Frames follow each other while the pointer works in the graph, a band
+    // is dragged or a fade runs. Bands are moved by whole pixels only: at a
+    // fractional ratio the frame keeps its picture.
     const double ratio = devicePixelRatioF();
-    return curvePointerInside || dragging || ratio != std::floor(ratio);
+    return curvePointerInside || dragging || (animationTimer != nullptr && animationTimer->isActive()) ||
+           ratio != std::floor(ratio);
 }
 
 void EQGraphWidget::releaseCurvePictures()

@@ -1,7 +1,8 @@
 // EQ graph software frames at 1200 x 700 with ten bands, one selected, and
 // every curve shown (source, target, each filter, filtered and combined),
-// drawn with QWidget::render into an image: from valid caches, and with the
-// curve layers rebuilt first. CPU time is the whole process's: Qt's raster
+// drawn with QWidget::render into an image: with the pointer in the graph
+// from valid caches, and with the curve layers rebuilt first; away from the
+// pointer, in bands. CPU time is the whole process's: Qt's raster
 // engine and the graph's curve layers draw on pool threads too.
 #include "peq/graphwidget/EQGraphWidget.h"
 
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
 
 #include <cmath>
@@ -18,7 +20,7 @@ namespace {
 
 using Calc = EQCurveCalculator;
 
-std::unique_ptr<EQGraphWidget> tenBandGraph()
+std::unique_ptr<EQGraphWidget> tenBandGraph(bool pointerInside = true)
 {
     auto graph = std::make_unique<EQGraphWidget>(nullptr, true);
     graph->resize(1200, 700);
@@ -33,6 +35,10 @@ std::unique_ptr<EQGraphWidget> tenBandGraph()
     graph->setTargetCurveKind(1);
     graph->setCombinedFilterVisible(true);
     graph->setSelectedBand(4);
+    if (pointerInside) {
+        QEnterEvent enter(QPointF(600, 350), QPointF(600, 350), QPointF(600, 350));
+        QApplication::sendEvent(graph.get(), &enter);
+    }
     return graph;
 }
 
@@ -58,6 +64,17 @@ void BM_SoftwareFrameRebuildingCurves(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SoftwareFrameRebuildingCurves)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_SoftwareFrameInBands(benchmark::State& state)
+{
+    auto graph = tenBandGraph(false);
+    QImage image(graph->size(), QImage::Format_ARGB32_Premultiplied);
+    graph->render(&image);
+    for (auto _ : state) {
+        graph->render(&image);
+    }
+}
+BENCHMARK(BM_SoftwareFrameInBands)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 
