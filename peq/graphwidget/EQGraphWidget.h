@@ -413,8 +413,8 @@ public:
     // Starts a painter on a picture of the curve layers: the widget's ratio,
     // antialiased, moved by shift (logical), clipped to the plot.
     void beginCurvePainter(QImage& image, QPainter& painter, const QTransform& shift) const;
-    // The software frame's curve layers and overlays in bands of rows, each
-    // drawn into a small picture and let go, over the dirty rows.
+    // The software frame's curve layers and overlays in bands of columns,
+    // each drawn into a small picture and let go, over the dirty columns.
     void paintCurveBands(QPainter& painter, const QRegion& dirty);
     // The filtered response among the stroke layers, null when hidden.
     const StrokeLayer* filteredStrokeLayer() const;
