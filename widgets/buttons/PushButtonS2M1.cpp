@@ -1,6 +1,7 @@
 #include "PushButtonS2M1.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -24,10 +25,11 @@ PushButtonS2M1::PushButtonS2M1(QWidget* parent) : QPushButton(parent)
 PushButtonS2M1& PushButtonS2M1::setImages(const QString& normal, const QString& checked, const QString& hover,
                                           const QString& pressed)
 {
-    mImages[Normal] = QPixmap(normal);
-    mImages[Checked] = QPixmap(checked);
-    mImages[Hover] = QPixmap(hover);
-    mImages[Pressed] = QPixmap(pressed);
+    mImages[Normal] = normal;
+    mImages[Checked] = checked;
+    mImages[Hover] = hover;
+    mImages[Pressed] = pressed;
+    mNormalSize = QImageReader(normal).size().expandedTo(QSize(0, 0));
     mDirty = true;
     update();
     return *this;
@@ -63,6 +65,7 @@ PushButtonS2M1* PushButtonS2M1::clone(QWidget* parent) const
     for (int state = Normal; state <= Checked; ++state) {
         copy->mImages[state] = mImages[state];
     }
+    copy->mNormalSize = mNormalSize;
     copy->mTint = mTint;
     copy->mContentRect = mContentRect;
     copy->setFont(font());
@@ -142,7 +145,9 @@ void PushButtonS2M1::drawContent(QPainter& painter, const QRect& rect, qreal rat
     if (!mTint.isValid()) {
         return;
     }
-    const QPixmap& source = mImages[mPaintState];
+    // Read past the pixmap cache, which would keep every picture ever drawn.
+    QImageReader reader(mImages[mPaintState]);
+    const QPixmap source = QPixmap::fromImageReader(&reader);
     if (source.isNull()) {
         return;
     }
