@@ -32,8 +32,7 @@ QPixmap scaledPicture(const QString& path, const QSize& pixels)
         path + QLatin1Char('@') + QString::number(pixels.width()) + QLatin1Char('x') + QString::number(pixels.height());
     auto it = pictures.constFind(key);
     if (it == pictures.constEnd()) {
-        QImageReader reader(path);
-        QPixmap picture = QPixmap::fromImageReader(&reader);
+        QPixmap picture = decodedPicture(path);
         QSize fitted = picture.size();
         if (fitted.width() > pixels.width() || fitted.height() > pixels.height()) {
             fitted.scale(pixels, Qt::KeepAspectRatio);
@@ -68,6 +67,12 @@ QRegularExpression sharedRegExp(const QString& pattern)
         it = expressions.insert(pattern, expression);
     }
     return *it;
+}
+
+QPixmap decodedPicture(const QString& path)
+{
+    QImageReader reader(path);
+    return QPixmap::fromImageReader(&reader);
 }
 
 void paintSharedPicture(QPainter& painter, const QString& path, const QRect& rect)

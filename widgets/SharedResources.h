@@ -2,6 +2,7 @@
 
 class QIcon;
 class QPainter;
+class QPixmap;
 class QRect;
 class QRegularExpression;
 class QString;
@@ -24,3 +25,8 @@ QRegularExpression sharedRegExp(const QString& pattern);
 // only at the sizes it is drawn, not as the decoded file, so a large picture
 // drawn small costs its drawn size; a vector picture is drawn by its icon.
 void paintSharedPicture(QPainter& painter, const QString& path, const QRect& rect);
+
+// The picture of a resource or file path, decoded now and kept by no cache (a
+// pixmap made from a path stays in the pixmap cache for good): for pictures
+// read only to make others from them. Null when it cannot be read.
+QPixmap decodedPicture(const QString& path);

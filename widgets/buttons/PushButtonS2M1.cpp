@@ -1,5 +1,7 @@
 #include "PushButtonS2M1.h"
 
+#include "widgets/SharedResources.h"
+
 #include <QEvent>
 #include <QImageReader>
 #include <QPainter>
@@ -145,9 +147,8 @@ void PushButtonS2M1::drawContent(QPainter& painter, const QRect& rect, qreal rat
     if (!mTint.isValid()) {
         return;
     }
-    // Read past the pixmap cache, which would keep every picture ever drawn.
-    QImageReader reader(mImages[mPaintState]);
-    const QPixmap source = QPixmap::fromImageReader(&reader);
+    // Past the pixmap cache, which would keep every picture ever drawn.
+    const QPixmap source = decodedPicture(mImages[mPaintState]);
     if (source.isNull()) {
         return;
     }
