@@ -187,6 +187,10 @@ void DeviceConnector::in_widgetMainWindow_attributeChanged(QString objectName, Q
     } else if (attribute == QLatin1String("AuthResult")) {
         if (value == QLatin1String("Success")) {
             hide();
+            // The window stays closed while the console runs: its native
+            // window and the picture of its pixels go, and the next show
+            // makes them again.
+            destroy(true, false);
             single.setWindow(widgetMainWindow);
         } else if (value == QLatin1String("Failed")) {
             widgetConnectView->setPage(DeviceConnectorViewS1M1::PageConnectionFailed);

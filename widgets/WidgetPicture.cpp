@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QIcon>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -77,7 +76,7 @@ void WidgetPicture::paintOverButton(QAbstractButton& button, QEvent* event) cons
     }
     const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     QPainter painter(&button);
-    sharedIcon(url).paint(&painter, contents, Qt::AlignCenter);
+    paintSharedPicture(painter, url, contents);
 }
 
 bool WidgetPicture::eventFilter(QObject* watched, QEvent* event)
@@ -93,6 +92,6 @@ bool WidgetPicture::eventFilter(QObject* watched, QEvent* event)
     // the widget's own painting (a frame, a label's text) comes after it.
     auto* widget = static_cast<QWidget*>(watched);
     QPainter painter(widget);
-    sharedIcon(mUrl).paint(&painter, widget->rect(), Qt::AlignCenter);
+    paintSharedPicture(painter, mUrl, widget->rect());
     return false;
 }

@@ -8,8 +8,8 @@ class QWidget;
 
 // A resource picture drawn over a widget's background as a style sheet's
 // "image: url(...)" draws it (scaled down to fit the widget keeping its
-// proportions, centred, never scaled up), but from the one decoded copy the
-// process keeps per picture (sharedIcon). A sheet's image is decoded again
+// proportions, centred, never scaled up), but from the one copy the process
+// keeps per picture and drawn size (paintSharedPicture). A sheet's image is decoded again
 // for every widget that names it and each time its sheet is set, which for
 // the large pictures of the button groups and selectors costs megabytes.
 // GUI thread only.

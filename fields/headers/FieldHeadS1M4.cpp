@@ -1,5 +1,6 @@
 #include "fields/headers/FieldHeadS1M4.h"
 
+#include "widgets/SharedResources.h"
 #include "widgets/TintPixmap.h"
 #include "widgets/selectors/ComboBoxS2M2.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M4.h"
@@ -34,10 +35,7 @@ QPixmap composed(const QPixmap& background, const QPixmap& lower, const QPixmap&
 } // namespace
 
 FieldHeadS1M4::FieldHeadS1M4(QWidget* parent, const QString& name)
-    : FieldHeadController(parent, name, WorkspaceHeadCommands::hostOf(this, "FieldHeadS1M4")),
-      mPictureBackground(QStringLiteral(":/Icon/settingBackground.svg")),
-      mPictureDim(QStringLiteral(":/Icon/settingDim.svg")), mPictureGear(QStringLiteral(":/Icon/setting.svg")),
-      mPictureSave(QStringLiteral(":/Icon/save.svg"))
+    : FieldHeadController(parent, name, WorkspaceHeadCommands::hostOf(this, "FieldHeadS1M4"))
 {
     connect(static_cast<FieldHeadWorkspaceBar*>(this), &FieldHeadWorkspaceBar::attributeChanged, this,
             &FieldHeadS1M4::in_widgetBase_attributeChanged, Qt::UniqueConnection);
@@ -57,11 +55,14 @@ void FieldHeadS1M4::appSettingsChanged(QString objectName, QString attribute, QS
 
 void FieldHeadS1M4::applyTheme(const QColor& color)
 {
-    // Every theme starts again from the pictures loaded at construction.
+    // Every theme starts again from the pictures as drawn; they are read for
+    // it and not kept, only the composed icons are.
     const qreal ratio = qApp->devicePixelRatio();
-    const QPixmap background = prepared(mPictureBackground, ratio);
-    mIconSettings = composed(background, prepared(mPictureDim, ratio, color), prepared(mPictureGear, ratio, color));
-    mIconConfig = composed(background, prepared(mPictureDim, ratio, color), prepared(mPictureSave, ratio, color));
+    const QPixmap background = prepared(decodedPicture(QStringLiteral(":/Icon/settingBackground.svg")), ratio);
+    const QPixmap dim = prepared(decodedPicture(QStringLiteral(":/Icon/settingDim.svg")), ratio, color);
+    mIconSettings =
+        composed(background, dim, prepared(decodedPicture(QStringLiteral(":/Icon/setting.svg")), ratio, color));
+    mIconConfig = composed(background, dim, prepared(decodedPicture(QStringLiteral(":/Icon/save.svg")), ratio, color));
     setConfigButtonIcon(mIconConfig);
     setSettingsButtonIcon(mIconSettings);
     comboBoxWorkspace()->setThemeColor(color);

@@ -33,10 +33,6 @@ public slots:
 private:
     void applyTheme(const QColor& color);
 
-    const QPixmap mPictureBackground;
-    const QPixmap mPictureDim;
-    const QPixmap mPictureGear;
-    const QPixmap mPictureSave;
     QPixmap mIconSettings;
     QPixmap mIconConfig;
 };

@@ -119,6 +119,8 @@ void tst_ConnectionLifecycle::connectsToTheOneAttachedUnit()
     QVERIFY(mDevice->waitForFrame(SimulatedConsole::kAuthentication));
 
     QTRY_VERIFY(!connector->isVisible());
+    // The closed window keeps no native window (nor the picture of its pixels).
+    QVERIFY(!connector->windowHandle());
     QCOMPARE(mConsole->results, QList<int>{1});
     QVERIFY(mConsole->isVisible());
     QCOMPARE(mConsole->shown, 1);
@@ -266,6 +268,9 @@ void tst_ConnectionLifecycle::unpluggingReturnsToFirstPage()
     QTRY_VERIFY(state.seen);
     QCOMPARE(state.page, 0);
     QVERIFY(state.visible);
+    // Shown again, the window is made again and reaches the screen.
+    QVERIFY(QTest::qWaitForWindowExposed(connector));
+    QCOMPARE(connector->size(), QSize(510, 390));
     // Discovery resumes after the pause, not at once.
     QVERIFY(!state.discovery);
     QVERIFY(!state.mainWindowKept);

@@ -1,9 +1,14 @@
 #include "widgets/WidgetPicture.h"
 
+#include "widgets/SharedResources.h"
+
 #include <QFrame>
+#include <QIcon>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // A widget shows its picture as a style sheet's image would: same place,
@@ -150,6 +155,49 @@ private slots:
         const QImage drawn = grab(*shared);
         QVERIFY(drawn != grab(*make(sharedLook)));
         QCOMPARE(drawn, grab(*sheet));
+    }
+
+    // A raster picture is drawn from a copy made once per drawn size, with
+    // the pixels its icon draws from the whole decoded picture, at each pixel
+    // ratio the console is shown at.
+    void rasterPictureDrawsAsItsIcon_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<qreal>("ratio");
+        const QString group = QStringLiteral(":/Image/PushButtonGroup/PBG19_3.png"); // 240 x 280
+        const QString icon = QStringLiteral(":/Icon/BtnCheckOn.png");                // 64 x 64
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            const QByteArray at = " at " + QByteArray::number(ratio);
+            QTest::newRow("large picture, smaller" + at) << group << QRect(0, 0, 60, 70) << ratio;
+            QTest::newRow("large picture, wide, moved" + at) << group << QRect(7, 3, 201, 91) << ratio;
+            QTest::newRow("large picture, tall, odd" + at) << group << QRect(1, 1, 51, 163) << ratio;
+            QTest::newRow("large picture, its size" + at) << group << QRect(0, 0, 240, 280) << ratio;
+            QTest::newRow("small picture, larger" + at) << icon << QRect(2, 5, 150, 100) << ratio;
+            QTest::newRow("small picture, odd" + at) << icon << QRect(3, 3, 33, 17) << ratio;
+        }
+    }
+
+    void rasterPictureDrawsAsItsIcon()
+    {
+        QFETCH(QString, url);
+        QFETCH(QRect, rect);
+        QFETCH(qreal, ratio);
+        const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image((QSizeF(rect.right() + 4, rect.bottom() + 4) * ratio).toSize(),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(20, 60, 90));
+            QPainter painter(&image);
+            draw(painter);
+            return image;
+        };
+        const QImage expected = paint([&](QPainter& p) { QIcon(url).paint(&p, rect, Qt::AlignCenter); });
+        QVERIFY(expected != paint([](QPainter&) {}));
+        // The first drawing makes the copy, the second draws the kept one.
+        for (int time = 0; time < 2; ++time) {
+            QCOMPARE(paint([&](QPainter& p) { paintSharedPicture(p, url, rect); }), expected);
+        }
     }
 
     // An empty url takes the picture away; a widget never given one has none.

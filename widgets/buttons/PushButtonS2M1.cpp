@@ -1,6 +1,9 @@
 #include "PushButtonS2M1.h"
 
+#include "widgets/SharedResources.h"
+
 #include <QEvent>
+#include <QImageReader>
 #include <QPainter>
 
 namespace {
@@ -24,10 +27,11 @@ PushButtonS2M1::PushButtonS2M1(QWidget* parent) : QPushButton(parent)
 PushButtonS2M1& PushButtonS2M1::setImages(const QString& normal, const QString& checked, const QString& hover,
                                           const QString& pressed)
 {
-    mImages[Normal] = QPixmap(normal);
-    mImages[Checked] = QPixmap(checked);
-    mImages[Hover] = QPixmap(hover);
-    mImages[Pressed] = QPixmap(pressed);
+    mImages[Normal] = normal;
+    mImages[Checked] = checked;
+    mImages[Hover] = hover;
+    mImages[Pressed] = pressed;
+    mNormalSize = QImageReader(normal).size().expandedTo(QSize(0, 0));
     mDirty = true;
     update();
     return *this;
@@ -63,6 +67,7 @@ PushButtonS2M1* PushButtonS2M1::clone(QWidget* parent) const
     for (int state = Normal; state <= Checked; ++state) {
         copy->mImages[state] = mImages[state];
     }
+    copy->mNormalSize = mNormalSize;
     copy->mTint = mTint;
     copy->mContentRect = mContentRect;
     copy->setFont(font());
@@ -142,7 +147,8 @@ void PushButtonS2M1::drawContent(QPainter& painter, const QRect& rect, qreal rat
     if (!mTint.isValid()) {
         return;
     }
-    const QPixmap& source = mImages[mPaintState];
+    // Past the pixmap cache, which would keep every picture ever drawn.
+    const QPixmap source = decodedPicture(mImages[mPaintState]);
     if (source.isNull()) {
         return;
     }

@@ -8,7 +8,8 @@
 // but one of four state pictures (normal, hover, pressed, checked), recoloured
 // with a tint so that one set of grey pictures follows the theme colour. The
 // composed picture is cached and rebuilt only when images, tint, state or
-// size change.
+// size change; a state's picture is decoded only to compose it, so a button
+// keeps no pictures for states it does not show (or at all while hidden).
 class PushButtonS2M1 : public QPushButton
 {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
     };
     int paintState() const { return mPaintState; }
     // The normal-state picture's size, by which owners size the button.
-    QSize normalImageSize() const { return mImages[Normal].size(); }
+    QSize normalImageSize() const { return mNormalSize; }
     bool isCheckedImageUntinted() const { return mCheckedImageUntinted; }
     QColor tintColor() const { return mTint; }
 
@@ -52,7 +53,8 @@ private:
     bool mDirty = true;
     bool mCheckedImageUntinted = false;
     QPixmap mCache;
-    QPixmap mImages[4]; // by paint state
+    QString mImages[4]; // picture paths by paint state
+    QSize mNormalSize;
     QColor mTint = QColor(255, 241, 162);
     QRect mContentRect;
     int mPaintState = Normal;

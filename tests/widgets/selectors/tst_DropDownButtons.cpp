@@ -110,11 +110,18 @@ private slots:
         std::unique_ptr<ToolButtonS1M1> button(sources());
         button->setFont(QApplication::font());
         QCOMPARE(button->toolButton()->geometry(), QRect(0, 0, 100, 30));
-        const QString menuStyle = button->menu()->styleSheet();
+        // The menu is styled as it opens, and laid out by its sheet then.
+        QMenu* menu = button->menu();
+        QVERIFY(menu->styleSheet().isEmpty());
+        menu->setAttribute(Qt::WA_DontShowOnScreen);
+        menu->popup(QPoint(0, 30));
+        const QString menuStyle = menu->styleSheet();
         QVERIFY(menuStyle.contains("min-width: 78px;   height: 30px;   padding: 0px 10px;"));
         QVERIFY(menuStyle.contains("QMenu::right-arrow {   width: 10px;   height: 10px;"));
+        QCOMPARE(menu->actionGeometry(menu->actions()[0]).height(), 30);
+        QVERIFY(menu->width() >= 78);
         // The groups' submenus carry no sheet: the menu's rules reach them.
-        QMenu* group = button->menu()->actions()[1]->menu();
+        QMenu* group = menu->actions()[1]->menu();
         QVERIFY(group->styleSheet().isEmpty());
         QCOMPARE(group->actionGeometry(group->actions()[0]).height(), 30);
         QVERIFY(button->toolButton()->styleSheet().contains("width: 9px;   height: 9px;"));
@@ -123,6 +130,11 @@ private slots:
         const int fitted = GlobalFont::fitPointSize(button->buttonFont(), button->widestText(), QRect(0, 0, 82, 30));
         QCOMPARE(ToolButtonS1M1::textRoom(100, 30), 80);
         checkFitted(*button, QSize(80, 30), fitted);
+        // Once styled, the menu follows a new size at once.
+        menu->hide();
+        button->resize(100, 40);
+        button->setFont(QApplication::font()); // lays the hidden button out
+        QVERIFY(menu->styleSheet().contains("height: 40px;"));
     }
 
     // The audio sources of the loopback and output strips at the selector

@@ -29,6 +29,10 @@ double arrowExtent(int height)
 ToolButtonS1M1::ToolButtonS1M1(QWidget* parent) : DropDownButton(parent)
 {
     mToolButton.installEventFilter(this);
+    // The menu takes its sheet when it first opens: a sheet polishes the menu
+    // and each group in a style of their own, which for the many selectors of
+    // a console costs megabytes while most menus are never opened.
+    connect(&mMenu, &QMenu::aboutToShow, this, [this] { restyle(mMenu, mMenuSheet); });
 }
 
 QRect ToolButtonS1M1::arrowRect(const QSize& size)
@@ -147,7 +151,7 @@ void ToolButtonS1M1::resizeEvent(QResizeEvent* event)
     // The fitted font is a fifth larger than the size that fits the text box,
     // so the widest entry needs more than the items' design width: items are
     // at least that wide and grow to their text instead of cutting it.
-    const QString menuStyle =
+    mMenuSheet =
         QString(
             "QMenu::item {   background-color: transparent;   min-width: %1px;   height: %2px;   padding: 0px %3px;}"
             "QMenu::item:selected {   background-color: rgb(66, 66, 66);}"
@@ -157,7 +161,10 @@ void ToolButtonS1M1::resizeEvent(QResizeEvent* event)
             .arg(h)
             .arg(g);
     // The groups' submenus are the menu's children: its sheet reaches them.
-    restyle(mMenu, menuStyle);
+    // A menu opened before follows the new size at once.
+    if (!mMenu.styleSheet().isEmpty()) {
+        restyle(mMenu, mMenuSheet);
+    }
     mFont.setPointSize(
         GlobalFont::fitPointSize(std::as_const(mFont), mWidestText, QRect(0, 0, int(w - 2 - 1.6 * g), h)));
     // That size is a fifth larger than the one that fits its box, so the

@@ -9,7 +9,7 @@
 // arrow; its menu holds named groups (submenus) of choosable entries. Every
 // choice from the menu, also of the entry already shown, shows its text and is
 // reported with actionChanged(text); setting the shown entry from code is silent.
-// Every entry fits the button whole.
+// Every entry fits the button whole. The menu is styled when it first opens.
 class ToolButtonS1M1 : public DropDownButton
 {
     Q_OBJECT
@@ -44,4 +44,7 @@ private:
     // at the right end of its padding, centred in height.
     static QRect arrowRect(const QSize& size);
     QMenu* group(const QString& title) const;
+
+    // The menu's sheet for the current size, set on the menu when it opens.
+    QString mMenuSheet;
 };
