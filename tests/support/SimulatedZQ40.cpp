@@ -132,6 +132,22 @@ void SimulatedZQ40::injectFrame(quint16 command, qint32 value)
     injectReport(inputReport(command, value));
 }
 
+void SimulatedZQ40::injectFrames(const QList<FrameInfo>& frames)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    for (const FrameInfo& frame : frames) {
+        mInput.push_back(inputReport(frame.command, frame.value));
+    }
+    mInputChanged.notify_all();
+}
+
+bool SimulatedZQ40::waitForReaderIdle(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mReaderWaits.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                 [&] { return mInput.empty() && mWaitingReads > 0; });
+}
+
 QList<QByteArray> SimulatedZQ40::writtenReports() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -280,8 +296,11 @@ int SimulatedZQ40::readTimeout(Handle handle, unsigned char* data, std::size_t l
         ++mCallsOnClosedHandle;
         return -1;
     }
+    ++mWaitingReads;
+    mReaderWaits.notify_all();
     mInputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
                            [&] { return !mInput.empty() || mFailNextRead || !mPresent || !isCurrent(handle); });
+    --mWaitingReads;
     if (!isCurrent(handle)) {
         ++mCallsOnClosedHandle;
         return -1;
