@@ -44,7 +44,7 @@ signals:
 
 protected:
     void run() override;
-    // One read turn: -1 read failed, 0 nothing accepted, 1 one frame emitted.
+    // One read turn: -1 read failed, 0 nothing accepted, 1 one frame taken.
     virtual int readFrame() = 0;
     // Called by start() on the caller's thread before the threads run; models
     // reset what the device forgets across a reconnect.

@@ -3,6 +3,9 @@
 #include "device/USBHidDevice.h"
 
 #include <QDebug>
+#include <QPointer>
+
+#include <utility>
 
 namespace {
 constexpr unsigned char kHeader1 = 0x22;
@@ -96,6 +99,38 @@ int DeviceType1::readFrame()
         }
         return 0;
     }
-    emit newFrameReceived(frame);
+    bool post = false;
+    {
+        std::scoped_lock lock(mInboxMutex);
+        mInbox.push_back(frame);
+        post = !std::exchange(mDeliveryPosted, true);
+    }
+    if (post) {
+        QMetaObject::invokeMethod(this, &DeviceType1::deliverFrames, Qt::QueuedConnection);
+    }
     return 1;
+}
+
+// Frames are taken one at a time: a receiver that runs an event loop (a
+// message box) lets the frames read meanwhile through, in order, by a
+// delivery of their own, and one that destroys the device ends the delivery.
+void DeviceType1::deliverFrames()
+{
+    {
+        std::scoped_lock lock(mInboxMutex);
+        mDeliveryPosted = false;
+    }
+    const QPointer<DeviceType1> alive(this);
+    while (alive) {
+        FrameInfo frame;
+        {
+            std::scoped_lock lock(mInboxMutex);
+            if (mInbox.empty()) {
+                return;
+            }
+            frame = mInbox.front();
+            mInbox.pop_front();
+        }
+        emit newFrameReceived(frame);
+    }
 }

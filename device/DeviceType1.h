@@ -6,12 +6,19 @@
 #include <QMetaType>
 #include <QString>
 
+#include <deque>
 #include <functional>
+#include <mutex>
 
 // A device that speaks the 15-byte frame protocol: output reports are the frame
 // behind report number 0, input reports are a frame and one spare byte.
 //
 // Frame: 22 33 op aux1 aux2 command(2, big-endian) value(4, big-endian) 00 00 66 77.
+//
+// The read thread queues the frames it parses; one delivery on the object's
+// own thread then emits newFrameReceived for each frame in the queue, in
+// order, so a burst of reports wakes that thread once rather than once a
+// report, and receivers there are called directly.
 class DeviceType1 : public DeviceBase
 {
     Q_OBJECT
@@ -55,13 +62,21 @@ public:
     const FrameFormatter& frameFormatter() const { return mFrameFormatter; }
 
 signals:
+    // Emitted on the object's own thread, once a report.
     void newFrameReceived(DeviceType1::FrameInfo frame);
 
 protected:
     int readFrame() override;
 
 private:
+    void deliverFrames();
+
     FrameFormatter mFrameFormatter;
+    // Frames read and not yet delivered, and whether a delivery is posted
+    // that has not begun yet.
+    std::mutex mInboxMutex;
+    std::deque<FrameInfo> mInbox;
+    bool mDeliveryPosted = false;
 };
 
 Q_DECLARE_METATYPE(DeviceType1::FrameInfo)

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <functional>
+#include <memory>
 #include <thread>
 
 using FrameInfo = DeviceType1::FrameInfo;
@@ -55,12 +57,63 @@ struct FrameLog : QObject
 {
     explicit FrameLog(DeviceType1* device)
     {
-        connect(device, &DeviceType1::newFrameReceived, this, [this](const FrameInfo& info) { frames.append(info); });
-        connect(device, &DeviceBase::deviceDisconnected, this, [this] { ++disconnects; });
+        connect(device, &DeviceType1::newFrameReceived, this, [this](const FrameInfo& info) {
+            frames.append(info);
+            offGuiThread += QThread::currentThread() != thread();
+            if (then) {
+                then(frames.size());
+            }
+        });
+        connect(device, &DeviceBase::deviceDisconnected, this, [this] {
+            ++disconnects;
+            framesBeforeDisconnect = frames.size();
+        });
     }
     QList<FrameInfo> frames;
+    int offGuiThread = 0;
     int disconnects = 0;
+    qsizetype framesBeforeDisconnect = -1;
+    // Called with the number of frames so far after each one.
+    std::function<void(qsizetype)> then;
 };
+
+// Counts the queued calls the GUI thread runs: each is a wake-up by another thread.
+struct QueuedCalls : QObject
+{
+    QueuedCalls() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::MetaCall;
+        return false;
+    }
+    int count = 0;
+};
+
+// A started link whose reports a log collects; start() returns once the reader waits for reports.
+struct LoggedLink
+{
+    bool start() { return startLink(device) && sim.waitForReaderIdle(); }
+    // Queues the reports and waits until the reader has taken them all.
+    bool send(const QList<FrameInfo>& reports)
+    {
+        sim.injectFrames(reports);
+        return sim.waitForReaderIdle();
+    }
+
+    SimulatedZQ40 sim;
+    DeviceType1 device;
+    FrameLog log{&device};
+};
+
+// Reports of one command with values that tell them apart.
+QList<FrameInfo> burst(quint16 command, int count)
+{
+    QList<FrameInfo> frames;
+    for (int i = 0; i < count; ++i) {
+        frames.append(frame(command, -i));
+    }
+    return frames;
+}
 
 } // namespace
 
@@ -163,6 +216,84 @@ private slots:
         QCOMPARE(log.frames.at(0), frame(0x1101, 1));
         QCOMPARE(log.frames.at(1), frame(0x2105, -1));
         QCOMPARE(log.disconnects, 0);
+    }
+
+    // The reports read while the GUI thread is busy reach it in one wake-up,
+    // all of them, in order, and the receivers run on the GUI thread.
+    void aBurstOfReportsWakesTheGuiThreadOnce()
+    {
+        LoggedLink link;
+        QVERIFY(link.start());
+        QueuedCalls calls;
+        const QList<FrameInfo> reports = burst(0x2104, 200);
+        QVERIFY(link.send(reports));
+        QCoreApplication::processEvents();
+        QCOMPARE(link.log.frames, reports);
+        QCOMPARE(calls.count, 1);
+        QCOMPARE(link.log.offGuiThread, 0);
+    }
+
+    void framesReadBeforeALostLinkArriveBeforeTheLoss()
+    {
+        LoggedLink link;
+        QVERIFY(link.start());
+        QVERIFY(link.send(burst(0x2104, 50)));
+        link.sim.failNextRead();
+        QVERIFY(link.device.wait(1000));
+        QTRY_COMPARE(link.log.disconnects, 1);
+        QCOMPARE(link.log.framesBeforeDisconnect, 50);
+    }
+
+    // A device destroyed with frames still queued, or by a receiver in the
+    // middle of a delivery, delivers nothing more.
+    void aDestroyedDeviceDeliversNoMore_data()
+    {
+        QTest::addColumn<int>("destroyedAfter");
+        QTest::newRow("before the delivery") << 0;
+        QTest::newRow("by a receiver of the third frame") << 3;
+    }
+    void aDestroyedDeviceDeliversNoMore()
+    {
+        QFETCH(int, destroyedAfter);
+        SimulatedZQ40 sim;
+        auto device = std::make_unique<DeviceType1>();
+        FrameLog log(device.get());
+        log.then = [&](qsizetype count) {
+            if (count == destroyedAfter) {
+                device.reset();
+            }
+        };
+        QVERIFY(startLink(*device));
+        sim.injectFrames(burst(0x2104, 10));
+        QVERIFY(sim.waitForReaderIdle());
+        if (destroyedAfter == 0) {
+            device.reset();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!device);
+        QCOMPARE(log.frames.size(), destroyedAfter);
+    }
+
+    // A receiver that runs an event loop (a message box) while the unit
+    // sends more sees the later frames in that loop, after the earlier ones.
+    void aReceiverRunningAnEventLoopKeepsTheOrder()
+    {
+        LoggedLink link;
+        const QList<FrameInfo> first = burst(0x2104, 10);
+        const QList<FrameInfo> second = burst(0x2204, 10);
+        qsizetype deliveredInTheLoop = 0;
+        link.log.then = [&](qsizetype count) {
+            if (count == 3) {
+                link.send(second);
+                QCoreApplication::processEvents();
+                deliveredInTheLoop = link.log.frames.size();
+            }
+        };
+        QVERIFY(link.start());
+        QVERIFY(link.send(first));
+        QCoreApplication::processEvents();
+        QCOMPARE(deliveredInTheLoop, first.size() + second.size());
+        QCOMPARE(link.log.frames, first + second);
     }
 
     void failedReadReportsOneDisconnect()

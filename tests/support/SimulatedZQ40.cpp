@@ -15,11 +15,13 @@ constexpr quint16 kHeartbeat = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ4
 constexpr quint16 kNeedSync = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_Need_Sync);
 constexpr quint16 kSyncOk = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_SyncOK);
 
-// The 15-byte frame as both directions carry it.
-QByteArray frameBytes(quint16 command, qint32 value)
+// A 16-byte report: the 15-byte frame as both directions carry it, at
+// frameAt, and one zero byte (the report number before an output frame, the
+// spare byte after an input frame).
+QByteArray reportBytes(quint16 command, qint32 value, int frameAt)
 {
     const auto v = static_cast<quint32>(value);
-    const unsigned char bytes[15] = {0x22,
+    const unsigned char frame[15] = {0x22,
                                      0x33,
                                      0x20,
                                      0x01,
@@ -34,7 +36,9 @@ QByteArray frameBytes(quint16 command, qint32 value)
                                      0x00,
                                      0x66,
                                      0x77};
-    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    QByteArray report(int(sizeof frame) + 1, '\0');
+    std::memcpy(report.data() + frameAt, frame, sizeof frame);
+    return report;
 }
 
 // Decodes the frame behind the report number of an output report.
@@ -75,12 +79,12 @@ SimulatedZQ40::~SimulatedZQ40()
 
 QByteArray SimulatedZQ40::inputReport(quint16 command, qint32 value)
 {
-    return frameBytes(command, value) + QByteArray(1, '\0');
+    return reportBytes(command, value, 0);
 }
 
 QByteArray SimulatedZQ40::outputReport(quint16 command, qint32 value)
 {
-    return QByteArray(1, '\0') + frameBytes(command, value);
+    return reportBytes(command, value, 1);
 }
 
 void SimulatedZQ40::setDeviceMode(int mode)
@@ -130,6 +134,22 @@ void SimulatedZQ40::injectReport(const QByteArray& report)
 void SimulatedZQ40::injectFrame(quint16 command, qint32 value)
 {
     injectReport(inputReport(command, value));
+}
+
+void SimulatedZQ40::injectFrames(const QList<FrameInfo>& frames)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    for (const FrameInfo& frame : frames) {
+        mInput.push_back(inputReport(frame.command, frame.value));
+    }
+    mInputChanged.notify_all();
+}
+
+bool SimulatedZQ40::waitForReaderIdle(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mMutex);
+    return mReaderWaits.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                 [&] { return mInput.empty() && mWaitingReads > 0; });
 }
 
 QList<QByteArray> SimulatedZQ40::writtenReports() const
@@ -280,8 +300,11 @@ int SimulatedZQ40::readTimeout(Handle handle, unsigned char* data, std::size_t l
         ++mCallsOnClosedHandle;
         return -1;
     }
+    ++mWaitingReads;
+    mReaderWaits.notify_all();
     mInputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
                            [&] { return !mInput.empty() || mFailNextRead || !mPresent || !isCurrent(handle); });
+    --mWaitingReads;
     if (!isCurrent(handle)) {
         ++mCallsOnClosedHandle;
         return -1;

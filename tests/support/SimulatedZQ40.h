@@ -61,6 +61,10 @@ public:
     // --- Input
     void injectReport(const QByteArray& report);
     void injectFrame(quint16 command, qint32 value);
+    // The frames' reports queued at once, as the unit sends a burst.
+    void injectFrames(const QList<FrameInfo>& frames);
+    // Waits until every report queued was read and the reader waits for the next.
+    bool waitForReaderIdle(int timeoutMs = 2000) const;
 
     // --- Output
     QList<QByteArray> writtenReports() const;
@@ -107,6 +111,7 @@ private:
     // Input reports and faults for the reader; written reports and held writes for the others.
     mutable std::condition_variable mInputChanged;
     mutable std::condition_variable mOutputChanged;
+    mutable std::condition_variable mReaderWaits;
     std::deque<QByteArray> mInput;
     QList<QByteArray> mWritten;
     Responder mResponder;
@@ -119,6 +124,7 @@ private:
     bool mFailNextWrite = false;
     bool mBlockWrites = false;
     int mBlockedWrites = 0;
+    int mWaitingReads = 0;
     QSet<quintptr> mOpenHandles;
     quintptr mLastHandle = 0;
     int mOpenCount = 0;

@@ -491,12 +491,20 @@ int main(int argc, char* argv[])
             return renderConsole(*console, parser.value(shots)) | renderTours(*console, parser.value(shots)) | pages;
         }
         // The meters start with the console: before it reads them, reports would only queue up.
+        // A round goes to the link at once, as the unit sends it in one burst.
         QTimer meterTimer;
         int round = 0;
+        QList<SimulatedZQ40::FrameInfo> reports;
         QObject::connect(&meterTimer, &QTimer::timeout, &app, [&] {
             if (console && console->isVisible()) {
-                MeterReports::sendRound(
-                    round++, [&device](quint16 command, qint32 value) { device.injectFrame(command, value); });
+                reports.clear();
+                MeterReports::sendRound(round++, [&reports](quint16 command, qint32 value) {
+                    SimulatedZQ40::FrameInfo frame;
+                    frame.command = command;
+                    frame.value = value;
+                    reports.append(frame);
+                });
+                device.injectFrames(reports);
             }
         });
         if (parser.isSet(meters)) {
