@@ -2,9 +2,12 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/TintPixmap.h"
+#include "widgets/dials/LayeredDial.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 
 namespace {
@@ -32,24 +35,30 @@ FrameViewS1M1& FrameViewS1M1::changed()
     return *this;
 }
 
+FrameViewS1M1& FrameViewS1M1::reshaped()
+{
+    followPanel();
+    return changed();
+}
+
 FrameViewS1M1& FrameViewS1M1::setCaption(const QString& text, const QString& iconPath)
 {
     mCaptionText = text;
     mIconPath = iconPath;
-    return changed();
+    return reshaped();
 }
 
 FrameViewS1M1& FrameViewS1M1::setFont(const QFont& font)
 {
     mFont = font;
-    return changed();
+    return reshaped();
 }
 
 FrameViewS1M1& FrameViewS1M1::setCaptionHeightRatio(int part, int whole)
 {
     mCaptionHeightPart = part;
     mCaptionHeightWhole = whole;
-    return changed();
+    return reshaped();
 }
 
 FrameViewS1M1& FrameViewS1M1::setMargins(int left, int right, int top, int bottom)
@@ -58,7 +67,7 @@ FrameViewS1M1& FrameViewS1M1::setMargins(int left, int right, int top, int botto
     mMarginRight = right;
     mMarginTop = top;
     mMarginBottom = bottom;
-    return changed();
+    return reshaped();
 }
 
 FrameViewS1M1& FrameViewS1M1::setTextColor(const QColor& color)
@@ -88,6 +97,44 @@ QRect FrameViewS1M1::frameArea() const
 void FrameViewS1M1::resizeEvent(QResizeEvent*)
 {
     mCache.markAllDirty();
+    followPanel();
+}
+
+QColor FrameViewS1M1::plainColorUnder(const QRect& area) const
+{
+    QPainterPath panel;
+    panel.addPolygon(shape().panel);
+    panel.closeSubpath();
+    // The outline's pen and its antialiasing reach a pixel into the panel.
+    const QRectF reach = QRectF(area).adjusted(-1, -1, 1, 1).translated(-frameArea().topLeft());
+    return panel.contains(reach) ? kPanelColor : QColor();
+}
+
+void FrameViewS1M1::lendPanel(LayeredDial* dial)
+{
+    if (mPanelDial) {
+        mPanelDial->removeEventFilter(this);
+    }
+    mPanelDial = dial;
+    if (dial) {
+        dial->installEventFilter(this);
+    }
+    followPanel();
+}
+
+void FrameViewS1M1::followPanel()
+{
+    if (mPanelDial) {
+        mPanelDial->setBackgroundColor(plainColorUnder(mPanelDial->geometry()));
+    }
+}
+
+bool FrameViewS1M1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mPanelDial && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        followPanel();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 double FrameViewS1M1::captionHeight() const
