@@ -45,13 +45,13 @@ FrameViewS1M1& FrameViewS1M1::setCaption(const QString& text, const QString& ico
 {
     mCaptionText = text;
     mIconPath = iconPath;
-    return reshaped();
+    return changed();
 }
 
 FrameViewS1M1& FrameViewS1M1::setFont(const QFont& font)
 {
     mFont = font;
-    return reshaped();
+    return changed();
 }
 
 FrameViewS1M1& FrameViewS1M1::setCaptionHeightRatio(int part, int whole)
@@ -102,11 +102,18 @@ void FrameViewS1M1::resizeEvent(QResizeEvent*)
 
 QColor FrameViewS1M1::plainColorUnder(const QRect& area) const
 {
-    QPainterPath panel;
-    panel.addPolygon(shape().panel);
-    panel.closeSubpath();
     // The outline's pen and its antialiasing reach a pixel into the panel.
     const QRectF reach = QRectF(area).adjusted(-1, -1, 1, 1).translated(-frameArea().topLeft());
+    // Only the slant behind the caption, above the panel's lower top edge,
+    // follows the caption's width: below it the caption's font (fitted only
+    // when the frame is first drawn) plays no part.
+    const double th = captionHeight();
+    if (reach.top() < 1.625 * th) {
+        return {};
+    }
+    QPainterPath panel;
+    panel.addPolygon(shapeOf(QSizeF(frameArea().size()), th, 0, width() / 8.0).panel);
+    panel.closeSubpath();
     return panel.contains(reach) ? kPanelColor : QColor();
 }
 

@@ -61,9 +61,10 @@ public:
     // The inner panel's plain fill when the area (in the view's coordinates)
     // lies wholly on it, clear of the panel's outline; invalid elsewhere.
     QColor plainColorUnder(const QRect& area) const;
-    // The dial, a child of the view, takes the panel's fill as its background
-    // while it lies wholly on the panel (see LayeredDial::setBackgroundColor),
-    // followed as the dial or the frame moves, resizes or changes its shape.
+    // The dial, a child of the view under its other children, takes the
+    // panel's fill as its background while it lies wholly on the panel (see
+    // LayeredDial::setBackgroundColor), followed as the dial or the frame
+    // moves, resizes or changes its shape.
     void lendPanel(LayeredDial* dial);
 
     // The cached picture at the ratio, rebuilt when something changed.
@@ -81,7 +82,7 @@ protected:
 
 private:
     FrameViewS1M1& changed();
-    // A change of the shape: the dial on the panel follows it.
+    // A change of the panel's shape: the dial on the panel follows it.
     FrameViewS1M1& reshaped();
     void followPanel();
     double captionHeight() const;
