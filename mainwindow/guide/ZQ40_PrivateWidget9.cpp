@@ -435,6 +435,34 @@ void ZQ40_PrivateWidget9::layShades()
         shade->show();
         mShades.append(shade);
     }
+    watchShaded();
+}
+
+void ZQ40_PrivateWidget9::watchShaded()
+{
+    for (const QPointer<QWidget>& widget : std::as_const(mWatched)) {
+        if (widget) {
+            widget->removeEventFilter(this);
+        }
+    }
+    mWatched.clear();
+    mShadesStale = false;
+    const QWidget* root = parentWidget();
+    auto watch = [this](QWidget* widget) {
+        if (widget && widget != this && !mWatched.contains(widget)) {
+            widget->installEventFilter(this);
+            mWatched.append(widget);
+        }
+    };
+    for (const GuideShade* shade : std::as_const(mShades)) {
+        for (QWidget* inner = shade->meter(); inner && inner != root; inner = inner->parentWidget()) {
+            watch(inner);
+            const QObjectList& siblings = inner->parentWidget() ? inner->parentWidget()->children() : QObjectList();
+            for (qsizetype i = siblings.indexOf(inner) + 1; i < siblings.size(); ++i) {
+                watch(qobject_cast<QWidget*>(siblings.at(i)));
+            }
+        }
+    }
 }
 
 bool ZQ40_PrivateWidget9::shadesFit() const
@@ -447,8 +475,27 @@ bool ZQ40_PrivateWidget9::shadesFit() const
 
 bool ZQ40_PrivateWidget9::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::UpdateRequest && watched == window() && !shadesFit()) {
-        layShades();
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+    case QEvent::ParentChange:
+        mShadesStale = mShadesStale || watched != window();
+        break;
+    case QEvent::UpdateRequest:
+        if (mShadesStale && watched == window()) {
+            mShadesStale = false;
+            if (!shadesFit()) {
+                layShades();
+            }
+        }
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
@@ -125,6 +126,11 @@ private:
     void layShades();
     // Whether every shade still lies over its meter as the meter shows.
     bool shadesFit() const;
+    // Watches what decides where the shaded meters show: the meters, the
+    // widgets they lie in and the widgets laid over those. A move, resize,
+    // show, hide or restacking of any of them has the shades checked before
+    // the window next paints; other paints check nothing.
+    void watchShaded();
     // The widget's largest rectangle that shows in the host, clipped by
     // the widgets it lies in and clear of those laid over it (the host
     // aside), and its top-left; empty when it is hidden or not opaque.
@@ -145,4 +151,6 @@ private:
     int mPiecesStep = -1;
     qreal mPiecesRatio = 0;
     QList<GuideShade*> mShades;
+    QList<QPointer<QWidget>> mWatched;
+    bool mShadesStale = false;
 };

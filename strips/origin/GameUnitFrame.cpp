@@ -46,6 +46,9 @@ GameUnitFrame::GameUnitFrame(QWidget* parent, const QString& name, const Form& f
 
     mKnob = new DialS1M8(mBackground);
     mKnob->setObjectName(QStringLiteral("widget_Gain"));
+    // On the panel's plain fill the knob paints that fill itself, so its
+    // level ring repaints no widget under it.
+    mBackground->lendPanel(mKnob);
     mMuteButton = makeButton(mBackground, QStringLiteral("btnMute"), QLatin1String(form.muteImage));
     mMuteButton->setText(QStringLiteral("MUTE"));
     mMuteButton->setAccessibleName(QStringLiteral("MUTE"));

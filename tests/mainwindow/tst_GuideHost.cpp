@@ -470,8 +470,8 @@ private slots:
         QTRY_VERIFY(ownPaints.paints > 0);
     }
 
-    // A meter that moves, or hides, while the tour runs: its shade follows
-    // before the window next paints.
+    // A meter that moves, or hides, while the tour runs, or whose box moves
+    // or is covered: its shade follows before the window next paints.
     void shadesFollowTheirMeters()
     {
         MeterConsole console;
@@ -489,6 +489,12 @@ private slots:
 
         console.box.resize(40, 60);
         QTRY_COMPARE(console.shadeOf(console.clipped)->geometry(), QRect(100, 20, 40, 60));
+        console.box.move(110, 30);
+        QTRY_COMPARE(console.shadeOf(console.clipped)->geometry(), QRect(110, 30, 40, 60));
+        // The widget laid over rows 80 to 99 of the covered meter moves up
+        // to rows 60 to 79: the shade takes the rows under it.
+        console.cover.move(310, 80);
+        QTRY_COMPARE(console.shadeOf(console.covered)->geometry(), QRect(300, 100, 40, 120));
 
         console.plain.hide();
         QTRY_VERIFY(!console.shadeOf(console.plain));

@@ -213,6 +213,41 @@ private slots:
         QVERIFY(button(in2, "btnHpMic")->isVisibleTo(&in2));
     }
 
+    // At the console's sizes each unit's gain knob lies on its frame's plain
+    // panel: it paints that fill itself and is opaque. At any size the unit
+    // looks as it does with the knob see-through.
+    void knobsOnThePanel()
+    {
+        GameUnits::Console console;
+        for (GameUnitFrame* unit : console.units()) {
+            // The units' sizes on the Game page at the scales 1 and 1.5.
+            const int height = unit->inherits("OriginS2M1") ? 295 : unit->inherits("OriginS2M2") ? 236 : 237;
+            const int width = unit->inherits("OriginS2M2") ? 180 : 181;
+            const QList<QPair<QSize, bool>> sizes = {{QSize(width, height), true},
+                                                     {QSize(width, height) * 1.5, true},
+                                                     {unit->size(), false},
+                                                     {unit->minimumSize(), false}};
+            for (const auto& [size, opaque] : sizes) {
+                unit->resize(size);
+                unit->show();
+                QVERIFY(QTest::qWaitForWindowExposed(unit));
+                DialS1M8* knob = unit->gainKnob();
+                const QString where = unit->objectName() + QLatin1Char(' ') + QString::number(size.width()) +
+                                      QLatin1Char('x') + QString::number(size.height());
+                if (opaque) {
+                    QVERIFY2(knob->testAttribute(Qt::WA_OpaquePaintEvent), qPrintable(where));
+                }
+                QCoreApplication::processEvents();
+                const QImage shown = unit->grab().toImage();
+                const QColor lent = knob->backgroundColor();
+                knob->setBackgroundColor(QColor());
+                QVERIFY2(unit->grab().toImage() == shown, qPrintable(where));
+                knob->setBackgroundColor(lent);
+                unit->hide();
+            }
+        }
+    }
+
     // The (value, send) setters: send commits once, a report is taken as sent.
     void valueSetters()
     {

@@ -50,6 +50,32 @@ void LayeredDial::repaintNow()
     repaint();
 }
 
+void LayeredDial::setBackgroundColor(const QColor& color)
+{
+    if (color == mBackground) {
+        return;
+    }
+    mBackground = color;
+    followOpacity();
+    update();
+}
+
+void LayeredDial::followOpacity()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, mBackground.isValid() && mBackground.alpha() == 255);
+}
+
+// A style sheet over the dial clears the opaque flag when it polishes the
+// dial: it is set again after.
+bool LayeredDial::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        followOpacity();
+    }
+    return handled;
+}
+
 void LayeredDial::setMarginValues(int left, int right, int top, int bottom)
 {
     mMarginLeft = left;
@@ -243,6 +269,12 @@ QImage* LayeredDial::currentPicture()
 
 void LayeredDial::paintEvent(QPaintEvent* event)
 {
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        for (const QRect& rect : event->region()) {
+            painter.fillRect(rect, mBackground);
+        }
+    }
     const QRect area = frameArea();
     if (area.isEmpty()) {
         return;
@@ -255,7 +287,6 @@ void LayeredDial::paintEvent(QPaintEvent* event)
         composed(mCache.composite());
     }
     // Only what the event asks for: a level change repaints a few ticks.
-    QPainter painter(this);
     for (const QRect& rect : event->region() & area) {
         LayeredPaintCache::blit(painter, area.topLeft(), frame, rect.translated(-area.topLeft()));
     }

@@ -33,6 +33,13 @@ public:
     QColor currentOutline() const { return mOutlineCurrent; }
     const LayeredPaintCache& cache() const { return mCache; }
 
+    // The plain colour of what lies under the dial. An opaque one is painted
+    // under the knob and makes the dial opaque, so that its repaints (a level
+    // ring's ticks) repaint nothing under it; an invalid or see-through one
+    // leaves the dial see-through.
+    void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const { return mBackground; }
+
     // The dial positions segment k (0..9) of the scale covers.
     static QPair<double, double> segment(int k);
 
@@ -91,6 +98,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -113,8 +121,10 @@ protected:
 private:
     void updateAngle();
     void setOutline(const QColor& color);
+    void followOpacity();
 
     LayeredPaintCache mCache;
+    QColor mBackground;
     Announce mAnnounce;
     double mAngle = 0;
     bool mDragging = false;

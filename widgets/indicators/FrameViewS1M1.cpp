@@ -2,9 +2,12 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/TintPixmap.h"
+#include "widgets/dials/LayeredDial.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 
 namespace {
@@ -32,6 +35,12 @@ FrameViewS1M1& FrameViewS1M1::changed()
     return *this;
 }
 
+FrameViewS1M1& FrameViewS1M1::reshaped()
+{
+    followPanel();
+    return changed();
+}
+
 FrameViewS1M1& FrameViewS1M1::setCaption(const QString& text, const QString& iconPath)
 {
     mCaptionText = text;
@@ -49,7 +58,7 @@ FrameViewS1M1& FrameViewS1M1::setCaptionHeightRatio(int part, int whole)
 {
     mCaptionHeightPart = part;
     mCaptionHeightWhole = whole;
-    return changed();
+    return reshaped();
 }
 
 FrameViewS1M1& FrameViewS1M1::setMargins(int left, int right, int top, int bottom)
@@ -58,7 +67,7 @@ FrameViewS1M1& FrameViewS1M1::setMargins(int left, int right, int top, int botto
     mMarginRight = right;
     mMarginTop = top;
     mMarginBottom = bottom;
-    return changed();
+    return reshaped();
 }
 
 FrameViewS1M1& FrameViewS1M1::setTextColor(const QColor& color)
@@ -88,6 +97,51 @@ QRect FrameViewS1M1::frameArea() const
 void FrameViewS1M1::resizeEvent(QResizeEvent*)
 {
     mCache.markAllDirty();
+    followPanel();
+}
+
+QColor FrameViewS1M1::plainColorUnder(const QRect& area) const
+{
+    // The outline's pen and its antialiasing reach a pixel into the panel.
+    const QRectF reach = QRectF(area).adjusted(-1, -1, 1, 1).translated(-frameArea().topLeft());
+    // Only the slant behind the caption, above the panel's lower top edge,
+    // follows the caption's width: below it the caption's font (fitted only
+    // when the frame is first drawn) plays no part.
+    const double th = captionHeight();
+    if (reach.top() < 1.625 * th) {
+        return {};
+    }
+    QPainterPath panel;
+    panel.addPolygon(shapeOf(QSizeF(frameArea().size()), th, 0, width() / 8.0).panel);
+    panel.closeSubpath();
+    return panel.contains(reach) ? kPanelColor : QColor();
+}
+
+void FrameViewS1M1::lendPanel(LayeredDial* dial)
+{
+    if (mPanelDial) {
+        mPanelDial->removeEventFilter(this);
+    }
+    mPanelDial = dial;
+    if (dial) {
+        dial->installEventFilter(this);
+    }
+    followPanel();
+}
+
+void FrameViewS1M1::followPanel()
+{
+    if (mPanelDial) {
+        mPanelDial->setBackgroundColor(plainColorUnder(mPanelDial->geometry()));
+    }
+}
+
+bool FrameViewS1M1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mPanelDial && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        followPanel();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 double FrameViewS1M1::captionHeight() const

@@ -4,9 +4,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRect>
 #include <QWidget>
+
+class LayeredDial;
 
 // The decorative frame behind a Game-page unit: a caption tab at the top left
 // (an optional tinted icon and the text), an outline with a slanted shoulder
@@ -55,6 +58,15 @@ public:
     // where the caption would otherwise reach past the frame's width.
     QFont captionFont() const;
 
+    // The inner panel's plain fill when the area (in the view's coordinates)
+    // lies wholly on it, clear of the panel's outline; invalid elsewhere.
+    QColor plainColorUnder(const QRect& area) const;
+    // The dial, a child of the view under its other children, takes the
+    // panel's fill as its background while it lies wholly on the panel (see
+    // LayeredDial::setBackgroundColor), followed as the dial or the frame
+    // moves, resizes or changes its shape.
+    void lendPanel(LayeredDial* dial);
+
     // The cached picture at the ratio, rebuilt when something changed.
     const QPixmap& picture(qreal ratio);
     // How often the picture has been drawn.
@@ -64,11 +76,15 @@ public slots:
     void in_mTimerRepaint_timeout();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     FrameViewS1M1& changed();
+    // A change of the panel's shape: the dial on the panel follows it.
+    FrameViewS1M1& reshaped();
+    void followPanel();
     double captionHeight() const;
     double iconSize() const { return 0.8 * captionHeight(); }
     double textWidth(const QFont& font) const;
@@ -88,4 +104,5 @@ private:
     int mMarginRight = 0;
     int mMarginBottom = 0;
     LayeredPaintCache mCache;
+    QPointer<LayeredDial> mPanelDial;
 };

@@ -1,5 +1,6 @@
 // The level-ring gain dial: the level feed and its decay, the owner's and the
-// user's value changes, the zones, the tabular value text and the hover outline.
+// user's value changes, the zones, the tabular value text, the hover outline
+// and the plain background that makes the dial opaque.
 
 #include "DialEvents.h"
 
@@ -36,10 +37,16 @@ QImage picture(QWidget& widget)
     return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// The picture of a new dial in the same state, drawn through both layers.
-QImage afresh(const DialS1M8& dial)
+// The picture of a new dial in the same state, drawn through both layers
+// over the palette's window colour, or over another colour.
+QImage afresh(const DialS1M8& dial, const QColor& ground = QColor())
 {
     DialS1M8 fresh;
+    if (ground.isValid()) {
+        QPalette palette = fresh.palette();
+        palette.setColor(QPalette::Window, ground);
+        fresh.setPalette(palette);
+    }
     fresh.resize(dial.size());
     fresh.setLevelRange(-600, 0).setValue(dial.value());
     fresh.setLevel(dial.shownLevel());
@@ -314,6 +321,46 @@ private slots:
         dial.setLevel(-300);
         dial.setValue(60);
         QCOMPARE(dial.cache().dynamicDraws(), dynamicDraws + 1);
+        QCOMPARE(picture(dial), afresh(dial));
+    }
+
+    // On an opaque background the dial paints it under the knob and is
+    // opaque: a level change repaints the dial's ticks and not its page.
+    // The picture is the see-through dial's over that colour.
+    void opaqueOnAPlainBackground()
+    {
+        InjectedMeterClock clock;
+        const QColor plain(0x15, 0x17, 0x19);
+        QWidget page;
+        page.resize(300, 200);
+        // An ancestor's style sheet polishes the dial too.
+        page.setStyleSheet(QStringLiteral("QWidget { color: white; }"));
+        DialS1M8& dial = *new DialS1M8(&page);
+        dial.setGeometry(20, 30, 250, 150);
+        dial.setLevelRange(-600, 0).setValue(40);
+        QVERIFY(!dial.testAttribute(Qt::WA_OpaquePaintEvent));
+
+        dial.setBackgroundColor(plain);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(dial.testAttribute(Qt::WA_OpaquePaintEvent));
+        QCOMPARE(picture(dial), afresh(dial, plain));
+
+        dial.cache().repaintTimer()->stop();
+        QCoreApplication::processEvents();
+        PaintRegions pagePaints(&page);
+        PaintRegions dialPaints(&dial);
+        dial.setLevel(-100);
+        clock.pass(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialPaints.regions.size(), 1);
+        QCOMPARE(pagePaints.regions.size(), 0);
+
+        // A see-through colour, or none, leaves the dial see-through.
+        dial.setBackgroundColor(QColor(0x15, 0x17, 0x19, 200));
+        QVERIFY(!dial.testAttribute(Qt::WA_OpaquePaintEvent));
+        dial.setBackgroundColor(QColor());
+        QVERIFY(!dial.testAttribute(Qt::WA_OpaquePaintEvent));
         QCOMPARE(picture(dial), afresh(dial));
     }
 };

@@ -1,9 +1,11 @@
 // The labelled frame of the Game-page units: its outlines, the caption tab's
 // width with and without an icon, the caption's size, the gathering of
-// changes into one repaint and the cached picture.
+// changes into one repaint, the cached picture and the panel's fill lent
+// to a dial on it.
 
 #include "PaintCounter.h"
 
+#include "widgets/dials/DialS1M8.h"
 #include "widgets/indicators/FrameViewS1M1.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 namespace {
 
 const QColor kTabFill(0x5b, 0x59, 0x47);
+const QColor kPanelFill(0x15, 0x17, 0x19);
 
 // A solid square icon in the test's own folder.
 QString solidIcon()
@@ -187,6 +190,74 @@ private slots:
         view.resize(130, 200);
         view.picture(2);
         QCOMPARE(view.pictureBuilds(), 4);
+    }
+
+    // Area 200 x 300 with a caption 30 high: the panel's outline runs at
+    // x 7.5 and 192.5, y 48.75 (right of the tab's shoulder 7.5) and 292.5,
+    // with the notch from y 282 between x 69 and 131.
+    void plainColorUnder_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("middle of the panel") << QRect(20, 80, 160, 150) << true;
+        QTest::newRow("a pixel clear of the left outline") << QRect(9, 80, 50, 50) << true;
+        QTest::newRow("on the left outline") << QRect(7, 80, 50, 50) << false;
+        QTest::newRow("next to the left outline") << QRect(8, 80, 50, 50) << false;
+        QTest::newRow("under the caption tab") << QRect(20, 20, 40, 40) << false;
+        QTest::newRow("on the notch") << QRect(80, 250, 40, 40) << false;
+        QTest::newRow("past the frame") << QRect(150, 80, 80, 50) << false;
+    }
+    void plainColorUnder()
+    {
+        QFETCH(QRect, area);
+        QFETCH(bool, plain);
+        FrameViewS1M1 view;
+        view.resize(200, 300);
+        view.setCaption(QString());
+        const QColor under = view.plainColorUnder(area);
+        QCOMPARE(under.isValid(), plain);
+        if (plain) {
+            // Every pixel of the picture there is that fill.
+            const QImage picture = view.picture(1).toImage();
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    QCOMPARE(picture.pixelColor(x, y), under);
+                }
+            }
+        }
+    }
+
+    // The dial on the view is opaque with the panel's fill while it lies
+    // wholly on the panel, and see-through elsewhere.
+    void panelLentToADial()
+    {
+        FrameViewS1M1 view;
+        view.resize(200, 300);
+        auto* dial = new DialS1M8(&view);
+        dial->setGeometry(20, 80, 160, 150);
+        view.lendPanel(dial);
+        // A hidden dial follows its moves when it is shown.
+        view.show();
+        QCOMPARE(dial->backgroundColor(), kPanelFill);
+        QVERIFY(dial->testAttribute(Qt::WA_OpaquePaintEvent));
+
+        dial->move(0, 80);
+        QVERIFY(!dial->backgroundColor().isValid());
+        QVERIFY(!dial->testAttribute(Qt::WA_OpaquePaintEvent));
+        dial->move(20, 80);
+        QVERIFY(dial->testAttribute(Qt::WA_OpaquePaintEvent));
+        dial->resize(160, 250);
+        QVERIFY(!dial->testAttribute(Qt::WA_OpaquePaintEvent));
+        dial->resize(160, 150);
+        QVERIFY(dial->testAttribute(Qt::WA_OpaquePaintEvent));
+        // The frame's shape changes under the dial: a caption band 90 high
+        // starts the panel at y 146.
+        view.setCaptionHeightRatio(90, 300);
+        QVERIFY(!dial->testAttribute(Qt::WA_OpaquePaintEvent));
+        view.setCaptionHeightRatio(30, 300);
+        QVERIFY(dial->testAttribute(Qt::WA_OpaquePaintEvent));
+        view.resize(150, 300);
+        QVERIFY(!dial->testAttribute(Qt::WA_OpaquePaintEvent));
     }
 };
 
