@@ -448,7 +448,7 @@ private slots:
         PaintCounter meterPaints(console.plain);
         PaintCounter edgedPaints(console.edged);
         console.plain.setLevelLeft(-30);
-        console.edged.reset();
+        console.edged.setLevelLeft(-30);
         clock.pass(MeterClock::kPeriodMs);
         QTRY_VERIFY(shadePaints.paints > 0);
         QTRY_VERIFY(edgedPaints.paints > 0);
