@@ -65,7 +65,8 @@ int scaledExtent(int along, int across, int rowExtent)
 } // namespace
 
 StripField::StripField(Shape shape, QWidget* parent)
-    : QWidget(parent), mShape(shape), mColorBackground(shape == Shape::Vertical ? QColor(0, 0, 0) : QColor(31, 31, 31))
+    : OpaqueFillWidget(parent), mShape(shape),
+      mColorBackground(shape == Shape::Vertical ? QColor(0, 0, 0) : QColor(31, 31, 31))
 {
     setStyleSheet(QStringLiteral("background: rgb(%1, %2, %3);")
                       .arg(mColorBackground.red())
@@ -96,7 +97,7 @@ StripField::StripField(Shape shape, QWidget* parent)
     }
     connect(&mWidgetAddition, &ButtonBoxS1M1::attributeChanged, this, &StripField::in_mWidgetAddition_attributeChanged,
             Qt::UniqueConnection);
-    followOpacity();
+    setFillColor(mColorBackground);
 }
 
 StripField::~StripField() = default;
@@ -126,7 +127,7 @@ StripField& StripField::setTitleHeight(float percent)
 StripField& StripField::setBackgroundColor(const QColor& color)
 {
     mColorBackground = color;
-    followOpacity();
+    setFillColor(color);
     relayout();
     return *this;
 }
@@ -439,24 +440,6 @@ void StripField::styleVerticalScrollBar(int band)
                                ? QString::fromLatin1(kVerticalHandleShown).arg(0.1 * band)
                                : QString::fromLatin1(kVerticalHandleHidden);
     restyle(mScrollArea.verticalScrollBar(), groove + handle);
-}
-
-// An opaque background covers every pixel of the field, so a repaint inside
-// it (a strip's meter) repaints nothing of the window under it.
-void StripField::followOpacity()
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, mColorBackground.alpha() == 255);
-}
-
-// The field's own sheet clears the opaque flag when it polishes the field:
-// it is set again after.
-bool StripField::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
-        followOpacity();
-    }
-    return handled;
 }
 
 void StripField::paintEvent(QPaintEvent* event)

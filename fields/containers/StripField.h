@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/OpaqueFillWidget.h"
 #include "widgets/buttons/ButtonBoxS1M1.h"
 
 #include <QColor>
@@ -26,7 +27,7 @@ class StripBase;
 // the shapes below; the mixer field adds its tabs through the title-row
 // hooks. Sizes are units of a hundredth of the height, computed in double,
 // kept in single precision and truncated.
-class StripField : public QWidget
+class StripField : public OpaqueFillWidget
 {
     Q_OBJECT
 
@@ -97,7 +98,6 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool event(QEvent* event) override;
 
     // The title row after the title label: lays out what follows the label
     // (the mixer's tabs) and gives its right end, which the panel reaches.
@@ -140,7 +140,6 @@ private:
     int placeStrips(int x, int top, int height, int spacing, int rightMargin);
     void styleScrollBar(double band, int sideMargin, bool handle, const QString& groove);
     void styleVerticalScrollBar(int band);
-    void followOpacity();
 
     const Shape mShape;
     QFont mFont;

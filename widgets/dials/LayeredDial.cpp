@@ -23,7 +23,7 @@ QColor halfStrength(QColor color)
 } // namespace
 
 LayeredDial::LayeredDial(double minimum, double maximum, double value, Announce announce, QWidget* parent)
-    : QWidget(parent), mMinimum(minimum), mMaximum(maximum), mValue(value), mCache(this), mAnnounce(announce)
+    : OpaqueFillWidget(parent), mMinimum(minimum), mMaximum(maximum), mValue(value), mCache(this), mAnnounce(announce)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -56,24 +56,8 @@ void LayeredDial::setBackgroundColor(const QColor& color)
         return;
     }
     mBackground = color;
-    followOpacity();
+    setFillColor(color);
     update();
-}
-
-void LayeredDial::followOpacity()
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, mBackground.isValid() && mBackground.alpha() == 255);
-}
-
-// A style sheet over the dial clears the opaque flag when it polishes the
-// dial: it is set again after.
-bool LayeredDial::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
-        followOpacity();
-    }
-    return handled;
 }
 
 void LayeredDial::setMarginValues(int left, int right, int top, int bottom)

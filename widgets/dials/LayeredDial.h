@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/LayeredPaintCache.h"
+#include "widgets/OpaqueFillWidget.h"
 #include "widgets/ZonedRange.h"
 
 #include <QColor>
@@ -17,7 +18,7 @@
 // accumulator for fine-grained wheels, and the ten scale segments around the
 // knob. Dial positions run clockwise from 0 at the minimum (30 degrees past
 // straight down) to 300 at the maximum.
-class LayeredDial : public QWidget
+class LayeredDial : public OpaqueFillWidget
 {
     Q_OBJECT
 
@@ -98,7 +99,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -121,7 +121,6 @@ protected:
 private:
     void updateAngle();
     void setOutline(const QColor& color);
-    void followOpacity();
 
     LayeredPaintCache mCache;
     QColor mBackground;

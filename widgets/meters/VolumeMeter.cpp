@@ -65,7 +65,7 @@ MeterKind::Kind MeterKind::mirrored(Kind kind, bool remainderRight, Radius lampR
 }
 
 VolumeMeter::VolumeMeter(QWidget* parent, const MeterKind::Kind& kind)
-    : QWidget(parent), mBackground(0x16, 0x16, 0x16), mColumnHidden(kind.columns.size(), false), mKind(kind),
+    : OpaqueFillWidget(parent), mBackground(0x16, 0x16, 0x16), mColumnHidden(kind.columns.size(), false), mKind(kind),
       mModel(kind.floor, kind.initial, kind.bars), mHorizontal(kind.horizontal), mVertical(kind.vertical)
 {
     mRects.resize(kind.columns.size());
@@ -90,7 +90,7 @@ VolumeMeter::VolumeMeter(QWidget* parent, const MeterKind::Kind& kind)
             qtimer->stop();
         }
     });
-    followOpacity();
+    setFillColor(mBackground);
     mDrawn = drawn();
 }
 
@@ -103,26 +103,8 @@ void VolumeMeter::setFont(const QFont& font)
 void VolumeMeter::setBackgroundColor(const QColor& color)
 {
     mBackground = color;
-    followOpacity();
+    setFillColor(color);
     invalidateFace();
-}
-
-// An opaque face covers every pixel of the meter, so a repaint of the meter
-// need not repaint what lies under it.
-void VolumeMeter::followOpacity()
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, mBackground.alpha() == 255);
-}
-
-// A style sheet over the meter (any rule of an ancestor that reaches it)
-// clears the opaque flag when it polishes the meter: it is set again after.
-bool VolumeMeter::event(QEvent* event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
-        followOpacity();
-    }
-    return handled;
 }
 
 void VolumeMeter::setScaleTicksHidden(bool hidden)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/OpaqueFillWidget.h"
 #include "widgets/meters/MeterClock.h"
 #include "widgets/meters/MeterKind.h"
 #include "widgets/meters/MeterModel.h"
@@ -30,7 +31,7 @@
 // tracks, the fitted font, the scale labels and ticks) is kept in two
 // pictures per size, font and device pixel ratio, one under the levels and
 // one over them; a paint draws only the readouts, lamps and fills afresh.
-class VolumeMeter : public QWidget, private MeterClock::Client
+class VolumeMeter : public OpaqueFillWidget, private MeterClock::Client
 {
     Q_OBJECT
 
@@ -146,7 +147,6 @@ protected:
     bool mLabelsHidden = false;
     QList<bool> mColumnHidden;
 
-    bool event(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -174,7 +174,6 @@ private:
     // Repaints the area here or where setRepaintTarget sends it.
     void redraw(const QRect& area);
     void invalidateFace();
-    void followOpacity();
     void fitFont();
     Drawn drawn() const;
     // Where the readout of the column draws the number.
