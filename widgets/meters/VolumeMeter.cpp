@@ -91,7 +91,7 @@ VolumeMeter::VolumeMeter(QWidget* parent, const MeterKind::Kind& kind)
         }
     });
     setFillColor(mBackground);
-    mDrawn = drawn();
+    remember(mDrawn);
 }
 
 void VolumeMeter::setFont(const QFont& font)
@@ -174,27 +174,32 @@ bool VolumeMeter::advance(qint64 now)
     if (mDirty) {
         mDirty = false;
         const Area changed = changedArea(mDrawn);
-        mDrawn = drawn();
-        for (const QRect& part : changed) {
-            redraw(part);
+        remember(mDrawn);
+        for (const auto& side : changed.parts) {
+            for (const QRect& part : side) {
+                if (!part.isEmpty()) {
+                    redraw(part);
+                }
+            }
         }
     }
     return mModel.falling();
 }
 
-VolumeMeter::Drawn VolumeMeter::drawn() const
+void VolumeMeter::remember(Drawn& state) const
 {
-    Drawn state;
+    state.shown.resize(mModel.barCount());
     for (int bar = 0; bar < mModel.barCount(); ++bar) {
-        state.shown.append(mModel.shown(bar));
+        state.shown[bar] = mModel.shown(bar);
     }
+    state.lit.resize(mModel.lampCount());
     for (int lamp = 0; lamp < mModel.lampCount(); ++lamp) {
-        state.lit.append(mModel.lampLit(lamp));
+        state.lit[lamp] = mModel.lampLit(lamp);
     }
+    state.peaks.resize(mModel.readoutCount());
     for (int readout = 0; readout < mModel.readoutCount(); ++readout) {
-        state.peaks.append(mModel.peak(readout));
+        state.peaks[readout] = mModel.peak(readout);
     }
-    return state;
 }
 
 VolumeMeter::Area VolumeMeter::changedArea(const Drawn& before) const
@@ -202,17 +207,17 @@ VolumeMeter::Area VolumeMeter::changedArea(const Drawn& before) const
     Area area;
     for (int column = 0; column < mRects.size(); ++column) {
         const MeterKind::Column& kind = mKind.columns[column];
+        const auto& [text, lamp, bar] = mRects[column];
+        const bool right = bar.center().x() > mScale.center().x();
         const int readout = kind.readout;
         if (readout >= 0 && before.peaks.value(readout, mModel.peak(readout)) != mModel.peak(readout)) {
-            area.append(readoutInk(column, before.peaks[readout]) | readoutInk(column, mModel.peak(readout)));
+            area.add(readoutInk(column, before.peaks[readout]) | readoutInk(column, mModel.peak(readout)), true, right);
         }
         if (mColumnHidden[column]) {
             continue;
         }
-        const auto& [text, lamp, bar] = mRects[column];
-        QRect changed;
         if (before.lit.value(kind.lamp, mModel.lampLit(kind.lamp)) != mModel.lampLit(kind.lamp)) {
-            changed = lamp;
+            area.add(lamp, false, right);
         }
         int top = bar.bottom() + 1;
         int bottom = bar.top() - 1;
@@ -234,10 +239,7 @@ VolumeMeter::Area VolumeMeter::changedArea(const Drawn& before) const
             // bottom corners change with its height too.
             const int cap = capRows(bar);
             bottom = bottom + 2 * cap >= bar.bottom() ? bar.bottom() : bottom + cap;
-            changed |= QRect(bar.left(), top - cap, bar.width(), bottom - top + 2 * cap + 1) & bar;
-        }
-        if (!changed.isEmpty()) {
-            area.append(changed);
+            area.add(QRect(bar.left(), top - cap, bar.width(), bottom - top + 2 * cap + 1) & bar, false, right);
         }
     }
     return area;
@@ -672,7 +674,10 @@ void VolumeMeter::paintArea(QPainter& painter, const QRegion& area)
     }
     mPainting = area;
     prepare(painter);
-    painter.drawPixmap(0, 0, mUnder);
+    // The face under the area's bounds, in whole device pixels: a plain copy.
+    const QRect bounds = area.boundingRect() & rect();
+    const QRect under = QRectF(QPointF(bounds.topLeft()) * ratio, QSizeF(bounds.size()) * ratio).toAlignedRect();
+    painter.drawPixmap(QPointF(under.topLeft()) / ratio, mUnder, under);
     drawLevels(painter);
     for (const QRect& part : mOverParts) {
         const QRectF at(QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio);

@@ -13,7 +13,6 @@
 #include <QRect>
 #include <QRegion>
 #include <QTimer>
-#include <QVarLengthArray>
 #include <QWidget>
 
 #include <functional>
@@ -124,12 +123,18 @@ protected:
         QList<int> peaks;
     };
     // The part of the meter whose drawing differs between what was drawn
-    // and what the model shows now, as plain rectangles (repainted one by
-    // one, with no region built): per column the ink of its readout where
-    // the number changed, and its lamp when it went on or out joined with
-    // the rows of its bar between the old and new level (with the rounded
-    // top).
-    using Area = QVarLengthArray<QRect, 8>;
+    // and what the model shows now: per column the ink of its readout where
+    // the number changed, its lamp when it went on or out and the rows of
+    // its bar between the old and new level (with the rounded top). The
+    // parts join into a few rectangles, each repainted whole: the readouts,
+    // and the lamps and bars, of each side of the scale (the scale between
+    // two sides is not repainted for them).
+    struct Area
+    {
+        // The readouts and the bars left of the scale, and those right of it.
+        QRect parts[2][2];
+        void add(const QRect& part, bool readout, bool right) { parts[right][readout] |= part; }
+    };
     virtual Area changedArea(const Drawn& before) const;
 
     // Lays the columns and the scale out; resizeEvent calls it.
@@ -175,7 +180,8 @@ private:
     void redraw(const QRect& area);
     void invalidateFace();
     void fitFont();
-    Drawn drawn() const;
+    // Takes what the model shows now as drawn, in place.
+    void remember(Drawn& state) const;
     // Where the readout of the column draws the number.
     QPoint readoutBaseline(int column, const QString& text) const;
     QRect readoutInk(int column, int peak) const;

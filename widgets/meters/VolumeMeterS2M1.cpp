@@ -121,7 +121,9 @@ void VolumeMeterS2M1::drawLevels(QPainter& painter)
 // The bar runs across: its lamp and the whole bar repaint.
 VolumeMeter::Area VolumeMeterS2M1::changedArea(const Drawn&) const
 {
-    return {mRects[0].lamp, mRects[0].bar};
+    Area area;
+    area.add(mRects[0].lamp | mRects[0].bar, false, false);
+    return area;
 }
 
 void VolumeMeterS2M1::drawScale(QPainter& painter)
