@@ -21,12 +21,16 @@ int wrappedHeight(const QFontMetrics& metrics, int width, const QString& text)
 
 } // namespace
 
-GuideStepBaseWidget::GuideStepBaseWidget(QWidget* parent) : QWidget(parent)
+GuideStepBaseWidget::GuideStepBaseWidget(QWidget* parent) : QWidget(parent), mBody(new QWidget(this))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    mBody->setAttribute(Qt::WA_OpaquePaintEvent);
+    mBody->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mBody->hide();
+    mBody->installEventFilter(this);
 }
 
 void GuideStepBaseWidget::setStep(const GuideStepInfo& step, int index, int count)
@@ -71,7 +75,17 @@ void GuideStepBaseWidget::fitHeight()
 void GuideStepBaseWidget::refresh()
 {
     mPictureValid = false;
+    const QRect body = opaqueArea() & rect();
+    mBody->setGeometry(body);
+    mBody->setVisible(!body.isEmpty());
     update();
+    // The bubble's repaint leaves its opaque child out.
+    mBody->update();
+}
+
+QRect GuideStepBaseWidget::opaqueArea() const
+{
+    return {};
 }
 
 void GuideStepBaseWidget::changeEvent(QEvent* event)
@@ -82,9 +96,8 @@ void GuideStepBaseWidget::changeEvent(QEvent* event)
     }
 }
 
-void GuideStepBaseWidget::paintEvent(QPaintEvent* event)
+const QPixmap& GuideStepBaseWidget::picture()
 {
-    Q_UNUSED(event);
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
     if (!mPictureValid || mPicture.size() != pixels) {
@@ -96,7 +109,22 @@ void GuideStepBaseWidget::paintEvent(QPaintEvent* event)
         paintBubble(painter);
         mPictureValid = true;
     }
-    QPainter(this).drawPixmap(0, 0, mPicture);
+    return mPicture;
+}
+
+void GuideStepBaseWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    QPainter(this).drawPixmap(0, 0, picture());
+}
+
+bool GuideStepBaseWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mBody && event->type() == QEvent::Paint) {
+        QPainter(mBody).drawPixmap(-mBody->pos(), picture());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- Sizes and texts

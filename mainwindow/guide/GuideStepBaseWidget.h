@@ -77,6 +77,7 @@ signals:
     void skipClicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -87,6 +88,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The look's drawing of the whole bubble, with the render hints set.
     virtual void paintBubble(QPainter& painter) = 0;
+    // The rectangle inside the bubble that the look fills with no pixel
+    // left see-through; empty when there is none.
+    virtual QRect opaqueArea() const;
     // Marks the picture out of date and schedules a repaint.
     void refresh();
 
@@ -122,6 +126,8 @@ private:
     int bulletWidth() const;
     // Fixes the height for the current width when it differs.
     void fitHeight();
+    // The picture of the bubble, drawn again when out of date.
+    const QPixmap& picture();
 
     double mScaleFactor = 1.3;
     bool mHoverNext = false;
@@ -130,4 +136,8 @@ private:
     QString mLanguage = QStringLiteral("English");
     QPixmap mPicture;
     bool mPictureValid = false;
+    // An opaque child over opaqueArea() that shows that part of the
+    // picture: what changes in the window under it is then known to be
+    // hidden, and repaints nothing.
+    QWidget* mBody;
 };

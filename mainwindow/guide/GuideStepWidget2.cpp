@@ -7,9 +7,20 @@
 
 GuideStepWidget2::GuideStepWidget2(QWidget* parent) : GuideStepBaseWidget(parent) {}
 
+QRect GuideStepWidget2::panel() const
+{
+    return QRect(QPoint(frameLeft(), kInset), QPoint(frameRight() - 1, height() - 1 - kInset));
+}
+
+QRect GuideStepWidget2::opaqueArea() const
+{
+    // Inside the outline, whose smoothed edge lets some of what is under it through.
+    return mStep.fillColor.alpha() == 255 ? panel().adjusted(1, 1, -1, -1) : QRect();
+}
+
 void GuideStepWidget2::paintBubble(QPainter& painter)
 {
-    const QRect panel(QPoint(frameLeft(), kInset), QPoint(frameRight() - 1, height() - 1 - kInset));
+    const QRect panel = this->panel();
     painter.setPen(QPen(mStep.borderColor, 1));
     painter.setBrush(mStep.fillColor);
     painter.drawRect(panel);

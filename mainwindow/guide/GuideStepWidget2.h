@@ -17,8 +17,11 @@ public:
 
 protected:
     void paintBubble(QPainter& painter) override;
+    QRect opaqueArea() const override;
 
 private:
+    // The square panel, outline included.
+    QRect panel() const;
     void drawHatch(QPainter& painter, const QRect& panel) const;
     void drawCorners(QPainter& painter) const;
     // The Next button's frame picture tinted with the accent colour, at the button's size.

@@ -500,6 +500,47 @@ private slots:
         QTRY_VERIFY(!console.shadeOf(console.plain));
     }
 
+    // The Game bubble's panel hides what lies under it: a change there
+    // repaints neither the widget, the window, the host nor the bubble. Under
+    // the bubble's smoothed outline the widget shows through and repaints.
+    void theGameBubbleHidesWhatLiesUnderIt()
+    {
+        Console console;
+        QWidget under(&console.window);
+        QWidget elsewhere(&console.window);
+        for (QWidget* widget : {&under, &elsewhere}) {
+            widget->setAutoFillBackground(true);
+            widget->resize(20, 20);
+        }
+        elsewhere.move(10, 10);
+        auto host = std::make_unique<ZQ40_PrivateWidget9>(1, &console.window);
+        host->mGuideStepWidget->setScaleFactor(1.0);
+        host->setGeometry(console.window.rect());
+        host->addStep(both("t", "t"), {both("x", "x")}, QPoint(100, 100), 0, 0, QList<GuideHighlight>{});
+        console.window.show();
+        start(*host);
+        QVERIFY(QTest::qWaitForWindowExposed(&console.window));
+        const QRect bubble = host->mGuideStepWidget->geometry();
+        QVERIFY(!bubble.contains(elsewhere.geometry()));
+
+        for (const auto& [at, shows] : {std::pair{bubble.center(), false}, {bubble.topLeft(), true}}) {
+            under.move(at);
+            QCoreApplication::processEvents();
+            PaintCounter underPaints(under);
+            PaintCounter otherPaints(*host);
+            PaintCounter bubblePaints(*host->mGuideStepWidget);
+            PaintCounter elsewherePaints(elsewhere);
+            under.update();
+            elsewhere.update();
+            QTRY_VERIFY(elsewherePaints.paints > 0);
+            QCOMPARE(underPaints.paints > 0, shows);
+            QCOMPARE(bubblePaints.paints > 0, shows);
+        }
+        // The panel shows the bubble's fill over what lies under it.
+        const QImage image = console.window.grab(bubble).toImage();
+        QCOMPARE(image.pixelColor(bubble.width() - 10, bubble.height() / 2), host->mSteps.first().fillColor);
+    }
+
     void picturesLiveWithTheHost()
     {
         QString path;
