@@ -18,7 +18,7 @@ constexpr quint16 kSyncOk = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::
 // A 16-byte report: the 15-byte frame as both directions carry it, at
 // frameAt, and one zero byte (the report number before an output frame, the
 // spare byte after an input frame).
-QByteArray reportBytes(quint16 command, qint32 value, int frameAt)
+void writeReport(unsigned char* report, quint16 command, qint32 value, int frameAt)
 {
     const auto v = static_cast<quint32>(value);
     const unsigned char frame[15] = {0x22,
@@ -36,8 +36,14 @@ QByteArray reportBytes(quint16 command, qint32 value, int frameAt)
                                      0x00,
                                      0x66,
                                      0x77};
-    QByteArray report(int(sizeof frame) + 1, '\0');
-    std::memcpy(report.data() + frameAt, frame, sizeof frame);
+    report[frameAt == 0 ? sizeof frame : 0] = 0;
+    std::memcpy(report + frameAt, frame, sizeof frame);
+}
+
+QByteArray reportBytes(quint16 command, qint32 value, int frameAt)
+{
+    QByteArray report(DeviceType1::kReportSize, '\0');
+    writeReport(reinterpret_cast<unsigned char*>(report.data()), command, value, frameAt);
     return report;
 }
 
@@ -127,7 +133,9 @@ void SimulatedZQ40::setPresent(bool present)
 void SimulatedZQ40::injectReport(const QByteArray& report)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    mInput.push_back(report);
+    QueuedReport& queued = mInput.emplace_back();
+    queued.length = std::min(int(report.size()), kLargestReport);
+    std::memcpy(queued.bytes.data(), report.constData(), std::size_t(queued.length));
     mInputChanged.notify_all();
 }
 
@@ -140,7 +148,9 @@ void SimulatedZQ40::injectFrames(const QList<FrameInfo>& frames)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     for (const FrameInfo& frame : frames) {
-        mInput.push_back(inputReport(frame.command, frame.value));
+        QueuedReport& queued = mInput.emplace_back();
+        writeReport(queued.bytes.data(), frame.command, frame.value, 0);
+        queued.length = DeviceType1::kReportSize;
     }
     mInputChanged.notify_all();
 }
@@ -149,7 +159,7 @@ bool SimulatedZQ40::waitForReaderIdle(int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(mMutex);
     return mReaderWaits.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                 [&] { return mInput.empty() && mWaitingReads > 0; });
+                                 [&] { return !hasInput() && mWaitingReads > 0; });
 }
 
 QList<QByteArray> SimulatedZQ40::writtenReports() const
@@ -303,7 +313,7 @@ int SimulatedZQ40::readTimeout(Handle handle, unsigned char* data, std::size_t l
     ++mWaitingReads;
     mReaderWaits.notify_all();
     mInputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                           [&] { return !mInput.empty() || mFailNextRead || !mPresent || !isCurrent(handle); });
+                           [&] { return hasInput() || mFailNextRead || !mPresent || !isCurrent(handle); });
     --mWaitingReads;
     if (!isCurrent(handle)) {
         ++mCallsOnClosedHandle;
@@ -313,13 +323,18 @@ int SimulatedZQ40::readTimeout(Handle handle, unsigned char* data, std::size_t l
         mFailNextRead = false;
         return -1;
     }
-    if (mInput.empty()) {
+    if (!hasInput()) {
         return 0;
     }
-    const QByteArray report = mInput.front();
-    mInput.pop_front();
-    const std::size_t copied = std::min(length, static_cast<std::size_t>(report.size()));
-    std::memcpy(data, report.constData(), copied);
+    const QueuedReport& report = mInput[mInputRead++];
+    const std::size_t copied = std::min(length, static_cast<std::size_t>(report.length));
+    std::memcpy(data, report.bytes.data(), copied);
+    // The queue starts over in the room it has once every report was read,
+    // or drops what was read when a reader that never catches up leaves much behind.
+    if (!hasInput() || mInputRead >= kReadReportsKept) {
+        mInput.erase(mInput.begin(), mInput.begin() + std::ptrdiff_t(mInputRead));
+        mInputRead = 0;
+    }
     return static_cast<int>(copied);
 }
 

@@ -7,10 +7,11 @@
 #include <QList>
 #include <QSet>
 
+#include <array>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 // A ZQ40 on the other end of the HID link, for tests. Constructing it puts it
 // in place of the HID library; destroying it closes the link and restores the
@@ -104,6 +105,18 @@ public:
     void close(Handle handle) override;
 
 private:
+    // The largest HID report; an injected report beyond it is cut to it.
+    static constexpr int kLargestReport = 64;
+    // Read reports the queue holds on to while unread ones follow them.
+    static constexpr std::size_t kReadReportsKept = 1024;
+    // An input report waiting for the reader, queued without an allocation of its own.
+    struct QueuedReport
+    {
+        std::array<unsigned char, kLargestReport> bytes;
+        int length;
+    };
+
+    bool hasInput() const { return mInputRead < mInput.size(); }
     bool isCurrent(Handle handle) const;
     void answer(const FrameInfo& frame);
 
@@ -112,7 +125,10 @@ private:
     mutable std::condition_variable mInputChanged;
     mutable std::condition_variable mOutputChanged;
     mutable std::condition_variable mReaderWaits;
-    std::deque<QByteArray> mInput;
+    // Reports from mInputRead on are still to be read; the vector keeps its
+    // room once all were read, so a burst of reports allocates nothing.
+    std::vector<QueuedReport> mInput;
+    std::size_t mInputRead = 0;
     QList<QByteArray> mWritten;
     Responder mResponder;
     int mDeviceMode = 1;
