@@ -3,6 +3,7 @@
 #include "device/CommandId.h"
 #include "device/USBHidDevice.h"
 #include "device/ZQ40Command.h"
+#include "support/MeterReports.h"
 
 #include <algorithm>
 #include <chrono>
@@ -153,6 +154,31 @@ void SimulatedZQ40::injectFrames(const QList<FrameInfo>& frames)
         queued.length = DeviceType1::kReportSize;
     }
     mInputChanged.notify_all();
+}
+
+void SimulatedZQ40::sendMeterRounds(std::chrono::milliseconds period)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mMeterPeriod = period;
+    mNextMeterRound = std::chrono::steady_clock::now();
+    mInputChanged.notify_all();
+}
+
+void SimulatedZQ40::queueDueMeterRound(std::chrono::steady_clock::time_point now)
+{
+    if (mMeterPeriod.count() == 0 || now < mNextMeterRound) {
+        return;
+    }
+    MeterReports::sendRound(mMeterRound++, [this](quint16 command, qint32 value) {
+        QueuedReport& queued = mInput.emplace_back();
+        writeReport(queued.bytes.data(), command, value, 0);
+        queued.length = DeviceType1::kReportSize;
+    });
+    // A round that is late is not made up for: the next one follows a period later.
+    mNextMeterRound += mMeterPeriod;
+    if (mNextMeterRound <= now) {
+        mNextMeterRound = now + mMeterPeriod;
+    }
 }
 
 bool SimulatedZQ40::waitForReaderIdle(int timeoutMs) const
@@ -312,8 +338,17 @@ int SimulatedZQ40::readTimeout(Handle handle, unsigned char* data, std::size_t l
     }
     ++mWaitingReads;
     mReaderWaits.notify_all();
-    mInputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                           [&] { return hasInput() || mFailNextRead || !mPresent || !isCurrent(handle); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    const auto answered = [&] { return hasInput() || mFailNextRead || !mPresent || !isCurrent(handle); };
+    for (auto now = std::chrono::steady_clock::now(); !answered() && now < deadline;
+         now = std::chrono::steady_clock::now()) {
+        queueDueMeterRound(now);
+        if (answered()) {
+            break;
+        }
+        const bool rounds = mMeterPeriod.count() != 0;
+        mInputChanged.wait_until(lock, rounds ? std::min(deadline, mNextMeterRound) : deadline);
+    }
     --mWaitingReads;
     if (!isCurrent(handle)) {
         ++mCallsOnClosedHandle;
