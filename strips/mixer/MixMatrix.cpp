@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -36,6 +37,24 @@ int panned(qint64 fixed, int part, int scale)
 double levelDecibel(int level)
 {
     return level / 10.0;
+}
+
+// fixedGain(tenths / 10.0) of every sum of a level and a gain in tenths of a
+// dB that lies above the floor, from just above -90 dB to +12.1 dB.
+constexpr int kFirstTableTenths = 10 * kMinimumGain + 1;
+constexpr int kLastTableTenths = 10 * kMaximumGain + 1;
+using FixedGainTable = std::array<qint64, kLastTableTenths - kFirstTableTenths + 1>;
+
+const FixedGainTable& fixedGainTable()
+{
+    static const FixedGainTable table = [] {
+        FixedGainTable fixed{};
+        for (int tenths = kFirstTableTenths; tenths <= kLastTableTenths; ++tenths) {
+            fixed[std::size_t(tenths - kFirstTableTenths)] = fixedGain(tenths / 10.0);
+        }
+        return fixed;
+    }();
+    return table;
 }
 
 } // namespace
@@ -134,6 +153,15 @@ int pannedBalance(int balance, int scale)
     return std::clamp(balance, 0, scale);
 }
 
+qint64 meterFixedGain(int level, int gain)
+{
+    if (level < kLevelFloor || level > 1 || gain < kMinimumGain || gain > kMaximumGain) {
+        return fixedGain(levelDecibel(level) + gain);
+    }
+    const int tenths = level + 10 * gain;
+    return tenths < kFirstTableTenths ? 0 : fixedGainTable()[std::size_t(tenths - kFirstTableTenths)];
+}
+
 bool takeLevel(int level, int& stored)
 {
     if (level >= 2) {
@@ -147,8 +175,8 @@ MeterGains stereoMeterGains(int levelLeft, int levelRight, const Channel& left, 
 {
     const double inLeft = levelDecibel(levelLeft);
     const double inRight = levelDecibel(levelRight);
-    const float fixedLeft = float(fixedGain(inLeft + (left.on ? left.gain : kMinimumGain)));
-    const float fixedRight = float(fixedGain(inRight + (right.on ? right.gain : kMinimumGain)));
+    const float fixedLeft = float(meterFixedGain(levelLeft, left.on ? left.gain : kMinimumGain));
+    const float fixedRight = float(meterFixedGain(levelRight, right.on ? right.gain : kMinimumGain));
     const float sumLeft = fixedLeft * (100.0f - left.balance) / 100.0f + fixedRight * (100.0f - right.balance) / 100.0f;
     const float sumRight = left.balance * fixedLeft / 100.0f + right.balance * fixedRight / 100.0f;
     const double mixLeft = USBAudioAPI::fixedToDecibel(qint64(std::min(double(sumLeft), 9.0e18)));
@@ -160,8 +188,8 @@ MeterGains pannedMeterGains(int levelLeft, int levelRight, int gain, int balance
 {
     const double inLeft = levelDecibel(levelLeft);
     const double inRight = levelDecibel(levelRight);
-    const qint64 fixedLeft = fixedGain(inLeft + gain);
-    const qint64 fixedRight = fixedGain(inRight + gain);
+    const qint64 fixedLeft = meterFixedGain(levelLeft, gain);
+    const qint64 fixedRight = meterFixedGain(levelRight, gain);
     const int left = pannedBalance(balanceLeft, scale);
     const int right = pannedBalance(balanceRight, scale);
     const qint64 busLeft = fixedLeft * (scale - left) / scale + fixedRight * (scale - right) / scale;

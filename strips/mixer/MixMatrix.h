@@ -78,6 +78,11 @@ float storedBalance(const QVariant& value);
 // An owner's balance into 0..scale.
 int pannedBalance(int balance, int scale);
 
+// fixedGain(level / 10.0 + gain dB) of a level in tenths of a dB, taken from
+// a table built once for the levels a strip stores (-900 to 1) and whole-dB
+// gains of the faders (-90 to +12): the meters' gains cost no power of ten.
+qint64 meterFixedGain(int level, int gain);
+
 // A meter report into the strip's stored level: false (the level kept) for
 // 2 or more, which is no level; below -899 is the floor -900.
 bool takeLevel(int level, int& stored);

@@ -190,7 +190,10 @@ MixerStereoStrip::MixerStereoStrip(Model model, QWidget* parent, const QString& 
 {
     QFrame* frame = mNameBar->frame();
     mUnlinkMeter = new VolumeMeterS1M3(frame);
-    const auto handler = [this](Side side, Key key, bool on) { buttonClicked(side, key, on); };
+    const auto handler = [this](Side side, Key key, bool on) {
+        controlsChanged();
+        buttonClicked(side, key, on);
+    };
     if (mVariant.phase) {
         auto* left = makeDial<DialS1M5>(frame);
         auto* right = makeDial<DialS1M5>(frame);
@@ -337,6 +340,7 @@ void MixerStereoStrip::showLayout(bool linked, const QString& mix)
     mDialLeft->show(storedBalance(mix, linked ? kBalanceLinkedLeft : kBalanceUnlinkLeft));
     mDialRight->show(storedBalance(mix, linked ? kBalanceLinkedRight : kBalanceUnlinkRight));
     styleLink(linked ? kLit : kDark);
+    controlsChanged();
 }
 
 void MixerStereoStrip::showMix(const QString& mix)
@@ -350,6 +354,7 @@ void MixerStereoStrip::showMix(const QString& mix)
     mLinkedFader->setValue(storedGain(mix, MixKeys::kGain));
     mUnlinkFaderLeft->setValue(storedGain(mix, MixKeys::kGainLeft));
     mUnlinkFaderRight->setValue(storedGain(mix, MixKeys::kGainRight));
+    controlsChanged();
 }
 
 void MixerStereoStrip::on_pushButtonLink_clicked()
@@ -357,24 +362,28 @@ void MixerStereoStrip::on_pushButtonLink_clicked()
     const bool linked = !isLinked();
     showLayout(linked, currentMix());
     setLinked(linked);
+    controlsChanged();
     saveValue(currentKey(MixKeys::kLink), linked);
     commitChanges();
 }
 
 void MixerStereoStrip::in_widgetDialLeft_valueChanged(float value)
 {
+    controlsChanged();
     saveValue(currentKey(isLinked() ? MixKeys::kBalanceLinkedLeft : MixKeys::kBalanceUnlinkLeft), value);
     commitChanges();
 }
 
 void MixerStereoStrip::in_widgetDialRight_valueChanged(float value)
 {
+    controlsChanged();
     saveValue(currentKey(isLinked() ? MixKeys::kBalanceLinkedRight : MixKeys::kBalanceUnlinkRight), value);
     commitChanges();
 }
 
 void MixerStereoStrip::faderMoved(Side side, int value)
 {
+    controlsChanged();
     saveValue(currentKey(gainSuffix(side)), value);
     commitChanges();
 }
@@ -417,9 +426,24 @@ MixMatrix::Cells MixerStereoStrip::storedCells(const QString& mix, int soloCount
                                    storedOn(mix, Side::Right, soloCount), storedFlag(mix, kAntiRight)});
 }
 
+void MixerStereoStrip::muteChanged(Side side, bool byClick)
+{
+    MixerStrip::muteChanged(side, byClick);
+    controlsChanged();
+}
+
+void MixerStereoStrip::controlsChanged()
+{
+    mMeterChannels.reset();
+}
+
 MixerStereoStrip& MixerStereoStrip::setMeterLevelLeft(int level)
 {
+    const int before = mLevelLeft;
     if (MixMatrix::takeLevel(level, mLevelLeft)) {
+        if (mLevelLeft != before) {
+            mMeterGains.reset();
+        }
         refreshMeters();
     }
     return *this;
@@ -427,7 +451,11 @@ MixerStereoStrip& MixerStereoStrip::setMeterLevelLeft(int level)
 
 MixerStereoStrip& MixerStereoStrip::setMeterLevelRight(int level)
 {
+    const int before = mLevelRight;
     if (MixMatrix::takeLevel(level, mLevelRight)) {
+        if (mLevelRight != before) {
+            mMeterGains.reset();
+        }
         refreshMeters();
     }
     return *this;
@@ -435,10 +463,16 @@ MixerStereoStrip& MixerStereoStrip::setMeterLevelRight(int level)
 
 void MixerStereoStrip::refreshMeters()
 {
-    const MixMatrix::MeterGains gains = [this] {
-        const Channels channels = currentChannels();
-        return MixMatrix::stereoMeterGains(mLevelLeft, mLevelRight, channels.left, channels.right);
-    }();
+    if (!mMeterChannels) {
+        mMeterChannels = currentChannels();
+        mMeterGains.reset();
+    }
+    if (!mMeterGains) {
+        mMeterGains = MixMatrix::stereoMeterGains(mLevelLeft, mLevelRight, mMeterChannels->left, mMeterChannels->right);
+    }
+    // A level repeated under the same controls is fed again all the same: it
+    // keeps a clip lamp lit and brings back bars that were released.
+    const MixMatrix::MeterGains gains = *mMeterGains;
     if (isLinked()) {
         mLinkedMeterLeft->setLevel(mLevelLeft, gains.left);
         mLinkedMeterRight->setLevel(mLevelRight, gains.right);

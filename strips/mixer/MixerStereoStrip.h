@@ -3,6 +3,7 @@
 #include "MixerStrip.h"
 
 #include <functional>
+#include <optional>
 
 class GainKnob;
 class QPushButton;
@@ -60,6 +61,7 @@ protected:
     void showMix(const QString& mix) override;
     MixMatrix::Cells currentCells() override;
     MixMatrix::Cells storedCells(const QString& mix, int soloCount) override;
+    void muteChanged(Side side, bool byClick) override;
 
 private:
     struct Variant;
@@ -76,6 +78,8 @@ private:
     // The layout's widgets, dial defaults and stored balances, and the Link look.
     void showLayout(bool linked, const QString& mix);
     Channels currentChannels();
+    // A fader, dial, MUTE, ANTI or the link changed: the meters read the controls again.
+    void controlsChanged();
     void refreshMeters();
     void layOut();
     // The Link button's sheet in that caption colour, with the current bottom padding.
@@ -97,4 +101,9 @@ private:
     bool mDefaultLinked = true;
     int mLevelLeft = MixMatrix::kLevelFloor;
     int mLevelRight = MixMatrix::kLevelFloor;
+    // What the meters take from the controls, read at the first level report
+    // after a change of them rather than at every report, and the gains of the
+    // levels last shown under them, computed again when a level changes.
+    std::optional<Channels> mMeterChannels;
+    std::optional<MixMatrix::MeterGains> mMeterGains;
 };

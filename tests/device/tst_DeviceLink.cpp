@@ -1,6 +1,7 @@
 #include "device/DeviceType1.h"
 #include "device/DeviceZQ40.h"
 #include "device/USBHidDevice.h"
+#include "support/MeterReports.h"
 #include "support/SimulatedZQ40.h"
 
 #include <QtTest>
@@ -231,6 +232,20 @@ private slots:
         QCOMPARE(link.log.frames, reports);
         QCOMPARE(calls.count, 1);
         QCOMPARE(link.log.offGuiThread, 0);
+    }
+
+    // The unit's meter rounds come on the link's own time: nothing injects them.
+    void meterRoundsArriveWithoutAnInjection()
+    {
+        LoggedLink link;
+        QVERIFY(link.start());
+        // The first round at once, the next an hour later.
+        link.sim.sendMeterRounds(std::chrono::hours(1));
+        QTRY_COMPARE(link.log.frames.size(), MeterReports::kCount);
+        QList<FrameInfo> round;
+        MeterReports::sendRound(0, [&round](quint16 command, qint32 value) { round.append(frame(command, value)); });
+        QCOMPARE(link.log.frames, round);
+        link.sim.sendMeterRounds(std::chrono::milliseconds(0));
     }
 
     void framesReadBeforeALostLinkArriveBeforeTheLoss()

@@ -192,6 +192,27 @@ private slots:
         QCOMPARE(gains.right, 63);
     }
 
+    // The meters take the fixed gain of a level and a gain from a table: it
+    // must give what the power of ten gives for every level a strip stores
+    // and every gain of its faders, the floor and the clip code included,
+    // and fall back to it outside them.
+    void meterFixedGainsEqualThePowerOfTen()
+    {
+        int differing = 0;
+        for (int level = kLevelFloor; level <= 1; ++level) {
+            for (int gain = kMinimumGain; gain <= kMaximumGain; ++gain) {
+                differing += meterFixedGain(level, gain) != fixedGain(level / 10.0 + gain);
+            }
+        }
+        QCOMPARE(differing, 0);
+        QCOMPARE(meterFixedGain(-900, 0), 0);
+        QCOMPARE(meterFixedGain(1, 12), fixedGain(12.1));
+        for (const auto& [level, gain] :
+             {std::pair{-1200, 0}, std::pair{5, 12}, std::pair{-200, 20}, std::pair{0, -120}}) {
+            QCOMPARE(meterFixedGain(level, gain), fixedGain(level / 10.0 + gain));
+        }
+    }
+
     void truncation()
     {
         QCOMPARE(truncated(-2.9), -2);

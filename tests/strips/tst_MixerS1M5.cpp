@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <functional>
 
 // The Prof page's stereo mixer strip in the real mixer column: its cells
 // from the controls and from the stored keys (one law for both), what a
@@ -427,6 +428,54 @@ private slots:
         QCOMPARE(both.target(0), -20);
         QCOMPARE(both.target(1), -26);
         QCOMPARE(both.target(2), -90);
+    }
+
+    // The meters take the controls once after they change, not at every
+    // report: each change shows at the next report of the same level.
+    void metersFollowEachControlChange()
+    {
+        Console<MixerS1M5> c;
+        c.open("meter-controls", [](QSettings& file) {
+            known(file);
+            store(file, "MixA", {true, 0, 0, 0, 100, false});
+            store(file, "MixA", {false, 0, 0, 50, 50, false});
+            file.setValue("Mixer_IN/MixA_Link", true);
+            store(file, "MixB", {true, -10, 0, 0, 100, false});
+        });
+        const MeterModel& linked = c.strip.findChild<VolumeMeterS1M4*>("widgetLinkedMeterLeft")->model();
+        const MeterModel& unlinked = c.strip.findChild<VolumeMeterS1M3*>("widgetUnlinkMeter")->model();
+        // The left input at -20 dB, the right one silent; the left channel's gained bar.
+        const auto gained = [&c](const MeterModel& meter) {
+            c.strip.setMeterLevelRight(-900);
+            c.strip.setMeterLevelLeft(-200);
+            return meter.target(1);
+        };
+        QCOMPARE(gained(linked), -20);
+        const struct
+        {
+            const char* change;
+            std::function<void()> apply;
+            const MeterModel& meter;
+            int expected;
+        } steps[] = {
+            {"linked fader -6", [&] { moveFader(c.strip, "widgetLinkedVSlider", -6); }, linked, -26},
+            {"left dial centred", [&] { turnDial<DialS1M5>(c.strip, "widgetDialLeft", 50); }, linked, -32},
+            {"MUTE clicked", [&] { click(c.strip, "widgetPushButtonGroup1", "MUTE", true); }, linked, -90},
+            {"MUTE released", [&] { click(c.strip, "widgetPushButtonGroup1", "MUTE", false); }, linked, -32},
+            {"unlinked, both centred at 0 dB", [&] { c.strip.on_pushButtonLink_clicked(); }, unlinked, -26},
+            {"left fader -10", [&] { moveFader(c.strip, "widgetUnlinkVSliderLeft", -10); }, unlinked, -36},
+            {"left MUTE clicked", [&] { click(c.strip, "widgetPushButtonGroup2", "MUTE", true); }, unlinked, -90},
+            {"linked again", [&] { c.strip.on_pushButtonLink_clicked(); }, linked, -32},
+            // A load shows the mix's controls without any signal of theirs.
+            {"MixB loaded", [&] { c.strip.loadMix("MixB"); }, linked, -30},
+            {"MixB muted by the solo rule",
+             [&] { c.strip.loadSoloState(true, false, false, false, true, false, false); }, linked, -90},
+        };
+        for (const auto& step : steps) {
+            step.apply();
+            const int shown = gained(step.meter);
+            QVERIFY2(shown == step.expected, qPrintable(QStringLiteral("%1: %2").arg(step.change).arg(shown)));
+        }
     }
 
     void layout()

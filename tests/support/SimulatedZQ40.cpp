@@ -3,6 +3,7 @@
 #include "device/CommandId.h"
 #include "device/USBHidDevice.h"
 #include "device/ZQ40Command.h"
+#include "support/MeterReports.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +19,7 @@ constexpr quint16 kSyncOk = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::
 // A 16-byte report: the 15-byte frame as both directions carry it, at
 // frameAt, and one zero byte (the report number before an output frame, the
 // spare byte after an input frame).
-QByteArray reportBytes(quint16 command, qint32 value, int frameAt)
+void writeReport(unsigned char* report, quint16 command, qint32 value, int frameAt)
 {
     const auto v = static_cast<quint32>(value);
     const unsigned char frame[15] = {0x22,
@@ -36,8 +37,14 @@ QByteArray reportBytes(quint16 command, qint32 value, int frameAt)
                                      0x00,
                                      0x66,
                                      0x77};
-    QByteArray report(int(sizeof frame) + 1, '\0');
-    std::memcpy(report.data() + frameAt, frame, sizeof frame);
+    report[frameAt == 0 ? sizeof frame : 0] = 0;
+    std::memcpy(report + frameAt, frame, sizeof frame);
+}
+
+QByteArray reportBytes(quint16 command, qint32 value, int frameAt)
+{
+    QByteArray report(DeviceType1::kReportSize, '\0');
+    writeReport(reinterpret_cast<unsigned char*>(report.data()), command, value, frameAt);
     return report;
 }
 
@@ -127,7 +134,9 @@ void SimulatedZQ40::setPresent(bool present)
 void SimulatedZQ40::injectReport(const QByteArray& report)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    mInput.push_back(report);
+    QueuedReport& queued = mInput.emplace_back();
+    queued.length = std::min(int(report.size()), kLargestReport);
+    std::memcpy(queued.bytes.data(), report.constData(), std::size_t(queued.length));
     mInputChanged.notify_all();
 }
 
@@ -140,16 +149,43 @@ void SimulatedZQ40::injectFrames(const QList<FrameInfo>& frames)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     for (const FrameInfo& frame : frames) {
-        mInput.push_back(inputReport(frame.command, frame.value));
+        QueuedReport& queued = mInput.emplace_back();
+        writeReport(queued.bytes.data(), frame.command, frame.value, 0);
+        queued.length = DeviceType1::kReportSize;
     }
     mInputChanged.notify_all();
+}
+
+void SimulatedZQ40::sendMeterRounds(std::chrono::milliseconds period)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mMeterPeriod = period;
+    mNextMeterRound = std::chrono::steady_clock::now();
+    mInputChanged.notify_all();
+}
+
+void SimulatedZQ40::queueDueMeterRound(std::chrono::steady_clock::time_point now)
+{
+    if (mMeterPeriod.count() == 0 || now < mNextMeterRound) {
+        return;
+    }
+    MeterReports::sendRound(mMeterRound++, [this](quint16 command, qint32 value) {
+        QueuedReport& queued = mInput.emplace_back();
+        writeReport(queued.bytes.data(), command, value, 0);
+        queued.length = DeviceType1::kReportSize;
+    });
+    // A round that is late is not made up for: the next one follows a period later.
+    mNextMeterRound += mMeterPeriod;
+    if (mNextMeterRound <= now) {
+        mNextMeterRound = now + mMeterPeriod;
+    }
 }
 
 bool SimulatedZQ40::waitForReaderIdle(int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(mMutex);
     return mReaderWaits.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                 [&] { return mInput.empty() && mWaitingReads > 0; });
+                                 [&] { return !hasInput() && mWaitingReads > 0; });
 }
 
 QList<QByteArray> SimulatedZQ40::writtenReports() const
@@ -302,8 +338,17 @@ int SimulatedZQ40::readTimeout(Handle handle, unsigned char* data, std::size_t l
     }
     ++mWaitingReads;
     mReaderWaits.notify_all();
-    mInputChanged.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                           [&] { return !mInput.empty() || mFailNextRead || !mPresent || !isCurrent(handle); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    const auto answered = [&] { return hasInput() || mFailNextRead || !mPresent || !isCurrent(handle); };
+    for (auto now = std::chrono::steady_clock::now(); !answered() && now < deadline;
+         now = std::chrono::steady_clock::now()) {
+        queueDueMeterRound(now);
+        if (answered()) {
+            break;
+        }
+        const bool rounds = mMeterPeriod.count() != 0;
+        mInputChanged.wait_until(lock, rounds ? std::min(deadline, mNextMeterRound) : deadline);
+    }
     --mWaitingReads;
     if (!isCurrent(handle)) {
         ++mCallsOnClosedHandle;
@@ -313,13 +358,18 @@ int SimulatedZQ40::readTimeout(Handle handle, unsigned char* data, std::size_t l
         mFailNextRead = false;
         return -1;
     }
-    if (mInput.empty()) {
+    if (!hasInput()) {
         return 0;
     }
-    const QByteArray report = mInput.front();
-    mInput.pop_front();
-    const std::size_t copied = std::min(length, static_cast<std::size_t>(report.size()));
-    std::memcpy(data, report.constData(), copied);
+    const QueuedReport& report = mInput[mInputRead++];
+    const std::size_t copied = std::min(length, static_cast<std::size_t>(report.length));
+    std::memcpy(data, report.bytes.data(), copied);
+    // The queue starts over in the room it has once every report was read,
+    // or drops what was read when a reader that never catches up leaves much behind.
+    if (!hasInput() || mInputRead >= kReadReportsKept) {
+        mInput.erase(mInput.begin(), mInput.begin() + std::ptrdiff_t(mInputRead));
+        mInputRead = 0;
+    }
     return static_cast<int>(copied);
 }
 

@@ -7,10 +7,12 @@
 #include <QList>
 #include <QSet>
 
+#include <array>
+#include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 // A ZQ40 on the other end of the HID link, for tests. Constructing it puts it
 // in place of the HID library; destroying it closes the link and restores the
@@ -63,6 +65,12 @@ public:
     void injectFrame(quint16 command, qint32 value);
     // The frames' reports queued at once, as the unit sends a burst.
     void injectFrames(const QList<FrameInfo>& frames);
+    // From now on the unit sends a round of every meter report (MeterReports),
+    // the first at once and then one every period, with levels that move from
+    // round to round, on the link's own time as a unit does: a reader waiting
+    // for a report gets the round when it is due, without any other thread to
+    // wake it. A period of 0 stops.
+    void sendMeterRounds(std::chrono::milliseconds period);
     // Waits until every report queued was read and the reader waits for the next.
     bool waitForReaderIdle(int timeoutMs = 2000) const;
 
@@ -104,6 +112,20 @@ public:
     void close(Handle handle) override;
 
 private:
+    // The largest HID report; an injected report beyond it is cut to it.
+    static constexpr int kLargestReport = 64;
+    // Read reports the queue holds on to while unread ones follow them.
+    static constexpr std::size_t kReadReportsKept = 1024;
+    // An input report waiting for the reader, queued without an allocation of its own.
+    struct QueuedReport
+    {
+        std::array<unsigned char, kLargestReport> bytes;
+        int length;
+    };
+
+    bool hasInput() const { return mInputRead < mInput.size(); }
+    // Queues the meter round that is due, if one is (under the lock).
+    void queueDueMeterRound(std::chrono::steady_clock::time_point now);
     bool isCurrent(Handle handle) const;
     void answer(const FrameInfo& frame);
 
@@ -112,7 +134,13 @@ private:
     mutable std::condition_variable mInputChanged;
     mutable std::condition_variable mOutputChanged;
     mutable std::condition_variable mReaderWaits;
-    std::deque<QByteArray> mInput;
+    // Reports from mInputRead on are still to be read; the vector keeps its
+    // room once all were read, so a burst of reports allocates nothing.
+    std::vector<QueuedReport> mInput;
+    std::size_t mInputRead = 0;
+    std::chrono::milliseconds mMeterPeriod{0};
+    std::chrono::steady_clock::time_point mNextMeterRound;
+    int mMeterRound = 0;
     QList<QByteArray> mWritten;
     Responder mResponder;
     int mDeviceMode = 1;

@@ -12,7 +12,7 @@
 // --no-link    the HID link never opens (the console runs without link)
 // --check-updates  runs the update check of the start (off by default, so
 //              the discovery starts at once)
-// --meters RATE  once the console is shown, the unit sends every meter report
+// --meters RATE  while the console shows, the unit sends every meter report
 //              RATE times a second (1 to 1000), with levels that keep moving
 // --shots DIR  renders every page of the connection window in English and
 //              Chinese into DIR, checks that each page shows its texts in the
@@ -55,7 +55,6 @@
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "resources/ResourceBundle.h"
 #include "support/ClippedTexts.h"
-#include "support/MeterReports.h"
 #include "support/PeqUploadFrames.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/windows/CustomTabBar.h"
@@ -70,6 +69,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -77,8 +77,8 @@
 #include <QSocketNotifier>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -404,6 +404,24 @@ int renderTours(MainWindow_ZQ40& console, const QString& folder)
     }
     return 0;
 }
+// Tells each show and hide of the widgets it watches.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(std::function<void(bool shown)> changed) : mChanged(std::move(changed)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            mChanged(event->type() == QEvent::Show);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(bool shown)> mChanged;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -475,10 +493,19 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         DeviceConnector connector;
+        // The meters go while the console shows: before it reads them, reports would only queue up.
+        const std::chrono::milliseconds meterPeriod(
+            parser.isSet(meters) ? 1000 / qBound(1, parser.value(meters).toInt(), 1000) : 0);
+        const auto meterRounds = [&device, meterPeriod](bool shown) {
+            device.sendMeterRounds(shown ? meterPeriod : std::chrono::milliseconds(0));
+        };
+        ShowWatch consoleShown(meterRounds);
         // The console window of the program, created without a parent as the program does.
         QPointer<MainWindow_ZQ40> console;
-        connector.setMainWindowCreator(QStringLiteral("ZQ40"), [&console](DeviceConnector*) {
+        connector.setMainWindowCreator(QStringLiteral("ZQ40"), [&](DeviceConnector*) {
             console = new MainWindow_ZQ40();
+            console->installEventFilter(&consoleShown);
+            QObject::connect(console, &QObject::destroyed, &app, [meterRounds] { meterRounds(false); });
             return console.data();
         });
         connector.showSeries(QStringLiteral("SeriesZQ"), kDevices);
@@ -489,27 +516,6 @@ int main(int argc, char* argv[])
                 return 1;
             }
             return renderConsole(*console, parser.value(shots)) | renderTours(*console, parser.value(shots)) | pages;
-        }
-        // The meters start with the console: before it reads them, reports would only queue up.
-        // A round goes to the link at once, as the unit sends it in one burst.
-        QTimer meterTimer;
-        int round = 0;
-        QList<SimulatedZQ40::FrameInfo> reports;
-        QObject::connect(&meterTimer, &QTimer::timeout, &app, [&] {
-            if (console && console->isVisible()) {
-                reports.clear();
-                MeterReports::sendRound(round++, [&reports](quint16 command, qint32 value) {
-                    SimulatedZQ40::FrameInfo frame;
-                    frame.command = command;
-                    frame.value = value;
-                    reports.append(frame);
-                });
-                device.injectFrames(reports);
-            }
-        });
-        if (parser.isSet(meters)) {
-            meterTimer.setTimerType(Qt::PreciseTimer);
-            meterTimer.start(1000 / qBound(1, parser.value(meters).toInt(), 1000));
         }
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
