@@ -50,6 +50,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -78,6 +79,30 @@ std::unique_ptr<Ui_MainWindow_ZQ40> buildForm(MainWindow_ZQ40& window)
     ui->setupUi(&window);
     window.setStyleSheet(backgroundSheet(Qt::black));
     return ui;
+}
+
+// Layout setters lay the layout out again even when the value stays; these
+// leave a value that is already set alone, so that a window laid out with its
+// metrics is not laid out once more when it is shown.
+void setVerticalSpacing(QGridLayout& layout, int spacing)
+{
+    if (layout.verticalSpacing() != spacing) {
+        layout.setVerticalSpacing(spacing);
+    }
+}
+
+void setSpacing(QLayout& layout, int spacing)
+{
+    if (layout.spacing() != spacing) {
+        layout.setSpacing(spacing);
+    }
+}
+
+void setHandleWidth(QSplitter& splitter, int width)
+{
+    if (splitter.handleWidth() != width) {
+        splitter.setHandleWidth(width);
+    }
 }
 
 } // namespace
@@ -174,6 +199,14 @@ void MainWindow_ZQ40::paintEvent(QPaintEvent* event)
 void MainWindow_ZQ40::resizeEvent(QResizeEvent* event)
 {
     Q_UNUSED(event);
+    applyWindowMetrics();
+    if (mCurrentPage == 2 && AppSettingsSubject::readSetting("ZQ40/PageProfWidth").isValid()) {
+        AppSettingsSubject::writeSetting("ZQ40/PageProfWidth", width());
+    }
+}
+
+void MainWindow_ZQ40::applyWindowMetrics()
+{
     const int width = this->width();
     const int height = this->height();
 
@@ -184,30 +217,28 @@ void MainWindow_ZQ40::resizeEvent(QResizeEvent* event)
     ui->statusBar->setFixedHeight(statusHeight);
 
     const int spacing = share(height, 0.0047);
-    ui->gridLayout->setVerticalSpacing(spacing);
+    setVerticalSpacing(*ui->gridLayout, spacing);
     ui->gridLayout->setContentsMargins(0, 0, 0, spacing);
-    ui->PageProfSplitterIE_MLO->setHandleWidth(spacing);
-    ui->gridLayout_2->setVerticalSpacing(spacing);
+    setHandleWidth(*ui->PageProfSplitterIE_MLO, spacing);
+    setVerticalSpacing(*ui->gridLayout_2, spacing);
     ui->gridLayout_2->setContentsMargins(spacing, 0, 0, 0);
-    ui->gridLayout_3->setVerticalSpacing(spacing);
+    setVerticalSpacing(*ui->gridLayout_3, spacing);
     ui->gridLayout_3->setContentsMargins(0, 0, spacing, 0);
-    ui->PageProfSplitterL_O->setHandleWidth(spacing);
-    ui->gridLayout_4->setHorizontalSpacing(spacing);
+    setHandleWidth(*ui->PageProfSplitterL_O, spacing);
+    if (ui->gridLayout_4->horizontalSpacing() != spacing) {
+        ui->gridLayout_4->setHorizontalSpacing(spacing);
+    }
 
     const int margin = share(width, 0.02);
     const int gap = share(height, 0.015);
     ui->gridLayout_12->setContentsMargins(margin, 0, margin, gap);
-    ui->gridLayout_13->setSpacing(gap);
-    ui->gridLayout_12->setSpacing(margin);
-    ui->verticalLayout->setSpacing(share(height, 0.0047));
+    setSpacing(*ui->gridLayout_13, gap);
+    setSpacing(*ui->gridLayout_12, margin);
+    setSpacing(*ui->verticalLayout, share(height, 0.0047));
 
     const int lineHeight = share(height, 0.002);
     ui->line->setFixedHeight(lineHeight);
     ui->line_2->setFixedHeight(lineHeight);
-
-    if (mCurrentPage == 2 && AppSettingsSubject::readSetting("ZQ40/PageProfWidth").isValid()) {
-        AppSettingsSubject::writeSetting("ZQ40/PageProfWidth", width);
-    }
 }
 
 void MainWindow_ZQ40::closeEvent(QCloseEvent* event)
@@ -288,6 +319,10 @@ void MainWindow_ZQ40::showPage(int page)
         applyFactoryImages();
     }
     applyPageSize(page);
+    // A hidden window gets its resize event only when shown, after its
+    // layout has placed every strip: its metrics follow the new size now, so
+    // that the first layout is the last.
+    applyWindowMetrics();
 }
 
 void MainWindow_ZQ40::applyPageSize(int page)

@@ -208,6 +208,9 @@ private:
     void toDeviceTrees(const QString& key, const std::function<void(ZQ40_PrivateWidget4&)>& change);
     void toAudioPages(const QString& key, const std::function<void(WidgetAudio2&)>& change);
 
+    // The status bar, spacings, margins and separators that follow the
+    // window's size, each set only when it changes.
+    void applyWindowMetrics();
     // The size rule of a page; a fixed size of width x 645, scaled.
     void applyPageSize(int page);
     void applyFixedPageSize(int width);

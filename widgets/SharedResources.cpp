@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -73,6 +74,19 @@ QPixmap decodedPicture(const QString& path)
 {
     QImageReader reader(path);
     return QPixmap::fromImageReader(&reader);
+}
+
+QPixmap decodedPictureOfPass(const QString& path)
+{
+    static QHash<QString, QPixmap> pictures;
+    auto it = pictures.constFind(path);
+    if (it == pictures.constEnd()) {
+        if (pictures.isEmpty()) {
+            QTimer::singleShot(0, qApp, [] { pictures.clear(); });
+        }
+        it = pictures.insert(path, decodedPicture(path));
+    }
+    return *it;
 }
 
 void paintSharedPicture(QPainter& painter, const QString& path, const QRect& rect)

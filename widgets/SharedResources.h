@@ -30,3 +30,9 @@ void paintSharedPicture(QPainter& painter, const QString& path, const QRect& rec
 // pixmap made from a path stays in the pixmap cache for good): for pictures
 // read only to make others from them. Null when it cannot be read.
 QPixmap decodedPicture(const QString& path);
+
+// The picture of a path as decodedPicture() reads it, kept until the event
+// loop next runs: everything one pass makes from a picture (a window's first
+// frame draws one dial or icon at several sizes) decodes it once, and the
+// decoded file is let go right after.
+QPixmap decodedPictureOfPass(const QString& path);

@@ -319,6 +319,40 @@ private slots:
         QCOMPARE(AppSettingsSubject::readSetting("ZQ40/PageProfWidth").toInt(), 1170);
     }
 
+    // A hidden window takes its metrics with its page's size, so the layout
+    // that places the strips when it is shown is the only one: a second pass
+    // would resize (and restyle) every strip again before the first frame.
+    void shownPageIsLaidOutOnce()
+    {
+        MainWindow_ZQ40 window;
+        Ui_MainWindow_ZQ40& ui = *window.ui;
+        window.showPage(2);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(ui.statusBar->height(), int(window.height() * 0.0248));
+        QCOMPARE(ui.PageProfSplitterIE_MLO->handleWidth(), int(window.height() * 0.0047));
+
+        struct ResizeCount : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Resize ? 1 : 0;
+                return false;
+            }
+        };
+        ResizeCount splitter;
+        ResizeCount column;
+        ui.PageProfSplitterIE_MLO->installEventFilter(&splitter);
+        ui.PageProfFieldMixer->installEventFilter(&column);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(splitter.count, 1);
+        QCOMPARE(column.count, 1);
+        QCOMPARE(ui.statusBar->height(), int(window.height() * 0.0248));
+    }
+
     void closingHidesTheFloatingWindowsAndKeepsTheLink()
     {
         LinkedConsole console;

@@ -25,6 +25,21 @@ private slots:
         QVERIFY(sharedIcon(QStringLiteral(":/Icon/no-such-picture.png")).pixmap(QSize(8, 8)).isNull());
     }
 
+    // One pass of the event loop decodes a picture once; the next pass reads
+    // it again, so nothing holds the decoded file past the pass.
+    void picturesOfAPass()
+    {
+        const QString face = QStringLiteral(":/Icon/EllipseBackground.png");
+        const QPixmap first = decodedPictureOfPass(face);
+        QVERIFY(!first.isNull());
+        QCOMPARE(first.toImage(), decodedPicture(face).toImage());
+        QCOMPARE(decodedPictureOfPass(face).cacheKey(), first.cacheKey());
+        const QPixmap ring = decodedPictureOfPass(QStringLiteral(":/Icon/Ellipse.png"));
+        QVERIFY(ring.cacheKey() != first.cacheKey());
+        QCoreApplication::processEvents();
+        QVERIFY(decodedPictureOfPass(face).cacheKey() != first.cacheKey());
+    }
+
     void validatorsReadAsThePlainOne_data()
     {
         QTest::addColumn<QString>("pattern");

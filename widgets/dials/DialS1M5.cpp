@@ -437,16 +437,8 @@ void DialS1M5::keyPressEvent(QKeyEvent* event)
     update();
 }
 
-void DialS1M5::resizeEvent(QResizeEvent*)
+ImageDialLook::Face DialS1M5::face() const
 {
-    mKnobRect = ImageDialLook::square(width(), height());
-}
-
-void DialS1M5::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const bool active = !mDimmed && isEnabled();
     ImageDialLook::Face face;
     face.square = mKnobRect;
     face.angle = angle();
@@ -454,8 +446,23 @@ void DialS1M5::paintEvent(QPaintEvent*)
     face.ring = mDimmed ? ImageDialLook::Ring::None
                         : (isEnabled() ? ImageDialLook::Ring::Enabled : ImageDialLook::Ring::Disabled);
     face.pointerVisible = mPointerVisible;
-    face.pointerColor = active ? mPointerColor : mInactiveColor;
-    ImageDialLook::paint(painter, face, devicePixelRatioF(), mRing);
+    face.pointerColor = !mDimmed && isEnabled() ? mPointerColor : mInactiveColor;
+    return face;
+}
+
+void DialS1M5::resizeEvent(QResizeEvent*)
+{
+    mKnobRect = ImageDialLook::square(width(), height());
+    // The pictures at the new size are made with the layout's other dials.
+    ImageDialLook::prepare(face(), devicePixelRatioF());
+}
+
+void DialS1M5::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const bool active = !mDimmed && isEnabled();
+    ImageDialLook::paint(painter, face(), devicePixelRatioF(), mRing);
 
     if (mTextVisible && !mEditor->isVisible()) {
         const QRect box = ImageDialLook::textBox(mKnobRect, 0.6);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/dials/ImageDialLook.h"
 #include "widgets/dials/SectorCutter.h"
 
 #include <QColor>
@@ -92,6 +93,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The look the dial paints now.
+    ImageDialLook::Face face() const;
     // The list modes need two entries; with fewer the dial works as in mode 0.
     bool listMode() const;
     float clamped(float value) const;

@@ -2,9 +2,9 @@
 
 #include "resources/artwork/DialArtTable.h"
 #include "widgets/LayeredPaintCache.h"
+#include "widgets/SharedResources.h"
 #include "widgets/dials/SectorCutter.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -25,7 +25,16 @@ QRect ImageDialLook::textBox(const QRect& square, double widthShare)
     return QRect(square.x() + (s - width) / 2, int((s - height) * 0.48 + square.y()), width, height);
 }
 
-QPixmap ImageDialLook::scaled(const char* path, int pixels, qreal ratio)
+namespace {
+
+const char* ringPicture(ImageDialLook::Ring ring)
+{
+    return ring == ImageDialLook::Ring::Enabled ? DialArtTable::kRing : DialArtTable::kRingDisabled;
+}
+
+// The scaled picture from the cache, or made from the picture that `decoded`
+// reads from the path.
+QPixmap scaledPicture(const char* path, int pixels, qreal ratio, QPixmap (*decoded)(const QString&))
 {
     const QString key = QStringLiteral("ImageDialLook:%1:%2:%3").arg(QLatin1String(path)).arg(pixels).arg(ratio);
     QPixmap pixmap;
@@ -33,12 +42,31 @@ QPixmap ImageDialLook::scaled(const char* path, int pixels, qreal ratio)
         // Stored with its ratio, so that handing it out copies nothing. The
         // picture is decoded outside the pixmap cache (a pixmap loaded from a
         // file stays there): only the scaled copy is kept.
-        pixmap = QPixmap::fromImage(QImage(QString::fromLatin1(path)))
-                     .scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap =
+            decoded(QString::fromLatin1(path)).scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         pixmap.setDevicePixelRatio(ratio);
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
+}
+
+} // namespace
+
+QPixmap ImageDialLook::scaled(const char* path, int pixels, qreal ratio)
+{
+    return scaledPicture(path, pixels, ratio, decodedPicture);
+}
+
+void ImageDialLook::prepare(const Face& face, qreal ratio)
+{
+    const int pixels = int(face.square.width() * ratio);
+    if (pixels <= 0) {
+        return;
+    }
+    scaledPicture(DialArtTable::kFace, pixels, ratio, decodedPictureOfPass);
+    if (face.ring != Ring::None) {
+        scaledPicture(ringPicture(face.ring), pixels, ratio, decodedPictureOfPass);
+    }
 }
 
 void ImageDialLook::paint(QPainter& painter, const Face& face, qreal ratio, SectorCutter& ring)
@@ -54,8 +82,7 @@ void ImageDialLook::paint(QPainter& painter, const Face& face, qreal ratio, Sect
         // The ring's sector from the minimum (or 12 o'clock) to the value,
         // with angles clockwise from the minimum end (7:30, the seam in the
         // gap at the bottom).
-        const QPixmap picture =
-            scaled(face.ring == Ring::Enabled ? DialArtTable::kRing : DialArtTable::kRingDisabled, pixels, ratio);
+        const QPixmap picture = scaled(ringPicture(face.ring), pixels, ratio);
         if (ring.key() != picture.cacheKey()) {
             QImage image = picture.toImage();
             image.setDevicePixelRatio(ratio);

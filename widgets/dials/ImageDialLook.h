@@ -45,6 +45,12 @@ QRect textBox(const QRect& square, double widthShare);
 // picture (size, ratio, enabled or disabled) changes.
 void paint(QPainter& painter, const Face& face, qreal ratio, SectorCutter& ring);
 
+// Makes the pictures that paint() draws the face with, ahead of its paint:
+// each picture is decoded once for all the dials that one pass of the event
+// loop prepares, so a window that lays out dials of several sizes decodes
+// each picture once, and none is held while its first frame is painted.
+void prepare(const Face& face, qreal ratio);
+
 // The picture at a resource path scaled to a square of the given device
 // pixels, smoothly, with the ratio set; cached per path, size and ratio.
 QPixmap scaled(const char* path, int pixels, qreal ratio);

@@ -1,6 +1,7 @@
 // The image dials' scaled pictures: decoded outside the pixmap cache, they
 // must still be the pixels a pixmap loaded from the file and scaled gives,
-// carry the ratio, and come from the cache on the next call.
+// carry the ratio, and come from the cache on the next call, also when a
+// layout prepared them ahead of the paint from a picture it decoded once.
 
 #include "resources/artwork/DialArtTable.h"
 #include "widgets/dials/ImageDialLook.h"
@@ -37,6 +38,32 @@ private slots:
         expected.setDevicePixelRatio(ratio);
         QCOMPARE(picture.toImage(), expected);
         QCOMPARE(ImageDialLook::scaled(latin.constData(), pixels, ratio).cacheKey(), picture.cacheKey());
+    }
+
+    // Dials of two sizes prepared in one pass, as a window's first layout
+    // prepares them: the paint takes the pictures the plain decode gives.
+    void preparedPictures()
+    {
+        QPixmapCache::clear();
+        ImageDialLook::Face enabled;
+        enabled.square = QRect(0, 0, 49, 49);
+        ImageDialLook::Face disabled;
+        disabled.square = QRect(0, 0, 78, 78);
+        disabled.ring = ImageDialLook::Ring::Disabled;
+        ImageDialLook::prepare(enabled, 1.5);
+        ImageDialLook::prepare(disabled, 1.5);
+        const auto expected = [](const char* path, int pixels) {
+            QImage image = QPixmap(QString::fromLatin1(path))
+                               .scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                               .toImage();
+            image.setDevicePixelRatio(1.5);
+            return image;
+        };
+        QCOMPARE(ImageDialLook::scaled(DialArtTable::kFace, 73, 1.5).toImage(), expected(DialArtTable::kFace, 73));
+        QCOMPARE(ImageDialLook::scaled(DialArtTable::kRing, 73, 1.5).toImage(), expected(DialArtTable::kRing, 73));
+        QCOMPARE(ImageDialLook::scaled(DialArtTable::kFace, 117, 1.5).toImage(), expected(DialArtTable::kFace, 117));
+        QCOMPARE(ImageDialLook::scaled(DialArtTable::kRingDisabled, 117, 1.5).toImage(),
+                 expected(DialArtTable::kRingDisabled, 117));
     }
 };
 
