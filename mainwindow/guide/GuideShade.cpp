@@ -1,5 +1,7 @@
 #include "GuideShade.h"
 
+#include "ZQ40_PrivateWidget9.h"
+#include "widgets/dials/LayeredDial.h"
 #include "widgets/meters/VolumeMeter.h"
 
 #include <QPaintEvent>
@@ -15,25 +17,42 @@ constexpr int kDimBandRows = 64;
 
 } // namespace
 
-GuideShade::GuideShade(VolumeMeter& meter, const QRect& area, QPoint meterAt, QWidget* host)
-    : QWidget(host), mMeter(&meter), mMeterAt(meterAt - area.topLeft())
+GuideShade::GuideShade(VolumeMeter& meter, const QRect& area, QPoint meterAt, ZQ40_PrivateWidget9* host)
+    : GuideShade(
+          meter, [&meter](const Target& target) { meter.setRepaintTarget(target); },
+          [&meter](QPainter& painter, const QRegion& part) { meter.paintArea(painter, part); }, area, meterAt, host)
+{
+}
+
+GuideShade::GuideShade(LayeredDial& dial, const QRect& area, QPoint dialAt, ZQ40_PrivateWidget9* host)
+    : GuideShade(
+          dial, [&dial](const Target& target) { dial.setRepaintTarget(target); },
+          [&dial](QPainter& painter, const QRegion& part) { dial.paintArea(painter, part); }, area, dialAt, host)
+{
+}
+
+GuideShade::GuideShade(QWidget& shown, std::function<void(const Target&)> retarget,
+                       std::function<void(QPainter&, const QRegion&)> paint, const QRect& area, QPoint shownAt,
+                       ZQ40_PrivateWidget9* host)
+    : QWidget(host), mHost(host), mShown(&shown), mRetarget(std::move(retarget)), mPaint(std::move(paint)),
+      mMeterAt(shownAt - area.topLeft())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(area);
-    meter.setRepaintTarget([this, &meter](const QRect& part) {
-        const QRect shown = part.translated(mMeterAt);
-        update(shown);
-        // What the shade leaves of the meter shows under the host.
-        if (!rect().contains(shown)) {
-            meter.update(part);
+    mRetarget([this, &shown](const QRect& part) {
+        const QRect inShade = part.translated(mMeterAt);
+        update(inShade);
+        // What the shade leaves of the widget shows under the host.
+        if (!rect().contains(inShade)) {
+            shown.update(part);
         }
     });
 }
 
 GuideShade::~GuideShade()
 {
-    if (mMeter) {
-        mMeter->setRepaintTarget({});
+    if (mShown) {
+        mRetarget({});
     }
 }
 
@@ -54,13 +73,12 @@ void GuideShade::fillDim(QPainter& painter, const QRect& area)
 void GuideShade::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (mMeter) {
+    if (mShown) {
         painter.save();
         painter.translate(mMeterAt);
-        mMeter->paintArea(painter, event->region().translated(-mMeterAt));
+        mPaint(painter, event->region().translated(-mMeterAt));
         painter.restore();
     }
-    for (const QRect& part : event->region()) {
-        fillDim(painter, part);
-    }
+    painter.translate(-pos());
+    mHost->paintOver(painter, event->region().translated(pos()));
 }

@@ -3,6 +3,7 @@
 #include "GuideShade.h"
 #include "GuideStepWidget1.h"
 #include "GuideStepWidget2.h"
+#include "widgets/dials/LayeredDial.h"
 #include "widgets/meters/VolumeMeter.h"
 
 #include <QDebug>
@@ -24,6 +25,17 @@ namespace {
 // Light PNG compression: the pictures live only as long as their tour, and
 // a tour is built while the user waits.
 constexpr int kPictureQuality = 80;
+
+QRect largestRect(const QRegion& region)
+{
+    QRect largest;
+    for (const QRect& part : region) {
+        if (qint64(part.width()) * part.height() > qint64(largest.width()) * largest.height()) {
+            largest = part;
+        }
+    }
+    return largest;
+}
 
 } // namespace
 
@@ -340,6 +352,14 @@ void ZQ40_PrivateWidget9::paintStep(QPainter& painter, const QRegion& area)
     }
 }
 
+void ZQ40_PrivateWidget9::paintOver(QPainter& painter, const QRegion& area)
+{
+    if (mRunning && mCurrentIndex >= 0 && mCurrentIndex < mSteps.size()) {
+        layPieces(mSteps.at(mCurrentIndex));
+        paintStep(painter, area);
+    }
+}
+
 void ZQ40_PrivateWidget9::paintEvent(QPaintEvent* event)
 {
     if (!mRunning || mCurrentIndex < 0 || mCurrentIndex >= mSteps.size()) {
@@ -359,14 +379,14 @@ void ZQ40_PrivateWidget9::resizeEvent(QResizeEvent* event)
 
 // --- Shades
 
-QRect ZQ40_PrivateWidget9::shownArea(const QWidget& widget, QPoint* at) const
+QRect ZQ40_PrivateWidget9::shownArea(const QWidget& widget, QPoint* at, const QRect& part) const
 {
     const QWidget* root = parentWidget();
     if (!root || !widget.isVisible() || !widget.testAttribute(Qt::WA_OpaquePaintEvent) ||
         widget.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         return {};
     }
-    QRect area = widget.rect();
+    QRect area = part.isNull() ? widget.rect() : part & widget.rect();
     QPoint corner;
     for (const QWidget* inner = &widget; inner != root; inner = inner->parentWidget()) {
         const QWidget* outer = inner->parentWidget();
@@ -384,13 +404,7 @@ QRect ZQ40_PrivateWidget9::shownArea(const QWidget& widget, QPoint* at) const
                 continue;
             }
             // A widget over a part of it leaves the largest rectangle of the rest.
-            const QRegion rest = QRegion(area).subtracted(above->geometry());
-            area = QRect();
-            for (const QRect& part : rest) {
-                if (qint64(part.width()) * part.height() > qint64(area.width()) * area.height()) {
-                    area = part;
-                }
-            }
+            area = largestRect(QRegion(area).subtracted(above->geometry()));
         }
     }
     *at = corner - pos();
@@ -402,26 +416,38 @@ void ZQ40_PrivateWidget9::layShades()
     struct Place
     {
         VolumeMeter* meter;
+        LayeredDial* dial;
         QRect area;
         QPoint at;
+        QWidget* shown() const { return meter ? static_cast<QWidget*>(meter) : dial; }
     };
     QList<Place> places;
     if (mRunning && mCurrentIndex >= 0 && mCurrentIndex < mSteps.size() && parentWidget()) {
         QRegion kept = decoratedArea(mSteps.at(mCurrentIndex));
-        if (mGuideStepWidget && mGuideStepWidget->isVisibleTo(this)) {
-            kept += mGuideStepWidget->geometry();
-        }
+        const QRect bubble =
+            mGuideStepWidget && mGuideStepWidget->isVisibleTo(this) ? mGuideStepWidget->geometry() : QRect();
+        kept += bubble;
         for (VolumeMeter* meter : parentWidget()->findChildren<VolumeMeter*>()) {
             QPoint at;
             const QRect area = shownArea(*meter, &at);
             if (!area.isEmpty() && !kept.intersects(area)) {
-                places.append({meter, area, at});
+                places.append({meter, nullptr, area, at});
+            }
+        }
+        // A knob's shade covers its picture, where its ring repaints; it
+        // draws the step over it, dim or highlight, and stays clear of the
+        // bubble: a shade under it would repaint it.
+        for (LayeredDial* dial : parentWidget()->findChildren<LayeredDial*>()) {
+            QPoint at;
+            const QRect area = largestRect(QRegion(shownArea(*dial, &at, dial->pictureArea())).subtracted(bubble));
+            if (!area.isEmpty()) {
+                places.append({nullptr, dial, area, at});
             }
         }
     }
     const bool inPlace = std::equal(places.cbegin(), places.cend(), mShades.cbegin(), mShades.cend(),
                                     [](const Place& place, const GuideShade* shade) {
-                                        return shade->meter() == place.meter && shade->geometry() == place.area &&
+                                        return shade->shown() == place.shown() && shade->geometry() == place.area &&
                                                shade->meterAt() == place.at;
                                     });
     if (inPlace) {
@@ -430,7 +456,8 @@ void ZQ40_PrivateWidget9::layShades()
     qDeleteAll(mShades);
     mShades.clear();
     for (const Place& place : places) {
-        auto* shade = new GuideShade(*place.meter, place.area, place.at, this);
+        auto* shade = place.meter ? new GuideShade(*place.meter, place.area, place.at, this)
+                                  : new GuideShade(*place.dial, place.area, place.at, this);
         shade->lower();
         shade->show();
         mShades.append(shade);
@@ -455,7 +482,7 @@ void ZQ40_PrivateWidget9::watchShaded()
         }
     };
     for (const GuideShade* shade : std::as_const(mShades)) {
-        for (QWidget* inner = shade->meter(); inner && inner != root; inner = inner->parentWidget()) {
+        for (QWidget* inner = shade->shown(); inner && inner != root; inner = inner->parentWidget()) {
             watch(inner);
             const QObjectList& siblings = inner->parentWidget() ? inner->parentWidget()->children() : QObjectList();
             for (qsizetype i = siblings.indexOf(inner) + 1; i < siblings.size(); ++i) {
@@ -463,14 +490,6 @@ void ZQ40_PrivateWidget9::watchShaded()
             }
         }
     }
-}
-
-bool ZQ40_PrivateWidget9::shadesFit() const
-{
-    return std::all_of(mShades.cbegin(), mShades.cend(), [this](const GuideShade* shade) {
-        QPoint at;
-        return shade->meter() && shownArea(*shade->meter(), &at) == shade->geometry() && at == shade->meterAt();
-    });
 }
 
 bool ZQ40_PrivateWidget9::eventFilter(QObject* watched, QEvent* event)
@@ -489,9 +508,7 @@ bool ZQ40_PrivateWidget9::eventFilter(QObject* watched, QEvent* event)
     case QEvent::UpdateRequest:
         if (mShadesStale && watched == window()) {
             mShadesStale = false;
-            if (!shadesFit()) {
-                layShades();
-            }
+            layShades();
         }
         break;
     default:

@@ -26,7 +26,8 @@ class QTemporaryDir;
 //
 // The window's meters that stand clear of the step's highlights and bubble
 // are each covered by a GuideShade, which shows the meter as the dim shows
-// it and takes its repaints.
+// it and takes its repaints; so are the knobs clear of the bubble, dimmed or
+// highlighted. What lies under the bubble's opaque panel repaints nothing.
 //
 // The pictures a tour renders of things that are not on screen live in the
 // host's own private temporary folder (picturePath), so they go with the host.
@@ -83,6 +84,10 @@ public:
     // An SVG file rendered at a logical size and device pixel ratio.
     static QPixmap renderSvg(const QString& path, const QSize& size, qreal ratio);
 
+    // Draws the current step's layer over an area of the host, as the host
+    // paints it there; a shade draws it over what it shows.
+    void paintOver(QPainter& painter, const QRegion& area);
+
     // The tour sets the index and the running flag to start, and gives the
     // bubble its scale, language and font.
     GuideStepBaseWidget* mGuideStepWidget = nullptr;
@@ -122,10 +127,9 @@ private:
     // the pixel their outlines reach beyond them, and their pictures.
     QRegion decoratedArea(const GuideStepInfo& step) const;
     // Covers each meter of the window that shows whole in the plain dim
-    // of the current step with a shade; the shades in place stay.
+    // of the current step, and each knob where it shows beside the bubble,
+    // with a shade; the shades in place stay.
     void layShades();
-    // Whether every shade still lies over its meter as the meter shows.
-    bool shadesFit() const;
     // Watches what decides where the shaded meters show: the meters, the
     // widgets they lie in and the widgets laid over those. A move, resize,
     // show, hide or restacking of any of them has the shades checked before
@@ -134,7 +138,8 @@ private:
     // The widget's largest rectangle that shows in the host, clipped by
     // the widgets it lies in and clear of those laid over it (the host
     // aside), and its top-left; empty when it is hidden or not opaque.
-    QRect shownArea(const QWidget& widget, QPoint* at) const;
+    // With a part (in the widget's coordinates), only that part counts.
+    QRect shownArea(const QWidget& widget, QPoint* at, const QRect& part = QRect()) const;
     // The dim layer with the holes, the outlines and the pictures, as a
     // whole paint of the step draws them.
     void drawDecorations(QPainter& painter, const GuideStepInfo& step);

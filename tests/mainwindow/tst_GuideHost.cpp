@@ -8,6 +8,7 @@
 #include "mainwindow/guide/ZQ40_PrivateWidget9.h"
 #include "resources/ResourceBundle.h"
 #include "support/InjectedMeterClock.h"
+#include "widgets/dials/DialS1M8.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
 
 #include <QApplication>
@@ -498,6 +499,58 @@ private slots:
 
         console.plain.hide();
         QTRY_VERIFY(!console.shadeOf(console.plain));
+    }
+
+    // A knob clear of the bubble, in the plain dim or in a highlight, gets a
+    // shade over its picture: a new level repaints the shade alone, not the
+    // knob, the host nor the window, and the shade shows the knob as the
+    // host over it would.
+    void knobShadesTakeTheRingsRepaints()
+    {
+        InjectedMeterClock clock;
+        Console console;
+        DialS1M8 knob(&console.window);
+        knob.setGeometry(40, 40, 140, 100);
+        knob.setBackgroundColor(QColor(30, 30, 30));
+        auto host = hostWithSteps(0, &console.window);
+        host->setGeometry(console.window.rect());
+        host->addStep(both("t", "t"), {both("x", "x")}, QPoint(220, 160), 1, -1, QList<GuideHighlight>{});
+        host->addStep(both("t", "t"), {both("x", "x")}, QPoint(220, 160), 1, -1,
+                      QList<GuideHighlight>{{QRect(70, 35, 110, 110), 1, true, false, 0, QString(), QRect()}});
+        console.window.show();
+        start(*host);
+        QVERIFY(QTest::qWaitForWindowExposed(&console.window));
+
+        const QRect picture = knob.pictureArea().translated(knob.pos());
+        for (const double level : {-10.0, -40.0}) {
+            GuideShade* shade = console.window.findChild<GuideShade*>();
+            QVERIFY(shade && shade->shown() == &knob);
+            QCOMPARE(shade->geometry(), picture);
+            // The knob's gathered repaint of its set-up has shown.
+            QTRY_VERIFY(!knob.cache().repaintTimer()->isActive());
+            QCoreApplication::processEvents();
+            PaintCounter shadePaints(*shade);
+            PaintCounter knobPaints(knob);
+            PaintCounter hostPaints(*host);
+            PaintCounter windowPaints(console.window);
+            knob.setLevel(level);
+            clock.pass(MeterClock::kPeriodMs);
+            QTRY_VERIFY(shadePaints.paints > 0);
+            QCOMPARE(knobPaints.paints + hostPaints.paints + windowPaints.paints, 0);
+
+            const QImage shown = console.window.grab(picture).toImage();
+            shade->hide();
+            QCOMPARE(shown, console.window.grab(picture).toImage());
+            shade->show();
+            host->onGuideNextClicked();
+        }
+        // The end gives the knob its repaints back.
+        QVERIFY(!console.window.findChild<GuideShade*>());
+        QCoreApplication::processEvents();
+        PaintCounter ownPaints(knob);
+        knob.setLevel(-5);
+        clock.pass(MeterClock::kPeriodMs);
+        QTRY_VERIFY(ownPaints.paints > 0);
     }
 
     // The Game bubble's panel hides what lies under it: a change there

@@ -219,7 +219,7 @@ void DialS1M8::showLevel()
     }
     const QPoint at = frameArea().topLeft();
     for (const QRect& changed : mLitTicks.light(*picture, litTicks())) {
-        update(changed.translated(at));
+        redraw(changed.translated(at));
     }
 }
 

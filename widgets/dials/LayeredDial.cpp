@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -27,6 +28,11 @@ LayeredDial::LayeredDial(double minimum, double maximum, double value, Announce 
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The cache's timer repaints the dial itself; the dial's gathered
+    // repaint goes where its other repaints go.
+    QTimer* timer = mCache.repaintTimer();
+    disconnect(timer, &QTimer::timeout, this, nullptr);
+    connect(timer, &QTimer::timeout, this, [this] { redraw(rect()); });
     updateAngle();
 }
 
@@ -47,7 +53,25 @@ void LayeredDial::deferRepaint(bool staticToo)
 void LayeredDial::repaintNow()
 {
     mCache.markDynamicDirty();
-    repaint();
+    if (mRepaintTarget) {
+        mRepaintTarget(rect());
+    } else {
+        repaint();
+    }
+}
+
+void LayeredDial::setRepaintTarget(std::function<void(const QRect&)> target)
+{
+    mRepaintTarget = std::move(target);
+}
+
+void LayeredDial::redraw(const QRect& area)
+{
+    if (mRepaintTarget) {
+        mRepaintTarget(area);
+    } else {
+        update(area);
+    }
 }
 
 void LayeredDial::setBackgroundColor(const QColor& color)
@@ -57,7 +81,7 @@ void LayeredDial::setBackgroundColor(const QColor& color)
     }
     mBackground = color;
     setFillColor(color);
-    update();
+    redraw(rect());
 }
 
 void LayeredDial::setMarginValues(int left, int right, int top, int bottom)
@@ -152,7 +176,7 @@ void LayeredDial::setOutline(const QColor& color)
     if (color != mOutlineCurrent) {
         mOutlineCurrent = color;
         mCache.markStaticDirty();
-        update();
+        redraw(rect());
     }
 }
 
@@ -254,8 +278,13 @@ QImage* LayeredDial::currentPicture()
 void LayeredDial::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    paintArea(painter, event->region());
+}
+
+void LayeredDial::paintArea(QPainter& painter, const QRegion& region)
+{
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-        for (const QRect& rect : event->region()) {
+        for (const QRect& rect : region) {
             painter.fillRect(rect, mBackground);
         }
     }
@@ -270,8 +299,9 @@ void LayeredDial::paintEvent(QPaintEvent* event)
     if (mCache.dynamicDraws() != draws) {
         composed(mCache.composite());
     }
-    // Only what the event asks for: a level change repaints a few ticks.
-    for (const QRect& rect : event->region() & area) {
+    // Only what is asked for: a level change repaints a few ticks.
+    const QRegion asked = region & area;
+    for (const QRect& rect : asked) {
         LayeredPaintCache::blit(painter, area.topLeft(), frame, rect.translated(-area.topLeft()));
     }
 }

@@ -649,6 +649,34 @@ private slots:
         }
     }
 
+    // A tick repaints what changed on each side of the scale as one
+    // rectangle, however many bars moved there: the pair's two bars (both
+    // right of its scale) as one, the four bars of S1M3 (two on each side)
+    // as one a side, the scale between them left out.
+    void aTickRepaintsOneRectanglePerSideOfTheScale()
+    {
+        InjectedMeterClock clock;
+        auto pair = shown<VolumeMeterS1M4>(40, 260);
+        auto four = shown<VolumeMeterS1M3>(64, 250);
+        QVERIFY(QTest::qWaitForWindowExposed(pair.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(four.get()));
+        QCoreApplication::processEvents();
+        PaintRegion pairPainted(pair.get());
+        PaintRegion fourPainted(four.get());
+        pair->setLevel(-300, 6);
+        four->setLevelLeft(-300, -3);
+        four->setLevelRight(-200, 2);
+        clock.pass(0);
+        QCoreApplication::processEvents();
+        const auto rectangles = [](const QRegion& painted, const QRect& side) { return (painted & side).rectCount(); };
+        QCOMPARE(rectangles(pairPainted.region, pair->rect()), 1);
+        const QRect scale = four->scaleRect();
+        QCOMPARE(rectangles(fourPainted.region, QRect(0, 0, scale.left(), four->height())), 1);
+        QCOMPARE(rectangles(fourPainted.region, QRect(scale.right() + 1, 0, four->width(), four->height())), 1);
+        const QRect bars = four->columnRects().first().bar;
+        QVERIFY(!fourPainted.region.intersects(QRect(scale.left(), bars.top(), scale.width(), bars.height())));
+    }
+
     // A short bar has fewer rows than decibels: a level whose fill tops out
     // on the row already drawn repaints nothing, one that moves the top
     // repaints, rising or falling, so the meter repaints exactly when its
