@@ -239,13 +239,16 @@ private slots:
     {
         LoggedLink link;
         QVERIFY(link.start());
-        // The first round at once, the next an hour later.
-        link.sim.sendMeterRounds(std::chrono::hours(1));
-        QTRY_COMPARE(link.log.frames.size(), MeterReports::kCount);
-        QList<FrameInfo> round;
-        MeterReports::sendRound(0, [&round](quint16 command, qint32 value) { round.append(frame(command, value)); });
-        QCOMPARE(link.log.frames, round);
+        link.sim.sendMeterRounds(std::chrono::milliseconds(1));
+        QTRY_VERIFY(link.log.frames.size() >= 2 * MeterReports::kCount);
         link.sim.sendMeterRounds(std::chrono::milliseconds(0));
+        // Round after round, each whole and in order, with levels that move.
+        QList<FrameInfo> rounds;
+        for (int round : {0, 1}) {
+            MeterReports::sendRound(round,
+                                    [&rounds](quint16 command, qint32 value) { rounds.append(frame(command, value)); });
+        }
+        QCOMPARE(link.log.frames.mid(0, rounds.size()), rounds);
     }
 
     void framesReadBeforeALostLinkArriveBeforeTheLoss()

@@ -149,9 +149,7 @@ void SimulatedZQ40::injectFrames(const QList<FrameInfo>& frames)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     for (const FrameInfo& frame : frames) {
-        QueuedReport& queued = mInput.emplace_back();
-        writeReport(queued.bytes.data(), frame.command, frame.value, 0);
-        queued.length = DeviceType1::kReportSize;
+        queueReport(frame.command, frame.value);
     }
     mInputChanged.notify_all();
 }
@@ -160,8 +158,15 @@ void SimulatedZQ40::sendMeterRounds(std::chrono::milliseconds period)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     mMeterPeriod = period;
-    mNextMeterRound = std::chrono::steady_clock::now();
+    mNextMeterRound = std::chrono::steady_clock::now() + period;
     mInputChanged.notify_all();
+}
+
+void SimulatedZQ40::queueReport(quint16 command, qint32 value)
+{
+    QueuedReport& queued = mInput.emplace_back();
+    writeReport(queued.bytes.data(), command, value, 0);
+    queued.length = DeviceType1::kReportSize;
 }
 
 void SimulatedZQ40::queueDueMeterRound(std::chrono::steady_clock::time_point now)
@@ -169,11 +174,7 @@ void SimulatedZQ40::queueDueMeterRound(std::chrono::steady_clock::time_point now
     if (mMeterPeriod.count() == 0 || now < mNextMeterRound) {
         return;
     }
-    MeterReports::sendRound(mMeterRound++, [this](quint16 command, qint32 value) {
-        QueuedReport& queued = mInput.emplace_back();
-        writeReport(queued.bytes.data(), command, value, 0);
-        queued.length = DeviceType1::kReportSize;
-    });
+    MeterReports::sendRound(mMeterRound++, [this](quint16 command, qint32 value) { queueReport(command, value); });
     // A round that is late is not made up for: the next one follows a period later.
     mNextMeterRound += mMeterPeriod;
     if (mNextMeterRound <= now) {

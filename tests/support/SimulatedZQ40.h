@@ -65,11 +65,10 @@ public:
     void injectFrame(quint16 command, qint32 value);
     // The frames' reports queued at once, as the unit sends a burst.
     void injectFrames(const QList<FrameInfo>& frames);
-    // From now on the unit sends a round of every meter report (MeterReports),
-    // the first at once and then one every period, with levels that move from
-    // round to round, on the link's own time as a unit does: a reader waiting
-    // for a report gets the round when it is due, without any other thread to
-    // wake it. A period of 0 stops.
+    // From now on the unit sends a round of every meter report (MeterReports)
+    // every period, with levels that move from round to round, on the link's
+    // own time as a unit does: a reader waiting for a report gets the round
+    // when it is due, without any other thread to wake it. A period of 0 stops.
     void sendMeterRounds(std::chrono::milliseconds period);
     // Waits until every report queued was read and the reader waits for the next.
     bool waitForReaderIdle(int timeoutMs = 2000) const;
@@ -124,6 +123,8 @@ private:
     };
 
     bool hasInput() const { return mInputRead < mInput.size(); }
+    // Queues the input report of a frame (under the lock).
+    void queueReport(quint16 command, qint32 value);
     // Queues the meter round that is due, if one is (under the lock).
     void queueDueMeterRound(std::chrono::steady_clock::time_point now);
     bool isCurrent(Handle handle) const;

@@ -404,6 +404,7 @@ int renderTours(MainWindow_ZQ40& console, const QString& folder)
     }
     return 0;
 }
+
 // Tells each show and hide of the widgets it watches.
 class ShowWatch : public QObject
 {
