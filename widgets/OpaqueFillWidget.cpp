@@ -5,6 +5,20 @@
 
 OpaqueFillWidget::OpaqueFillWidget(QWidget* parent) : QWidget(parent) {}
 
+void OpaqueFillWidget::setRepaintTarget(std::function<void(const QRect&)> target)
+{
+    mRepaintTarget = std::move(target);
+}
+
+void OpaqueFillWidget::redraw(const QRect& area)
+{
+    if (mRepaintTarget) {
+        mRepaintTarget(area);
+    } else {
+        update(area);
+    }
+}
+
 void OpaqueFillWidget::setFillColor(const QColor& color)
 {
     mFillOpaque = color.isValid() && color.alpha() == 255;

@@ -53,24 +53,10 @@ void LayeredDial::deferRepaint(bool staticToo)
 void LayeredDial::repaintNow()
 {
     mCache.markDynamicDirty();
-    if (mRepaintTarget) {
-        mRepaintTarget(rect());
+    if (hasRepaintTarget()) {
+        redraw(rect());
     } else {
         repaint();
-    }
-}
-
-void LayeredDial::setRepaintTarget(std::function<void(const QRect&)> target)
-{
-    mRepaintTarget = std::move(target);
-}
-
-void LayeredDial::redraw(const QRect& area)
-{
-    if (mRepaintTarget) {
-        mRepaintTarget(area);
-    } else {
-        update(area);
     }
 }
 

@@ -11,8 +11,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
-
 class QPainter;
 
 // The mechanics that the Game page's 300-degree knobs share: a double value
@@ -48,10 +46,6 @@ public:
     // The dial positions segment k (0..9) of the scale covers.
     static QPair<double, double> segment(int k);
 
-    // While another widget shows the dial, the dial's repaints go there:
-    // each is an area in the dial's own coordinates, which that widget draws
-    // with paintArea. An empty function gives them back to the dial.
-    void setRepaintTarget(std::function<void(const QRect&)> target);
     // Draws the area as a paint of the dial draws it, the dial's top-left at
     // the painter's origin; paintEvent draws with it.
     void paintArea(QPainter& painter, const QRegion& area);
@@ -92,8 +86,6 @@ protected:
     void deferRepaint(bool staticToo);
     // Marks the moving layer dirty and repaints at once.
     void repaintNow();
-    // Repaints the area here or where setRepaintTarget sends it.
-    void redraw(const QRect& area);
     void setMarginValues(int left, int right, int top, int bottom);
     void setOutlineColor(const QColor& color);
     // Ignored when minimum > maximum.
@@ -140,7 +132,6 @@ private:
     void setOutline(const QColor& color);
 
     LayeredPaintCache mCache;
-    std::function<void(const QRect&)> mRepaintTarget;
     QColor mBackground;
     Announce mAnnounce;
     double mAngle = 0;

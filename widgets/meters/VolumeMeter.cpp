@@ -138,20 +138,6 @@ void VolumeMeter::invalidateFace()
     redraw(rect());
 }
 
-void VolumeMeter::setRepaintTarget(std::function<void(const QRect&)> target)
-{
-    mRepaintTarget = std::move(target);
-}
-
-void VolumeMeter::redraw(const QRect& area)
-{
-    if (mRepaintTarget) {
-        mRepaintTarget(area);
-    } else {
-        update(area);
-    }
-}
-
 // The meter is on the clock only while it has a change to show or a bar
 // falls: an idle or steady meter wakes nothing.
 void VolumeMeter::refresh(bool changed)

@@ -83,10 +83,6 @@ public:
     void expireHold(int readout);
     void expireLamp(int lamp);
 
-    // While another widget shows the meter, the meter's repaints go there:
-    // each is an area in the meter's own coordinates, which that widget
-    // draws with paintArea. An empty function gives them back to the meter.
-    void setRepaintTarget(std::function<void(const QRect&)> target);
     // Draws the area as a paint of the meter draws it, the meter's top-left
     // at the painter's origin; paintEvent draws with it.
     void paintArea(QPainter& painter, const QRegion& area);
@@ -176,8 +172,6 @@ private:
     };
 
     bool advance(qint64 now) override;
-    // Repaints the area here or where setRepaintTarget sends it.
-    void redraw(const QRect& area);
     void invalidateFace();
     void fitFont();
     // Takes what the model shows now as drawn, in place.
@@ -200,7 +194,6 @@ private:
 
     const MeterKind::Kind& mKind;
     MeterModel mModel;
-    std::function<void(const QRect&)> mRepaintTarget;
     QList<int> mHorizontal;
     QList<int> mVertical;
     QColor mSolid;
