@@ -126,6 +126,9 @@ ZQ40_PrivateWidget6::ZQ40_PrivateWidget6(QWidget* parent, const QString& name)
     connect(ui->dials[Mid], &DialS1M9::valueChanged, this, &ZQ40_PrivateWidget6::in_widgetDial_Mid_valueChanged);
     connect(ui->dials[High], &DialS1M9::valueChanged, this, &ZQ40_PrivateWidget6::in_widgetDial_High_valueChanged);
     connect(ui->dials[Gain], &DialS1M9::valueChanged, this, &ZQ40_PrivateWidget6::in_widgetDial_Gain_valueChanged);
+    mStoreTimer.setSingleShot(true);
+    mStoreTimer.setInterval(kReportStoreMs);
+    connect(&mStoreTimer, &QTimer::timeout, this, &ZQ40_PrivateWidget6::in_mStoreTimer_timeout);
 }
 
 ZQ40_PrivateWidget6::~ZQ40_PrivateWidget6() = default;
@@ -199,8 +202,39 @@ void ZQ40_PrivateWidget6::in_widgetDial_Gain_valueChanged(double value)
 void ZQ40_PrivateWidget6::takeUserValue(Knob knob, double value)
 {
     mValues[knob] = float(value);
-    WorkspaceObserver::setValue(key(knob), value);
+    store(knob, value);
     commitChanges();
+}
+
+void ZQ40_PrivateWidget6::store(Knob knob, double value)
+{
+    mStorePending[knob] = false;
+    WorkspaceObserver::setValue(key(knob), value);
+}
+
+void ZQ40_PrivateWidget6::storeReported(Knob knob, double value)
+{
+    if (mStoreTimer.isActive()) {
+        mStorePending[knob] = true;
+        return;
+    }
+    store(knob, value);
+    mStoreTimer.start();
+}
+
+void ZQ40_PrivateWidget6::in_mStoreTimer_timeout()
+{
+    bool stored = false;
+    for (int knob = 0; knob < KnobCount; ++knob) {
+        if (mStorePending[knob]) {
+            store(Knob(knob), mValues[knob]);
+            stored = true;
+        }
+    }
+    // A stream of reports goes on being stored once a period.
+    if (stored) {
+        mStoreTimer.start();
+    }
 }
 
 void ZQ40_PrivateWidget6::emitValue(Knob knob)
@@ -232,7 +266,11 @@ void ZQ40_PrivateWidget6::sendAll()
 ZQ40_PrivateWidget6& ZQ40_PrivateWidget6::setKnobValue(Knob knob, double value, bool send)
 {
     mValues[knob] = float(value);
-    WorkspaceObserver::setValue(key(knob), value);
+    if (send) {
+        store(knob, value);
+    } else {
+        storeReported(knob, value);
+    }
     ui->dials[knob]->setValue(value, false);
     if (send) {
         commitChanges();
@@ -269,7 +307,7 @@ ZQ40_PrivateWidget6& ZQ40_PrivateWidget6::setKnobDial(Knob knob, double value)
 ZQ40_PrivateWidget6& ZQ40_PrivateWidget6::saveKnob(Knob knob, double value)
 {
     mValues[knob] = float(value);
-    WorkspaceObserver::setValue(key(knob), value);
+    store(knob, value);
     return *this;
 }
 
@@ -310,7 +348,7 @@ void ZQ40_PrivateWidget6::loadSettings()
                                         .arg(value);
         }
         mValues[knob] = float(value);
-        WorkspaceObserver::setValue(key(Knob(knob)), value);
+        store(Knob(knob), value);
     }
     for (int knob = 0; knob < KnobCount; ++knob) {
         ui->dials[knob]->setValue(mValues[knob], false);

@@ -4,6 +4,8 @@
 #include "app/WorkspaceObserver.h"
 #include "widgets/windows/FramelessWindow2.h"
 
+#include <QTimer>
+
 #include <array>
 #include <memory>
 
@@ -33,6 +35,7 @@ public:
 
     // The value of a member or last-sent value that was never set.
     static constexpr float kUnknown = -2147483648.0f;
+    static constexpr int kReportStoreMs = 1000;
 
     explicit ZQ40_PrivateWidget6(QWidget* parent = nullptr, const QString& name = QString());
     ~ZQ40_PrivateWidget6() override;
@@ -45,7 +48,10 @@ public:
     ZQ40_PrivateWidget6& setScaleFactor(double factor);
 
     // Device reports (send false) and owner changes: value, workspace key and
-    // knob; with send the change goes out, without it counts as sent.
+    // knob; with send the change goes out, without it counts as sent. A
+    // report is stored at once, and the reports that follow it within
+    // kReportStoreMs in one write at the end of that time (IN 1's compressor
+    // input turns the Gain knob as often as the unit reports its levels).
     ZQ40_PrivateWidget6& setKnobValue(Knob knob, double value, bool send);
     ZQ40_PrivateWidget6& setLow(double value, bool send) { return setKnobValue(Low, value, send); }
     ZQ40_PrivateWidget6& setMid(double value, bool send) { return setKnobValue(Mid, value, send); }
@@ -106,6 +112,8 @@ public slots:
     void in_widgetDial_Mid_valueChanged(double value);
     void in_widgetDial_High_valueChanged(double value);
     void in_widgetDial_Gain_valueChanged(double value);
+    // Stores the reported values that waited.
+    void in_mStoreTimer_timeout();
 
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
@@ -117,6 +125,10 @@ private:
     struct Form;
 
     void takeUserValue(Knob knob, double value);
+    // Writes a knob's value to the workspace; a reported one that waited is
+    // so written already.
+    void store(Knob knob, double value);
+    void storeReported(Knob knob, double value);
     void emitValue(Knob knob);
     void relayout();
 
@@ -126,4 +138,6 @@ private:
     double mScaleFactor = 1.0;
     std::array<float, KnobCount> mValues;
     std::array<float, KnobCount> mSent;
+    QTimer mStoreTimer;
+    std::array<bool, KnobCount> mStorePending{};
 };

@@ -75,6 +75,35 @@ private slots:
         }
     }
 
+    // IN 1's compressor input turns the Gain knob as often as the unit
+    // reports its levels: the workspace takes the first report at once and
+    // the last of the period after; a user's turn or a load is stored at once
+    // and no waiting report overwrites it.
+    void reportsAreStoredOnceAPeriod()
+    {
+        auto dialog = makeDialog();
+        PanelTest::openWorkspace("custom-burst");
+        for (int value = 1; value <= 30; ++value) {
+            dialog->setGain(value, false);
+        }
+        QCOMPARE(dialog->dial(Dialog::Gain)->value(), 30.0);
+        QCOMPARE(PanelTest::stored(*dialog, "Gain").toDouble(), 1.0);
+        dialog->in_mStoreTimer_timeout();
+        QCOMPARE(PanelTest::stored(*dialog, "Gain").toDouble(), 30.0);
+
+        dialog->setGain(7, false);
+        dialog->dial(Dialog::Gain)->setValue(12, true);
+        dialog->in_mStoreTimer_timeout();
+        QCOMPARE(PanelTest::stored(*dialog, "Gain").toDouble(), 12.0);
+
+        dialog->setLow(9, false);
+        PanelTest::reload();
+        const double loaded = PanelTest::stored(*dialog, "Low").toDouble();
+        dialog->in_mStoreTimer_timeout();
+        QCOMPARE(PanelTest::stored(*dialog, "Low").toDouble(), loaded);
+        QCOMPARE(dialog->knobValue(Dialog::Low), float(loaded));
+    }
+
     void aLoadSendsAllFourEvenWhenNothingChanged()
     {
         auto dialog = makeDialog();
