@@ -179,6 +179,15 @@ bool GlobalFont::load(const QStringList& files)
     return true;
 }
 
+bool GlobalFont::install(const QStringList& files)
+{
+    if (!load(files)) {
+        return false;
+    }
+    QGuiApplication::setFont(instance().mFont);
+    return true;
+}
+
 QFont GlobalFont::font()
 {
     return instance().mFont;

@@ -22,6 +22,11 @@ public:
     // application font becomes the first family of the first file, weight
     // 700, pixel size 16.
     static bool load(const QStringList& files);
+    // The program's start: load() and then the loaded font as the
+    // application font, so widgets without a font of their own (the title
+    // labels, progress bars and menus a style sheet leaves alone) take it
+    // rather than the platform's.
+    static bool install(const QStringList& files);
 
     static QFont font();
     static QFont font(int weight);

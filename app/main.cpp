@@ -30,13 +30,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     LogFile::global().install();
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
     }
-    // Widgets styled by a style sheet take no font from their parents, so
-    // those not given one (the title labels, progress bars and menus) would
-    // fall back to the platform's font: the application font stands in for it.
-    QApplication::setFont(GlobalFont::font());
 
     SingleInstanceManager::instance().start();
     TerminationSignals::install();

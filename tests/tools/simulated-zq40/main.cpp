@@ -450,11 +450,9 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     StartupProbe::installFromEnvironment();
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
     }
-    // As the program does: widgets without a font of their own take the application font.
-    QApplication::setFont(GlobalFont::font());
     AppSettingsSubject::instance().initSettings();
     if (parser.isSet(language)) {
         AppSettingsSubject::writeSetting("Language", parser.value(language));
