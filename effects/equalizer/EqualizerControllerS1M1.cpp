@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "effects/equalizer/EqWidgetIem.h"
+#include "widgets/FitText.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -114,6 +115,7 @@ void EqualizerControllerS1M1::setLanguage(const QString& language)
     const QList<QLabel*> labels = headerLabels();
     for (int i = 0; i < labels.size(); ++i)
         labels[i]->setText(texts.value(i));
+    fitHeaderFont();
     for (EqWidgetIem* item : std::as_const(mItems))
         item->setLanguage(language);
 }
@@ -309,9 +311,20 @@ void EqualizerControllerS1M1::relayoutHeader()
         kHandleStyle.arg(radius) +
         kBarStyle.arg(shortest(f * 1.5), shortest(radius * 1.6), shortest(margin * 1.2), shortest(margin * 0.1)));
 
+    // The size fitted to the low "Type" row is drawn smaller where a caption's
+    // line does not fit its label (the descenders of "Type" would be cut).
     mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), mLabelType->height()));
+    fitHeaderFont();
+}
+
+void EqualizerControllerS1M1::fitHeaderFont()
+{
+    QList<QPair<QString, QSize>> captions;
     for (QLabel* label : headerLabels())
-        label->setFont(mFont);
+        captions.append({label->text(), label->size()});
+    const QFont shown = FitText::shrinkToFit(mFont, captions);
+    for (QLabel* label : headerLabels())
+        label->setFont(shown);
 }
 
 void EqualizerControllerS1M1::relayoutItems()

@@ -91,6 +91,8 @@ private:
     void setupUi();
     void addItem();
     void relayoutHeader();
+    // The header labels' font: mFont, smaller where a caption does not fit its label.
+    void fitHeaderFont();
     void relayoutItems();
     void in_item_dataChanged(int index, const EqWidgetItemData& data);
     void sendField(int index, const QString& attribute, const QString& value);

@@ -4,6 +4,7 @@
 #include "effects/equalizer/EqualizerBand.h"
 #include "effects/equalizer/EqualizerControllerS1M1.h"
 #include "effects/equalizer/EqualizerTool.h"
+#include "widgets/FitText.h"
 #include "widgets/Restyle.h"
 #include "widgets/chart/Chart.h"
 
@@ -328,6 +329,22 @@ void EqualizerPanelS1M1::setLanguage(const QString& language)
     }
     mController->setLanguage(language);
     mEqualizerTool->setLanguage(language);
+    fitCurveButtons();
+}
+
+void EqualizerPanelS1M1::fitCurveButtons()
+{
+    // The captions stand side by side in the row: together they take the
+    // row's width, each the row's height below its top margin. Where they do
+    // not fit, they are drawn smaller until they do.
+    QStringList captions;
+    for (QPushButton* button : std::as_const(mCurveButtons))
+        captions << button->text();
+    const QSize room(mWidgetLeft->width(),
+                     mWidgetButtons->height() - mWidgetButtons->layout()->contentsMargins().top());
+    const QFont shown = FitText::shrinkToFit(mCurveFont, {{captions.join(QLatin1Char(' ')), room}});
+    for (QPushButton* button : std::as_const(mCurveButtons))
+        button->setFont(shown);
 }
 
 void EqualizerPanelS1M1::setScaleFactor(double factor)
@@ -359,8 +376,8 @@ void EqualizerPanelS1M1::setScaleFactor(double factor)
         action->setFont(mFont);
     if (mLanguage == QLatin1String("English") && mFont.pointSize() > 6)
         mFont.setPointSize(int(mFont.pointSize() * 0.9));
-    for (QPushButton* button : std::as_const(mCurveButtons))
-        button->setFont(mFont);
+    mCurveFont = mFont;
+    fitCurveButtons();
     mFont.setPointSize(GlobalFont::fitPointSizeToHeight(std::as_const(mFont), int(rowHeight * 0.4)));
     mChartFont = mFont;
     if (mChart)

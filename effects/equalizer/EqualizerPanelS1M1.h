@@ -100,6 +100,8 @@ private:
     void setupCurveButtons();
     void setupStyles();
     void applyCurveButton(QPushButton* button);
+    // The curve buttons' font: mCurveFont, smaller where their captions do not fit their row.
+    void fitCurveButtons();
     void setState(QPushButton* button, bool on);
     // Hands the bands to the model when rebuild is set, then redraws their
     // curves, Combined and Filtered.
@@ -149,6 +151,8 @@ private:
     QToolButton* mWidgetToolButton = nullptr;
 
     QFont mFont;
+    // The curve buttons' font as fitted to their row's height, before it is fitted to their captions.
+    QFont mCurveFont;
     QString mLanguage;
     // Texts by object, state (checked, for the Raw/Compensated button only) and language.
     QHash<QObject*, QHash<bool, QHash<QString, QString>>> mLanguageTexts;

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPlainButton = QStringLiteral("QPushButton {   background-color: transparent;}");
@@ -50,8 +52,11 @@ void FieldHeadBase4::resizeEvent(QResizeEvent*)
     const int h = height();
     const int u = h / 10;
     const float p = float(h / 100.0);
-    const int q = int(120 * p);
     const int t1 = int(9 * p);
+    // The square buttons were drawn 1.2 times the bar's height, which put the
+    // lower edge of their pictures' frames below the bar: they keep their top
+    // margin and end as far above the bar's lower edge.
+    const int q = std::min(int(120 * p), h - 2 * t1);
     const int g = int(68 * p);
     const int t2 = int(16 * p);
 

@@ -364,12 +364,15 @@ private slots:
         const int menuSize = panel.menuActions()[0]->font().pointSize();
         const int buttonSize = panel.curveButton("Target")->font().pointSize();
         QVERIFY(menuSize > 6);
-        QCOMPARE(buttonSize, int(menuSize * 0.9));
+        // The curve captions take nine tenths of the menu's size, smaller
+        // where the row would not hold them (zq-simulated --shots checks
+        // them whole in the console's EQ windows).
+        QVERIFY(buttonSize <= int(menuSize * 0.9));
         QVERIFY(panel.chart()->chart()->axes().first()->labelsFont().pointSize() < menuSize);
 
         panel.setLanguage("Chinese");
         panel.setScaleFactor(1);
-        QCOMPARE(panel.curveButton("Target")->font().pointSize(), panel.menuActions()[0]->font().pointSize());
+        QVERIFY(panel.curveButton("Target")->font().pointSize() <= panel.menuActions()[0]->font().pointSize());
         QStringList texts;
         for (const char* name : {"Target", "Source", "Each Filter", "Combined", "Filtered", "Compensated"})
             texts.append(panel.curveButton(name)->text());

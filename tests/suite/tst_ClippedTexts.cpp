@@ -1,7 +1,10 @@
 // The check behind the shots and the window tests finds cut texts: a label too
 // narrow or too low for its line, a wrapped label too low for its lines, a
-// button narrower than its text; texts that fit and hidden pages pass.
+// button narrower than its text, a line of a label broken by hand; texts that
+// fit, hidden pages and the texts of picture-only buttons pass.
 #include "support/ClippedTexts.h"
+
+#include "widgets/buttons/PushButtonS2M1.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +20,9 @@ private slots:
     void findsCutTexts_data();
     void findsCutTexts();
     void onlyWhatShowsCounts();
+    void linesBrokenByHand_data();
+    void linesBrokenByHand();
+    void picturesAndNames();
 };
 
 void tst_ClippedTexts::findsCutTexts_data()
@@ -74,6 +80,48 @@ void tst_ClippedTexts::onlyWhatShowsCounts()
     stack->setCurrentIndex(1);
     window.grab();
     QCOMPARE(clippedTexts(window).size(), 1);
+}
+
+void tst_ClippedTexts::linesBrokenByHand_data()
+{
+    // "FX" over "OUTPUT": the label needs the longer line's width and two lines' height.
+    QTest::addColumn<int>("widthLess");
+    QTest::addColumn<int>("heightLess");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("fits exactly") << 0 << 0 << false;
+    QTest::newRow("longer line too wide") << 2 << 0 << true;
+    QTest::newRow("second line too low") << 0 << 4 << true;
+}
+
+void tst_ClippedTexts::linesBrokenByHand()
+{
+    QFETCH(int, widthLess);
+    QFETCH(int, heightLess);
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("FX\nOUTPUT"), &window);
+    label->setObjectName(QStringLiteral("Caption"));
+    label->setAlignment(Qt::AlignCenter);
+    const QFontMetrics metrics = label->fontMetrics();
+    // The whole text measured as one line would be wider than the longer line.
+    QVERIFY(metrics.horizontalAdvance(label->text()) > metrics.horizontalAdvance(QStringLiteral("OUTPUT")));
+    label->setGeometry(0, 0, metrics.horizontalAdvance(QStringLiteral("OUTPUT")) - widthLess,
+                       metrics.height() + metrics.lineSpacing() - heightLess);
+    window.resize(300, 300);
+    QFETCH(bool, cut);
+    QCOMPARE(clippedTexts(window), cut ? QStringList{QStringLiteral("Caption: FX\nOUTPUT")} : QStringList{});
+}
+
+void tst_ClippedTexts::picturesAndNames()
+{
+    // An image button's text is never drawn; a label without a name is named by its class.
+    QWidget window;
+    auto* image = new PushButtonS2M1(&window);
+    image->setText(QStringLiteral("MUTE"));
+    image->setGeometry(0, 0, 8, 8);
+    auto* label = new QLabel(QStringLiteral("Multiple devices detected"), &window);
+    label->setGeometry(0, 20, 20, 40);
+    window.resize(300, 300);
+    QCOMPARE(clippedTexts(window), QStringList{QStringLiteral("QLabel: Multiple devices detected")});
 }
 
 QTEST_MAIN(tst_ClippedTexts)

@@ -1,5 +1,7 @@
 #include "support/ClippedTexts.h"
 
+#include "widgets/buttons/PushButtonS2M1.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
@@ -29,9 +31,19 @@ bool labelClipped(const QLabel& label)
 {
     const QFontMetrics metrics = label.fontMetrics();
     const QRect room = label.contentsRect();
-    if (!label.wordWrap()) {
+    const QStringList lines = label.text().split(QLatin1Char('\n'));
+    if (!label.wordWrap() && lines.size() == 1) {
         return metrics.horizontalAdvance(label.text()) > room.width() ||
                lineInkLeaves(metrics, room, label.alignment(), label.text());
+    }
+    if (!label.wordWrap()) {
+        // Lines broken by hand: each must be as narrow as the label, and all of them as low.
+        for (const QString& line : lines) {
+            if (metrics.horizontalAdvance(line) > room.width()) {
+                return true;
+            }
+        }
+        return metrics.height() + (int(lines.size()) - 1) * metrics.lineSpacing() > room.height() + 1;
     }
     // Wrapped, the lines must fit the height; a word longer than a line sticks out.
     const QRect needed = metrics.boundingRect(room, int(label.alignment()) | Qt::TextWordWrap, label.text());
@@ -45,6 +57,18 @@ bool buttonClipped(const QAbstractButton& button)
            lineInkLeaves(button.fontMetrics(), button.rect(), Qt::AlignVCenter, button.text());
 }
 
+// The widget's name, or its class where it has none.
+QString nameOf(const QWidget& widget)
+{
+    return widget.objectName().isEmpty() ? QLatin1String(widget.metaObject()->className()) : widget.objectName();
+}
+
+// The Game page's image buttons paint only their pictures: their texts name them and are never drawn.
+bool drawsText(const QAbstractButton& button)
+{
+    return !qobject_cast<const PushButtonS2M1*>(&button);
+}
+
 } // namespace
 
 QStringList clippedTexts(const QWidget& window)
@@ -53,12 +77,12 @@ QStringList clippedTexts(const QWidget& window)
     const auto shows = [&window](const QWidget* widget) { return widget->isVisibleTo(&window); };
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (shows(label) && !label->text().isEmpty() && labelClipped(*label)) {
-            clipped << label->objectName() + QStringLiteral(": ") + label->text();
+            clipped << nameOf(*label) + QStringLiteral(": ") + label->text();
         }
     }
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        if (shows(button) && !button->text().isEmpty() && buttonClipped(*button)) {
-            clipped << button->objectName() + QStringLiteral(": ") + button->text();
+        if (shows(button) && !button->text().isEmpty() && drawsText(*button) && buttonClipped(*button)) {
+            clipped << nameOf(*button) + QStringLiteral(": ") + button->text();
         }
     }
     return clipped;

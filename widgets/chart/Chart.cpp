@@ -245,6 +245,8 @@ Chart& Chart::setupFrequencyAxes()
     auto* frequency = new QLogValueAxis;
     frequency->setRange(20, 22000);
     frequency->setMinorTickCount(8);
+    // Whole hertz and whole decibels, without a decimal ("100", not "100.0").
+    frequency->setLabelFormat(QStringLiteral("%g"));
     setPens(frequency, 1.0, Qt::lightGray, 0.5);
     QPen minor = frequency->minorGridLinePen();
     minor.setColor(Qt::lightGray);
@@ -256,6 +258,7 @@ Chart& Chart::setupFrequencyAxes()
     auto* gain = new QValueAxis;
     gain->setRange(-20, 20);
     gain->setTickCount(5);
+    gain->setLabelFormat(QStringLiteral("%g"));
     setPens(gain, 1.0, Qt::lightGray, 0.5);
     setAxis(2, gain, -20, 20);
 

@@ -326,10 +326,20 @@ int VolumeMeter::labelSpacing(const MeterKind::Look& look, int barHeight)
 
 int VolumeMeter::scalePointSize(const QFont& font, const QString& text, int scaleWidth, int spacing)
 {
-    const int widest = GlobalFont::fitPointSizeToWidth(font, text, scaleWidth);
+    QFont probe = font;
+    const auto advanceAt = [&](int size) {
+        probe.setPointSize(size);
+        return QFontMetrics(probe).horizontalAdvance(text);
+    };
+    // The width fit gives a fifth more than the largest size that fits, so
+    // the widest label would overrun the scale (and lose its minus sign at
+    // the meter's edge): it is drawn smaller until it fits the scale.
+    int widest = GlobalFont::fitPointSizeToWidth(font, text, scaleWidth);
+    while (widest > 1 && advanceAt(widest) > scaleWidth) {
+        --widest;
+    }
     // Two labels a spacing apart keep their ink clear of each other, down
     // to the readable size; below it the crowded labels give way instead.
-    QFont probe = font;
     const auto inkAt = [&](int size) {
         probe.setPointSize(size);
         return QFontMetrics(probe).tightBoundingRect(text).height();

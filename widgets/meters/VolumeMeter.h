@@ -56,10 +56,9 @@ public:
     QFont drawingFont() const { return mFont; }
 
     // The scale font's point size: fitted to the scale's width with the
-    // kind's widest label, and no larger than lets two labels spacing pixels
-    // apart stand clear of each other; but never so small that the digits'
-    // ink is under kReadableInk pixels while the width has room for them
-    // (the crowded labels are then left out, see scaleLabels).
+    // kind's widest label (smaller where the fit would still overrun it), and no larger than lets two labels spacing
+    // pixels apart stand clear of each other; but never so small that the digits' ink is under kReadableInk pixels
+    // while the width has room for them (the crowded labels are then left out, see scaleLabels).
     static int scalePointSize(const QFont& font, const QString& text, int scaleWidth, int spacing);
     // Pixels between the two closest scale labels of a bar of that height.
     static int labelSpacing(const MeterKind::Look& look, int barHeight);

@@ -14,17 +14,10 @@
 //              the discovery starts at once)
 // --meters RATE  while the console shows, the unit sends every meter report
 //              RATE times a second (1 to 1000), with levels that keep moving
-// --shots DIR  renders every page of the connection window in English and
-//              Chinese into DIR, checks that each page shows its texts in the
-//              application font fitted to the window and that no text is cut;
-//              then the console's factory, Prof, Game and HiFi pages after a
-//              device sync at scale 1 and 1.5, its floating effect windows (EQ,
-//              dynamics, denoise, ducking, CUSTOM tone) and each tab of its three settings windows, naming
-//              the texts cut there ("console:" lines, which do not change the
-//              result), and each step of the Prof, Game and HiFi tours over
-//              its page, naming a bubble that leaves the window ("tour:"
-//              lines, which do not change it either); exits 0 when every
-//              connection page passed, 1 after naming the faults
+// --shots DIR  renders the connection window's pages, the console's pages,
+//              floating windows, settings tabs and tours into DIR, checking
+//              each as it is taken (ConsoleShots.h); exits 0 when nothing
+//              was found, 1 after naming every fault
 //
 // The unit answers every sync request with a fixed set of reports (device
 // settings, versions, the OTG unit present, channel values and the HiFi
@@ -32,6 +25,7 @@
 //
 // While it runs, lines on the standard input change the simulated hardware:
 // "plug", "unplug" (the last unit), "quit".
+#include "ConsoleShots.h"
 #include "connect/ConnectFixture.h"
 
 #include "app/AppSettingsSubject.h"
@@ -39,43 +33,18 @@
 #include "app/StartupProbe.h"
 #include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnector.h"
-#include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/USBAudioManager.h"
 #include "device/USBHidDevice.h"
-#include "effects/denoise/DenoiseS1M1.h"
-#include "effects/dynamics/CompressorS1M1.h"
-#include "effects/dynamics/ExpanderS1M1.h"
-#include "effects/equalizer/windows/EqualizerS1M1.h"
-#include "effects/equalizer/windows/EqualizerS1M2.h"
 #include "mainwindow/MainWindow_ZQ40.h"
-#include "mainwindow/Ui_MainWindow_ZQ40.h"
-#include "mainwindow/guide/GuideStepBaseWidget.h"
-#include "mainwindow/guide/ZQ40_PrivateWidget9.h"
-#include "panels/ZQ40_PrivateWidget2.h"
-#include "panels/ZQ40_PrivateWidget6.h"
 #include "resources/ResourceBundle.h"
-#include "support/ClippedTexts.h"
 #include "support/PeqUploadFrames.h"
 #include "support/SimulatedZQ40.h"
-#include "widgets/windows/CustomTabBar.h"
-#include "widgets/windows/FramelessWindow.h"
-#include "widgets/windows/PaletteWindow.h"
-#include "widgets/windows/TabWidgetS1M1.h"
-#include "widgets/windows/TabWidgetS1M2.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
-#include <QFileInfo>
-#include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QSocketNotifier>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -89,78 +58,6 @@ constexpr quint16 kSyncRequest = 0x1109;
 
 const QHash<QString, QPair<QString, QString>> kDevices = {
     {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
-
-// What is wrong with the page on show: texts not in the application font or
-// not fitted to the view (main texts take the font fitted to a twelfth of its
-// height, smaller ones down to four points less), a check box without its
-// style, and texts that do not fit their widgets.
-QStringList pageFaults(const DeviceConnector& connector, const QWidget& view)
-{
-    const QWidget* page = view.findChild<QStackedWidget*>()->currentWidget();
-    const QFont font = GlobalFont::font();
-    const int fitted = GlobalFont::fitPointSizeToHeight(font, view.height() / 12);
-    QStringList faults;
-    int largest = 0;
-    for (const QWidget* widget : page->findChildren<QWidget*>()) {
-        const bool withText = qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget);
-        if (!withText || !widget->isVisibleTo(&connector)) {
-            continue;
-        }
-        const QFont shown = widget->font();
-        largest = qMax(largest, shown.pointSize());
-        if (shown.family() != font.family() || shown.pointSize() > fitted || shown.pointSize() < fitted - 4) {
-            faults << QStringLiteral("%1 in %2 %3 pt, not %4 %5 pt")
-                          .arg(widget->objectName(), shown.family())
-                          .arg(shown.pointSize())
-                          .arg(font.family())
-                          .arg(fitted);
-        }
-        if (qobject_cast<const QCheckBox*>(widget) && !widget->styleSheet().contains(QLatin1String("indicator"))) {
-            faults << widget->objectName() + QStringLiteral(" has no indicator style");
-        }
-    }
-    if (largest != fitted) {
-        faults << QStringLiteral("largest text %1 pt, not %2 pt").arg(largest).arg(fitted);
-    }
-    for (const QString& text : clippedTexts(connector)) {
-        faults << QStringLiteral("cut: ") + text;
-    }
-    return faults;
-}
-
-// Renders each page of the connection view in both languages and checks it.
-int renderPages(DeviceConnector& connector, const QString& folder)
-{
-    if (!QDir().mkpath(folder)) {
-        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
-        return 1;
-    }
-    DeviceConnectorViewBase* view = connector.connectView();
-    int result = 0;
-    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
-        AppSettingsSubject::instance().modifyLanguage(language);
-        view->setVersion(QStringLiteral("1.3.0"), QStringLiteral("1.4.0"));
-        view->setProgressText(language == QLatin1String("English") ? QStringLiteral("Downloading...")
-                                                                   : QStringLiteral("下载中..."));
-        view->setProgressMessage(QStringLiteral("12.5MB / 48.0MB    2.1MB/s"));
-        view->setProgressValue(26);
-        for (int page = 0; page < DeviceConnectorViewS1M1::PageCount; ++page) {
-            view->setPage(page);
-            QCoreApplication::processEvents();
-            const QString path =
-                QStringLiteral("%1/%2-page%3.png").arg(folder, language.toLower()).arg(page, 2, 10, QLatin1Char('0'));
-            if (!connector.grab().save(path)) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-                return 1;
-            }
-            for (const QString& fault : pageFaults(connector, *view)) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(fault));
-                result = 1;
-            }
-        }
-    }
-    return result;
-}
 
 // The unit's three EQ sets: a bass lift and a presence dip, a V shape, a
 // gentle treble cut; the left and right bands alike.
@@ -243,166 +140,6 @@ QList<SimulatedZQ40::FrameInfo> syncReports()
         add(command, value);
     }
     return frames;
-}
-
-// Runs the event loop until done() holds or the time is up.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-// Lets the reports of a sync arrive and the widgets repaint.
-void settle()
-{
-    waitUntil([] { return false; }, 400);
-}
-
-bool saveShot(QWidget& widget, const QString& path)
-{
-    if (!widget.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    for (const QString& text : clippedTexts(widget)) {
-        std::fprintf(stderr, "console: %s: cut: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(text));
-    }
-    return true;
-}
-
-// Renders the console's pages after a sync, then each tab of its settings
-// windows, in both languages.
-int renderConsole(MainWindow_ZQ40& console, const QString& folder)
-{
-    static const QList<QPair<int, QString>> kPages = {{0, QStringLiteral("factory")},
-                                                      {2, QStringLiteral("prof")},
-                                                      {1, QStringLiteral("game")},
-                                                      {3, QStringLiteral("hifi")}};
-    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
-        AppSettingsSubject::instance().modifyLanguage(language);
-        const QString prefix = QStringLiteral("%1/%2-console-").arg(folder, language.toLower());
-        // The pages and the windows at the smallest scale and at one and a half times it.
-        for (const QString& scale : {QStringLiteral("1"), QStringLiteral("1.5")}) {
-            AppSettingsSubject::instance().modifyScaleFactor(scale);
-            const QString suffix = QStringLiteral("-x%1").arg(scale);
-            for (const auto& [page, name] : kPages) {
-                console.switchMode(page);
-                settle();
-                if (!saveShot(console, prefix + name + suffix + QStringLiteral(".png"))) {
-                    return 1;
-                }
-            }
-            // The floating windows over their page, each opened alone.
-            const struct
-            {
-                int page;
-                QWidget* window;
-                const char* name;
-            } floating[] = {{2, console.mEqIN1.get(), "eq-in1"},
-                            {2, console.mEqHP.get(), "eq-hp"},
-                            {2, console.mCompressorIN1.get(), "compressor-in1"},
-                            {2, console.mExpanderIN2.get(), "expander-in2"},
-                            {2, console.mDenoiseIN1.get(), "denoise-in1"},
-                            {2, console.mDucking.get(), "ducking"},
-                            {1, console.mCustomToneDialog.get(), "custom-tone"}};
-            for (const auto& entry : floating) {
-                if (console.mCurrentPage != entry.page) {
-                    console.switchMode(entry.page);
-                    settle();
-                }
-                entry.window->show();
-                settle();
-                const bool saved = saveShot(*entry.window, prefix + QLatin1String(entry.name) + suffix + ".png");
-                entry.window->hide();
-                if (!saved) {
-                    return 1;
-                }
-            }
-            console.ensureProfSettings();
-            console.ensureGameSettings();
-            console.ensureHiFiSettings();
-            const QList<QPair<QWidget*, QString>> windows = {
-                {console.mProfSettingsWindow.get(), QStringLiteral("prof-settings")},
-                {console.mGameSettingsWindow.get(), QStringLiteral("game-settings")},
-                {console.mHiFiSettingsWindow.get(), QStringLiteral("hifi-settings")}};
-            for (const auto& [window, name] : windows) {
-                window->show();
-                const QList<QPushButton*> tabs = window->findChild<CustomTabBar*>()->findChildren<QPushButton*>();
-                for (int tab = 0; tab < tabs.size(); ++tab) {
-                    tabs[tab]->click();
-                    settle();
-                    if (!saveShot(*window, prefix + name + suffix + QStringLiteral("-tab%1.png").arg(tab))) {
-                        return 1;
-                    }
-                }
-                window->hide();
-            }
-            // The Game page's palette and the loading window.
-            console.switchMode(1);
-            console.mPaletteWindow->show();
-            settle();
-            const bool palette =
-                saveShot(*console.mPaletteWindow, prefix + QStringLiteral("palette") + suffix + ".png");
-            console.mPaletteWindow->hide();
-            console.showLoading();
-            settle();
-            const bool loading =
-                saveShot(*console.mLoadingWindow, prefix + QStringLiteral("loading") + suffix + ".png");
-            console.mLoadingWindow->hide();
-            if (!palette || !loading) {
-                return 1;
-            }
-        }
-    }
-    return 0;
-}
-
-// Each step of the three tours over its page, in both languages.
-int renderTours(MainWindow_ZQ40& console, const QString& folder)
-{
-    static const struct
-    {
-        int page;
-        const char* name;
-        const char* key;
-    } kTours[] = {{2, "prof", "ZQ40/ProfTeachingTips"},
-                  {1, "game", "ZQ40/GameTeachingTips"},
-                  {3, "hifi", "ZQ40/HiFiTeachingTips"}};
-    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
-        AppSettingsSubject::instance().modifyLanguage(language);
-        for (const auto& tour : kTours) {
-            console.switchMode(tour.page);
-            settle();
-            AppSettingsSubject::writeSetting(tour.key, true);
-            console.showPageGuide();
-            ZQ40_PrivateWidget9* guide = console.mGuide.get();
-            if (!guide || guide->mSteps.isEmpty()) {
-                std::fprintf(stderr, "the %s tour did not start\n", tour.name);
-                return 1;
-            }
-            for (int step = 0; guide->mCurrentIndex >= 0; ++step) {
-                QCoreApplication::processEvents();
-                const QString file = QStringLiteral("%1-tour-%2-step%3.png")
-                                         .arg(language.toLower(), QLatin1String(tour.name))
-                                         .arg(step + 1);
-                if (!saveShot(console, folder + QLatin1Char('/') + file)) {
-                    return 1;
-                }
-                if (!guide->rect().contains(guide->mGuideStepWidget->geometry())) {
-                    std::fprintf(stderr, "tour: %s: the bubble leaves the window\n", qPrintable(file));
-                }
-                guide->onGuideNextClicked();
-            }
-        }
-    }
-    return 0;
 }
 
 // Tells each show and hide of the widgets it watches.
@@ -509,12 +246,7 @@ int main(int argc, char* argv[])
         });
         connector.showSeries(QStringLiteral("SeriesZQ"), kDevices);
         if (parser.isSet(shots)) {
-            const int pages = renderPages(connector, parser.value(shots));
-            if (!waitUntil([&console] { return console && console->isVisible(); }, 15000)) {
-                std::fprintf(stderr, "the console did not open\n");
-                return 1;
-            }
-            return renderConsole(*console, parser.value(shots)) | renderTours(*console, parser.value(shots)) | pages;
+            return ConsoleShots::run(connector, console, parser.value(shots));
         }
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {

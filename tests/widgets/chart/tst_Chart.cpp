@@ -103,6 +103,22 @@ private slots:
         QVERIFY(chart.axisLabelItems().isEmpty());
         QVERIFY(!chart.axis(0));
         QVERIFY(!chart.axis(3));
+
+        // The axes label whole hertz and whole decibels, as drawn.
+        chart.resize(400, 300);
+        chart.grab();
+        QStringList drawn;
+        for (QGraphicsItem* item : chart.scene()->items()) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+                drawn << text->toPlainText();
+            }
+        }
+        for (const char* label : {"100", "1000", "10000", "-20", "-10", "0", "10", "20"}) {
+            QVERIFY2(drawn.contains(QLatin1String(label)), qPrintable(drawn.join(' ')));
+        }
+        for (const QString& label : std::as_const(drawn)) {
+            QVERIFY2(!label.contains(QLatin1Char('.')), qPrintable(label));
+        }
     }
 
     void anAxisReplacesTheOneOnItsSide()

@@ -105,6 +105,17 @@ struct PaintRegion : QObject
     QRegion region;
 };
 
+// The largest point size at which the text is no wider than the width.
+int fittingPointSize(const QString& text, int width)
+{
+    QFont font;
+    int size = GlobalFont::fitPointSizeToWidth(font, text, width);
+    for (font.setPointSize(size); size > 1 && QFontMetrics(font).horizontalAdvance(text) > width;) {
+        font.setPointSize(--size);
+    }
+    return size;
+}
+
 QPair<int, int> columns(const QRect& rect)
 {
     return {rect.left(), rect.right()};
@@ -456,7 +467,7 @@ private slots:
         QVERIFY(labels.first().shown && labels.last().shown);
         // The digits stay readable where the scale is wide enough for them:
         // crowded labels give way rather than shrink every label.
-        const int widest = GlobalFont::fitPointSizeToWidth(QFont(), QStringLiteral("-90"), scale.width());
+        const int widest = fittingPointSize(QStringLiteral("-90"), scale.width());
         const QFontMetrics metrics(font);
         QVERIFY(font.pointSize() == widest || metrics.tightBoundingRect("-90").height() >= VolumeMeter::kReadableInk);
         // Where the height leaves room, the labels keep the size that fills the scale's width, all of them drawn.
@@ -464,6 +475,50 @@ private slots:
             QCOMPARE(font.pointSize(), widest);
             for (const VolumeMeter::ScaleLabel& label : labels) {
                 QVERIFY2(label.shown, qPrintable(label.text));
+            }
+        }
+    }
+
+    // Every scale label stands inside its scale and so inside the meter: a
+    // label wider than the scale would lose its minus sign at the meter's
+    // edge ("-12" reading "·12").
+    void scaleLabelsStayInsideTheirScale_data()
+    {
+        QTest::addColumn<std::function<VolumeMeter*()>>("make");
+        QTest::addColumn<int>("height");
+        const QList<QPair<const char*, std::function<VolumeMeter*()>>> kinds = {
+            {"S1M1", [] { return new VolumeMeterS1M1; }},   {"S1M3", [] { return new VolumeMeterS1M3; }},
+            {"S1M4", [] { return new VolumeMeterS1M4; }},   {"S1M5", [] { return new VolumeMeterS1M5; }},
+            {"S1M6", [] { return new VolumeMeterS1M6; }},   {"S1M9", [] { return new VolumeMeterS1M9; }},
+            {"S1M10", [] { return new VolumeMeterS1M10; }}, {"S1M11", [] { return new VolumeMeterS1M11; }}};
+        for (const auto& [name, make] : kinds) {
+            for (int height : {250, 420}) {
+                QTest::addRow("%s %d high", name, height) << make << height;
+            }
+        }
+    }
+    void scaleLabelsStayInsideTheirScale()
+    {
+        QFETCH(std::function<VolumeMeter*()>, make);
+        QFETCH(int, height);
+        std::unique_ptr<VolumeMeter> meter(make());
+        for (int width = 16; width <= 96; width += 2) {
+            meter->resize(width, height);
+            meter->grab();
+            const QRect scale = meter->scaleRect();
+            const QFontMetrics metrics(meter->drawingFont());
+            for (const VolumeMeter::ScaleLabel& label : meter->scaleLabels()) {
+                const int left = int(label.at.x());
+                const int right = left + metrics.horizontalAdvance(label.text) - 1;
+                QVERIFY2(left >= scale.left() && right <= scale.right() && label.ink.left() >= 0 &&
+                             label.ink.right() < width,
+                         qPrintable(QString("%1 at %2 px wide: %3 to %4, scale %5 to %6")
+                                        .arg(label.text)
+                                        .arg(width)
+                                        .arg(left)
+                                        .arg(right)
+                                        .arg(scale.left())
+                                        .arg(scale.right())));
             }
         }
     }
