@@ -26,9 +26,12 @@
 //              lines, which do not change it either); exits 0 when every
 //              connection page passed, 1 after naming the faults
 //
-// The unit answers every sync request with a fixed set of reports (device
-// settings, versions, the OTG unit present, channel values and the HiFi
-// menu), so the pages show a unit's values rather than the workspace's.
+// The unit answers as a unit does (SimulatedZQ40): a sync request with the
+// state of a unit in use (device settings, versions, the OTG unit present,
+// channel values, the HiFi menu and EQ sets), so the pages show a unit's
+// values rather than the workspace's, then the sync end; the end of a
+// workspace load with the sync end; a mode chosen in the device settings by
+// reporting the new mode, which the console follows.
 //
 // While it runs, lines on the standard input change the simulated hardware:
 // "plug", "unplug" (the last unit), "quit".
@@ -55,7 +58,6 @@
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "resources/ResourceBundle.h"
 #include "support/ClippedTexts.h"
-#include "support/PeqUploadFrames.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/windows/CustomTabBar.h"
 #include "widgets/windows/FramelessWindow.h"
@@ -84,9 +86,6 @@
 #include <unistd.h>
 
 namespace {
-// The console's request for the unit's whole state.
-constexpr quint16 kSyncRequest = 0x1109;
-
 const QHash<QString, QPair<QString, QString>> kDevices = {
     {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
 
@@ -160,89 +159,6 @@ int renderPages(DeviceConnector& connector, const QString& folder)
         }
     }
     return result;
-}
-
-// The unit's three EQ sets: a bass lift and a presence dip, a V shape, a
-// gentle treble cut; the left and right bands alike.
-std::array<PeqUploadFrames::Set, 3> deviceEqSets()
-{
-    struct Row
-    {
-        quint8 type;
-        qint8 gainTenths;
-        qint32 frequency;
-    };
-    static const QList<QList<Row>> kSets = {{{4, 40, 80}, {0, -30, 3000}, {0, 15, 8000}},
-                                            {{4, 50, 60}, {0, -40, 1000}, {5, 45, 10000}},
-                                            {{0, 10, 200}, {5, -35, 6000}}};
-    std::array<PeqUploadFrames::Set, 3> sets;
-    for (int s = 0; s < 3; ++s) {
-        PeqUploadFrames::Set& set = sets[size_t(s)];
-        set.preampLeftTenths = set.preampRightTenths = -30;
-        for (int b = 0; b < 10; ++b) {
-            PeqUploadFrames::Band band;
-            band.enabled = b < kSets[s].size();
-            band.frequency = 100 * (b + 1);
-            if (band.enabled) {
-                band.type = kSets[s][b].type;
-                band.gainTenths = kSets[s][b].gainTenths;
-                band.frequency = kSets[s][b].frequency;
-            }
-            set.left[size_t(b)] = set.right[size_t(b)] = band;
-        }
-    }
-    return sets;
-}
-
-// What the unit reports after a sync request: its settings, versions, an OTG
-// unit attached, channel gains and sources, the HiFi EQ sets and menu, then
-// "sync done".
-QList<SimulatedZQ40::FrameInfo> syncReports()
-{
-    static const QList<QPair<quint16, qint32>> kReports = {
-        {0x1102, 1},    // brightness: normal
-        {0x1103, 1},    // level meter style: colour
-        {0x1104, 1},    // auto power on
-        {0x1106, 1},    // an OTG unit is attached
-        {0x1113, 0},    // device language: English
-        {0x1201, 105},  // hardware 1.05
-        {0x1202, 1},    // firmware 01.00.02.03.04
-        {0x1203, 0},    // firmware part
-        {0x1204, 2},    // firmware part
-        {0x1205, 3},    // firmware part
-        {0x1206, 4},    // firmware part
-        {0x2105, 30},   // IN 1 gain
-        {0x2205, 24},   // IN 2 gain
-        {0x2102, 1},    // IN 1 phantom power
-        {0x3103, 20},   // main output gain
-        {0x3102, 2},    // main output source: Mix B
-        {0x1330, 2},    // HiFi output select
-        {0x1332, 1},    // PCM filter F2
-        {0x1333, 1},    // headphone gain high
-        {0x1334, 1500}, // balance 3 steps right
-        {0x1340, 1},    // PEQ on
-        {0x1389, 138},  // volume -30 dB
-        {0x138A, 4},    // PCM 96k
-        {0x1387, 1},    // HiFi sync done
-        {0x110A, 1},    // sync done
-    };
-    QList<SimulatedZQ40::FrameInfo> frames;
-    const auto add = [&frames](quint16 command, qint32 value) {
-        SimulatedZQ40::FrameInfo frame;
-        frame.command = command;
-        frame.value = value;
-        frames << frame;
-    };
-    // The HiFi EQ sets first, so the graph shows the unit's curves.
-    add(PeqUploadFrames::kStartEnd, 1);
-    for (qint32 chunk : PeqUploadFrames::chunks(PeqUploadFrames::image(0, false, deviceEqSets()))) {
-        add(PeqUploadFrames::kChunk, chunk);
-    }
-    add(PeqUploadFrames::kStartEnd, 0);
-    for (const auto& [command, value] : kReports) {
-        add(command, value);
-    }
-    return frames;
 }
 
 // Runs the event loop until done() holds or the time is up.
@@ -477,9 +393,7 @@ int main(int argc, char* argv[])
     }
     SimulatedZQ40 device;
     device.setDeviceMode(parser.value(mode).toInt());
-    device.setResponder([](const SimulatedZQ40::FrameInfo& written) {
-        return written.command == kSyncRequest ? syncReports() : QList<SimulatedZQ40::FrameInfo>();
-    });
+    device.setSyncState(SimulatedZQ40::sampleState());
     device.setAnswersAuthentication(!parser.isSet(silent));
     device.setPresent(!parser.isSet(noLink));
     if (parser.isSet(noLink)) {
