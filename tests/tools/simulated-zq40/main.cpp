@@ -35,11 +35,20 @@
 //
 // While it runs, lines on the standard input change the simulated hardware:
 // "plug", "unplug" (the last unit), "quit".
+//
+// It keeps its files in a home of its own (SimulatorHome.h) and runs beside
+// the real program. Like the program, it lives on in the tray when its windows
+// are closed, and ends when the last one is closed where there is no tray.
 #include "connect/ConnectFixture.h"
 
+#include "SimulatorHome.h"
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "app/LogFile.h"
+#include "app/SingleInstanceManager.h"
 #include "app/StartupProbe.h"
+#include "app/TerminationSignals.h"
+#include "app/TraylessQuit.h"
 #include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnector.h"
 #include "connect/DeviceConnectorViewS1M1.h"
@@ -86,6 +95,27 @@
 #include <unistd.h>
 
 namespace {
+
+// While it lives, critical messages go to the log file as in the program,
+// and every message on to the terminal as well.
+class LogAndTerminal
+{
+public:
+    LogAndTerminal() { sTerminal = qInstallMessageHandler(&LogAndTerminal::handle); }
+    ~LogAndTerminal() { qInstallMessageHandler(sTerminal); }
+    LogAndTerminal(const LogAndTerminal&) = delete;
+    LogAndTerminal& operator=(const LogAndTerminal&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        LogFile::global().handle(type, message);
+        sTerminal(type, context, message);
+    }
+
+    static inline QtMessageHandler sTerminal = nullptr;
+};
+
 const QHash<QString, QPair<QString, QString>> kDevices = {
     {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
 
@@ -343,6 +373,11 @@ private:
 
 int main(int argc, char* argv[])
 {
+    QString homeless;
+    if (!SimulatorHome::enter(&homeless)) {
+        std::fprintf(stderr, "zq-simulated: no home of its own: %s\n", qPrintable(homeless));
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QCommandLineParser parser;
@@ -365,9 +400,15 @@ int main(int argc, char* argv[])
     parser.addOptions({units, mode, silent, noLink, language, checkUpdates, meters, shots});
     parser.process(app);
 
+    const LogAndTerminal log;
     StartupProbe::installFromEnvironment();
     if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
+    }
+    // The pictures are made by a process of their own, which no other start hands over to.
+    if (!parser.isSet(shots)) {
+        SingleInstanceManager::instance().start();
+        TerminationSignals::install();
     }
     AppSettingsSubject::instance().initSettings();
     if (parser.isSet(language)) {
@@ -430,6 +471,8 @@ int main(int argc, char* argv[])
             }
             return renderConsole(*console, parser.value(shots)) | renderTours(*console, parser.value(shots)) | pages;
         }
+        TraylessQuit traylessQuit([] { SingleInstanceManager::instance().quitAction()->trigger(); },
+                                  TraylessQuit::systemTrayInUse, [&connector] { return connector.isUpdating(); });
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
             char line[64] = {};
@@ -445,10 +488,11 @@ int main(int argc, char* argv[])
                 tree.unplugUnit(--attached);
                 device.setPresent(attached > 0 && !parser.isSet(noLink));
             } else if (command == QLatin1String("quit")) {
-                QCoreApplication::quit();
+                // As the tray's Quit: quit() would first ask the windows to close, which the console refuses.
+                QCoreApplication::exit(0);
             }
         });
-        result = QApplication::exec();
+        result = TerminationSignals::requested() ? 0 : QApplication::exec();
     }
     USBHidDevice::instance().exit();
     return result;
