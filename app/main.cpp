@@ -1,7 +1,8 @@
 // ZQ Control Center: the entry point. It prepares the process-wide services,
 // lets the single-instance guard decide whether this process runs, shows the
 // connection window of the ZQ series and runs the event loop until the tray
-// menu's Quit (or the updater, or a termination signal) ends it.
+// menu's Quit (or the updater, or a termination signal) ends it. Without a
+// system tray, closing the last window on screen ends it as that Quit does.
 #include "app/AppSettingsSubject.h"
 #include "app/DefaultSurfaceFormat.h"
 #include "app/GlobalFont.h"
@@ -9,6 +10,7 @@
 #include "app/SingleInstanceManager.h"
 #include "app/StartupProbe.h"
 #include "app/TerminationSignals.h"
+#include "app/TraylessQuit.h"
 #include "connect/DeviceConnector.h"
 #include "connect/USBAudioAPI.h"
 #include "connect/USBAudioManager.h"
@@ -51,6 +53,8 @@ int main(int argc, char* argv[])
         connector.setMainWindowCreator(QStringLiteral("ZQ40"), [](DeviceConnector*) { return new MainWindow_ZQ40(); });
         const QHash<QString, QPair<QString, QString>> devices = {
             {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
+        TraylessQuit traylessQuit([] { SingleInstanceManager::instance().quitAction()->trigger(); },
+                                  TraylessQuit::systemTrayInUse, [&connector] { return connector.isUpdating(); });
         connector.showSeries(QStringLiteral("SeriesZQ"), devices);
         result = TerminationSignals::requested() ? 0 : QApplication::exec();
         // The connection window goes first: it deletes the main window,

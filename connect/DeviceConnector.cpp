@@ -7,6 +7,7 @@
 #include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/USBAudioAPI.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QEvent>
 #include <QIcon>
@@ -264,6 +265,17 @@ bool DeviceConnector::eventFilter(QObject* watched, QEvent* event)
 void DeviceConnector::done(int result)
 {
     if (result == closeResult()) {
-        hide();
+        close();
     }
+}
+
+void DeviceConnector::closeEvent(QCloseEvent* event)
+{
+    // Closing hides the window and nothing more: no result, no question.
+    event->accept();
+}
+
+bool DeviceConnector::isUpdating() const
+{
+    return widgetConnectView && widgetConnectView->currentPage() == DeviceConnectorViewS1M1::PageProgress;
 }

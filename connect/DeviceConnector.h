@@ -19,7 +19,8 @@
 // the registered models, creates the main window of the one attached model and
 // lets it open the device; it hides itself while the connection stands and
 // comes back, restarting the discovery, when the connection fails or ends.
-// Closing the window only hides it; the program lives on in the tray.
+// Closing the window (its close button, Escape or the window manager) only
+// hides it; the program lives on in the tray.
 class DeviceConnector : public FramelessWindow
 {
     Q_OBJECT
@@ -42,13 +43,19 @@ public:
     DeviceConnectorViewBase* connectView() const { return widgetConnectView; }
     MainWindow_Base* mainWindow() const { return widgetMainWindow; }
     bool isDiscoveryRunning() const { return mTimerConnector.isActive(); }
+    // Whether a software or firmware update is on its way (the progress page shows).
+    bool isUpdating() const;
 
     // The updater of a kind: 0 software, 1 the firmware updater that
     // gFirmwareUpdaterType selects; null for anything else.
     static UpdaterBase* getUpdater(int kind);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The close result closes the window; other results leave it as it is.
     void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void in_mTimerConnector_timeout();

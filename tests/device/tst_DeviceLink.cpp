@@ -403,26 +403,78 @@ private slots:
         QCOMPARE(sim.callsOnClosedHandle(), 0);
     }
 
-    // The simulated ZQ40 answers the connection's requests over the real frames.
-    void simulatedDeviceAnswersTheConnection()
+    // The simulated ZQ40 answers the console over the real frames as a unit
+    // does. Each row ends with a heartbeat, whose reply comes after every
+    // answer to the frames before it.
+    void simulatedUnitAnswers_data()
     {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("answersAuthentication");
+        QTest::addColumn<QList<FrameInfo>>("sent");
+        QTest::addColumn<QList<FrameInfo>>("answers");
+        QTest::addColumn<int>("modeAfter");
+        const FrameInfo heartbeat = frame(0x110B, 1);
+        // The unit's state, reported on a sync request before the sync end.
+        const FrameInfo state = frame(0x1102, 2);
+        QTest::newRow("authentication") << 3 << true << QList{frame(0x1101, 1), heartbeat}
+                                        << QList{frame(0x1101, 3), heartbeat} << 3;
+        QTest::newRow("sync request, Prof")
+            << 1 << true << QList{frame(0x1109, 1), heartbeat} << QList{state, frame(0x110A, 1), heartbeat} << 1;
+        QTest::newRow("sync request, HiFi")
+            << 3 << true << QList{frame(0x1109, 1), heartbeat} << QList{state, frame(0x1387, 1), heartbeat} << 3;
+        QTest::newRow("workspace load, its end only")
+            << 2 << true << QList{frame(0x1108, 1), frame(0x2105, 30), frame(0x1108, 0), heartbeat}
+            << QList{frame(0x110A, 1), heartbeat} << 2;
+        QTest::newRow("mode choice Game")
+            << 1 << true << QList{frame(0x1107, 1), heartbeat} << QList{frame(0x1101, 2), heartbeat} << 2;
+        QTest::newRow("mode choice HiFi, then in HiFi")
+            << 1 << true << QList{frame(0x1107, 0), frame(0x1101, 1), frame(0x1109, 1), heartbeat}
+            << QList{frame(0x1101, 3), frame(0x1101, 3), state, frame(0x1387, 1), heartbeat} << 3;
+        QTest::newRow("mode choice Pro audio from HiFi")
+            << 3 << true << QList{frame(0x1107, 2), heartbeat} << QList{frame(0x1101, 1), heartbeat} << 1;
+        QTest::newRow("mode choice of the mode in use")
+            << 1 << true << QList{frame(0x1107, 2), heartbeat} << QList{heartbeat} << 1;
+        QTest::newRow("mode choice out of range")
+            << 1 << true << QList{frame(0x1107, 3), frame(0x1107, -1), heartbeat} << QList{heartbeat} << 1;
+        QTest::newRow("mode choice to a silent unit")
+            << 1 << false << QList{frame(0x1107, 1), heartbeat} << QList{heartbeat} << 1;
+    }
+
+    void simulatedUnitAnswers()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, answersAuthentication);
+        QFETCH(QList<FrameInfo>, sent);
+        QFETCH(QList<FrameInfo>, answers);
+        QFETCH(int, modeAfter);
         SimulatedZQ40 sim;
-        sim.setDeviceMode(3);
+        sim.setDeviceMode(mode);
+        sim.setAnswersAuthentication(answersAuthentication);
+        sim.setSyncState({frame(0x1102, 2)});
         DeviceZQ40 device;
         FrameLog log(&device);
         QVERIFY(startLink(device));
-        const QString main = QStringLiteral("MainWindow");
-        device.in_fieldSystem_attributeChanged(main, QStringLiteral("Auth"), QStringLiteral("1"));
-        device.in_fieldSystem_attributeChanged(main, QStringLiteral("HeartBeat"), QStringLiteral("1"));
-        device.in_fieldSystem_attributeChanged(main, QStringLiteral("NeedSync"), QStringLiteral("1"));
-        QTRY_COMPARE(log.frames, (QList<FrameInfo>{frame(0x1101, 3), frame(0x110B, 1), frame(0x110A, 1)}));
+        for (const FrameInfo& info : sent) {
+            device.sendFrame(info);
+        }
+        QTRY_VERIFY(!log.frames.isEmpty() && log.frames.last() == sent.last());
+        QCOMPARE(log.frames, answers);
+        QCOMPARE(sim.deviceMode(), modeAfter);
+    }
+
+    void responderAddsAnswersOfItsOwn()
+    {
+        SimulatedZQ40 sim;
         sim.setAnswersAuthentication(false);
         sim.setResponder([](const FrameInfo& written) {
             return written.command == 0x1101 ? QList<FrameInfo>{frame(0x1201, 42)} : QList<FrameInfo>{};
         });
-        device.in_fieldSystem_attributeChanged(main, QStringLiteral("Auth"), QStringLiteral("1"));
-        QTRY_COMPARE(log.frames.size(), 4);
-        QCOMPARE(log.frames.last(), frame(0x1201, 42));
+        DeviceZQ40 device;
+        FrameLog log(&device);
+        QVERIFY(startLink(device));
+        device.in_fieldSystem_attributeChanged(QStringLiteral("MainWindow"), QStringLiteral("Auth"),
+                                               QStringLiteral("1"));
+        QTRY_COMPARE(log.frames, QList<FrameInfo>{frame(0x1201, 42)});
     }
 
     void stopWithoutStartReturnsAtOnce()

@@ -4,10 +4,12 @@
 #include "device/USBHidDevice.h"
 #include "device/ZQ40Command.h"
 #include "support/MeterReports.h"
+#include "support/PeqUploadFrames.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -15,6 +17,14 @@ constexpr quint16 kAuthentication = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running
 constexpr quint16 kHeartbeat = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_PC_Wake_Up);
 constexpr quint16 kNeedSync = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_Need_Sync);
 constexpr quint16 kSyncOk = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_SyncOK);
+constexpr quint16 kHiFiSyncOk = CommandId::make(ZQ40::cmdS, ZQ40::Sc_hifi_infomation, ZQ40::Sa_hifi_new_Sync);
+// The console's workspace load: 1 as it starts, 0 when every value was sent.
+constexpr quint16 kLoadBracket = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_Connect_SE_Signal);
+constexpr quint16 kModeSelect = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_Firmware);
+constexpr int kHiFiMode = 3;
+// The mode a "ModeSelect" value picks (0 HiFi, 1 Game, 2 Pro audio) as the
+// authentication answer names it (1 Prof, 2 Game, 3 HiFi).
+constexpr int kModeOfChoice[] = {kHiFiMode, 2, 1};
 
 // A 16-byte report: the 15-byte frame as both directions carry it, at
 // frameAt, and one zero byte (the report number before an output frame, the
@@ -64,6 +74,38 @@ DeviceType1::FrameInfo decodeOutput(const QByteArray& report)
     return frame;
 }
 
+// The unit's three EQ sets: a bass lift and a presence dip, a V shape, a
+// gentle treble cut; the left and right bands alike.
+std::array<PeqUploadFrames::Set, 3> sampleEqSets()
+{
+    struct Row
+    {
+        quint8 type;
+        qint8 gainTenths;
+        qint32 frequency;
+    };
+    static const QList<QList<Row>> kSets = {{{4, 40, 80}, {0, -30, 3000}, {0, 15, 8000}},
+                                            {{4, 50, 60}, {0, -40, 1000}, {5, 45, 10000}},
+                                            {{0, 10, 200}, {5, -35, 6000}}};
+    std::array<PeqUploadFrames::Set, 3> sets;
+    for (int s = 0; s < 3; ++s) {
+        PeqUploadFrames::Set& set = sets[size_t(s)];
+        set.preampLeftTenths = set.preampRightTenths = -30;
+        for (int b = 0; b < 10; ++b) {
+            PeqUploadFrames::Band band;
+            band.enabled = b < kSets[s].size();
+            band.frequency = 100 * (b + 1);
+            if (band.enabled) {
+                band.type = kSets[s][b].type;
+                band.gainTenths = kSets[s][b].gainTenths;
+                band.frequency = kSets[s][b].frequency;
+            }
+            set.left[size_t(b)] = set.right[size_t(b)] = band;
+        }
+    }
+    return sets;
+}
+
 bool isWellFormedOutput(const QByteArray& report)
 {
     return report.size() == 16 && report.at(0) == 0 && report.at(1) == 0x22 && report.at(2) == 0x33 &&
@@ -100,6 +142,12 @@ void SimulatedZQ40::setDeviceMode(int mode)
     mDeviceMode = mode;
 }
 
+int SimulatedZQ40::deviceMode() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mDeviceMode;
+}
+
 void SimulatedZQ40::setAnswersAuthentication(bool answers)
 {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -116,6 +164,58 @@ void SimulatedZQ40::setAnswersSync(bool answers)
 {
     std::lock_guard<std::mutex> lock(mMutex);
     mAnswersSync = answers;
+}
+
+void SimulatedZQ40::setSyncState(const QList<FrameInfo>& reports)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mSyncState = reports;
+}
+
+QList<SimulatedZQ40::FrameInfo> SimulatedZQ40::sampleState()
+{
+    static const QList<QPair<quint16, qint32>> kReports = {
+        {0x1102, 1},    // brightness: normal
+        {0x1103, 1},    // level meter style: colour
+        {0x1104, 1},    // auto power on
+        {0x1106, 1},    // an OTG unit is attached
+        {0x1113, 0},    // device language: English
+        {0x1201, 105},  // hardware 1.05
+        {0x1202, 1},    // firmware 01.00.02.03.04
+        {0x1203, 0},    // firmware part
+        {0x1204, 2},    // firmware part
+        {0x1205, 3},    // firmware part
+        {0x1206, 4},    // firmware part
+        {0x2105, 30},   // IN 1 gain
+        {0x2205, 24},   // IN 2 gain
+        {0x2102, 1},    // IN 1 phantom power
+        {0x3103, 20},   // main output gain
+        {0x3102, 2},    // main output source: Mix B
+        {0x1330, 2},    // HiFi output select
+        {0x1332, 1},    // PCM filter F2
+        {0x1333, 1},    // headphone gain high
+        {0x1334, 1500}, // balance 3 steps right
+        {0x1340, 1},    // PEQ on
+        {0x1389, 138},  // volume -30 dB
+        {0x138A, 4},    // PCM 96k
+    };
+    QList<FrameInfo> frames;
+    const auto add = [&frames](quint16 command, qint32 value) {
+        FrameInfo frame;
+        frame.command = command;
+        frame.value = value;
+        frames << frame;
+    };
+    // The HiFi EQ sets first, so the graph shows the unit's curves.
+    add(PeqUploadFrames::kStartEnd, 1);
+    for (qint32 chunk : PeqUploadFrames::chunks(PeqUploadFrames::image(0, false, sampleEqSets()))) {
+        add(PeqUploadFrames::kChunk, chunk);
+    }
+    add(PeqUploadFrames::kStartEnd, 0);
+    for (const auto& [command, value] : kReports) {
+        add(command, value);
+    }
+    return frames;
 }
 
 void SimulatedZQ40::setResponder(Responder responder)
@@ -402,9 +502,9 @@ int SimulatedZQ40::write(Handle handle, const unsigned char* data, std::size_t l
         return static_cast<int>(length);
     }
     const FrameInfo frame = decodeOutput(report);
+    answer(frame);
     Responder responder = mResponder;
     lock.unlock();
-    answer(frame);
     if (responder) {
         for (const FrameInfo& reply : responder(frame)) {
             injectFrame(reply.command, reply.value);
@@ -415,18 +515,38 @@ int SimulatedZQ40::write(Handle handle, const unsigned char* data, std::size_t l
 
 void SimulatedZQ40::answer(const FrameInfo& frame)
 {
-    std::unique_lock<std::mutex> lock(mMutex);
-    const bool authentication = frame.command == kAuthentication && mAnswersAuthentication;
-    const bool heartbeat = frame.command == kHeartbeat && mAnswersHeartbeat;
-    const bool sync = frame.command == kNeedSync && mAnswersSync;
-    const int mode = mDeviceMode;
-    lock.unlock();
-    if (authentication) {
-        injectFrame(kAuthentication, mode);
-    } else if (heartbeat) {
-        injectFrame(kHeartbeat, 1);
-    } else if (sync) {
-        injectFrame(kSyncOk, 1);
+    const std::size_t queued = mInput.size();
+    if (frame.command == kAuthentication && mAnswersAuthentication) {
+        queueReport(kAuthentication, mDeviceMode);
+    } else if (frame.command == kHeartbeat && mAnswersHeartbeat) {
+        queueReport(kHeartbeat, 1);
+    } else if (frame.command == kNeedSync && mAnswersSync) {
+        for (const FrameInfo& report : std::as_const(mSyncState)) {
+            queueReport(report.command, report.value);
+        }
+        queueSyncEnd();
+    } else if (frame.command == kLoadBracket && frame.value == 0 && mAnswersSync) {
+        // The console has sent the workspace's values: the unit has them all.
+        queueSyncEnd();
+    } else if (frame.command == kModeSelect && frame.value >= 0 && frame.value <= 2 && mAnswersAuthentication) {
+        // The unit takes the mode and reports it as after a change on the unit.
+        const int mode = kModeOfChoice[frame.value];
+        if (mode != mDeviceMode) {
+            mDeviceMode = mode;
+            queueReport(kAuthentication, mode);
+        }
+    }
+    if (mInput.size() != queued) {
+        mInputChanged.notify_all();
+    }
+}
+
+void SimulatedZQ40::queueSyncEnd()
+{
+    if (mDeviceMode == kHiFiMode) {
+        queueReport(kHiFiSyncOk, 1);
+    } else {
+        queueReport(kSyncOk, 1);
     }
 }
 

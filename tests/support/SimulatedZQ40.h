@@ -19,8 +19,12 @@
 // library. It speaks the real frame protocol: 16-byte output reports (report
 // number 0 and a 15-byte frame) and 16-byte input reports.
 //
-// By default it answers authentication with the device mode, heartbeats with a
-// heartbeat reply and a sync request with "sync done"; a responder can add
+// By default it answers as a unit does: the authentication with its mode, a
+// heartbeat with a heartbeat reply, a sync request with its state (none
+// unless set) and then the sync end, the end of a workspace load with the
+// sync end, and a mode chosen by the console by taking that mode and
+// reporting it as a mode changed on the unit is reported. The sync end is
+// "sync done", in HiFi mode the HiFi menu's "sync done". A responder can add
 // answers of its own. Every report written is recorded; any input report can
 // be injected, malformed ones included; the next read or write can be made to
 // fail, and writes can be held until released.
@@ -51,10 +55,18 @@ public:
     // --- Behaviour
     // Value of the authentication answer: 1 Prof, 2 Game, 3 HiFi (default 1).
     void setDeviceMode(int mode);
+    int deviceMode() const;
+    // Whether the authentication is answered (default true); a unit that does
+    // not answer it does not report a mode chosen by the console either.
     void setAnswersAuthentication(bool answers);
     void setAnswersHeartbeat(bool answers);
-    // Whether a sync request is answered with "sync done" (default true).
+    // Whether sync requests and the ends of workspace loads are answered (default true).
     void setAnswersSync(bool answers);
+    // The reports a sync request is answered with before the sync end (default none).
+    void setSyncState(const QList<FrameInfo>& reports);
+    // The state of a unit in use: its settings, versions, an OTG unit
+    // attached, channel gains and sources, the HiFi menu and its three EQ sets.
+    static QList<FrameInfo> sampleState();
     void setResponder(Responder responder);
     // Plugged in (default) or pulled out: while pulled out, open fails and an open
     // link fails on its next read or write.
@@ -128,7 +140,9 @@ private:
     // Queues the meter round that is due, if one is (under the lock).
     void queueDueMeterRound(std::chrono::steady_clock::time_point now);
     bool isCurrent(Handle handle) const;
+    // The unit's own answers to a frame written to it, queued (under the lock).
     void answer(const FrameInfo& frame);
+    void queueSyncEnd();
 
     mutable std::mutex mMutex;
     // Input reports and faults for the reader; written reports and held writes for the others.
@@ -144,6 +158,7 @@ private:
     int mMeterRound = 0;
     QList<QByteArray> mWritten;
     Responder mResponder;
+    QList<FrameInfo> mSyncState;
     int mDeviceMode = 1;
     bool mAnswersAuthentication = true;
     bool mAnswersHeartbeat = true;

@@ -19,25 +19,36 @@
 //              each as it is taken (ConsoleShots.h); exits 0 when nothing
 //              was found, 1 after naming every fault
 //
-// The unit answers every sync request with a fixed set of reports (device
-// settings, versions, the OTG unit present, channel values and the HiFi
-// menu), so the pages show a unit's values rather than the workspace's.
+// The unit answers as a unit does (SimulatedZQ40): a sync request with the
+// state of a unit in use (device settings, versions, the OTG unit present,
+// channel values, the HiFi menu and EQ sets), so the pages show a unit's
+// values rather than the workspace's, then the sync end; the end of a
+// workspace load with the sync end; a mode chosen in the device settings by
+// reporting the new mode, which the console follows.
 //
 // While it runs, lines on the standard input change the simulated hardware:
 // "plug", "unplug" (the last unit), "quit".
+//
+// It keeps its files in a home of its own (SimulatorHome.h) and runs beside
+// the real program. Like the program, it lives on in the tray when its windows
+// are closed, and ends when the last one is closed where there is no tray.
 #include "ConsoleShots.h"
 #include "connect/ConnectFixture.h"
 
+#include "SimulatorHome.h"
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "app/LogFile.h"
+#include "app/SingleInstanceManager.h"
 #include "app/StartupProbe.h"
+#include "app/TerminationSignals.h"
+#include "app/TraylessQuit.h"
 #include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnector.h"
 #include "connect/USBAudioManager.h"
 #include "device/USBHidDevice.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "resources/ResourceBundle.h"
-#include "support/PeqUploadFrames.h"
 #include "support/SimulatedZQ40.h"
 
 #include <QApplication>
@@ -53,94 +64,29 @@
 #include <unistd.h>
 
 namespace {
-// The console's request for the unit's whole state.
-constexpr quint16 kSyncRequest = 0x1109;
+
+// While it lives, critical messages go to the log file as in the program,
+// and every message on to the terminal as well.
+class LogAndTerminal
+{
+public:
+    LogAndTerminal() { sTerminal = qInstallMessageHandler(&LogAndTerminal::handle); }
+    ~LogAndTerminal() { qInstallMessageHandler(sTerminal); }
+    LogAndTerminal(const LogAndTerminal&) = delete;
+    LogAndTerminal& operator=(const LogAndTerminal&) = delete;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        LogFile::global().handle(type, message);
+        sTerminal(type, context, message);
+    }
+
+    static inline QtMessageHandler sTerminal = nullptr;
+};
 
 const QHash<QString, QPair<QString, QString>> kDevices = {
     {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
-
-// The unit's three EQ sets: a bass lift and a presence dip, a V shape, a
-// gentle treble cut; the left and right bands alike.
-std::array<PeqUploadFrames::Set, 3> deviceEqSets()
-{
-    struct Row
-    {
-        quint8 type;
-        qint8 gainTenths;
-        qint32 frequency;
-    };
-    static const QList<QList<Row>> kSets = {{{4, 40, 80}, {0, -30, 3000}, {0, 15, 8000}},
-                                            {{4, 50, 60}, {0, -40, 1000}, {5, 45, 10000}},
-                                            {{0, 10, 200}, {5, -35, 6000}}};
-    std::array<PeqUploadFrames::Set, 3> sets;
-    for (int s = 0; s < 3; ++s) {
-        PeqUploadFrames::Set& set = sets[size_t(s)];
-        set.preampLeftTenths = set.preampRightTenths = -30;
-        for (int b = 0; b < 10; ++b) {
-            PeqUploadFrames::Band band;
-            band.enabled = b < kSets[s].size();
-            band.frequency = 100 * (b + 1);
-            if (band.enabled) {
-                band.type = kSets[s][b].type;
-                band.gainTenths = kSets[s][b].gainTenths;
-                band.frequency = kSets[s][b].frequency;
-            }
-            set.left[size_t(b)] = set.right[size_t(b)] = band;
-        }
-    }
-    return sets;
-}
-
-// What the unit reports after a sync request: its settings, versions, an OTG
-// unit attached, channel gains and sources, the HiFi EQ sets and menu, then
-// "sync done".
-QList<SimulatedZQ40::FrameInfo> syncReports()
-{
-    static const QList<QPair<quint16, qint32>> kReports = {
-        {0x1102, 1},    // brightness: normal
-        {0x1103, 1},    // level meter style: colour
-        {0x1104, 1},    // auto power on
-        {0x1106, 1},    // an OTG unit is attached
-        {0x1113, 0},    // device language: English
-        {0x1201, 105},  // hardware 1.05
-        {0x1202, 1},    // firmware 01.00.02.03.04
-        {0x1203, 0},    // firmware part
-        {0x1204, 2},    // firmware part
-        {0x1205, 3},    // firmware part
-        {0x1206, 4},    // firmware part
-        {0x2105, 30},   // IN 1 gain
-        {0x2205, 24},   // IN 2 gain
-        {0x2102, 1},    // IN 1 phantom power
-        {0x3103, 20},   // main output gain
-        {0x3102, 2},    // main output source: Mix B
-        {0x1330, 2},    // HiFi output select
-        {0x1332, 1},    // PCM filter F2
-        {0x1333, 1},    // headphone gain high
-        {0x1334, 1500}, // balance 3 steps right
-        {0x1340, 1},    // PEQ on
-        {0x1389, 138},  // volume -30 dB
-        {0x138A, 4},    // PCM 96k
-        {0x1387, 1},    // HiFi sync done
-        {0x110A, 1},    // sync done
-    };
-    QList<SimulatedZQ40::FrameInfo> frames;
-    const auto add = [&frames](quint16 command, qint32 value) {
-        SimulatedZQ40::FrameInfo frame;
-        frame.command = command;
-        frame.value = value;
-        frames << frame;
-    };
-    // The HiFi EQ sets first, so the graph shows the unit's curves.
-    add(PeqUploadFrames::kStartEnd, 1);
-    for (qint32 chunk : PeqUploadFrames::chunks(PeqUploadFrames::image(0, false, deviceEqSets()))) {
-        add(PeqUploadFrames::kChunk, chunk);
-    }
-    add(PeqUploadFrames::kStartEnd, 0);
-    for (const auto& [command, value] : kReports) {
-        add(command, value);
-    }
-    return frames;
-}
 
 // Tells each show and hide of the widgets it watches.
 class ShowWatch : public QObject
@@ -164,6 +110,11 @@ private:
 
 int main(int argc, char* argv[])
 {
+    QString homeless;
+    if (!SimulatorHome::enter(&homeless)) {
+        std::fprintf(stderr, "zq-simulated: no home of its own: %s\n", qPrintable(homeless));
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QCommandLineParser parser;
@@ -186,9 +137,15 @@ int main(int argc, char* argv[])
     parser.addOptions({units, mode, silent, noLink, language, checkUpdates, meters, shots});
     parser.process(app);
 
+    const LogAndTerminal log;
     StartupProbe::installFromEnvironment();
     if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
+    }
+    // The pictures are made by a process of their own, which no other start hands over to.
+    if (!parser.isSet(shots)) {
+        SingleInstanceManager::instance().start();
+        TerminationSignals::install();
     }
     AppSettingsSubject::instance().initSettings();
     if (parser.isSet(language)) {
@@ -214,9 +171,7 @@ int main(int argc, char* argv[])
     }
     SimulatedZQ40 device;
     device.setDeviceMode(parser.value(mode).toInt());
-    device.setResponder([](const SimulatedZQ40::FrameInfo& written) {
-        return written.command == kSyncRequest ? syncReports() : QList<SimulatedZQ40::FrameInfo>();
-    });
+    device.setSyncState(SimulatedZQ40::sampleState());
     device.setAnswersAuthentication(!parser.isSet(silent));
     device.setPresent(!parser.isSet(noLink));
     if (parser.isSet(noLink)) {
@@ -248,6 +203,8 @@ int main(int argc, char* argv[])
         if (parser.isSet(shots)) {
             return ConsoleShots::run(connector, console, parser.value(shots));
         }
+        TraylessQuit traylessQuit([] { SingleInstanceManager::instance().quitAction()->trigger(); },
+                                  TraylessQuit::systemTrayInUse, [&connector] { return connector.isUpdating(); });
         QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
         QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
             char line[64] = {};
@@ -263,10 +220,11 @@ int main(int argc, char* argv[])
                 tree.unplugUnit(--attached);
                 device.setPresent(attached > 0 && !parser.isSet(noLink));
             } else if (command == QLatin1String("quit")) {
-                QCoreApplication::quit();
+                // As the tray's Quit: quit() would first ask the windows to close, which the console refuses.
+                QCoreApplication::exit(0);
             }
         });
-        result = QApplication::exec();
+        result = TerminationSignals::requested() ? 0 : QApplication::exec();
     }
     USBHidDevice::instance().exit();
     return result;

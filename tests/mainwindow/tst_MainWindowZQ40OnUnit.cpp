@@ -1,0 +1,144 @@
+// The console connected to a simulated unit that answers as a unit does: the
+// loading window of a workspace switch from the header bar ends with the
+// unit's sync end, well before its guard; a mode chosen in the device
+// settings is reported back by the unit and brings the mode's page.
+
+#include "app/AppSettingsSubject.h"
+#include "app/WorkspaceSubject.h"
+#include "fields/headers/FieldHeadS1M3.h"
+#include "mainwindow/LinkedConsole.h"
+#include "mainwindow/MainWindow_ZQ40.h"
+#include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "settings/ZQ40_PrivateWidget4.h"
+#include "settings/ZQ40_PrivateWidget7.h"
+#include "support/EventsUntil.h"
+#include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
+#include "widgets/selectors/ComboBoxWorkspaceBase.h"
+#include "widgets/windows/FramelessWindow.h"
+
+#include <QComboBox>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// How long the answers of a unit may take to show: far below the loading window's guard of 10 s.
+constexpr int kAnswerMs = 1000;
+// The connection itself builds the page of the mode first.
+constexpr int kConnectMs = 10000;
+
+// A console that opened the simulated unit and authenticates it, as the connection window has it do.
+class UnitConsole
+{
+public:
+    explicit UnitConsole(int mode)
+    {
+        mSim.setDeviceMode(mode);
+        window = std::make_unique<MainWindow_ZQ40>();
+        window->openDevice();
+    }
+    ~UnitConsole() { window.reset(); }
+
+    SimulatedZQ40& sim() { return mSim; }
+    bool loading() const { return window->mLoadingWindow->isVisible(); }
+    // Shown on the page of the unit's mode, with the loading window of the connection ended.
+    bool connected() const
+    {
+        return eventsUntil(kConnectMs, [this] { return window->isVisible() && !loading(); });
+    }
+
+    std::unique_ptr<MainWindow_ZQ40> window;
+
+private:
+    SimulatedZQ40 mSim;
+};
+
+} // namespace
+
+class tst_MainWindowZQ40OnUnit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetConsoleStoreAtScaleOne();
+        AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
+        AppSettingsSubject::writeSetting("ZQ40/ShowSelectDefaultMode", false);
+        for (const char* key : {"ZQ40/ProfTeachingTips", "ZQ40/GameTeachingTips", "ZQ40/HiFiTeachingTips"}) {
+            AppSettingsSubject::writeSetting(key, false);
+        }
+    }
+
+    void workspaceSwitchEndsWithTheUnitsSyncEnd()
+    {
+        UnitConsole console(1);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        QCOMPARE(window.mCurrentPage, 2);
+        FieldHeadS1M3& head = *window.ui->PageProfFieldHead;
+        ComboBoxWorkspaceBase& selector = *head.workspaceSelector();
+        const QString first = selector.currentText();
+        QVERIFY(!first.isEmpty());
+        WorkspaceSubject::instance().createWorkspace(QStringLiteral("Second"));
+        head.setWorkspaceList(WorkspaceSubject::instance().workspaceList(), first);
+        QVERIFY(eventsUntil(kAnswerMs, [&console] { return !console.loading(); }));
+
+        // The user picks the other workspace in the header bar.
+        selector.setCurrentText(QStringLiteral("Second"));
+        QVERIFY(WorkspaceSubject::instance().currentFile().endsWith(QStringLiteral("Second.ini")));
+        QVERIFY(console.loading());
+        QVERIFY(eventsUntil(kAnswerMs, [&console] { return !console.loading(); }));
+        // The unit's answer ended it, not the guard.
+        QVERIFY(window.mTimerLoading.isActive());
+    }
+
+    void modeChosenInTheDeviceSettingsBringsItsPage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("modeAfter");
+        // Choices: 0 HiFi, 1 Game, 2 Pro audio; pages: 1 Game, 2 Prof, 3 HiFi.
+        QTest::newRow("Prof to Game") << 1 << 1 << 1 << 2;
+        QTest::newRow("Prof to HiFi") << 1 << 0 << 3 << 3;
+        QTest::newRow("Game to Prof") << 2 << 2 << 2 << 1;
+        QTest::newRow("HiFi to Game") << 3 << 1 << 1 << 2;
+    }
+
+    void modeChosenInTheDeviceSettingsBringsItsPage()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, choice);
+        QFETCH(int, page);
+        QFETCH(int, modeAfter);
+        UnitConsole console(mode);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        QWidget* tree = nullptr;
+        if (window.mCurrentPage == 2) {
+            window.ensureProfSettings();
+            tree = window.mProfDevicePage.get();
+        } else if (window.mCurrentPage == 1) {
+            window.ensureGameSettings();
+            tree = window.mGameDevicePage.get();
+        } else {
+            window.ensureHiFiSettings();
+            tree = window.mHiFiDevicePage.get();
+        }
+        auto* selector = tree->findChild<QComboBox*>(QStringLiteral("ModeSelect"));
+        QVERIFY(selector);
+        selector->setCurrentIndex(choice);
+        QVERIFY(eventsUntil(kAnswerMs, [&] { return window.mCurrentPage == page && !console.loading(); }));
+        QCOMPARE(window.ui->stackedWidget->currentIndex(), page);
+        QVERIFY(window.isVisible());
+        QCOMPARE(console.sim().deviceMode(), modeAfter);
+    }
+};
+
+ZQ_TEST_MAIN(tst_MainWindowZQ40OnUnit)
+#include "tst_MainWindowZQ40OnUnit.moc"
