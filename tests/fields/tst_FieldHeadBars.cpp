@@ -7,6 +7,7 @@
 #include "fields/headers/FieldHeadBase3.h"
 #include "fields/headers/FieldHeadBase4.h"
 #include "support/ClippedTexts.h"
+#include "support/TestMain.h"
 #include "widgets/selectors/ComboBoxS2M2.h"
 #include "widgets/selectors/ComboBoxS2M3.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
@@ -508,5 +509,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FieldHeadBars)
+ZQ_TEST_MAIN(tst_FieldHeadBars)
 #include "tst_FieldHeadBars.moc"

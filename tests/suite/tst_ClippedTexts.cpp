@@ -2,6 +2,7 @@
 // narrow or too low for its line, a wrapped label too low for its lines, a
 // button narrower than its text; texts that fit and hidden pages pass.
 #include "support/ClippedTexts.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -76,5 +77,5 @@ void tst_ClippedTexts::onlyWhatShowsCounts()
     QCOMPARE(clippedTexts(window).size(), 1);
 }
 
-QTEST_MAIN(tst_ClippedTexts)
+ZQ_TEST_MAIN(tst_ClippedTexts)
 #include "tst_ClippedTexts.moc"
