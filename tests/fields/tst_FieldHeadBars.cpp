@@ -174,7 +174,8 @@ private slots:
         bar->setLanguage(QStringLiteral("English"));
         bar->setFont(GlobalFont::font());
         bar->setSampleRateList({44100, 48000, 96000, 192000}, 48000);
-        const QString name = QStringLiteral("2026-1214-0329-24");
+        // Wider than the selector in the font of the height at both sizes.
+        const QString name = QStringLiteral("2026-1214-0329-24 Live set");
         workspace->setItems({name}, name);
         bar->resize(size);
         bar->show();
