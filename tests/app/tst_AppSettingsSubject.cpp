@@ -1,5 +1,6 @@
 #include "app/AppSettingsObserver.h"
 #include "app/AppSettingsSubject.h"
+#include "support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -283,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AppSettingsSubject)
+ZQ_TEST_MAIN(tst_AppSettingsSubject)
 #include "tst_AppSettingsSubject.moc"

@@ -1,5 +1,6 @@
 #include "app/AppSettingsSubject.h"
 #include "app/AutoStartManager.h"
+#include "support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AutoStartManager)
+ZQ_TEST_MAIN(tst_AutoStartManager)
 #include "tst_AutoStartManager.moc"

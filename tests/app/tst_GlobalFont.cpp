@@ -1,7 +1,11 @@
 #include "app/GlobalFont.h"
 #include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QtTest>
 
 #include <cmath>
@@ -71,6 +75,24 @@ private slots:
         QVERIFY(!GlobalFont::load({ResourceBundle::applicationFonts().first(), missing}));
         QCOMPARE(GlobalFont::font().family(), family);
         QCOMPARE(GlobalFont::pixelSize(), 16);
+    }
+
+    // The test program starts as the program does: the bundled font is the
+    // application font, and a widget without a font of its own is drawn in
+    // it. A failed install leaves the application font alone.
+    void startInstallsTheApplicationFont()
+    {
+        const QFont font = QApplication::font();
+        QCOMPARE(font.family(), GlobalFont::font().family());
+        QCOMPARE(QFontInfo(font).family(), GlobalFont::font().family());
+        QCOMPARE(font.weight(), QFont::Bold);
+        QCOMPARE(font.pixelSize(), 16);
+        QLabel label(QStringLiteral("48V"));
+        QCOMPARE(QFontInfo(label.font()).family(), GlobalFont::font().family());
+
+        QTest::ignoreMessage(QtWarningMsg, "GlobalFont::load // failed to load font");
+        QVERIFY(!GlobalFont::install({}));
+        QCOMPARE(QApplication::font(), font);
     }
 
     void setSizeSwitchesUnit()
@@ -211,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GlobalFont)
+ZQ_TEST_MAIN(tst_GlobalFont)
 #include "tst_GlobalFont.moc"

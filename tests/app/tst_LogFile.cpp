@@ -1,4 +1,5 @@
 #include "app/LogFile.h"
+#include "support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -180,5 +181,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LogFile)
+ZQ_TEST_MAIN(tst_LogFile)
 #include "tst_LogFile.moc"

@@ -1,5 +1,6 @@
 #include "app/AppSettingsSubject.h"
 #include "app/SingleInstanceManager.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -586,7 +587,7 @@ int main(int argc, char** argv)
     if (!mode.isEmpty()) {
         return childMain(argc, argv, mode);
     }
-    QApplication app(argc, argv);
+    ZQ_TEST_SETUP()
     tst_SingleInstanceManager test;
     return QTest::qExec(&test, argc, argv);
 }

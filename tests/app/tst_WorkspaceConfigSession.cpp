@@ -1,6 +1,7 @@
 #include "app/WorkspaceConfigSession.h"
 #include "app/WorkspaceFile.h"
 #include "app/WorkspaceSubject.h"
+#include "support/TestMain.h"
 
 #include "tst_WorkspaceSupport.h"
 
@@ -332,5 +333,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WorkspaceConfigSession)
+ZQ_TEST_MAIN(tst_WorkspaceConfigSession)
 #include "tst_WorkspaceConfigSession.moc"

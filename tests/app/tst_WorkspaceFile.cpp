@@ -1,4 +1,5 @@
 #include "app/WorkspaceFile.h"
+#include "support/TestMain.h"
 
 #include "tst_WorkspaceSupport.h"
 
@@ -351,5 +352,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WorkspaceFile)
+ZQ_TEST_MAIN(tst_WorkspaceFile)
 #include "tst_WorkspaceFile.moc"

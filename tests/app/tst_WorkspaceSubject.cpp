@@ -1,6 +1,7 @@
 #include "app/WorkspaceFile.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
+#include "support/TestMain.h"
 
 #include "tst_WorkspaceSupport.h"
 
@@ -495,5 +496,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WorkspaceSubject)
+ZQ_TEST_MAIN(tst_WorkspaceSubject)
 #include "tst_WorkspaceSubject.moc"

@@ -1,6 +1,7 @@
 #include "app/WorkspaceFile.h"
 #include "app/WorkspaceSubject.h"
 #include "app/YW3_Workspace.h"
+#include "support/TestMain.h"
 
 #include "tst_WorkspaceSupport.h"
 
@@ -121,5 +122,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WorkspaceTempManager)
+ZQ_TEST_MAIN(tst_WorkspaceTempManager)
 #include "tst_WorkspaceTempManager.moc"

@@ -290,12 +290,11 @@ int runDoubleRatio(const QStringList& arguments)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    gRatio = qEnvironmentVariableIntValue(kRatioVariable) == 2 ? 2 : 1;
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
     }
-    QApplication::setFont(GlobalFont::font());
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    gRatio = qEnvironmentVariableIntValue(kRatioVariable) == 2 ? 2 : 1;
     benchmark::Initialize(&argc, argv);
     registerCases();
     benchmark::RunSpecifiedBenchmarks();

@@ -121,7 +121,9 @@ int main(int argc, char** argv)
     // Workspaces go to the test locations, never the user's.
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
-    GlobalFont::load(ResourceBundle::applicationFonts());
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     const int result = runBenchmarks(&argc, argv);
     WorkspaceSubject::instance().closeFile();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();

@@ -84,10 +84,9 @@ BENCHMARK(BM_TapList150)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
     }
-    QApplication::setFont(GlobalFont::font());
     const int result = runBenchmarks(&argc, argv);
     gDialog.reset();
     return result;

@@ -68,7 +68,7 @@ void knobStep(benchmark::State& state)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
     }
     benchmark::RegisterBenchmark("resize/370x270", resizePass, QSize(370, 270))->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 // they cause, and one fade step of the hover glow as the pointer passes from
 // band to band.
 #include "../peq/EQGraphWidgetProbe.h"
+#include "app/GlobalFont.h"
+#include "resources/ResourceBundle.h"
 
 #include "peq/graphwidget/EQFloatingBandCardController.h"
 #include "peq/graphwidget/EQGraphHoverController.h"
@@ -132,5 +134,8 @@ BENCHMARK(BM_StepInfluences)->Unit(benchmark::kMillisecond);
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     return runBenchmarks(&argc, argv);
 }

@@ -6,7 +6,9 @@
 // the 99th percentile of the moves are reported as counters (ms). CPU time is
 // the whole process's: Qt's raster engine and the graph draw on pool threads
 // too.
+#include "app/GlobalFont.h"
 #include "peq/graphwidget/EQGraphWidget.h"
+#include "resources/ResourceBundle.h"
 
 #include "bench/BenchmarkRun.h"
 
@@ -96,5 +98,8 @@ BENCHMARK(BM_NodeDragFilteredHidden)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     return runBenchmarks(&argc, argv);
 }

@@ -5,10 +5,12 @@
 // - the strip repaint region of a 2048-point curve across an 800 px plot;
 // - one OpenGL frame of ten band fills and strokes, on a private Xvfb display
 //   with Mesa's software rasteriser (left out where no context can be made).
+#include "app/GlobalFont.h"
 #include "peq/graph/EQGraphGlGeometry.h"
 #include "peq/graph/EQGraphGlRenderer.h"
 #include "peq/graph/EQGraphOpenGLSurface.h"
 #include "peq/graph/StripRegions.h"
+#include "resources/ResourceBundle.h"
 
 #include "support/GlGraphHost.h"
 #include "support/PrivateDisplay.h"
@@ -173,6 +175,9 @@ int main(int argc, char* argv[])
 {
     PrivateDisplay display;
     QApplication app(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     std::unique_ptr<GlGraphHost> host;
     if (EQGraphOpenGLSurface::canCreateContext()) {
         host = std::make_unique<GlGraphHost>();

@@ -4,7 +4,9 @@
 // from valid caches, and with the curve layers rebuilt first; away from the
 // pointer, in bands. CPU time is the whole process's: Qt's raster
 // engine and the graph's curve layers draw on pool threads too.
+#include "app/GlobalFont.h"
 #include "peq/graphwidget/EQGraphWidget.h"
+#include "resources/ResourceBundle.h"
 
 #include "bench/BenchmarkRun.h"
 
@@ -81,5 +83,8 @@ BENCHMARK(BM_SoftwareFrameInBands)->Unit(benchmark::kMillisecond)->MeasureProces
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     return runBenchmarks(&argc, argv);
 }

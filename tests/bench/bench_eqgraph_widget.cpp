@@ -4,7 +4,9 @@
 // after, the merge) with the band visuals in place; and at 1200 x 700 the
 // summed response's path (sampling, runs, smoothing), one band's frame
 // visual with its regions, and the clipping check.
+#include "app/GlobalFont.h"
 #include "peq/graphwidget/EQGraphWidget.h"
+#include "resources/ResourceBundle.h"
 
 #include "bench/BenchmarkRun.h"
 
@@ -109,5 +111,8 @@ BENCHMARK(BM_ClippingCheck)->Unit(benchmark::kMicrosecond);
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     return runBenchmarks(&argc, argv);
 }

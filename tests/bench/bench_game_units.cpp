@@ -109,6 +109,8 @@ BENCHMARK(BM_GameWorkspaceLoad)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    GlobalFont::load(ResourceBundle::applicationFonts());
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     return runBenchmarks(&argc, argv);
 }

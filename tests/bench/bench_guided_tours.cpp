@@ -116,10 +116,9 @@ int main(int argc, char** argv)
 {
     qputenv("QRCC_EQ_FORCE_CPU", "1");
     QApplication application(argc, argv);
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
     }
-    QApplication::setFont(GlobalFont::font());
     AppSettingsSubject::instance().initSettings();
     AppSettingsSubject::writeSetting("ScaleFactor", 1.0);
     AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));

@@ -4,6 +4,8 @@
 // preparing and showing the preset menu (its height, hover and selection
 // reset, and the first paint of the list) must stay within one 16 ms frame.
 #include "BenchmarkRun.h"
+#include "app/GlobalFont.h"
+#include "resources/ResourceBundle.h"
 
 #include "hifi/HIFI_Widget.h"
 #include "hifi/topbar/TopbarDropdownButton.h"
@@ -123,6 +125,9 @@ int main(int argc, char** argv)
     // The test data folder: no person's library is written or read.
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     const int result = runBenchmarks(&argc, argv);
     QDir(HIFI_Widget::hifiFolder()).removeRecursively();
     return result;

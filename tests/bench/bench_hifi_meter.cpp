@@ -4,6 +4,8 @@
 // the clock while a level shows, so a tick with its repaint must stay under
 // 0.6 ms to cost under 2 % of a core.
 #include "BenchmarkRun.h"
+#include "app/GlobalFont.h"
+#include "resources/ResourceBundle.h"
 
 #include "hifi/sidebar/SidebarMeterWidget.h"
 #include "support/InjectedMeterClock.h"
@@ -56,5 +58,8 @@ BENCHMARK(BM_HifiMeterSteadyTick)->Unit(benchmark::kNanosecond);
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     return runBenchmarks(&argc, argv);
 }

@@ -3,6 +3,8 @@
 // wheel's gradients too. Each iteration is one change and one paint, at the
 // picker's size in the palette window at scale 1.5.
 
+#include "app/GlobalFont.h"
+#include "resources/ResourceBundle.h"
 #include "widgets/windows/WidgetHsvPalette.h"
 
 #include <QApplication>
@@ -44,6 +46,9 @@ BENCHMARK(BM_HueStep)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

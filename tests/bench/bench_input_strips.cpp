@@ -123,6 +123,8 @@ BENCHMARK(BM_InputKnobStep)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    GlobalFont::load(ResourceBundle::applicationFonts());
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     return runBenchmarks(&argc, argv);
 }

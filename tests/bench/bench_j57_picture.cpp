@@ -4,7 +4,9 @@
 // 50 ms, so a frame must cost well under 1 ms to stay out of the way; the
 // picture is rendered once per size, and the first frame at a new size pays
 // for that rendering.
+#include "app/GlobalFont.h"
 #include "panels/J57_PrivateWidget6.h"
+#include "resources/ResourceBundle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +55,9 @@ BENCHMARK(BM_PictureFrameAtNewSize)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -119,10 +119,9 @@ BENCHMARK(BM_MeterRoundOnAShownConsole)->ArgName("page")->DenseRange(1, 3)->Unit
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
     }
-    QApplication::setFont(GlobalFont::font());
     AppSettingsSubject::instance().initSettings();
     return runBenchmarks(&argc, argv);
 }

@@ -3,6 +3,8 @@
 // moving level and ticked once, then the whole page painted into one image:
 // one frame of the meters. At 30 frames a second a frame must cost under
 // 333 µs to stay under 1 % of one core.
+#include "app/GlobalFont.h"
+#include "resources/ResourceBundle.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
 #include "widgets/meters/VolumeMeterS1M2.h"
 #include "widgets/meters/VolumeMeterS1M3.h"
@@ -115,6 +117,9 @@ BENCHMARK(BM_MeterPageFirstFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -84,6 +84,8 @@ BENCHMARK(BM_OutputPanelMeterCycle)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    GlobalFont::load(ResourceBundle::applicationFonts());
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
+        return 1;
+    }
     return runBenchmarks(&argc, argv);
 }

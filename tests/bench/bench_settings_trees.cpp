@@ -97,10 +97,9 @@ BENCHMARK(BM_LanguageSwitch_HiFiTree)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
+    if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
     }
-    QApplication::setFont(GlobalFont::font());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,6 +7,7 @@
 #include "connect/DeviceConnector.h"
 #include "connect/USBAudioManager.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -464,5 +465,5 @@ void tst_ConnectionLifecycle::keyReleasesAreConsumed()
     QVERIFY(!connector->eventFilter(connector, &press));
 }
 
-QTEST_MAIN(tst_ConnectionLifecycle)
+ZQ_TEST_MAIN(tst_ConnectionLifecycle)
 #include "tst_ConnectionLifecycle.moc"

@@ -4,6 +4,7 @@
 // an update volume and a software download kept for the user.
 #include "ConnectFixture.h"
 #include "UpdateTestServer.h"
+#include "support/TestMain.h"
 
 #include "app/AppSettingsSubject.h"
 #include "connect/ConnectionTimings.h"
@@ -418,5 +419,5 @@ void TestDeviceConnectorUpdates::renderUpdatePages()
     QVERIFY(mConnector->grab().save(folder + "/page8-saved-English.png"));
 }
 
-QTEST_MAIN(TestDeviceConnectorUpdates)
+ZQ_TEST_MAIN(TestDeviceConnectorUpdates)
 #include "tst_DeviceConnectorUpdates.moc"

@@ -1,4 +1,5 @@
 #include "connect/DeviceConnectorViewS1M1.h"
+#include "support/TestMain.h"
 
 #include "app/GlobalFont.h"
 
@@ -345,5 +346,5 @@ void tst_DeviceConnectorView::pageMadeWhileHiddenIsDressed()
     }
 }
 
-QTEST_MAIN(tst_DeviceConnectorView)
+ZQ_TEST_MAIN(tst_DeviceConnectorView)
 #include "tst_DeviceConnectorView.moc"

@@ -5,6 +5,7 @@
 #include "DfuSimulatorControl.h"
 #include "TestArchives.h"
 #include "UpdateTestServer.h"
+#include "support/TestMain.h"
 
 #include "connect/FirmwareArchive.h"
 #include "connect/USBAudioAPI.h"
@@ -565,5 +566,5 @@ void TestFirmwareUpdaters::installerScript()
     QCOMPARE(QDir(folder.path()).entryList({"zq-mount.*"}, QDir::Dirs), QStringList());
 }
 
-QTEST_MAIN(TestFirmwareUpdaters)
+ZQ_TEST_MAIN(TestFirmwareUpdaters)
 #include "tst_FirmwareUpdaters.moc"

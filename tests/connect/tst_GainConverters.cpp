@@ -1,4 +1,5 @@
 #include "connect/USBAudioAPI.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -118,5 +119,5 @@ void tst_GainConverters::roundTripStaysWithinOneStep()
     }
 }
 
-QTEST_MAIN(tst_GainConverters)
+ZQ_TEST_MAIN(tst_GainConverters)
 #include "tst_GainConverters.moc"

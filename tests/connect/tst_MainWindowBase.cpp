@@ -7,6 +7,7 @@
 #include "connect/USBAudioManager.h"
 #include "device/USBHidDevice.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -275,5 +276,5 @@ void tst_MainWindowBase::destructorClearsObserversAndStopsPolling()
     QVERIFY(!USBAudioManager::instance().isRunning());
 }
 
-QTEST_MAIN(tst_MainWindowBase)
+ZQ_TEST_MAIN(tst_MainWindowBase)
 #include "tst_MainWindowBase.moc"

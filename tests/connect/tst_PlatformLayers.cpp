@@ -1,4 +1,5 @@
 #include "ConnectFixture.h"
+#include "support/TestMain.h"
 
 #include "platform/AlsaHostAudio.h"
 #include "platform/PipeWireSoundServer.h"
@@ -241,5 +242,5 @@ void tst_PlatformLayers::volumeVendorFoundThroughBlockDeviceAncestors()
     }
 }
 
-QTEST_MAIN(tst_PlatformLayers)
+ZQ_TEST_MAIN(tst_PlatformLayers)
 #include "tst_PlatformLayers.moc"

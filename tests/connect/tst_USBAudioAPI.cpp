@@ -1,5 +1,6 @@
 #include "ConnectFixture.h"
 #include "DfuSimulatorControl.h"
+#include "support/TestMain.h"
 
 #include "connect/USBAudioAPI.h"
 
@@ -356,5 +357,5 @@ void tst_USBAudioAPI::dfuEnumerationFailureContributesNothing()
     QVERIFY(f.api.getNameOfAllDevice().isEmpty());
 }
 
-QTEST_MAIN(tst_USBAudioAPI)
+ZQ_TEST_MAIN(tst_USBAudioAPI)
 #include "tst_USBAudioAPI.moc"

@@ -1,4 +1,5 @@
 #include "ConnectFixture.h"
+#include "support/TestMain.h"
 
 #include "connect/USBAudioManager.h"
 
@@ -90,5 +91,5 @@ void tst_USBAudioManager::hostChangeReportedOnce()
     QCOMPARE(pairs(spy), (QList<QStringList>{{"SampleRate", "96000"}}));
 }
 
-QTEST_MAIN(tst_USBAudioManager)
+ZQ_TEST_MAIN(tst_USBAudioManager)
 #include "tst_USBAudioManager.moc"

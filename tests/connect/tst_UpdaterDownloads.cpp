@@ -6,6 +6,7 @@
 // the log shows of an address.
 #include "TestArchives.h"
 #include "UpdateTestServer.h"
+#include "support/TestMain.h"
 
 #include "connect/UpdateManifest.h"
 #include "connect/UpdaterBase.h"
@@ -630,5 +631,5 @@ void TestUpdaterDownloads::addressesAreLoggedWithoutSecrets()
     QVERIFY2(joined.contains("https://127.0.0.1:" + port + "/Jsons/UpdaterSeriesZQ.json"), qPrintable(joined));
 }
 
-QTEST_MAIN(TestUpdaterDownloads)
+ZQ_TEST_MAIN(TestUpdaterDownloads)
 #include "tst_UpdaterDownloads.moc"

@@ -4,6 +4,7 @@
 // call that has gone. A program of its own, since quitting the application
 // ends every event loop started after it as well.
 #include "UpdateTestServer.h"
+#include "support/TestMain.h"
 
 #include "connect/UpdaterBase.h"
 
@@ -88,5 +89,5 @@ void TestUpdaterFetchEnd::fetchOutlivesItsLoop()
     qInstallMessageHandler(previous);
 }
 
-QTEST_MAIN(TestUpdaterFetchEnd)
+ZQ_TEST_MAIN(TestUpdaterFetchEnd)
 #include "tst_UpdaterFetchEnd.moc"

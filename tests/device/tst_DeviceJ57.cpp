@@ -1,5 +1,6 @@
 #include "device/DeviceJ57.h"
 #include "support/ModelFrameRecorder.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -380,5 +381,5 @@ private:
     DeviceJ57* mDevice = nullptr;
 };
 
-QTEST_MAIN(tst_DeviceJ57)
+ZQ_TEST_MAIN(tst_DeviceJ57)
 #include "tst_DeviceJ57.moc"

@@ -1,4 +1,5 @@
 #include "device/DeviceJ57GainCurve.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -83,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeviceJ57GainCurve)
+ZQ_TEST_MAIN(tst_DeviceJ57GainCurve)
 #include "tst_DeviceJ57GainCurve.moc"

@@ -3,6 +3,7 @@
 #include "device/USBHidDevice.h"
 #include "support/MeterReports.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -487,5 +488,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeviceLink)
+ZQ_TEST_MAIN(tst_DeviceLink)
 #include "tst_DeviceLink.moc"

@@ -1,5 +1,6 @@
 #include "device/DeviceYW3.h"
 #include "support/ModelFrameRecorder.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -325,5 +326,5 @@ private:
     DeviceYW3* mDevice = nullptr;
 };
 
-QTEST_MAIN(tst_DeviceYW3)
+ZQ_TEST_MAIN(tst_DeviceYW3)
 #include "tst_DeviceYW3.moc"

@@ -1,6 +1,7 @@
 #include "device/DeviceZQ40.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -510,5 +511,5 @@ private:
     std::unique_ptr<QuietZQ40> mZQ40;
 };
 
-QTEST_MAIN(tst_DeviceZQ40)
+ZQ_TEST_MAIN(tst_DeviceZQ40)
 #include "tst_DeviceZQ40.moc"

@@ -1,5 +1,6 @@
 #include "device/USBHidDevice.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -161,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_USBHidDevice)
+ZQ_TEST_MAIN(tst_USBHidDevice)
 #include "tst_USBHidDevice.moc"

@@ -1,6 +1,7 @@
 #include "device/CommandId.h"
 #include "device/DeviceZQ40.h"
 #include "device/ZQ40Command.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -97,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ZQ40Command)
+ZQ_TEST_MAIN(tst_ZQ40Command)
 #include "tst_ZQ40Command.moc"

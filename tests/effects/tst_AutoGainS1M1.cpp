@@ -8,6 +8,7 @@
 #include "effects/autogain/AutoGainS1M1_WidgetS1M2.h"
 #include "effects/autogain/AutoGainS1M1_WidgetS1M3.h"
 #include "effects/autogain/AutoGainS1M1_WidgetS1M4.h"
+#include "support/TestMain.h"
 #include "widgets/indicators/CircleS1M1.h"
 
 #include <QLabel>
@@ -324,5 +325,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AutoGainS1M1)
+ZQ_TEST_MAIN(tst_AutoGainS1M1)
 #include "tst_AutoGainS1M1.moc"

@@ -1,6 +1,7 @@
 // The noise-reduction dialog: what a workspace load, the knob, the switch and
 // device reports store and send, its size for a scale, and its texts.
 #include "../panels/PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "effects/denoise/DenoiseS1M1.h"
 #include "widgets/dials/DialS1M5.h"
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DenoiseS1M1)
+ZQ_TEST_MAIN(tst_DenoiseS1M1)
 #include "tst_DenoiseS1M1.moc"

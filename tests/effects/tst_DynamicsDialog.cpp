@@ -2,6 +2,7 @@
 // sends, the Auto interplay, the unlimited ratio, the limits on loaded
 // values, size, language and the handle that marks the ceiling.
 #include "DynamicsFixture.h"
+#include "support/TestMain.h"
 
 #include "effects/dynamics/CompressorS1M1.h"
 #include "effects/dynamics/DynamicsTool.h"
@@ -426,5 +427,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DynamicsDialog)
+ZQ_TEST_MAIN(tst_DynamicsDialog)
 #include "tst_DynamicsDialog.moc"

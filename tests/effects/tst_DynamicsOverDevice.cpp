@@ -7,6 +7,7 @@
 #include "effects/dynamics/ExpanderS1M1.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M5.h"
 
 #include <QtTest>
@@ -127,5 +128,5 @@ private:
     std::unique_ptr<QuietZQ40> mLink;
 };
 
-QTEST_MAIN(tst_DynamicsOverDevice)
+ZQ_TEST_MAIN(tst_DynamicsOverDevice)
 #include "tst_DynamicsOverDevice.moc"

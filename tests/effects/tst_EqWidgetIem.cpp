@@ -1,4 +1,5 @@
 #include "effects/equalizer/EqWidgetIem.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
@@ -257,5 +258,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEqWidgetIem)
+ZQ_TEST_MAIN(TestEqWidgetIem)
 #include "tst_EqWidgetIem.moc"

@@ -1,5 +1,6 @@
 #include "effects/equalizer/EqWidgetIem.h"
 #include "effects/equalizer/EqualizerControllerS1M1.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
@@ -314,5 +315,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEqualizerControllerS1M1)
+ZQ_TEST_MAIN(TestEqualizerControllerS1M1)
 #include "tst_EqualizerControllerS1M1.moc"

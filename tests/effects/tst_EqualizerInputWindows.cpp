@@ -14,6 +14,7 @@
 #include "support/FileDialogAnswers.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/meters/VolumeMeterS1M6.h"
 #include "widgets/sliders/VSliderS1M1.h"
@@ -310,5 +311,5 @@ private:
     std::unique_ptr<QuietZQ40> mZQ40;
 };
 
-QTEST_MAIN(tst_EqualizerInputWindows)
+ZQ_TEST_MAIN(tst_EqualizerInputWindows)
 #include "tst_EqualizerInputWindows.moc"

@@ -12,6 +12,7 @@
 #include "effects/equalizer/windows/EqualizerS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M4.h"
 #include "support/FileDialogAnswers.h"
+#include "support/TestMain.h"
 #include "widgets/chart/Chart.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/sliders/VSliderS1M2.h"
@@ -390,5 +391,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EqualizerOutputWindows)
+ZQ_TEST_MAIN(tst_EqualizerOutputWindows)
 #include "tst_EqualizerOutputWindows.moc"

@@ -3,6 +3,7 @@
 #include "effects/equalizer/EqualizerPanelS1M1.h"
 #include "effects/equalizer/EqualizerTool.h"
 #include "support/FileDialogAnswers.h"
+#include "support/TestMain.h"
 #include "widgets/chart/Chart.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
@@ -484,5 +485,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEqualizerPanelS1M1)
+ZQ_TEST_MAIN(TestEqualizerPanelS1M1)
 #include "tst_EqualizerPanelS1M1.moc"

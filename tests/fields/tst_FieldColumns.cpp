@@ -9,6 +9,7 @@
 #include "fields/columns/FieldOriginS1M2.h"
 #include "fields/columns/FieldOriginS2M1.h"
 #include "fields/columns/FieldOutputS1M1.h"
+#include "support/TestMain.h"
 #include "support/TestStrips.h"
 
 #include <QPushButton>
@@ -495,5 +496,5 @@ private:
     }
 };
 
-QTEST_MAIN(tst_FieldColumns)
+ZQ_TEST_MAIN(tst_FieldColumns)
 #include "tst_FieldColumns.moc"

@@ -7,6 +7,7 @@
 #include "fields/headers/FieldHeadBase3.h"
 #include "fields/headers/FieldHeadBase4.h"
 #include "support/ClippedTexts.h"
+#include "support/TestMain.h"
 #include "widgets/selectors/ComboBoxS2M2.h"
 #include "widgets/selectors/ComboBoxS2M3.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
@@ -173,7 +174,8 @@ private slots:
         bar->setLanguage(QStringLiteral("English"));
         bar->setFont(GlobalFont::font());
         bar->setSampleRateList({44100, 48000, 96000, 192000}, 48000);
-        const QString name = QStringLiteral("2026-1214-0329-24");
+        // Wider than the selector in the font of the height at both sizes.
+        const QString name = QStringLiteral("2026-1214-0329-24 Live set");
         workspace->setItems({name}, name);
         bar->resize(size);
         bar->show();
@@ -518,5 +520,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FieldHeadBars)
+ZQ_TEST_MAIN(tst_FieldHeadBars)
 #include "tst_FieldHeadBars.moc"

@@ -14,6 +14,7 @@
 #include "platform/UsbRegistry.h"
 #include "platform/VolumeSource.h"
 #include "support/FileDialogAnswers.h"
+#include "support/TestMain.h"
 #include "widgets/messageboxes/MessageBoxWidget7.h"
 #include "widgets/selectors/ComboBoxS2M2.h"
 #include "widgets/selectors/ComboBoxS2M3.h"
@@ -475,5 +476,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FieldHeadControllers)
+ZQ_TEST_MAIN(tst_FieldHeadControllers)
 #include "tst_FieldHeadControllers.moc"

@@ -9,6 +9,7 @@
 #include "fields/headers/FieldHeadBase6.h"
 #include "support/ClippedTexts.h"
 #include "support/FileDialogAnswers.h"
+#include "support/TestMain.h"
 #include "widgets/selectors/ComboBoxS1M2.h"
 
 #include <QFileInfo>
@@ -558,5 +559,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FieldHeadNameBars)
+ZQ_TEST_MAIN(tst_FieldHeadNameBars)
 #include "tst_FieldHeadNameBars.moc"

@@ -8,6 +8,7 @@
 #include "fields/headers/FieldHeadS1M5.h"
 #include "fields/headers/FieldHeadS1M6.h"
 #include "support/FileDialogAnswers.h"
+#include "support/TestMain.h"
 
 #include <QFileInfo>
 #include <QtTest>
@@ -356,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FieldHeadNameControllers)
+ZQ_TEST_MAIN(tst_FieldHeadNameControllers)
 #include "tst_FieldHeadNameControllers.moc"

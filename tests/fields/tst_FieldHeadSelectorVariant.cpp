@@ -7,6 +7,7 @@
 #include "fields/headers/FieldHeadS1M1.h"
 #include "support/ClippedTexts.h"
 #include "support/FileDialogAnswers.h"
+#include "support/TestMain.h"
 #include "widgets/PictureInk.h"
 #include "widgets/selectors/ComboBoxS1M1.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
@@ -347,5 +348,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FieldHeadSelectorVariant)
+ZQ_TEST_MAIN(tst_FieldHeadSelectorVariant)
 #include "tst_FieldHeadSelectorVariant.moc"

@@ -3,6 +3,7 @@
 #include "fields/columns/FieldInputS1M1.h"
 #include "fields/columns/FieldMixerS1M1.h"
 #include "fields/columns/FieldOriginS1M2.h"
+#include "support/TestMain.h"
 #include "support/TestStrips.h"
 
 #include <QtTest>
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FieldsWorkspace)
+ZQ_TEST_MAIN(tst_FieldsWorkspace)
 #include "tst_FieldsWorkspace.moc"

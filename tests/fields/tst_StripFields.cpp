@@ -5,7 +5,7 @@
 #include "fields/containers/FieldOriginBase1.h"
 #include "fields/containers/FieldOriginBase2.h"
 #include "fields/containers/FieldOriginBase3.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "support/TestStrips.h"
 #include "widgets/indicators/PaintCounter.h"
 
@@ -45,7 +45,6 @@ class tst_StripFields : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { TestStrips::journal().clear(); }
 
     // The reference at H = 600: two strips of 100 x 500 and the box placed.
@@ -442,5 +441,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StripFields)
+ZQ_TEST_MAIN(tst_StripFields)
 #include "tst_StripFields.moc"

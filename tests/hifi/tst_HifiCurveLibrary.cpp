@@ -3,6 +3,7 @@
 // place, choosing and deleting curve files through the shown menus, the
 // record in "software_eq.ini", the list heights and the tool tips.
 #include "LibraryFixture.h"
+#include "support/TestMain.h"
 
 #include "hifi/SoftwareEqStore.h"
 #include "peq/graphwidget/EQGraphWidget.h"
@@ -323,5 +324,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HifiCurveLibrary)
+ZQ_TEST_MAIN(HifiCurveLibrary)
 #include "tst_HifiCurveLibrary.moc"

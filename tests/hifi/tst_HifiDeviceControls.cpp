@@ -2,6 +2,7 @@
 // attributes the sidebar sends, the output and EQ-in-effect rules, the
 // filter button and the choice pop-ups of the PEQ and filter buttons.
 #include "HifiPageFixture.h"
+#include "support/TestMain.h"
 
 #include "hifi/sidebar/SidebarChoicePopup.h"
 #include "hifi/sidebar/SidebarMeterWidget.h"
@@ -342,5 +343,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHifiDeviceControls)
+ZQ_TEST_MAIN(TestHifiDeviceControls)
 #include "tst_HifiDeviceControls.moc"

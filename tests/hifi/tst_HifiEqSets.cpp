@@ -9,6 +9,7 @@
 #include "hifi/topbar/TopbarChannelSelector.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 #include "support/QuietZQ40.h"
+#include "support/TestMain.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -430,5 +431,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHifiEqSets)
+ZQ_TEST_MAIN(TestHifiEqSets)
 #include "tst_HifiEqSets.moc"

@@ -7,6 +7,7 @@
 #include "peq/graphwidget/EQGraphWidget.h"
 #include "support/FileDialogAnswers.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestMain.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -483,5 +484,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHifiImportExport)
+ZQ_TEST_MAIN(TestHifiImportExport)
 #include "tst_HifiImportExport.moc"

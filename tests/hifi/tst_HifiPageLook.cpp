@@ -9,6 +9,7 @@
 #include "hifi/topbar/TopbarChannelSelector.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 #include "support/ClippedTexts.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHifiPageLook)
+ZQ_TEST_MAIN(TestHifiPageLook)
 #include "tst_HifiPageLook.moc"

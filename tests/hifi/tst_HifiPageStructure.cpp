@@ -3,6 +3,7 @@
 // tour's rectangles and preview row, the preset list's rows, the state file
 // and font it sets up, and its message boxes.
 #include "HifiPageFixture.h"
+#include "support/TestMain.h"
 
 #include "hifi/HifiColorScheme.h"
 #include "hifi/sidebar/SidebarSplitDropdownButton.h"
@@ -343,5 +344,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHifiPageStructure)
+ZQ_TEST_MAIN(TestHifiPageStructure)
 #include "tst_HifiPageStructure.moc"

@@ -7,6 +7,7 @@
 #include "hifi/SoftwareEqStore.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QSettings>
@@ -682,5 +683,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HifiPresetLibrary)
+ZQ_TEST_MAIN(HifiPresetLibrary)
 #include "tst_HifiPresetLibrary.moc"

@@ -8,6 +8,7 @@
 #include "hifi/sidebar/SidebarSplitDropdownButton.h"
 #include "hifi/sidebar/SidebarVolumeDial.h"
 #include "support/InjectedMeterClock.h"
+#include "support/TestMain.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -376,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHifiSidebarControls)
+ZQ_TEST_MAIN(TestHifiSidebarControls)
 #include "tst_HifiSidebarControls.moc"

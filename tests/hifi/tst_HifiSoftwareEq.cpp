@@ -2,6 +2,7 @@
 // "software_eq.ini", the device's request for the host EQ, the write-back of
 // edits into the loaded preset, and the saved curves.
 #include "HifiPageFixture.h"
+#include "support/TestMain.h"
 
 #include "hifi/SoftwareEqStore.h"
 #include "peq/graphwidget/EQGraphWidget.h"
@@ -309,5 +310,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHifiSoftwareEq)
+ZQ_TEST_MAIN(TestHifiSoftwareEq)
 #include "tst_HifiSoftwareEq.moc"

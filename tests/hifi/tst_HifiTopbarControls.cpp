@@ -5,6 +5,7 @@
 #include "hifi/topbar/PreFaderSlider.h"
 #include "hifi/topbar/TopbarChannelSelector.h"
 #include "hifi/topbar/TopbarDropdownButton.h"
+#include "support/TestMain.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHifiTopbarControls)
+ZQ_TEST_MAIN(TestHifiTopbarControls)
 #include "tst_HifiTopbarControls.moc"

@@ -3,9 +3,7 @@
 // Feeding device reports to a console over a quiet simulated ZQ40, as its
 // device object delivers them, and reading back what the widgets show.
 
-#include "app/GlobalFont.h"
 #include "mainwindow/LinkedConsole.h"
-#include "resources/ResourceBundle.h"
 #include "strips/origin/GameUnitFrame.h"
 #include "widgets/meters/VolumeMeter.h"
 
@@ -30,14 +28,9 @@ public:
         mConsole->written();
     }
 
-    // The console of a test program, with the application font loaded as the
-    // program loads it; null when the font or the link failed.
+    // The console of a test program; null when the link failed.
     static std::unique_ptr<ConsoleReports> open()
     {
-        if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
-            return nullptr;
-        }
-        QApplication::setFont(GlobalFont::font());
         auto reports = std::make_unique<ConsoleReports>();
         return reports->isOpen() ? std::move(reports) : nullptr;
     }

@@ -1,28 +1,16 @@
 #pragma once
 
 #include "app/AppSettingsSubject.h"
-#include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
 #include "device/DeviceZQ40.h"
 #include "device/USBHidDevice.h"
 #include "mainwindow/MainWindow_ZQ40.h"
-#include "resources/ResourceBundle.h"
 #include "support/SimulatedZQ40.h"
 
 #include <QApplication>
 #include <QSettings>
 
 #include <memory>
-
-// The application font as the program loads it, for every widget without a font of its own.
-inline bool useApplicationFont()
-{
-    if (!GlobalFont::load(ResourceBundle::applicationFonts())) {
-        return false;
-    }
-    QApplication::setFont(GlobalFont::font());
-    return true;
-}
 
 // A fresh settings store in English without a workspace file or observers,
 // as each console test starts.

@@ -9,6 +9,7 @@
 #include "strips/origin/OriginS2M1.h"
 #include "strips/origin/OriginS2M2.h"
 #include "strips/origin/OriginS2M4.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 
 #include <QFile>
@@ -41,8 +42,6 @@ class tst_GameTour : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(useApplicationFont()); }
-
     void init()
     {
         resetConsoleStoreAtScaleOne();
@@ -156,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GameTour)
+ZQ_TEST_MAIN(tst_GameTour)
 #include "tst_GameTour.moc"

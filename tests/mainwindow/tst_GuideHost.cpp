@@ -2,12 +2,11 @@
 // the steps, the dim layer with its holes, outlines and pictures, and the
 // shades over the window's meters in the plain dim.
 
-#include "app/GlobalFont.h"
 #include "mainwindow/guide/GuideShade.h"
 #include "mainwindow/guide/GuideStepBaseWidget.h"
 #include "mainwindow/guide/ZQ40_PrivateWidget9.h"
-#include "resources/ResourceBundle.h"
 #include "support/InjectedMeterClock.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
 
@@ -210,12 +209,6 @@ class tst_GuideHost : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QApplication::setFont(GlobalFont::font());
-    }
-
     void oneStepFinishes()
     {
         auto host = hostWithSteps(1);
@@ -612,5 +605,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GuideHost)
+ZQ_TEST_MAIN(tst_GuideHost)
 #include "tst_GuideHost.moc"

@@ -1,10 +1,9 @@
 // The tour step bubble: its layout metrics, height rule, texts, arrow,
 // mouse handling and the two looks.
 
-#include "app/GlobalFont.h"
 #include "mainwindow/guide/GuideStepWidget1.h"
 #include "mainwindow/guide/GuideStepWidget2.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -66,12 +65,6 @@ class tst_GuideStepWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QApplication::setFont(GlobalFont::font());
-    }
-
     void contentAndButtonRow()
     {
         Bubble bubble(stepWith({QStringLiteral("Adjust input gain.")}));
@@ -311,5 +304,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GuideStepWidget)
+ZQ_TEST_MAIN(tst_GuideStepWidget)
 #include "tst_GuideStepWidget.moc"

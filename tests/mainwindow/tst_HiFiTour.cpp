@@ -8,6 +8,7 @@
 #include "peq/graphwidget/EQGraphTypes.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 #include "settings/WidgetSytem2.h"
+#include "support/TestMain.h"
 #include "widgets/selectors/GrabMenu.h"
 
 #include <QDir>
@@ -36,11 +37,7 @@ class tst_HiFiTour : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("QRCC_EQ_FORCE_CPU", "1");
-        QVERIFY(useApplicationFont());
-    }
+    void initTestCase() { qputenv("QRCC_EQ_FORCE_CPU", "1"); }
 
     void init()
     {
@@ -189,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_HiFiTour)
+ZQ_TEST_MAIN(tst_HiFiTour)
 #include "tst_HiFiTour.moc"

@@ -4,7 +4,6 @@
 // columns, the Game rows and the theme.
 
 #include "app/AppSettingsSubject.h"
-#include "app/GlobalFont.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
 #include "device/CommandId.h"
@@ -33,7 +32,6 @@
 #include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/ZQ40_PrivateWidget3_1.h"
 #include "panels/ZQ40_PrivateWidget6.h"
-#include "resources/ResourceBundle.h"
 #include "settings/WidgetAbout2.h"
 #include "settings/WidgetAudio2.h"
 #include "settings/WidgetSytem2.h"
@@ -48,6 +46,7 @@
 #include "strips/routing/LoopbackS1M3.h"
 #include "strips/routing/OutputS1M5.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/GameThemePixmaps.h"
 #include "widgets/WidgetPicture.h"
 #include "widgets/dials/DialS1M8.h"
@@ -165,12 +164,6 @@ class tst_MainWindowZQ40 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QApplication::setFont(GlobalFont::font());
-    }
-
     void init() { resetConsoleStore(); }
 
     void pageTreeAsBuilt()
@@ -1121,5 +1114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MainWindowZQ40)
+ZQ_TEST_MAIN(tst_MainWindowZQ40)
 #include "tst_MainWindowZQ40.moc"

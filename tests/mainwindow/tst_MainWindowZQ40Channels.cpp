@@ -3,6 +3,7 @@
 // the value; nothing is written back to the simulated ZQ40.
 
 #include "mainwindow/ConsoleReports.h"
+#include "support/TestMain.h"
 
 #include "effects/equalizer/windows/EqualizerS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M2.h"
@@ -494,5 +495,5 @@ private:
     std::unique_ptr<ConsoleReports> mReports;
 };
 
-QTEST_MAIN(tst_MainWindowZQ40Channels)
+ZQ_TEST_MAIN(tst_MainWindowZQ40Channels)
 #include "tst_MainWindowZQ40Channels.moc"

@@ -6,7 +6,6 @@
 #include "connect/ConnectFixture.h"
 
 #include "app/AppSettingsSubject.h"
-#include "app/GlobalFont.h"
 #include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnector.h"
 #include "connect/DeviceConnectorViewS1M1.h"
@@ -15,8 +14,8 @@
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget8.h"
-#include "resources/ResourceBundle.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 
 #include <QPointer>
 #include <QSettings>
@@ -31,8 +30,6 @@ class tst_MainWindowZQ40Connection : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QApplication::setFont(GlobalFont::font());
         useShortTimings();
         AppSettingsSubject::instance().initSettings();
         AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
@@ -224,5 +221,5 @@ private:
     std::unique_ptr<DeviceConnector> mConnector;
 };
 
-QTEST_MAIN(tst_MainWindowZQ40Connection)
+ZQ_TEST_MAIN(tst_MainWindowZQ40Connection)
 #include "tst_MainWindowZQ40Connection.moc"

@@ -3,6 +3,7 @@
 // the Prof page only. Nothing is written back to the simulated ZQ40.
 
 #include "mainwindow/ConsoleReports.h"
+#include "support/TestMain.h"
 
 #include "effects/denoise/DenoiseS1M1.h"
 #include "effects/dynamics/CompressorS1M1.h"
@@ -366,5 +367,5 @@ private:
     std::unique_ptr<ConsoleReports> mReports;
 };
 
-QTEST_MAIN(tst_MainWindowZQ40Effects)
+ZQ_TEST_MAIN(tst_MainWindowZQ40Effects)
 #include "tst_MainWindowZQ40Effects.moc"

@@ -4,14 +4,13 @@
 // local preset (Default, or an EQ file imported locally while a device set
 // is shown) deselects the device set before any band goes out.
 
-#include "app/GlobalFont.h"
 #include "hifi/HIFI_Widget.h"
 #include "mainwindow/LinkedConsole.h"
 #include "peq/GraphEvents.h"
 #include "peq/graphwidget/EQGraphWidget.h"
-#include "resources/ResourceBundle.h"
 #include "support/FileDialogAnswers.h"
 #include "support/PeqUploadFrames.h"
+#include "support/TestMain.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -101,12 +100,6 @@ class tst_MainWindowZQ40HiFiEq : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QApplication::setFont(GlobalFont::font());
-    }
-
     void init()
     {
         resetConsoleStore();
@@ -208,5 +201,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MainWindowZQ40HiFiEq)
+ZQ_TEST_MAIN(tst_MainWindowZQ40HiFiEq)
 #include "tst_MainWindowZQ40HiFiEq.moc"

@@ -4,7 +4,6 @@
 // built once, and the effects that the unit runs only up to 48 kHz.
 
 #include "app/AppSettingsSubject.h"
-#include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
 #include "connect/ConnectFixture.h"
 #include "connect/USBAudioAPI.h"
@@ -21,7 +20,6 @@
 #include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
-#include "resources/ResourceBundle.h"
 #include "strips/input/InputS1M7.h"
 #include "strips/input/InputS1M8.h"
 #include "strips/origin/OriginS2M1.h"
@@ -29,6 +27,7 @@
 #include "strips/origin/OriginS2M5.h"
 #include "strips/routing/OutputS1M5.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
 #include "widgets/windows/TabWidgetS1M1.h"
 
@@ -74,8 +73,6 @@ class tst_MainWindowZQ40Modes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(useApplicationFont()); }
-
     void init() { resetConsoleStoreAtScaleOne(); }
 
     void enteringProfSendsTheStripStatesThenTheSyncRequest()
@@ -419,5 +416,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MainWindowZQ40Modes)
+ZQ_TEST_MAIN(tst_MainWindowZQ40Modes)
 #include "tst_MainWindowZQ40Modes.moc"

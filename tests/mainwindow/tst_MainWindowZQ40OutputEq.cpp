@@ -4,15 +4,14 @@
 // configuration (and through it the device), except while a workspace loads.
 
 #include "app/AppSettingsSubject.h"
-#include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
 #include "effects/equalizer/EqualizerPanelS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M1.h"
 #include "mainwindow/LinkedConsole.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget3.h"
-#include "resources/ResourceBundle.h"
 #include "settings/ZQ40_PrivateWidget4.h"
+#include "support/TestMain.h"
 #include "widgets/sliders/VSliderS1M2.h"
 
 #include <QComboBox>
@@ -33,8 +32,6 @@ class tst_MainWindowZQ40OutputEq : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(useApplicationFont()); }
-
     void init() { resetConsoleStoreAtScaleOne(); }
 
     void panelPreGainMovesTheDialogInput_data()
@@ -194,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MainWindowZQ40OutputEq)
+ZQ_TEST_MAIN(tst_MainWindowZQ40OutputEq)
 #include "tst_MainWindowZQ40OutputEq.moc"

@@ -4,7 +4,6 @@
 // busy window's end, and the HiFi page, tree and device kept in step.
 
 #include "app/AppSettingsSubject.h"
-#include "app/GlobalFont.h"
 #include "connect/ConnectFixture.h"
 #include "connect/USBAudioAPI.h"
 #include "connect/UpdateTestServer.h"
@@ -19,7 +18,6 @@
 #include "mainwindow/UpdateModeWait.h"
 #include "panels/ZQ40_PrivateWidget3.h"
 #include "peq/graphwidget/EQGraphWidget.h"
-#include "resources/ResourceBundle.h"
 #include "settings/WidgetAbout2.h"
 #include "settings/ZQ40_PrivateWidget4.h"
 #include "settings/ZQ40_PrivateWidget7.h"
@@ -28,6 +26,7 @@
 #include "strips/origin/OriginS2M5.h"
 #include "strips/routing/OutputS1M5.h"
 #include "support/PeqUploadFrames.h"
+#include "support/TestMain.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/windows/FramelessWindow.h"
 #include "widgets/windows/TabWidgetS1M1.h"
@@ -98,7 +97,6 @@ class tst_MainWindowZQ40System : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(useApplicationFont());
         QVERIFY(mServer.start());
         UpdaterBase::setSslConfiguration(mServer.clientConfiguration());
     }
@@ -824,5 +822,5 @@ private:
     UpdateTestServer mServer;
 };
 
-QTEST_MAIN(tst_MainWindowZQ40System)
+ZQ_TEST_MAIN(tst_MainWindowZQ40System)
 #include "tst_MainWindowZQ40System.moc"

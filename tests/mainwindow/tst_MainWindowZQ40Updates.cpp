@@ -6,15 +6,14 @@
 // waiting end the request.
 
 #include "connect/ConnectFixture.h"
+#include "support/TestMain.h"
 
 #include "app/AppSettingsSubject.h"
-#include "app/GlobalFont.h"
 #include "connect/USBAudioAPI.h"
 #include "mainwindow/LinkedConsole.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "mainwindow/UpdateModeWait.h"
 #include "platform/PrivacySettings.h"
-#include "resources/ResourceBundle.h"
 #include "settings/WidgetAbout2.h"
 #include "widgets/FileDialogs.h"
 
@@ -99,12 +98,7 @@ class tst_MainWindowZQ40Updates : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QApplication::setFont(GlobalFont::font());
-        UpdateModeWait::Limits::current() = {5, 1};
-    }
+    void initTestCase() { UpdateModeWait::Limits::current() = {5, 1}; }
 
     void init()
     {
@@ -383,5 +377,5 @@ private:
     std::unique_ptr<QSignalSpy> mSpy;
 };
 
-QTEST_MAIN(tst_MainWindowZQ40Updates)
+ZQ_TEST_MAIN(tst_MainWindowZQ40Updates)
 #include "tst_MainWindowZQ40Updates.moc"

@@ -2,6 +2,7 @@
 // over the strips, its picture in the host's own folder, the width held
 // while it runs and restored at its end, the FX strip it shows, replays.
 
+#include "app/GlobalFont.h"
 #include "fields/columns/FieldEffectS1M1.h"
 #include "fields/columns/FieldMixerS1M1.h"
 #include "mainwindow/TourConsole.h"
@@ -13,6 +14,7 @@
 #include "strips/input/InputS1M8.h"
 #include "strips/mixer/MixerS1M5.h"
 #include "strips/routing/LoopbackS1M3.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,8 +41,6 @@ class tst_ProfTour : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(useApplicationFont()); }
-
     void init() { resetConsoleStoreAtScaleOne(); }
 
     void startsOnItsPageWhileNotSeen()
@@ -270,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ProfTour)
+ZQ_TEST_MAIN(tst_ProfTour)
 #include "tst_ProfTour.moc"

@@ -1,4 +1,5 @@
 #include "PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "widgets/buttons/PushButtonS2M1.h"
@@ -264,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CustomToneDialog)
+ZQ_TEST_MAIN(tst_CustomToneDialog)
 #include "tst_CustomToneDialog.moc"

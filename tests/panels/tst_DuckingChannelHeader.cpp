@@ -2,7 +2,7 @@
 // width rule and edit, the hover close button, naming and levels.
 #include "app/GlobalFont.h"
 #include "panels/J57_PrivateWidget1_1.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/meters/MeterModel.h"
 #include "widgets/meters/VolumeMeterS1M8.h"
 
@@ -43,8 +43,6 @@ class tst_DuckingChannelHeader : public QObject
     }
 
 private slots:
-    void initTestCase() { GlobalFont::load(ResourceBundle::applicationFonts()); }
-
     void theLayoutFollowsTheSize_data()
     {
         QTest::addColumn<QSize>("size");
@@ -169,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DuckingChannelHeader)
+ZQ_TEST_MAIN(tst_DuckingChannelHeader)
 #include "tst_DuckingChannelHeader.moc"

@@ -1,4 +1,5 @@
 #include "PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "panels/ZQ40_PrivateWidget5.h"
 #include "widgets/buttons/PushButtonS2M1.h"
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DuckingDialog)
+ZQ_TEST_MAIN(tst_DuckingDialog)
 #include "tst_DuckingDialog.moc"

@@ -1,6 +1,7 @@
 // The ZQ40's ducking window: what loads, setters, clicks and the map cells
 // store and send, the dial blocks' placement, the scale and the texts.
 #include "PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "panels/DuckingFrame.h"
 #include "panels/J57_PrivateWidget1_1.h"
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DuckingWindow)
+ZQ_TEST_MAIN(tst_DuckingWindow)
 #include "tst_DuckingWindow.moc"

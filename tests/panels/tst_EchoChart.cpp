@@ -2,6 +2,7 @@
 // throttle (run here by calling its timer's slot), the plot rectangle, the
 // line-width shift and the colours it draws with.
 #include "panels/YW3_PrivateWidget_Echo_Chart.h"
+#include "support/TestMain.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EchoChart)
+ZQ_TEST_MAIN(tst_EchoChart)
 #include "tst_EchoChart.moc"

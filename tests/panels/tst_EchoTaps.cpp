@@ -1,6 +1,7 @@
 // The echo's tap list on its own: how many taps, where and how long, for
 // the delays and feedbacks of the echo dialog and the cases at their edges.
 #include "panels/EchoTaps.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -98,5 +99,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EchoTaps)
+ZQ_TEST_MAIN(tst_EchoTaps)
 #include "tst_EchoTaps.moc"

@@ -5,7 +5,7 @@
 #include "app/GlobalFont.h"
 #include "panels/effectsunit/EffectUnitLayout.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/FlowBorderButton.h"
 
 #include <QLineEdit>
@@ -19,8 +19,6 @@ class tst_EffectUnitLayout : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     void rules()
     {
         QCOMPARE(spacing(277), 3);
@@ -117,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EffectUnitLayout)
+ZQ_TEST_MAIN(tst_EffectUnitLayout)
 #include "tst_EffectUnitLayout.moc"

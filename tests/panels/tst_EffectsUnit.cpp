@@ -3,10 +3,10 @@
 // workspace load (defaults, limits) and its texts in both languages.
 
 #include "PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "app/GlobalFont.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
-#include "resources/ResourceBundle.h"
 #include "widgets/WidgetPicture.h"
 #include "widgets/buttons/FlowBorderButton.h"
 #include "widgets/dials/DialS1M1.h"
@@ -83,7 +83,6 @@ class tst_EffectsUnit : public QObject
     };
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { PanelTest::resetWorkspace(); }
 
     void theBaseStartsClearAndCommitsOnEveryEnable()
@@ -466,5 +465,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EffectsUnit)
+ZQ_TEST_MAIN(tst_EffectsUnit)
 #include "tst_EffectsUnit.moc"

@@ -7,9 +7,9 @@
 #include "app/GlobalFont.h"
 #include "device/DeviceZQ40.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
-#include "resources/ResourceBundle.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/FlowBorderButton.h"
 #include "widgets/dials/DialS1M3.h"
 #include "widgets/dials/DialS1M7.h"
@@ -36,7 +36,6 @@ class tst_EffectsUnitOnDevice : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
         mLink = std::make_unique<QuietZQ40>();
         QVERIFY(mLink->isOpen());
     }
@@ -92,5 +91,5 @@ private:
     std::unique_ptr<QuietZQ40> mLink;
 };
 
-QTEST_MAIN(tst_EffectsUnitOnDevice)
+ZQ_TEST_MAIN(tst_EffectsUnitOnDevice)
 #include "tst_EffectsUnitOnDevice.moc"

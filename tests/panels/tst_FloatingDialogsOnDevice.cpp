@@ -9,6 +9,7 @@
 #include "panels/YW3_PrivateWidget_Echo.h"
 #include "panels/YW3_PrivateWidget_Rever.h"
 #include "support/ModelFrameRecorder.h"
+#include "support/TestMain.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FloatingDialogsOnDevice)
+ZQ_TEST_MAIN(tst_FloatingDialogsOnDevice)
 #include "tst_FloatingDialogsOnDevice.moc"

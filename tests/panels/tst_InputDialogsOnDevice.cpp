@@ -9,6 +9,7 @@
 #include "panels/ZQ40_PrivateWidget2.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M5.h"
 
 #include <QPushButton>
@@ -120,5 +121,5 @@ private:
     QuietZQ40 mLink;
 };
 
-QTEST_MAIN(tst_InputDialogsOnDevice)
+ZQ_TEST_MAIN(tst_InputDialogsOnDevice)
 #include "tst_InputDialogsOnDevice.moc"

@@ -5,6 +5,7 @@
 // event) with a seeded generator; nothing waits for the timer.
 #include "panels/J57_PrivateWidget6.h"
 #include "resources/artwork/J57YW3ArtTable.h"
+#include "support/TestMain.h"
 
 #include <QRandomGenerator>
 #include <QSvgRenderer>
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_J57DevicePicture)
+ZQ_TEST_MAIN(tst_J57DevicePicture)
 #include "tst_J57DevicePicture.moc"

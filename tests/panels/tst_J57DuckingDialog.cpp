@@ -2,6 +2,7 @@
 // sends only what changed, the work states, the silent setters, a dialog
 // without a workspace file, values an edited file holds, texts and size.
 #include "PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "panels/J57_PrivateWidget1.h"
 #include "panels/J57_PrivateWidget1_1.h"
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_J57DuckingDialog)
+ZQ_TEST_MAIN(tst_J57DuckingDialog)
 #include "tst_J57DuckingDialog.moc"

@@ -7,8 +7,8 @@
 #include "effects/panels/CompressorSection.h"
 #include "panels/J57_PrivateWidget3.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "support/ModelFrameRecorder.h"
+#include "support/TestMain.h"
 #include "widgets/chart/Chart.h"
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M5.h"
@@ -88,8 +88,6 @@ class tst_J57EffectsPanel : public QObject
     }
 
 private slots:
-    void initTestCase() { GlobalFont::load(ResourceBundle::applicationFonts()); }
-
     void levelTexts_data()
     {
         QTest::addColumn<int>("level");
@@ -407,5 +405,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_J57EffectsPanel)
+ZQ_TEST_MAIN(tst_J57EffectsPanel)
 #include "tst_J57EffectsPanel.moc"

@@ -1,11 +1,10 @@
 // The J57's scene and preset bars: what each click sends under the bar's
 // name, in both languages and on repeats, what they keep (nothing), and the
 // layout of the body and the menus for a height.
-#include "app/GlobalFont.h"
 #include "panels/J57_PrivateWidget2.h"
 #include "panels/J57_PrivateWidget5.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/selectors/MenuS1M1.h"
 
 #include <QLabel>
@@ -45,8 +44,6 @@ class tst_J57MenuBars : public QObject
     }
 
 private slots:
-    void initTestCase() { GlobalFont::load(ResourceBundle::applicationFonts()); }
-
     void everyClickSendsTheItemUnderTheBarsName_data()
     {
         QTest::addColumn<bool>("sceneBar");
@@ -200,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_J57MenuBars)
+ZQ_TEST_MAIN(tst_J57MenuBars)
 #include "tst_J57MenuBars.moc"

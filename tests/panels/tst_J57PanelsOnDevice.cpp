@@ -1,14 +1,13 @@
 // The J57's panels wired to its device object over the simulated unit, as
 // their owner would wire them: each user action writes the frames the map
 // gives it, and what the map does not know writes nothing.
-#include "app/GlobalFont.h"
 #include "device/DeviceJ57.h"
 #include "fields/HeadDialogAnswer.h"
 #include "panels/J57_PrivateWidget2.h"
 #include "panels/J57_PrivateWidget7.h"
-#include "resources/ResourceBundle.h"
 #include "settings/SettingsTreeProbe.h"
 #include "support/ModelFrameRecorder.h"
+#include "support/TestMain.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -25,7 +24,6 @@ class tst_J57PanelsOnDevice : public QObject
 private slots:
     void initTestCase()
     {
-        GlobalFont::load(ResourceBundle::applicationFonts());
         mRecorder = ModelFrameRecorder::create(&mDevice);
         QVERIFY(mRecorder->start());
     }
@@ -93,5 +91,5 @@ private:
     DeviceJ57* mDevice = nullptr;
 };
 
-QTEST_MAIN(tst_J57PanelsOnDevice)
+ZQ_TEST_MAIN(tst_J57PanelsOnDevice)
 #include "tst_J57PanelsOnDevice.moc"

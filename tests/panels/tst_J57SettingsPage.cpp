@@ -7,8 +7,8 @@
 #include "app/GlobalFont.h"
 #include "fields/HeadDialogAnswer.h"
 #include "panels/J57_PrivateWidget7.h"
-#include "resources/ResourceBundle.h"
 #include "settings/SettingsTreeProbe.h"
+#include "support/TestMain.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
@@ -69,8 +69,6 @@ class tst_J57SettingsPage : public QObject
     }
 
 private slots:
-    void initTestCase() { GlobalFont::load(ResourceBundle::applicationFonts()); }
-
     void init() { AppSettingsSubject::instance().setMainWindow(nullptr); }
 
     void theControlsReport_data()
@@ -369,5 +367,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_J57SettingsPage)
+ZQ_TEST_MAIN(tst_J57SettingsPage)
 #include "tst_J57SettingsPage.moc"

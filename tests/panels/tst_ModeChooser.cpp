@@ -1,5 +1,6 @@
 #include "panels/ZQ40_PrivateWidget8.h"
 #include "panels/ZQ40_PrivateWidget8_1.h"
+#include "support/TestMain.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ModeChooser)
+ZQ_TEST_MAIN(tst_ModeChooser)
 #include "tst_ModeChooser.moc"

@@ -5,6 +5,7 @@
 #include "panels/output/OutputConfigStore.h"
 #include "panels/output/OutputPanelLayout.h"
 #include "strips/base/OutputConfigs.h"
+#include "support/TestMain.h"
 #include "widgets/sliders/VSliderS1M2.h"
 
 #include <QtTest>
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OutputConfigs)
+ZQ_TEST_MAIN(tst_OutputConfigs)
 #include "tst_OutputConfigs.moc"

@@ -5,7 +5,7 @@
 
 #include "OutputPanelFixture.h"
 #include "PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -52,7 +52,6 @@ class tst_OutputPanel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { PanelTest::resetWorkspace(); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
@@ -491,5 +490,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OutputPanel)
+ZQ_TEST_MAIN(tst_OutputPanel)
 #include "tst_OutputPanel.moc"

@@ -6,7 +6,7 @@
 #include "OutputPanelFixture.h"
 #include "PanelTestSupport.h"
 #include "app/AppSettingsSubject.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -28,7 +28,6 @@ class tst_OutputPanelControls : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { PanelTest::resetWorkspace(); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
@@ -246,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OutputPanelControls)
+ZQ_TEST_MAIN(tst_OutputPanelControls)
 #include "tst_OutputPanelControls.moc"

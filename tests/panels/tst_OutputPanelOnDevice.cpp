@@ -6,9 +6,9 @@
 #include "OutputPanelFixture.h"
 #include "PanelTestSupport.h"
 #include "device/DeviceZQ40.h"
-#include "resources/ResourceBundle.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -51,7 +51,6 @@ class tst_OutputPanelOnDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { PanelTest::resetWorkspace(); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
@@ -152,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OutputPanelOnDevice)
+ZQ_TEST_MAIN(tst_OutputPanelOnDevice)
 #include "tst_OutputPanelOnDevice.moc"

@@ -4,6 +4,7 @@
 
 #include "panels/ZQ40_PrivateWidget3_1.h"
 #include "strips/base/OutputConfigs.h"
+#include "support/TestMain.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OutputTypeSelector)
+ZQ_TEST_MAIN(tst_OutputTypeSelector)
 #include "tst_OutputTypeSelector.moc"

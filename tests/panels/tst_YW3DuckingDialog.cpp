@@ -2,6 +2,7 @@
 // stored flags, loads, a dialog without a workspace file, values an edited
 // file holds, texts and size.
 #include "PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "app/AppSettingsSubject.h"
 #include "panels/YW3_PrivateWidget_Ducking.h"
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_YW3DuckingDialog)
+ZQ_TEST_MAIN(tst_YW3DuckingDialog)
 #include "tst_YW3DuckingDialog.moc"

@@ -2,6 +2,7 @@
 // set clock, the direction button, the chart it feeds, values an edited file
 // holds, texts and size.
 #include "PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "panels/YW3_PrivateWidget_Echo.h"
 #include "panels/YW3_PrivateWidget_Echo_Chart.h"
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_YW3EchoDialog)
+ZQ_TEST_MAIN(tst_YW3EchoDialog)
 #include "tst_YW3EchoDialog.moc"

@@ -2,6 +2,7 @@
 // a dialog without a workspace file, values an edited file holds, texts and
 // size.
 #include "PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "panels/YW3_PrivateWidget_Rever.h"
 #include "widgets/dials/DialS1M1.h"
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_YW3ReverbDialog)
+ZQ_TEST_MAIN(tst_YW3ReverbDialog)
 #include "tst_YW3ReverbDialog.moc"

@@ -6,6 +6,7 @@
 #include "panels/YW3_PrivateWidget_SettingDevice.h"
 #include "settings/SettingsTreeProbe.h"
 #include "support/ModelFrameRecorder.h"
+#include "support/TestMain.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -46,8 +47,6 @@ class tst_YW3SettingsTree : public QObject
     }
 
 private slots:
-    void initTestCase() { loadApplicationFont(); }
-
     void picksReportTheIndex()
     {
         YW3_PrivateWidget_SettingDevice tree;
@@ -168,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_YW3SettingsTree)
+ZQ_TEST_MAIN(tst_YW3SettingsTree)
 #include "tst_YW3SettingsTree.moc"

@@ -2,6 +2,7 @@
 // state set from outside, and which reports a left press at once.
 #include "panels/YW3_SideFloatingButton.h"
 #include "resources/artwork/J57YW3ArtTable.h"
+#include "support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -72,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_YW3SideFloatingButton)
+ZQ_TEST_MAIN(tst_YW3SideFloatingButton)
 #include "tst_YW3SideFloatingButton.moc"

@@ -9,6 +9,7 @@
 #include "panels/ZQ40_PrivateWidget8.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M9.h"
 
 #include <QTimer>
@@ -98,5 +99,5 @@ private:
     std::unique_ptr<QuietZQ40> mZQ40;
 };
 
-QTEST_MAIN(tst_ZQ40DialogsOnDevice)
+ZQ_TEST_MAIN(tst_ZQ40DialogsOnDevice)
 #include "tst_ZQ40DialogsOnDevice.moc"

@@ -1,6 +1,7 @@
 // The two curve fades of the CPU painting: the edge fade and the fade
 // profile of a band curve, their gradients and what they paint.
 #include "peq/graph/CurveFade.h"
+#include "support/TestMain.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CurveFade)
+ZQ_TEST_MAIN(tst_CurveFade)
 #include "tst_CurveFade.moc"

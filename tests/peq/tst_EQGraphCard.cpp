@@ -4,6 +4,7 @@
 #include "EQGraphWidgetProbe.h"
 #include "GraphEvents.h"
 #include "PeqTestSupport.h"
+#include "support/TestMain.h"
 
 #include "peq/graphwidget/EQBandTypeDropdownPopup.h"
 
@@ -468,5 +469,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EQGraphCard)
+ZQ_TEST_MAIN(tst_EQGraphCard)
 #include "tst_EQGraphCard.moc"

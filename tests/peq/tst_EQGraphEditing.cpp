@@ -5,6 +5,7 @@
 #include "EQGraphWidgetProbe.h"
 #include "GraphEvents.h"
 #include "PeqTestSupport.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QMenu>
@@ -509,5 +510,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EQGraphEditing)
+ZQ_TEST_MAIN(tst_EQGraphEditing)
 #include "tst_EQGraphEditing.moc"

@@ -2,6 +2,7 @@
 // regions with their merge.
 #include "EQGraphWidgetProbe.h"
 #include "PeqTestSupport.h"
+#include "support/TestMain.h"
 
 #include "app/UiFontFamilies.h"
 
@@ -19,6 +20,10 @@ using Calc = EQCurveCalculator;
 class tst_EQGraphGeometry : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application starts.
+    static void initMain() { qputenv("QRCC_EQ_FORCE_CPU", "1"); }
 
 private slots:
     void plotAndNodes()
@@ -254,13 +259,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QRCC_EQ_FORCE_CPU", "1");
-    QApplication app(argc, argv);
-    tst_EQGraphGeometry test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZQ_TEST_MAIN(tst_EQGraphGeometry)
 
 #include "tst_EQGraphGeometry.moc"

@@ -6,6 +6,7 @@
 
 #include "support/CriticalLog.h"
 #include "support/GlGraphHost.h"
+#include "support/TestMain.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -112,5 +113,5 @@ private slots:
 #endif
 };
 
-QTEST_MAIN(tst_EQGraphGlHost)
+ZQ_TEST_MAIN(tst_EQGraphGlHost)
 #include "tst_EQGraphGlHost.moc"

@@ -2,6 +2,7 @@
 // fading in and out, and the marker that snaps to the summed curve.
 #include "EQGraphWidgetProbe.h"
 #include "PeqTestSupport.h"
+#include "support/TestMain.h"
 
 #include "peq/graphwidget/EQGraphHoverController.h"
 
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EQGraphHover)
+ZQ_TEST_MAIN(tst_EQGraphHover)
 #include "tst_EQGraphHover.moc"

@@ -4,6 +4,7 @@
 #include "EQGraphWidgetProbe.h"
 #include "GraphEvents.h"
 #include "PeqTestSupport.h"
+#include "support/TestMain.h"
 
 #include <QHelpEvent>
 #include <QSignalSpy>
@@ -354,5 +355,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EQGraphInput)
+ZQ_TEST_MAIN(tst_EQGraphInput)
 #include "tst_EQGraphInput.moc"

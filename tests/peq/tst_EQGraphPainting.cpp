@@ -5,6 +5,7 @@
 #include "EQGraphWidgetProbe.h"
 #include "GraphEvents.h"
 #include "PeqTestSupport.h"
+#include "support/TestMain.h"
 
 #include "peq/graphwidget/EQGraphHoverController.h"
 
@@ -53,6 +54,10 @@ int brightness(QRgb pixel)
 class tst_EQGraphPainting : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application starts.
+    static void initMain() { qputenv("QRCC_EQ_FORCE_CPU", "1"); }
 
 private slots:
     // Hover and selection redraw from the current state; geometry, range
@@ -522,13 +527,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QRCC_EQ_FORCE_CPU", "1");
-    QApplication app(argc, argv);
-    tst_EQGraphPainting test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZQ_TEST_MAIN(tst_EQGraphPainting)
 
 #include "tst_EQGraphPainting.moc"

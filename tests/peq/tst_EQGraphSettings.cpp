@@ -2,6 +2,7 @@
 // and announces, what a save writes and removes.
 #include "EQGraphWidgetProbe.h"
 #include "PeqTestSupport.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -23,6 +24,10 @@ QString writeIni(const QTemporaryDir& dir, const QByteArray& text)
 class tst_EQGraphSettings : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application starts.
+    static void initMain() { qputenv("QRCC_EQ_FORCE_CPU", "1"); }
 
 private slots:
     // Values are bounded and mapped; the older preamp key is the fallback
@@ -166,13 +171,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QRCC_EQ_FORCE_CPU", "1");
-    QApplication app(argc, argv);
-    tst_EQGraphSettings test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZQ_TEST_MAIN(tst_EQGraphSettings)
 
 #include "tst_EQGraphSettings.moc"

@@ -4,6 +4,7 @@
 // number parser of the response files.
 #include "EQGraphWidgetProbe.h"
 #include "PeqTestSupport.h"
+#include "support/TestMain.h"
 
 #include "peq/engine/PeqTextFile.h"
 
@@ -50,6 +51,10 @@ Calc::BandList peaks(int count)
 class tst_EQGraphStore : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application starts.
+    static void initMain() { qputenv("QRCC_EQ_FORCE_CPU", "1"); }
 
 private slots:
     void setCount_data()
@@ -391,13 +396,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QRCC_EQ_FORCE_CPU", "1");
-    QApplication app(argc, argv);
-    tst_EQGraphStore test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZQ_TEST_MAIN(tst_EQGraphStore)
 
 #include "tst_EQGraphStore.moc"

@@ -3,6 +3,7 @@
 #include "EQGraphWidgetProbe.h"
 #include "GraphPaths.h"
 #include "PeqTestSupport.h"
+#include "support/TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,10 @@ using Calc = EQCurveCalculator;
 class tst_EQGraphVisuals : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application starts.
+    static void initMain() { qputenv("QRCC_EQ_FORCE_CPU", "1"); }
 
 private slots:
     void mappings_data()
@@ -394,13 +399,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QRCC_EQ_FORCE_CPU", "1");
-    QApplication app(argc, argv);
-    tst_EQGraphVisuals test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZQ_TEST_MAIN(tst_EQGraphVisuals)
 
 #include "tst_EQGraphVisuals.moc"

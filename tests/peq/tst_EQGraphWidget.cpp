@@ -7,6 +7,7 @@
 #include "peq/engine/EqFileExport.h"
 #include "support/CriticalLog.h"
 #include "support/ForceCpuVariable.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -116,6 +117,14 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 class tst_EQGraphWidget : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application starts.
+    static void initMain()
+    {
+        qputenv("QRCC_EQ_FORCE_CPU", "1");
+        qputenv("QT_SCALE_FACTOR", "1.5"); // a ratio whose pixel sizes round
+    }
 
 private slots:
     void initTestCase() { QVERIFY(criticalLogLines().isEmpty()); }
@@ -495,14 +504,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    qputenv("QRCC_EQ_FORCE_CPU", "1");
-    qputenv("QT_SCALE_FACTOR", "1.5"); // a ratio whose pixel sizes round
-    QApplication app(argc, argv);
-    tst_EQGraphWidget test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+ZQ_TEST_MAIN(tst_EQGraphWidget)
 
 #include "tst_EQGraphWidget.moc"

@@ -2,6 +2,7 @@
 // strokes and fills, at several scales and clips, differ by at most a couple
 // of antialiasing levels; what cannot be sliced exactly is drawn whole.
 #include "peq/graph/SlicedPainting.h"
+#include "support/TestMain.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -169,5 +170,5 @@ void tst_SlicedPainting::unsliceablePensDrawWhole()
     }
 }
 
-QTEST_MAIN(tst_SlicedPainting)
+ZQ_TEST_MAIN(tst_SlicedPainting)
 #include "tst_SlicedPainting.moc"

@@ -15,6 +15,7 @@
 #include "resources/artwork/SettingsArtTable.h"
 #include "resources/artwork/StripIconArtTable.h"
 #include "resources/artwork/ZQ40DialogArtTable.h"
+#include "support/TestMain.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -338,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Artwork)
+ZQ_TEST_MAIN(tst_Artwork)
 #include "tst_Artwork.moc"

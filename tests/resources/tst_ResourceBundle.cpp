@@ -1,5 +1,6 @@
 #include "TestPaths.h"
 #include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ResourceBundle)
+ZQ_TEST_MAIN(tst_ResourceBundle)
 #include "tst_ResourceBundle.moc"

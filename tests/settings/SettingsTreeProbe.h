@@ -5,7 +5,6 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
 #include "settings/CustomTreeWidget.h"
 #include "settings/OutRangeMenu.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
@@ -67,13 +66,6 @@ inline void checkSpacing(CustomTreeWidget& tree, int edge, int inset)
 inline Triple triple(const QString& attribute, const QString& value)
 {
     return {QStringLiteral("SettingsDevice"), attribute, value};
-}
-
-// Loads the application font once, as the program does at start-up.
-inline void loadApplicationFont()
-{
-    static const bool loaded = GlobalFont::load(ResourceBundle::applicationFonts());
-    QVERIFY(loaded);
 }
 
 // Sets the tree up as the main window does: named, given the application

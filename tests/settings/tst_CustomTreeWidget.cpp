@@ -2,6 +2,7 @@
 // section arrows and switches, and the contrast rule for text on a colour.
 
 #include "settings/CustomTreeWidget.h"
+#include "support/TestMain.h"
 #include "widgets/WidgetPicture.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CustomTreeWidget)
+ZQ_TEST_MAIN(tst_CustomTreeWidget)
 #include "tst_CustomTreeWidget.moc"

@@ -4,6 +4,7 @@
 
 #include "settings/ZQ40_PrivateWidget4.h"
 #include "settings/ZQ40_PrivateWidget7.h"
+#include "support/TestMain.h"
 #include "widgets/WidgetPicture.h"
 
 #include "SettingsTreeProbe.h"
@@ -121,7 +122,6 @@ class tst_SettingsTreesLook : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { loadApplicationFont(); }
     void init() { AppSettingsSubject::writeSetting("ZQ40/Theme", QVariant()); }
 
     void deviceTreeFigures_data()
@@ -368,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SettingsTreesLook)
+ZQ_TEST_MAIN(tst_SettingsTreesLook)
 #include "tst_SettingsTreesLook.moc"

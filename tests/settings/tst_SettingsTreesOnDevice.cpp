@@ -5,9 +5,11 @@
 
 #include "device/DeviceZQ40.h"
 #include "device/USBHidDevice.h"
+#include "resources/ResourceBundle.h"
 #include "settings/ZQ40_PrivateWidget4.h"
 #include "settings/ZQ40_PrivateWidget7.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 
 #include "SettingsTreeProbe.h"
 
@@ -51,7 +53,6 @@ class tst_SettingsTreesOnDevice : public QObject
 private slots:
     void initTestCase()
     {
-        loadApplicationFont();
         mSim = std::make_unique<SimulatedZQ40>();
         mSim->setAnswersAuthentication(false);
         mSim->setAnswersHeartbeat(false);
@@ -212,5 +213,5 @@ private:
     std::unique_ptr<ZQ40_PrivateWidget7> mHifi;
 };
 
-QTEST_MAIN(tst_SettingsTreesOnDevice)
+ZQ_TEST_MAIN(tst_SettingsTreesOnDevice)
 #include "tst_SettingsTreesOnDevice.moc"

@@ -11,6 +11,7 @@
 #include "connect/UpdaterSoftware.h"
 #include "support/ClippedTexts.h"
 #include "support/FileDialogAnswers.h"
+#include "support/TestMain.h"
 
 #include "SettingsTreeProbe.h"
 #include "connect/UpdateTestServer.h"
@@ -114,7 +115,6 @@ private:
 
 void tst_WidgetAbout::initTestCase()
 {
-    loadApplicationFont();
     QVERIFY(mServer.start());
     UpdaterBase::setSslConfiguration(mServer.clientConfiguration());
     AppSettingsSubject::writeSetting(UpdaterBase::kServerKey, mServer.base());
@@ -555,5 +555,5 @@ void tst_WidgetAbout::formPageFitsItsRows()
     QCOMPARE(QColor(shot.pixel(corner)), QColor(22, 22, 22));
 }
 
-QTEST_MAIN(tst_WidgetAbout)
+ZQ_TEST_MAIN(tst_WidgetAbout)
 #include "tst_WidgetAbout.moc"

@@ -10,6 +10,7 @@
 #include "connect/USBAudioManager.h"
 #include "platform/PipeWireSoundServer.h"
 #include "support/PlatformTree.h"
+#include "support/TestMain.h"
 #include "widgets/WidgetPicture.h"
 
 #include "SettingsTreeProbe.h"
@@ -94,10 +95,7 @@ private:
     std::shared_ptr<FakeSoundServer::State> mSound;
 };
 
-void tst_WidgetAudio::initTestCase()
-{
-    loadApplicationFont();
-}
+void tst_WidgetAudio::initTestCase() {}
 
 void tst_WidgetAudio::init()
 {
@@ -427,5 +425,5 @@ void tst_WidgetAudio::pollOverPipeWire()
     QCOMPARE(rates->toolTip(), QStringLiteral("The sample rate cannot be set on this system."));
 }
 
-QTEST_MAIN(tst_WidgetAudio)
+ZQ_TEST_MAIN(tst_WidgetAudio)
 #include "tst_WidgetAudio.moc"

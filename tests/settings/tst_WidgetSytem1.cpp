@@ -10,6 +10,7 @@
 #include "SettingsTreeProbe.h"
 #include "SystemPageSetUp.h"
 #include "support/ClippedTexts.h"
+#include "support/TestMain.h"
 #include "widgets/WidgetPicture.h"
 
 #include <QComboBox>
@@ -46,7 +47,6 @@ class tst_WidgetSytem1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { loadApplicationFont(); }
     void init()
     {
         AppSettingsSubject::instance().clearObservers();
@@ -251,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WidgetSytem1)
+ZQ_TEST_MAIN(tst_WidgetSytem1)
 #include "tst_WidgetSytem1.moc"

@@ -4,6 +4,7 @@
 // language, scale and theme changes reaching every settings observer.
 
 #include "settings/WidgetSytem2.h"
+#include "support/TestMain.h"
 
 #include "app/AutoStartManager.h"
 #include "app/tst_WorkspaceSupport.h"
@@ -79,7 +80,6 @@ class tst_WidgetSytem2 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { loadApplicationFont(); }
     void init()
     {
         WorkspaceTest::resetAll();
@@ -428,5 +428,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WidgetSytem2)
+ZQ_TEST_MAIN(tst_WidgetSytem2)
 #include "tst_WidgetSytem2.moc"

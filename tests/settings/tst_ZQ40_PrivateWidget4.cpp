@@ -3,6 +3,7 @@
 // sending, the range menu that stays open, and both languages.
 
 #include "settings/ZQ40_PrivateWidget4.h"
+#include "support/TestMain.h"
 
 #include "SettingsTreeProbe.h"
 #include "widgets/windows/CustomTabBar.h"
@@ -56,7 +57,6 @@ class tst_ZQ40_PrivateWidget4 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { loadApplicationFont(); }
     void init() { AppSettingsSubject::instance().modifyLanguage(QStringLiteral("English")); }
 
     void nothingIsSentButUserActions_data()
@@ -389,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ZQ40_PrivateWidget4)
+ZQ_TEST_MAIN(tst_ZQ40_PrivateWidget4)
 #include "tst_ZQ40_PrivateWidget4.moc"

@@ -3,6 +3,7 @@
 // slider and its texts, the range menu and both languages.
 
 #include "settings/ZQ40_PrivateWidget7.h"
+#include "support/TestMain.h"
 
 #include "SettingsTreeProbe.h"
 
@@ -92,7 +93,6 @@ class tst_ZQ40_PrivateWidget7 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { loadApplicationFont(); }
     void init() { AppSettingsSubject::instance().modifyLanguage(QStringLiteral("English")); }
 
     void nothingIsSentButUserActions()
@@ -307,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ZQ40_PrivateWidget7)
+ZQ_TEST_MAIN(tst_ZQ40_PrivateWidget7)
 #include "tst_ZQ40_PrivateWidget7.moc"

@@ -3,12 +3,11 @@
 // the custom panel request), their layouts, and the border cache that is
 // rebuilt once per resize or burst of theme changes.
 
-#include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/origin/OriginS2M6.h"
 #include "strips/origin/OriginS2M7.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M9.h"
 
@@ -43,7 +42,6 @@ class tst_GameBorderUnits : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void cleanup() { PanelTest::resetWorkspace(); }
 
     void dialBox()
@@ -273,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GameBorderUnits)
+ZQ_TEST_MAIN(tst_GameBorderUnits)
 #include "tst_GameBorderUnits.moc"

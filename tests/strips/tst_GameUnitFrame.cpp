@@ -5,10 +5,10 @@
 
 #include "app/GlobalFont.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/origin/OriginS2M2.h"
 #include "strips/origin/OriginS2M4.h"
 #include "strips/origin/OriginS2M5.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/selectors/ComboBoxS2M1.h"
@@ -21,7 +21,6 @@ class tst_GameUnitFrame : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void cleanup() { PanelTest::resetWorkspace(); }
 
     void aspectFit_data()
@@ -167,5 +166,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GameUnitFrame)
+ZQ_TEST_MAIN(tst_GameUnitFrame)
 #include "tst_GameUnitFrame.moc"

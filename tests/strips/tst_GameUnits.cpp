@@ -4,7 +4,7 @@
 
 #include "GameUnitsFixture.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/dials/DialS1M9.h"
@@ -44,7 +44,6 @@ class tst_GameUnits : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void cleanup() { PanelTest::resetWorkspace(); }
 
     // A new group sends the whole unit once, in its order.
@@ -404,5 +403,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GameUnits)
+ZQ_TEST_MAIN(tst_GameUnits)
 #include "tst_GameUnits.moc"

@@ -6,9 +6,9 @@
 #include "GameUnitsFixture.h"
 #include "device/DeviceZQ40.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M8.h"
 
@@ -102,11 +102,7 @@ class tst_GameUnitsOnDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QVERIFY(mLink.isOpen());
-    }
+    void initTestCase() { QVERIFY(mLink.isOpen()); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
     void gameWorkspaceOverTheDevice()
@@ -159,5 +155,5 @@ private:
     QuietZQ40 mLink;
 };
 
-QTEST_MAIN(tst_GameUnitsOnDevice)
+ZQ_TEST_MAIN(tst_GameUnitsOnDevice)
 #include "tst_GameUnitsOnDevice.moc"

@@ -6,7 +6,6 @@
 #include "InputStripFixture.h"
 #include "app/AppSettingsSubject.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/StripTypes.h"
 #include "strips/input/InputS1M1.h"
 #include "strips/input/InputS1M10.h"
@@ -14,6 +13,7 @@
 #include "strips/input/InputS1M4.h"
 #include "strips/input/InputS1M5.h"
 #include "strips/input/InputS1M6.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/PushButtonGroupMask.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M9.h"
 #include "widgets/dials/DialS1M5.h"
@@ -118,7 +118,6 @@ class tst_InputStripFamily : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
         StripTypes::registerAll();
         ScriptedAutoGain::install();
     }
@@ -571,5 +570,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InputStripFamily)
+ZQ_TEST_MAIN(tst_InputStripFamily)
 #include "tst_InputStripFamily.moc"

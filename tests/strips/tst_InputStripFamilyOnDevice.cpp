@@ -8,11 +8,11 @@
 #include "device/DeviceZQ40.h"
 #include "device/USBHidDevice.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/input/InputS1M10.h"
 #include "strips/input/InputS1M6.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/PushButtonGroupMask.h"
 #include "widgets/sliders/VSliderS1M3.h"
 
@@ -72,7 +72,6 @@ class tst_InputStripFamilyOnDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { PanelTest::resetWorkspace(); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
@@ -117,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InputStripFamilyOnDevice)
+ZQ_TEST_MAIN(tst_InputStripFamilyOnDevice)
 #include "tst_InputStripFamilyOnDevice.moc"

@@ -4,11 +4,11 @@
 
 #include "InputStripFixture.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/StripTypes.h"
 #include "strips/base/StripNameBar.h"
 #include "strips/input/InputS1M11.h"
 #include "strips/input/InputS1M3.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M14.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M15.h"
@@ -72,11 +72,7 @@ class tst_InputStrips : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        ScriptedAutoGain::install();
-    }
+    void initTestCase() { ScriptedAutoGain::install(); }
     void init() { PanelTest::resetWorkspace(); }
 
     void firstLoadWritesTheDefaultsAndSendsEverything()
@@ -605,5 +601,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InputStrips)
+ZQ_TEST_MAIN(tst_InputStrips)
 #include "tst_InputStrips.moc"

@@ -5,9 +5,9 @@
 #include "InputStripFixture.h"
 #include "device/DeviceZQ40.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M15.h"
 
 #include <QtTest>
@@ -38,11 +38,7 @@ class tst_InputStripsOnDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QVERIFY(mLink.isOpen());
-    }
+    void initTestCase() { QVERIFY(mLink.isOpen()); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
     void loadWritesTheInputFramesAndReportsComeBackSilently()
@@ -86,5 +82,5 @@ private:
     QuietZQ40 mLink;
 };
 
-QTEST_MAIN(tst_InputStripsOnDevice)
+ZQ_TEST_MAIN(tst_InputStripsOnDevice)
 #include "tst_InputStripsOnDevice.moc"

@@ -1,7 +1,7 @@
 #include "MixerStripFixture.h"
-#include "resources/ResourceBundle.h"
 #include "strips/StripTypes.h"
 #include "strips/base/StripNameBar.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M16.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M17.h"
 #include "widgets/dials/DialS1M5.h"
@@ -88,11 +88,7 @@ class tst_MixerS1M5 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        StripTypes::registerAll();
-    }
+    void initTestCase() { StripTypes::registerAll(); }
     void init() { PanelTest::resetWorkspace(); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
@@ -530,5 +526,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MixerS1M5)
+ZQ_TEST_MAIN(tst_MixerS1M5)
 #include "tst_MixerS1M5.moc"

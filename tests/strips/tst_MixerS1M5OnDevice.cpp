@@ -5,9 +5,9 @@
 
 #include "MixerStripFixture.h"
 #include "device/DeviceZQ40.h"
-#include "resources/ResourceBundle.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/meters/VolumeMeterS1M4.h"
 #include "widgets/meters/VolumeMeterS1M5.h"
 
@@ -50,11 +50,7 @@ class tst_MixerS1M5OnDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QVERIFY(mLink.isOpen());
-    }
+    void initTestCase() { QVERIFY(mLink.isOpen()); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
     void sevenStripsOnTheDevice()
@@ -118,5 +114,5 @@ private:
     QuietZQ40 mLink;
 };
 
-QTEST_MAIN(tst_MixerS1M5OnDevice)
+ZQ_TEST_MAIN(tst_MixerS1M5OnDevice)
 #include "tst_MixerS1M5OnDevice.moc"

@@ -1,7 +1,7 @@
 #include "MixerStripFixture.h"
-#include "resources/ResourceBundle.h"
 #include "strips/StripTypes.h"
 #include "strips/mixer/MixerS1M6.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M2.h"
 #include "widgets/meters/VolumeMeterS1M10.h"
 #include "widgets/meters/VolumeMeterS1M9.h"
@@ -41,11 +41,7 @@ class tst_MixerS1M6 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        StripTypes::registerAll();
-    }
+    void initTestCase() { StripTypes::registerAll(); }
     void init() { PanelTest::resetWorkspace(); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
@@ -267,5 +263,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MixerS1M6)
+ZQ_TEST_MAIN(tst_MixerS1M6)
 #include "tst_MixerS1M6.moc"

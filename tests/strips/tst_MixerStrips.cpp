@@ -1,10 +1,10 @@
 #include "MixerStripFixture.h"
-#include "resources/ResourceBundle.h"
 #include "strips/StripTypes.h"
 #include "strips/mixer/MixerS1M1.h"
 #include "strips/mixer/MixerS1M2.h"
 #include "strips/mixer/MixerS1M3.h"
 #include "strips/mixer/MixerS1M4.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M2.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M3.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M7.h"
@@ -34,11 +34,7 @@ class tst_MixerStrips : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        StripTypes::registerAll();
-    }
+    void initTestCase() { StripTypes::registerAll(); }
     void init() { PanelTest::resetWorkspace(); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
@@ -418,5 +414,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MixerStrips)
+ZQ_TEST_MAIN(tst_MixerStrips)
 #include "tst_MixerStrips.moc"

@@ -4,10 +4,10 @@
 
 #include "MixerStripFixture.h"
 #include "device/DeviceZQ40.h"
-#include "resources/ResourceBundle.h"
 #include "strips/mixer/MixerS1M4.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 #include "widgets/meters/VolumeMeterS1M4.h"
 #include "widgets/sliders/VSliderS1M1.h"
 
@@ -24,11 +24,7 @@ class tst_MixerStripsOnDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QVERIFY(mLink.isOpen());
-    }
+    void initTestCase() { QVERIFY(mLink.isOpen()); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
     void loadWritesEveryMixAndLevelsMoveTheMeter()
@@ -68,5 +64,5 @@ private:
     QuietZQ40 mLink;
 };
 
-QTEST_MAIN(tst_MixerStripsOnDevice)
+ZQ_TEST_MAIN(tst_MixerStripsOnDevice)
 #include "tst_MixerStripsOnDevice.moc"

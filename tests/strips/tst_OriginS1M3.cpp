@@ -2,11 +2,10 @@
 // configuration requests that are passed on and stored nowhere, the device
 // report that keeps the switch in step, and the layout.
 
-#include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/origin/OriginS1M3.h"
+#include "support/TestMain.h"
 #include "widgets/selectors/MenuS1M1.h"
 
 #include <QApplication>
@@ -41,7 +40,6 @@ class tst_OriginS1M3 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void cleanup() { PanelTest::resetWorkspace(); }
 
     void duckingSwitch()
@@ -173,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OriginS1M3)
+ZQ_TEST_MAIN(tst_OriginS1M3)
 #include "tst_OriginS1M3.moc"

@@ -1,11 +1,10 @@
 // The effect strip with its mixer routing push: what a new group sends, the
 // routing each effect change pushes, the device-side setters and the layout.
 
-#include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/origin/OriginS1M4.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M1.h"
 
 #include <QLabel>
@@ -60,7 +59,6 @@ class tst_OriginS1M4 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void cleanup() { PanelTest::resetWorkspace(); }
 
     void newGroupSendsEverything()
@@ -173,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OriginS1M4)
+ZQ_TEST_MAIN(tst_OriginS1M4)
 #include "tst_OriginS1M4.moc"

@@ -7,7 +7,6 @@
 #include "OriginS1Fixture.h"
 #include "fields/containers/FieldOriginBase2.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/StripTypes.h"
 #include "strips/origin/InputS2M1.h"
 #include "strips/origin/OriginS1M1.h"
@@ -15,6 +14,7 @@
 #include "strips/origin/OriginS1M11.h"
 #include "strips/origin/OriginS1M13.h"
 #include "strips/origin/OriginS1M8.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M11.h"
 
 #include <QLineEdit>
@@ -50,7 +50,6 @@ class tst_OriginS1Strips : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
         StripTypes::registerAll();
         ScriptedAutoGain::install();
     }
@@ -589,5 +588,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OriginS1Strips)
+ZQ_TEST_MAIN(tst_OriginS1Strips)
 #include "tst_OriginS1Strips.moc"

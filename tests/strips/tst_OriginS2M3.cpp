@@ -1,11 +1,10 @@
 // The Game source-select unit: what a new group writes and sends, loads that
 // send only differences, the zoned gain, fractional and unmatched values.
 
-#include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/origin/OriginS2M3.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/indicators/FrameViewS1M1.h"
@@ -42,7 +41,6 @@ class tst_OriginS2M3 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void cleanup() { PanelTest::resetWorkspace(); }
 
     void newGroupWritesItsDefaults_data()
@@ -181,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_OriginS2M3)
+ZQ_TEST_MAIN(tst_OriginS2M3)
 #include "tst_OriginS2M3.moc"

@@ -7,7 +7,6 @@
 
 #include "RoutingStripFixture.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "strips/StripTypes.h"
 #include "strips/routing/LoopbackS1M1.h"
 #include "strips/routing/LoopbackS1M2.h"
@@ -17,6 +16,7 @@
 #include "strips/routing/OutputS1M3.h"
 #include "strips/routing/OutputS1M4.h"
 #include "strips/routing/OutputS1M6.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/groups/ButtonClickFilter.h"
 #include "widgets/buttons/groups/PushButtonGroupBase.h"
 #include "widgets/meters/VolumeMeterS1M3.h"
@@ -89,11 +89,7 @@ class tst_RoutingStrips : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        StripTypes::registerAll();
-    }
+    void initTestCase() { StripTypes::registerAll(); }
     void cleanup() { PanelTest::resetWorkspace(); }
 
     void everyFormBuildsByNameAndLoads();
@@ -759,5 +755,5 @@ void tst_RoutingStrips::tourMenuPicture()
     QCOMPARE(room.height(), height + int(4.1 * height));
 }
 
-QTEST_MAIN(tst_RoutingStrips)
+ZQ_TEST_MAIN(tst_RoutingStrips)
 #include "tst_RoutingStrips.moc"

@@ -7,9 +7,9 @@
 #include "app/AudioSources.h"
 #include "device/DeviceZQ40.h"
 #include "panels/PanelTestSupport.h"
-#include "resources/ResourceBundle.h"
 #include "support/QuietZQ40.h"
 #include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
 
 #include <QtTest>
 
@@ -73,11 +73,7 @@ class tst_RoutingStripsOnDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        QVERIFY(mLink.isOpen());
-    }
+    void initTestCase() { QVERIFY(mLink.isOpen()); }
     void cleanupTestCase() { PanelTest::resetWorkspace(); }
 
     void loopbackFramesOfALoadAndOfMute()
@@ -150,5 +146,5 @@ private:
     QuietZQ40 mLink;
 };
 
-QTEST_MAIN(tst_RoutingStripsOnDevice)
+ZQ_TEST_MAIN(tst_RoutingStripsOnDevice)
 #include "tst_RoutingStripsOnDevice.moc"

@@ -1,4 +1,5 @@
 #include "fields/columns/FieldInputS1M1.h"
+#include "support/TestMain.h"
 #include "support/TestStrips.h"
 
 #include <QSignalSpy>
@@ -111,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SoloRule)
+ZQ_TEST_MAIN(tst_SoloRule)
 #include "tst_SoloRule.moc"

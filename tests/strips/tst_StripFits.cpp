@@ -1,5 +1,4 @@
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
 #include "strips/StripTypes.h"
 #include "strips/input/InputS1M7.h"
 #include "strips/mixer/MixerS1M1.h"
@@ -7,6 +6,7 @@
 #include "strips/routing/LoopbackS1M2.h"
 #include "strips/routing/LoopbackS1M3.h"
 #include "strips/routing/OutputS1M2.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,11 +45,7 @@ class tst_StripFits : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts()));
-        StripTypes::registerAll();
-    }
+    void initTestCase() { StripTypes::registerAll(); }
 
     // A name the cut lets through is shown whole: its width at the field's
     // font fits inside the field, less the field's two-pixel margins and a
@@ -157,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StripFits)
+ZQ_TEST_MAIN(tst_StripFits)
 #include "tst_StripFits.moc"

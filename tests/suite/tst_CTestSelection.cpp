@@ -2,6 +2,7 @@
 // and leaves the benchmarks and fuzzers out; asking for them by configuration
 // adds them and nothing else.
 #include "TestPaths.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -84,5 +85,5 @@ void tst_CTestSelection::plainRunLeavesTheExtrasOut()
     }
 }
 
-QTEST_MAIN(tst_CTestSelection)
+ZQ_TEST_MAIN(tst_CTestSelection)
 #include "tst_CTestSelection.moc"

@@ -3,6 +3,7 @@
 // button narrower than its text, a line of a label broken by hand; texts that
 // fit, hidden pages and the texts of picture-only buttons pass.
 #include "support/ClippedTexts.h"
+#include "support/TestMain.h"
 
 #include "widgets/buttons/PushButtonS2M1.h"
 
@@ -124,5 +125,5 @@ void tst_ClippedTexts::picturesAndNames()
     QCOMPARE(clippedTexts(window), QStringList{QStringLiteral("QLabel: Multiple devices detected")});
 }
 
-QTEST_MAIN(tst_ClippedTexts)
+ZQ_TEST_MAIN(tst_ClippedTexts)
 #include "tst_ClippedTexts.moc"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestMain.h"
+
 #include <sys/types.h>
 
 // An X server of the test's own (Xvfb, drawing OpenGL with Mesa's software
@@ -23,13 +25,12 @@ private:
     pid_t mServer = -1;
 };
 
-// QTEST_MAIN for tests that draw with OpenGL on a private display.
+// ZQ_TEST_MAIN for tests that draw with OpenGL on a private display.
 #define ZQ_GL_TEST_MAIN(TestObject)                                                                                    \
     int main(int argc, char* argv[])                                                                                   \
     {                                                                                                                  \
         PrivateDisplay display;                                                                                        \
-        QApplication app(argc, argv);                                                                                  \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        ZQ_TEST_SETUP()                                                                                                \
         TestObject test;                                                                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -11,6 +11,16 @@ namespace TestStart {
 bool installProgramFont();
 } // namespace TestStart
 
-#define ZQ_TEST_MAIN(TestObject)                                                                                       \
-    QTEST_MAIN_WRAPPER(                                                                                                \
-        TestObject, QTEST_MAIN_SETUP() if (!TestStart::installProgramFont()) { return 1; })
+// The statements of that start, inside a main(argc, argv) of a test's own that
+// needs more around them (a private display before the application, a child
+// mode): QTEST_MAIN's application `app` and the program's font.
+#define ZQ_TEST_SETUP()                                                                                                \
+    QTEST_MAIN_SETUP()                                                                                                 \
+    if (!TestStart::installProgramFont()) {                                                                            \
+        return 1;                                                                                                      \
+    }
+
+// QTEST_MAIN with the program's font. A test that must set something before
+// the application exists (an environment variable) does it in a public
+// `static void initMain()`, which runs first.
+#define ZQ_TEST_MAIN(TestObject) QTEST_MAIN_WRAPPER(TestObject, ZQ_TEST_SETUP())

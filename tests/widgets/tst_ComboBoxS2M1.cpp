@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/selectors/ComboBoxS2M1.h"
 #include "widgets/selectors/MenuTransparent.h"
 
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ComboBoxS2M1)
+ZQ_TEST_MAIN(tst_ComboBoxS2M1)
 #include "tst_ComboBoxS2M1.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/windows/CustomTabBar.h"
 
 #include <QFontMetrics>
@@ -124,5 +125,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CustomTabBar)
+ZQ_TEST_MAIN(tst_CustomTabBar)
 #include "tst_CustomTabBar.moc"

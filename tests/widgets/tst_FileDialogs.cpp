@@ -1,4 +1,5 @@
 #include "support/FileDialogAnswers.h"
+#include "support/TestMain.h"
 #include "widgets/FileDialogs.h"
 
 #include <QApplication>
@@ -154,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFileDialogs)
+ZQ_TEST_MAIN(TestFileDialogs)
 #include "tst_FileDialogs.moc"

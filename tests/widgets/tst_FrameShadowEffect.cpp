@@ -1,5 +1,4 @@
-#include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/windows/FrameShadowEffect.h"
 #include "widgets/windows/FramelessWindow.h"
 
@@ -42,8 +41,6 @@ class tst_FrameShadowEffect : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     void shadowFallsOffOutsideTheOutline_data()
     {
         QTest::addColumn<int>("radius");
@@ -155,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FrameShadowEffect)
+ZQ_TEST_MAIN(tst_FrameShadowEffect)
 #include "tst_FrameShadowEffect.moc"

@@ -1,5 +1,5 @@
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/windows/FramelessGeometry.h"
 #include "widgets/windows/FramelessWindow.h"
@@ -43,8 +43,6 @@ class tst_FramelessWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     // Both bases with a title in each language: the title fits the label and
     // sits clear of the buttons. ZQ_SHOTS_DIR receives the pictures.
     void rendersTitleBars_data()
@@ -516,5 +514,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FramelessWindow)
+ZQ_TEST_MAIN(tst_FramelessWindow)
 #include "tst_FramelessWindow.moc"

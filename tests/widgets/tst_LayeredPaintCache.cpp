@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/LayeredPaintCache.h"
 
 #include <QPainter>
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LayeredPaintCache)
+ZQ_TEST_MAIN(tst_LayeredPaintCache)
 #include "tst_LayeredPaintCache.moc"

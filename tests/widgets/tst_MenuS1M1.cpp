@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/selectors/MenuS1M1.h"
 
 #include <QApplication>
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MenuS1M1)
+ZQ_TEST_MAIN(tst_MenuS1M1)
 #include "tst_MenuS1M1.moc"

@@ -1,7 +1,7 @@
 #include "WindowTextCheck.h"
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
 #include "support/FileDialogAnswers.h"
+#include "support/TestMain.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/messageboxes/MessageBoxWidget1.h"
 #include "widgets/messageboxes/MessageBoxWidget2.h"
@@ -103,8 +103,6 @@ class tst_MessageBoxContents : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     void deleteConfirmationAnswers_data()
     {
         QTest::addColumn<QString>("button");
@@ -575,5 +573,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MessageBoxContents)
+ZQ_TEST_MAIN(tst_MessageBoxContents)
 #include "tst_MessageBoxContents.moc"

@@ -1,6 +1,6 @@
 #include "WindowTextCheck.h"
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/messageboxes/MessageBoxS1M1.h"
 #include "widgets/messageboxes/MessageBoxS1M1_WidgetS1M1.h"
 #include "widgets/messageboxes/MessageBoxS2M1.h"
@@ -51,8 +51,6 @@ class tst_MessageBoxes : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     void yesNoGeometry()
     {
         MessageBoxS1M1_WidgetS1M1 content;
@@ -259,5 +257,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MessageBoxes)
+ZQ_TEST_MAIN(tst_MessageBoxes)
 #include "tst_MessageBoxes.moc"

@@ -1,5 +1,6 @@
 // Where a picture's drawing ends, for layouts that must not cover it.
 
+#include "support/TestMain.h"
 #include "widgets/PictureInk.h"
 
 #include <QImage>
@@ -66,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PictureInk)
+ZQ_TEST_MAIN(tst_PictureInk)
 #include "tst_PictureInk.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/selectors/ComboBoxLook.h"
 #include "widgets/selectors/ComboBoxS1M2.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PlainSelectors)
+ZQ_TEST_MAIN(tst_PlainSelectors)
 #include "tst_PlainSelectors.moc"

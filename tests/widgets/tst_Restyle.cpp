@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/Restyle.h"
 
 #include <QEvent>
@@ -57,5 +58,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Restyle)
+ZQ_TEST_MAIN(tst_Restyle)
 #include "tst_Restyle.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/SharedPatternValidator.h"
 #include "widgets/SharedResources.h"
 
@@ -72,5 +73,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SharedResources)
+ZQ_TEST_MAIN(tst_SharedResources)
 #include "tst_SharedResources.moc"

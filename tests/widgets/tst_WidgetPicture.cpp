@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/WidgetPicture.h"
 
 #include "widgets/SharedResources.h"
@@ -218,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WidgetPicture)
+ZQ_TEST_MAIN(tst_WidgetPicture)
 #include "tst_WidgetPicture.moc"

@@ -1,5 +1,6 @@
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceFile.h"
+#include "support/TestMain.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/messageboxes/MessageBoxWidget1.h"
 #include "widgets/messageboxes/MessageBoxWidget2.h"
@@ -712,5 +713,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WorkspaceSelectors)
+ZQ_TEST_MAIN(tst_WorkspaceSelectors)
 #include "tst_WorkspaceSelectors.moc"

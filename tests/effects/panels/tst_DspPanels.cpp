@@ -4,10 +4,10 @@
 // the settings buttons that follow their captions in both languages.
 
 #include "EffectPanelFixture.h"
+#include "support/TestMain.h"
 
 #include "effects/panels/EffectS1M6.h"
 #include "effects/panels/EffectS1M7.h"
-#include "resources/ResourceBundle.h"
 #include "strips/base/StripNameBar.h"
 #include "widgets/dials/DialS1M10.h"
 
@@ -46,7 +46,6 @@ class tst_DspPanels : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { PanelTest::resetWorkspace(); }
 
     void effectsLoadSendsTheNoiseReductionAlone()
@@ -203,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DspPanels)
+ZQ_TEST_MAIN(tst_DspPanels)
 #include "tst_DspPanels.moc"

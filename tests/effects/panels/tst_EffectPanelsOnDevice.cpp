@@ -9,8 +9,8 @@
 #include "effects/panels/EffectS1M3.h"
 #include "effects/panels/EffectS1M4.h"
 #include "effects/panels/EffectS1M7.h"
-#include "resources/ResourceBundle.h"
 #include "support/ModelFrameRecorder.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M10.h"
 #include "widgets/dials/DialS1M5.h"
@@ -25,7 +25,6 @@ class tst_EffectPanelsOnDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { PanelTest::resetWorkspace(); }
 
     void noiseReductionOnTheJ57()
@@ -84,5 +83,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EffectPanelsOnDevice)
+ZQ_TEST_MAIN(tst_EffectPanelsOnDevice)
 #include "tst_EffectPanelsOnDevice.moc"

@@ -3,11 +3,11 @@
 // from the compressor dialog's signal, and the texts in both languages.
 
 #include "panels/PanelTestSupport.h"
+#include "support/TestMain.h"
 
 #include "app/GlobalFont.h"
 #include "effects/panels/CompressorSection.h"
 #include "effects/panels/EffectS1M5.h"
-#include "resources/ResourceBundle.h"
 #include "widgets/buttons/pictures/PictureSelector.h"
 #include "widgets/chart/Chart.h"
 #include "widgets/dials/DialS1M1.h"
@@ -39,8 +39,6 @@ class tst_EffectS1M5 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     void userChangesGoOutAtOnceAndUncompared()
     {
         EffectS1M5 panel(nullptr, kName);
@@ -156,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EffectS1M5)
+ZQ_TEST_MAIN(tst_EffectS1M5)
 #include "tst_EffectS1M5.moc"

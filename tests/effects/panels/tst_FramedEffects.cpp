@@ -5,11 +5,11 @@
 // reverb panel's navigation between its two widths.
 
 #include "EffectPanelFixture.h"
+#include "support/TestMain.h"
 
 #include "app/GlobalFont.h"
 #include "effects/panels/EffectS1M1.h"
 #include "effects/panels/EffectS1M2.h"
-#include "resources/ResourceBundle.h"
 #include "strips/base/StripNameBar.h"
 #include "widgets/dials/DialS1M3.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
@@ -46,7 +46,6 @@ class tst_FramedEffects : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { PanelTest::resetWorkspace(); }
 
     void noiseCancelFrameAtItsMinimumSize()
@@ -376,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FramedEffects)
+ZQ_TEST_MAIN(tst_FramedEffects)
 #include "tst_FramedEffects.moc"

@@ -4,11 +4,10 @@
 // the texts in both languages.
 
 #include "EffectPanelFixture.h"
+#include "support/TestMain.h"
 
-#include "app/GlobalFont.h"
 #include "effects/panels/EffectS1M3.h"
 #include "effects/panels/EffectS1M4.h"
-#include "resources/ResourceBundle.h"
 #include "widgets/buttons/pictures/PictureSelector.h"
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M5.h"
@@ -48,7 +47,6 @@ class tst_PerTypePanels : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
     void init() { PanelTest::resetWorkspace(); }
 
     void noiseReductionFreshLoadSendsTheTypeAlone()
@@ -325,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PerTypePanels)
+ZQ_TEST_MAIN(tst_PerTypePanels)
 #include "tst_PerTypePanels.moc"

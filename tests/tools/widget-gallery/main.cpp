@@ -153,11 +153,10 @@ int main(int argc, char* argv[])
     }
     qInstallMessageHandler(filterMessages);
     QApplication app(argc, argv);
-    if (!QDir().mkpath(options.folder) || !GlobalFont::load(ResourceBundle::applicationFonts())) {
+    if (!QDir().mkpath(options.folder) || !GlobalFont::install(ResourceBundle::applicationFonts())) {
         qCritical("widget-gallery // cannot prepare the folder or the application font");
         return 1;
     }
-    QApplication::setFont(GlobalFont::font());
     bool ok = renderPages(options);
     if (options.ratio == 1) {
         ok = renderDoubleRatio(argc, argv, options) && ok;

@@ -1,5 +1,5 @@
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/ButtonBoxS1M1.h"
 
 #include <QPushButton>
@@ -38,8 +38,6 @@ class tst_ButtonBoxS1M1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     void newBoxIsClosedAndEmpty()
     {
         ButtonBoxS1M1 box;
@@ -158,5 +156,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ButtonBoxS1M1)
+ZQ_TEST_MAIN(tst_ButtonBoxS1M1)
 #include "tst_ButtonBoxS1M1.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/WidgetPicture.h"
 #include "widgets/buttons/groups/ButtonClickFilter.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M1.h"
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ButtonGroupClickFilter)
+ZQ_TEST_MAIN(tst_ButtonGroupClickFilter)
 #include "tst_ButtonGroupClickFilter.moc"

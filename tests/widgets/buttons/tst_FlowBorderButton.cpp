@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/buttons/FlowBorderButton.h"
 
 #include <QPropertyAnimation>
@@ -142,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FlowBorderButton)
+ZQ_TEST_MAIN(tst_FlowBorderButton)
 #include "tst_FlowBorderButton.moc"

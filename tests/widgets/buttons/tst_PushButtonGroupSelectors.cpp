@@ -1,6 +1,6 @@
 #include "ButtonStyleTexts.h"
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/WidgetPicture.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M14.h"
@@ -58,8 +58,6 @@ class tst_PushButtonGroupSelectors : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     // Off picture k, on picture k + 11, disabled picture k + 20 of set 17.
     void effectButtonsShowTheirPictures_data()
     {
@@ -238,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PushButtonGroupSelectors)
+ZQ_TEST_MAIN(tst_PushButtonGroupSelectors)
 #include "tst_PushButtonGroupSelectors.moc"

@@ -1,6 +1,6 @@
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
 #include "resources/artwork/PushButtonGroupTable.h"
+#include "support/TestMain.h"
 #include "widgets/WidgetPicture.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M1.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M10.h"
@@ -179,8 +179,6 @@ class tst_PushButtonGroups : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     void cases_data()
     {
         QTest::addColumn<int>("index");
@@ -412,5 +410,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PushButtonGroups)
+ZQ_TEST_MAIN(tst_PushButtonGroups)
 #include "tst_PushButtonGroups.moc"

@@ -1,6 +1,6 @@
 #include "ButtonStyleTexts.h"
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/rows/PushButtonS1M1.h"
 #include "widgets/buttons/rows/PushButtonS1M10.h"
 #include "widgets/buttons/rows/PushButtonS1M11.h"
@@ -59,8 +59,6 @@ class tst_PushButtonRows : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     // The six-row grid at two sizes; members without a group leave its rows empty.
     void sixRowGrid_data()
     {
@@ -359,5 +357,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PushButtonRows)
+ZQ_TEST_MAIN(tst_PushButtonRows)
 #include "tst_PushButtonRows.moc"

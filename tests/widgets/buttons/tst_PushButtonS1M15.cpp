@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/buttons/PushButtonS1M15.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -65,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PushButtonS1M15)
+ZQ_TEST_MAIN(tst_PushButtonS1M15)
 #include "tst_PushButtonS1M15.moc"

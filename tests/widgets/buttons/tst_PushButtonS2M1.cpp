@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 
 #include <QPainter>
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PushButtonS2M1)
+ZQ_TEST_MAIN(tst_PushButtonS2M1)
 #include "tst_PushButtonS2M1.moc"

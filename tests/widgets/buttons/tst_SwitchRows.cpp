@@ -1,6 +1,6 @@
 #include "ButtonStyleTexts.h"
 #include "app/GlobalFont.h"
-#include "resources/ResourceBundle.h"
+#include "support/TestMain.h"
 #include "widgets/buttons/rows/PushButtonS1M7.h"
 #include "widgets/buttons/rows/PushButtonS1M8.h"
 #include "widgets/buttons/rows/PushButtonS1M9.h"
@@ -31,8 +31,6 @@ class tst_SwitchRows : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(GlobalFont::load(ResourceBundle::applicationFonts())); }
-
     void muteToggle()
     {
         PushButtonS1M7 row;
@@ -139,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SwitchRows)
+ZQ_TEST_MAIN(tst_SwitchRows)
 #include "tst_SwitchRows.moc"

@@ -1,5 +1,6 @@
 // The chart view: its axis presets and axes by side, the text labels along
 // the axes, and the handles with their hit test, drag, locks and guides.
+#include "support/TestMain.h"
 #include "widgets/chart/Chart.h"
 
 #include <QGraphicsTextItem>
@@ -406,5 +407,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Chart)
+ZQ_TEST_MAIN(tst_Chart)
 #include "tst_Chart.moc"

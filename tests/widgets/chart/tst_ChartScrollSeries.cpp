@@ -1,5 +1,6 @@
 // The chart's scrolling series: one mechanism for the line, spline and area
 // families, driven tick by tick as their timers would.
+#include "support/TestMain.h"
 #include "widgets/chart/Chart.h"
 
 #include <QAreaSeries>
@@ -304,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ChartScrollSeries)
+ZQ_TEST_MAIN(tst_ChartScrollSeries)
 #include "tst_ChartScrollSeries.moc"

@@ -1,4 +1,5 @@
 // The chart's static line and spline curves, replaced whole by their owners.
+#include "support/TestMain.h"
 #include "widgets/chart/Chart.h"
 
 #include <QLineSeries>
@@ -103,5 +104,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ChartStaticSeries)
+ZQ_TEST_MAIN(tst_ChartStaticSeries)
 #include "tst_ChartStaticSeries.moc"

@@ -2,6 +2,7 @@
 // state colours and the two cached layers with their coalesced repaints.
 
 #include "DialEvents.h"
+#include "support/TestMain.h"
 
 #include "widgets/dials/DialS1M10.h"
 
@@ -210,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DialS1M10)
+ZQ_TEST_MAIN(tst_DialS1M10)
 #include "tst_DialS1M10.moc"

@@ -2,6 +2,7 @@
 // the list modes, the dimmed look and the pictures it paints.
 
 #include "DialEvents.h"
+#include "support/TestMain.h"
 
 #include "widgets/dials/DialS1M5.h"
 
@@ -238,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DialS1M5)
+ZQ_TEST_MAIN(tst_DialS1M5)
 #include "tst_DialS1M5.moc"

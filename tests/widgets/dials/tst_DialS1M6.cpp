@@ -2,6 +2,7 @@
 // the whole-decibel set-up of the OTG input.
 
 #include "DialEvents.h"
+#include "support/TestMain.h"
 
 #include "widgets/dials/DialS1M6.h"
 
@@ -111,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DialS1M6)
+ZQ_TEST_MAIN(tst_DialS1M6)
 #include "tst_DialS1M6.moc"

@@ -5,6 +5,7 @@
 #include "DialEvents.h"
 
 #include "support/InjectedMeterClock.h"
+#include "support/TestMain.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/dials/TabularText.h"
 
@@ -365,5 +366,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DialS1M8)
+ZQ_TEST_MAIN(tst_DialS1M8)
 #include "tst_DialS1M8.moc"

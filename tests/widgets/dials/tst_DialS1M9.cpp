@@ -2,6 +2,7 @@
 // caption band geometry and the order of signal and repaint.
 
 #include "DialEvents.h"
+#include "support/TestMain.h"
 
 #include "app/GlobalFont.h"
 #include "widgets/dials/DialS1M9.h"
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DialS1M9)
+ZQ_TEST_MAIN(tst_DialS1M9)
 #include "tst_DialS1M9.moc"

@@ -4,6 +4,7 @@
 // layout prepared them ahead of the paint from a picture it decoded once.
 
 #include "resources/artwork/DialArtTable.h"
+#include "support/TestMain.h"
 #include "widgets/dials/ImageDialLook.h"
 
 #include <QPixmap>
@@ -67,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ImageDialLook)
+ZQ_TEST_MAIN(tst_ImageDialLook)
 #include "tst_ImageDialLook.moc"

@@ -2,6 +2,7 @@
 // steps, the zoned gain knobs and the list-stepped knob.
 
 #include "DialEvents.h"
+#include "support/TestMain.h"
 
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M2.h"
@@ -341,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_KnobDials)
+ZQ_TEST_MAIN(tst_KnobDials)
 #include "tst_KnobDials.moc"

@@ -2,6 +2,7 @@
 // ticks in place gives the picture that laying them afresh gives, touches
 // only the ticks that changed, and each pixel goes to its nearest tick.
 
+#include "support/TestMain.h"
 #include "widgets/dials/LevelTicks.h"
 
 #include <QPainter>
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LevelTicks)
+ZQ_TEST_MAIN(tst_LevelTicks)
 #include "tst_LevelTicks.moc"

@@ -2,6 +2,7 @@
 // of the edges that rewrite only what they pass yet give the picture a fresh
 // cut gives.
 
+#include "support/TestMain.h"
 #include "widgets/dials/SectorCutter.h"
 
 #include <QPainter>
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SectorCutter)
+ZQ_TEST_MAIN(tst_SectorCutter)
 #include "tst_SectorCutter.moc"

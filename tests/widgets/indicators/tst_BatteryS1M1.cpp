@@ -2,6 +2,7 @@
 // two draw strategies with their charging animations, and swapping them.
 
 #include "PaintCounter.h"
+#include "support/TestMain.h"
 
 #include "widgets/indicators/BatteryS1M1.h"
 #include "widgets/indicators/ContinuousDrawStrategy.h"
@@ -352,5 +353,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BatteryS1M1)
+ZQ_TEST_MAIN(tst_BatteryS1M1)
 #include "tst_BatteryS1M1.moc"

@@ -2,6 +2,7 @@
 // and what it draws for states and seconds it has no picture for.
 
 #include "PaintCounter.h"
+#include "support/TestMain.h"
 
 #include "widgets/indicators/CircleS1M1.h"
 
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CircleS1M1)
+ZQ_TEST_MAIN(tst_CircleS1M1)
 #include "tst_CircleS1M1.moc"

@@ -4,6 +4,7 @@
 // to a dial on it.
 
 #include "PaintCounter.h"
+#include "support/TestMain.h"
 
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/indicators/FrameViewS1M1.h"
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FrameViewS1M1)
+ZQ_TEST_MAIN(tst_FrameViewS1M1)
 #include "tst_FrameViewS1M1.moc"

@@ -1,6 +1,7 @@
 // The busy spinner: a turn of 36 ticks, the idle mode, a resize while it
 // turns and an empty image list.
 
+#include "support/TestMain.h"
 #include "widgets/indicators/GIFViewer.h"
 
 #include <QLabel>
@@ -129,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GIFViewer)
+ZQ_TEST_MAIN(tst_GIFViewer)
 #include "tst_GIFViewer.moc"

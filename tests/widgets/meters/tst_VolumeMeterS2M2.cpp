@@ -2,6 +2,7 @@
 // one unit a tick, the lit top segment, gathered repaints and a range without
 // width.
 #include "support/InjectedMeterClock.h"
+#include "support/TestMain.h"
 #include "widgets/meters/VolumeMeterS2M2.h"
 
 #include <QTest>
@@ -179,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_VolumeMeterS2M2)
+ZQ_TEST_MAIN(tst_VolumeMeterS2M2)
 #include "tst_VolumeMeterS2M2.moc"

@@ -3,6 +3,7 @@
 // shared meter model.
 #include "app/GlobalFont.h"
 #include "support/InjectedMeterClock.h"
+#include "support/TestMain.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
 #include "widgets/meters/VolumeMeterS1M10.h"
 #include "widgets/meters/VolumeMeterS1M11.h"
@@ -950,5 +951,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_VolumeMeters)
+ZQ_TEST_MAIN(tst_VolumeMeters)
 #include "tst_VolumeMeters.moc"

@@ -1,4 +1,5 @@
 #include "app/GlobalFont.h"
+#include "support/TestMain.h"
 #include "widgets/selectors/toolbuttons/MacMenuStyle.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M1.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M3.h"
@@ -318,5 +319,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DropDownButtons)
+ZQ_TEST_MAIN(tst_DropDownButtons)
 #include "tst_DropDownButtons.moc"

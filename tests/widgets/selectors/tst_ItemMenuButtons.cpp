@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/selectors/toolbuttons/Menu.h"
 #include "widgets/selectors/toolbuttons/TemplateDeleteButton.h"
 #include "widgets/selectors/toolbuttons/TemplateMenuRow.h"
@@ -549,5 +550,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ItemMenuButtons)
+ZQ_TEST_MAIN(tst_ItemMenuButtons)
 #include "tst_ItemMenuButtons.moc"

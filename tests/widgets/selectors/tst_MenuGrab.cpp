@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/selectors/GrabMenu.h"
 
 #include <QMenu>
@@ -60,5 +61,5 @@ void tst_MenuGrab::submenuWidensThePictureAndEverythingCloses()
     QCOMPARE(qAlpha(image.pixel(image.width() - 1, 0)), 0);
 }
 
-QTEST_MAIN(tst_MenuGrab)
+ZQ_TEST_MAIN(tst_MenuGrab)
 #include "tst_MenuGrab.moc"

@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/selectors/ComboBoxLook.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M1.h"
 
@@ -142,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SelectorArrows)
+ZQ_TEST_MAIN(tst_SelectorArrows)
 #include "tst_SelectorArrows.moc"

@@ -2,6 +2,7 @@
 // entry, mouse, wheel and keys.
 
 #include "FaderTestKit.h"
+#include "support/TestMain.h"
 
 #include "widgets/sliders/HSliderS1M1.h"
 #include "widgets/sliders/PanScale.h"
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_HSliderS1M1)
+ZQ_TEST_MAIN(tst_HSliderS1M1)
 #include "tst_HSliderS1M1.moc"

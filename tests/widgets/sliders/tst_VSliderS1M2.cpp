@@ -2,6 +2,7 @@
 // widget mapping them to its slider and entry.
 
 #include "FaderTestKit.h"
+#include "support/TestMain.h"
 
 #include "widgets/sliders/VSliderS1M2.h"
 #include "widgets/sliders/ZonedFaderRules.h"
@@ -369,5 +370,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_VSliderS1M2)
+ZQ_TEST_MAIN(tst_VSliderS1M2)
 #include "tst_VSliderS1M2.moc"

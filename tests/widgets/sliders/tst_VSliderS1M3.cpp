@@ -2,6 +2,7 @@
 // slider keys and the cap that follows its picture's aspect.
 
 #include "FaderTestKit.h"
+#include "support/TestMain.h"
 
 #include "widgets/sliders/FaderLayout.h"
 #include "widgets/sliders/PercentScale.h"
@@ -172,5 +173,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_VSliderS1M3)
+ZQ_TEST_MAIN(tst_VSliderS1M3)
 #include "tst_VSliderS1M3.moc"

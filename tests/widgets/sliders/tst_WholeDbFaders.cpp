@@ -2,6 +2,7 @@
 // horizontal twin, their entry pattern and text, user input and layout.
 
 #include "FaderTestKit.h"
+#include "support/TestMain.h"
 
 #include "widgets/sliders/FaderLayout.h"
 #include "widgets/sliders/HSliderS2M1.h"
@@ -289,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WholeDbFaders)
+ZQ_TEST_MAIN(tst_WholeDbFaders)
 #include "tst_WholeDbFaders.moc"

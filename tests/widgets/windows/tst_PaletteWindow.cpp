@@ -1,4 +1,5 @@
 #include "support/ClippedTexts.h"
+#include "support/TestMain.h"
 #include "widgets/windows/PaletteWindow.h"
 #include "widgets/windows/WidgetHsvPalette.h"
 
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PaletteWindow)
+ZQ_TEST_MAIN(tst_PaletteWindow)
 #include "tst_PaletteWindow.moc"

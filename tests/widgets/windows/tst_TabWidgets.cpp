@@ -1,4 +1,5 @@
 #include "support/ClippedTexts.h"
+#include "support/TestMain.h"
 #include "widgets/windows/CustomTabBar.h"
 #include "widgets/windows/TabWidgetS1M1.h"
 #include "widgets/windows/TabWidgetS1M2.h"
@@ -175,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TabWidgets)
+ZQ_TEST_MAIN(tst_TabWidgets)
 #include "tst_TabWidgets.moc"

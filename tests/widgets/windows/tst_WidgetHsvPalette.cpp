@@ -1,3 +1,4 @@
+#include "support/TestMain.h"
 #include "widgets/windows/WidgetHsvPalette.h"
 
 #include <QSignalSpy>
@@ -273,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WidgetHsvPalette)
+ZQ_TEST_MAIN(tst_WidgetHsvPalette)
 #include "tst_WidgetHsvPalette.moc"
