@@ -170,6 +170,20 @@ quint32 copyOntoVolume(const QFileInfo& source, const QString& root)
 
 } // namespace
 
+QByteArray USBAudioAPI::formatDeviceID(quint32 vendorId, quint32 productId)
+{
+    return QString::asprintf("0x%04X:0x%04X", vendorId, productId).toLatin1();
+}
+
+QByteArray USBAudioAPI::getDfuFilter(const QByteArray& idText)
+{
+    std::vector<VidPid> pairs;
+    if (!ParseVidPidList(idText.toStdString(), pairs)) {
+        return {};
+    }
+    return QByteArray::fromStdString(FormatDfuFilterList(pairs));
+}
+
 bool USBAudioAPI::loadDfuLibrary()
 {
     const QString path = DfuLibraryLocation::libraryPath();
@@ -220,8 +234,7 @@ quint32 USBAudioAPI::updateFirmwareOfActiveDevice(const QString& path)
 
 quint32 USBAudioAPI::updateFirmwareByID(const QString& path, quint32 vendorId, quint32 productId)
 {
-    const QByteArray id = QString::asprintf("0x%04X:0x%04X", vendorId, productId).toLatin1();
-    return startDfuUpdate(id, path.toUtf8()) ? 1 : 0;
+    return startDfuUpdate(formatDeviceID(vendorId, productId), path.toUtf8()) ? 1 : 0;
 }
 
 bool USBAudioAPI::startDfuUpdate(const QByteArray& idText, const QByteArray& firmwarePath)
@@ -231,9 +244,7 @@ bool USBAudioAPI::startDfuUpdate(const QByteArray& idText, const QByteArray& fir
     }
     mDfuIDText = idText;
     mDfuFirmwarePath = firmwarePath;
-    std::vector<VidPid> pairs;
-    ParseVidPidList(idText.toStdString(), pairs);
-    mDfuFilter = QByteArray::fromStdString(FormatDfuFilterList(pairs));
+    mDfuFilter = getDfuFilter(idText);
     if (mDfuFilter.isEmpty()) {
         qWarning("Invalid argument '%s'", idText.constData());
     }

@@ -1,6 +1,5 @@
 #include "connect/USBAudioAPI.h"
 
-#include "connect/DfuUtils.h"
 #include "connect/TLDfuApi.h"
 #include "platform/AlsaHostAudio.h"
 #include "platform/HostAudio.h"
@@ -55,11 +54,6 @@ quint32 parseHexId(const QString& text)
     bool ok = false;
     const qulonglong value = digits.toULongLong(&ok, 16);
     return ok && value <= 0xFFFFFFFFull ? quint32(value) : 0;
-}
-
-QByteArray formatIdPair(quint32 vendorId, quint32 productId)
-{
-    return QString::asprintf("0x%04X:0x%04X", vendorId, productId).toLatin1();
 }
 
 // A text property of a DFU unit, at most 255 characters; empty when it cannot be read.
@@ -453,10 +447,8 @@ QList<DeviceProperties> USBAudioAPI::dfuUnits() const
 {
     QList<DeviceProperties> units;
     for (const auto& pair : mDeviceIDList) {
-        const QByteArray idText = formatIdPair(parseHexId(pair.first), parseHexId(pair.second));
-        std::vector<VidPid> pairs;
-        ParseVidPidList(idText.toStdString(), pairs);
-        QByteArray filter = QByteArray::fromStdString(FormatDfuFilterList(pairs));
+        const QByteArray idText = formatDeviceID(parseHexId(pair.first), parseHexId(pair.second));
+        QByteArray filter = getDfuFilter(idText);
         if (filter.isEmpty()) {
             qWarning("Invalid argument '%s'", idText.constData());
         }
@@ -616,7 +608,7 @@ QByteArray USBAudioAPI::getIDOfActiveDevice() const
     const QList<DeviceProperties> units = getPropertiesOfAllDevice();
     for (const DeviceProperties& unit : units) {
         if (unit.productName == mActiveDeviceName) {
-            return formatIdPair(unit.vendorId, unit.productId);
+            return formatDeviceID(unit.vendorId, unit.productId);
         }
     }
     return {};

@@ -50,6 +50,13 @@ public:
     static double fixedToLinear(qint64 value);
     static qint64 linearToFixed(double factor);
 
+    // A (vendor ID, product ID) pair as the DFU path writes it: "0x152A:0x875E".
+    static QByteArray formatDeviceID(quint32 vendorId, quint32 productId);
+    // The DFU library's device filter for an ID text ("vid:pid" items separated
+    // by ','), one "VID=0x%04X,PID=0x%04X" line per item, each ended by a line
+    // break; empty when an item cannot be read.
+    static QByteArray getDfuFilter(const QByteArray& idText);
+
     // Update-volume entries are "<name>@<root path>"; they split at the first "@",
     // so a root path that holds "@" stays whole. Other entries are names only.
     static QString nameOfEntry(const QString& entry);

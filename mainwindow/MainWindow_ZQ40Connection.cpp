@@ -19,6 +19,7 @@
 #include "fields/headers/FieldHeadS1M4.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget2.h"
+#include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/ZQ40_PrivateWidget8.h"
 #include "panels/effectsunit/ZQ40_PrivateWidget1.h"
 #include "settings/WidgetAudio2.h"
@@ -127,6 +128,7 @@ void MainWindow_ZQ40::setEffectsAvailable(bool available)
     mInputIN1->setEffectButtonsDisabled(!available);
     mInputIN2->setEffectButtonsDisabled(!available);
     mEffect->setOverlayVisible(!available);
+    mOutputHP->setEqUnavailable(!available);
     if (available) {
         // Dialogs hidden when the rate went up stay hidden.
         return;

@@ -35,14 +35,15 @@ struct ValueRow
     float step;
     const char* english;
     const char* chinese;
+    const char* form; // shown until the first language notification
 };
 
 // In the order of YW3_PrivateWidget_Rever::Value. A step of 0 keeps the dial's own.
 const std::array<ValueRow, Dialog::ValueCount> kValues{{
-    {"Mix", "widgetMix", "", "DialMix", 0, 100, 25, 0, "", ""},
-    {"Width", "widgetWidth", "LabelWidth", "DialWidth", 0, 1, 0.7f, 0.05f, "Width", "宽度"},
-    {"Space", "widgetSpace", "LabelSpace", "DialSpace", 1, 6, 4, 0, "Room Size", "空间大小"},
-    {"DecayRate", "widgetDecayRate", "LabelDecayRate", "DialDecayRate", 0, 18, 11, 0, "Decay", "衰减"},
+    {"Mix", "widgetMix", "", "DialMix", 0, 100, 25, 0, "", "", ""},
+    {"Width", "widgetWidth", "LabelWidth", "DialWidth", 0, 1, 0.7f, 0.05f, "Width", "宽度", "宽度"},
+    {"Space", "widgetSpace", "LabelSpace", "DialSpace", 1, 6, 4, 0, "Room Size", "空间大小", "空间大小"},
+    {"DecayRate", "widgetDecayRate", "LabelDecayRate", "DialDecayRate", 0, 18, 11, 0, "Decay", "衰减", "衰减率"},
 }};
 
 // The type buttons from Studio on, with their pictures' set.
@@ -114,7 +115,7 @@ YW3_PrivateWidget_Rever::Form::Form(QWidget* body, LanguageTexts& texts)
         auto* block = named(new QWidget(body), kValues[i].block);
         auto* blockLayout = tight<QVBoxLayout>(block);
         blockLayout->setSpacing(11);
-        labels[i] = label(kValues[i].label, QString::fromUtf8(kValues[i].chinese), block, Qt::AlignCenter);
+        labels[i] = label(kValues[i].label, QString::fromUtf8(kValues[i].form), block, Qt::AlignCenter);
         dials[i] = named(new DialS1M1(block), kValues[i].dial);
         blockLayout->addWidget(labels[i], 9);
         blockLayout->addWidget(dials[i], 38);

@@ -27,8 +27,8 @@ bool EQGraphHoverController::isEligible(int band) const
 
 QRegion EQGraphHoverController::influenceRegionOf(int band)
 {
-    BandLayer& layer = mGraph->influenceBandLayer;
-    mGraph->ensureBandLayer(layer, band);
+    BandVisualCache& layer = mGraph->probeBandVisual;
+    mGraph->refreshBandVisual(layer, band);
     return layer.valid ? layer.influenceRegion + layer.nodeRegion : QRegion();
 }
 
@@ -115,7 +115,7 @@ void EQGraphHoverController::resetInfluences()
 {
     mGraph->hoverInfluence.fill(0.0);
     mGraph->influenceClock = mGraph->elapsedMs();
-    mGraph->influenceBandLayer.valid = false;
+    mGraph->probeBandVisual.valid = false;
 }
 
 int EQGraphHoverController::bandUnderPoint(const QPointF& point)
@@ -128,8 +128,8 @@ int EQGraphHoverController::bandUnderPoint(const QPointF& point)
         if (shown == nullptr) {
             continue;
         }
-        BandLayer& layer = mGraph->influenceBandLayer;
-        mGraph->ensureBandLayer(layer, band);
+        BandVisualCache& layer = mGraph->probeBandVisual;
+        mGraph->refreshBandVisual(layer, band);
         if (!layer.valid || !layer.fill.contains(point)) {
             continue;
         }
@@ -249,8 +249,8 @@ void EQGraphHoverController::paintInfluences(QPainter* painter)
 
 void EQGraphHoverController::paintBandInfluence(QPainter* painter, int band, double value)
 {
-    BandLayer& layer = mGraph->influenceBandLayer;
-    mGraph->ensureBandLayer(layer, band);
+    BandVisualCache& layer = mGraph->probeBandVisual;
+    mGraph->refreshBandVisual(layer, band);
     const EQCurveCalculator::Band* shown = mGraph->bandAt(band);
     if (!layer.valid || shown == nullptr) {
         return;

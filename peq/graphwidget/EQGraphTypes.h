@@ -2,6 +2,7 @@
 
 #include "peq/engine/EQCurveCalculator.h"
 #include "peq/graph/CurveFade.h"
+#include "peq/graphwidget/BandVisualCache.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,7 +22,7 @@
 #include <vector>
 
 // Plain values of the EQ graph widget: named repaint regions, the legend,
-// the guide pictures and the cached visual of one band.
+// the guide pictures and the pieces the band visuals are built from.
 
 // A repaint region labelled with the visual layer it belongs to; the merge
 // step unites entries of equal name.
@@ -85,35 +86,6 @@ struct GraphGuidePreview
     QPixmap currentPlot;    // this graph's plot as it is
     QPointF demoBandAnchor; // the demonstration band's node, from demoPlot's top-left
     QSize demoSize;         // demoPlot's size in logical pixels
-};
-
-// The cached visual of one band: its response curve (cut where it leaves
-// the gain range) with its fade span, the soft ribbon around it, the area
-// between it and the 0 dB line, the curve in straight segments for the GPU,
-// and their repaint regions, valid for the key it was built under.
-struct BandLayer
-{
-    bool valid = false;
-    int band = -1;
-    EQCurveCalculator::Band values; // the band's values it shows
-    int channelMode = 0;
-    quint64 generation = 0;
-    double devicePixelRatio = 0.0;
-    double gainRangeDb = 0.0;
-    QRectF plot;
-    QPainterPath curve;
-    CurveFadeProfile fade;
-    QPainterPath ribbon;
-    std::vector<QPolygonF> ribbonPolygons;
-    QPainterPath fill;
-    QPainterPath flatCurve;
-    QRegion ribbonRegion;
-    QRegion glowRegion;
-    QRegion lineRegion;
-    QRegion totalRegion;     // glow, line and ribbon
-    QRegion influenceRegion; // glow, line and the fill's area
-    QRegion nodeRegion;
-    QRegion completeRegion; // total and node
 };
 
 // One band's curve pieces before they are cached: detail 1 adds the fill.
@@ -326,7 +298,7 @@ struct BandVisualStyle
 // A band visual with the colour and style it is drawn in.
 struct BandPaint
 {
-    const BandLayer* layer = nullptr;
+    const BandVisualCache* layer = nullptr;
     QColor colour;
     BandVisualStyle style;
 };

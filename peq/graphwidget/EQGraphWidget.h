@@ -420,7 +420,7 @@ public:
     const StrokeLayer* filteredStrokeLayer() const;
     // Whether a band visual shows the band as it is now (values, channel,
     // pixel ratio, range and plot).
-    bool bandVisualHolds(const BandLayer& layer, int band) const;
+    bool bandVisualHolds(const BandVisualCache& layer, int band) const;
     // How far the combined curves move from where the curve layers hold
     // them: y of the current preamp minus y of the preamp they were built at.
     double preampCurveOffset() const;
@@ -505,21 +505,21 @@ private:
     // The tour's demonstration graph, set up and not yet drawn.
     std::unique_ptr<EQGraphWidget> makeGuideDemo();
 
-    // Band visuals (EQGraphWidgetLayers.cpp): a layer is rebuilt only when
-    // its band, the channel mode, the revision, the pixel ratio, the range
-    // or the plot changed.
-    void ensureBandLayer(BandLayer& layer, int band);
-    bool bandLayerCurrent(const BandLayer& layer, int band) const;
-    // Keys the layer with the band and the current state and takes the
+    // Band visual caches (EQGraphWidgetLayers.cpp): a cache is rebuilt only
+    // when its band, the channel mode, the revision, the pixel ratio, the
+    // range or the plot changed.
+    void refreshBandVisual(BandVisualCache& layer, int band);
+    bool bandVisualCurrent(const BandVisualCache& layer, int band) const;
+    // Keys the cache with the band and the current state and takes the
     // visual's parts, the curve flattened as well.
-    void storeBandVisual(BandLayer& layer, int band, BandFrameVisual&& visual) const;
+    void storeBandVisual(BandVisualCache& layer, int band, BandFrameVisual&& visual) const;
     // The ribbon, glow, line, total, node and complete regions over area.
-    void bandVisualRegions(BandLayer& layer, int band, const QRectF& area) const;
+    void bandVisualRegions(BandVisualCache& layer, int band, const QRectF& area) const;
     QPainterPath cachedCurvePath(CurvePathCache& cache, quint64 revision,
                                  const std::function<double(double)>& gainAt) const;
     bool dragVisualsCurrent() const;
     void rebuildDragVisuals();
-    void invalidateBandLayers();
+    void invalidateBandVisualCaches();
     QRegion mergeLayerRegions(std::vector<NamedRegion> list) const;
     // After the shown bands changed outside an edit: curve layers, visuals,
     // hover levels, clipping, a full repaint.
@@ -572,7 +572,8 @@ private:
     void paintLegend(QPainter& painter, const QRectF& plot);
     void drawGlLayers(EQGraphGlRenderer& renderer);
     void drawGlCurveLayers(EQGraphGlRenderer& renderer);
-    void drawGlBandVisual(EQGraphGlRenderer& renderer, const BandLayer& visual, bool highlighted, double strength);
+    void drawGlBandVisual(EQGraphGlRenderer& renderer, const BandVisualCache& visual, bool highlighted,
+                          double strength);
     void drawGlSelectedInfluence(EQGraphGlRenderer& renderer);
     void drawGlHoverInfluences(EQGraphGlRenderer& renderer);
 
@@ -693,15 +694,17 @@ private:
     quint64 visualGeneration = 1;
     quint64 sourceGeneration = 1;
     quint64 targetGeneration = 1;
-    BandLayer selectedBandLayer;
-    BandLayer hoverBandLayer;
-    BandLayer influenceBandLayer;
+    // The selected band's, the active band's (highlighted while and after it
+    // is edited) and a scratch one any caller refreshes for the band it needs.
+    BandVisualCache selectedBandVisual;
+    BandVisualCache activeBandVisual;
+    BandVisualCache probeBandVisual;
     LivePostPreview livePreview;
-    quint64 bandVisualBuilds = 0; // band layers built so far
+    quint64 bandVisualBuilds = 0; // band visuals built so far
     // The curve layers: target, source and filtered response; one visual
     // per band; the combined response, built at curveLayerPreampDb.
     std::vector<StrokeLayer> strokeLayers;
-    std::vector<BandLayer> bandVisuals;
+    std::vector<BandVisualCache> bandVisuals;
     std::vector<CurveVisual> preampCurves;
     double curveLayerPreampDb = 0.0;
     quint64 staticLayerRenders = 0;

@@ -131,7 +131,7 @@ void EQGraphWidget::stepActiveBandFade()
     }
     const auto reset = [this] {
         clearActiveCurveRegions();
-        invalidateBandLayers();
+        invalidateBandVisualCaches();
     };
     if (bandAt(activeCurveBand) == nullptr) {
         activeCurveBand = -1;

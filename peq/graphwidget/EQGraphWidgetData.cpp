@@ -263,7 +263,7 @@ void EQGraphWidget::clampInteractionIndices()
     dragBand = bounded(dragBand);
     activeCurveBand = bounded(activeCurveBand);
     revalidateSelection();
-    invalidateBandLayers();
+    invalidateBandVisualCaches();
     clearActiveCurveRegions();
     if (activeCurveBand == -1) {
         activeCurveEmphasis = 0.0;
@@ -333,7 +333,7 @@ void EQGraphWidget::setChannelMode(ChannelMode mode, bool ask)
     curveCacheDirty = true;
     curveCacheFullDirty = true;
     ++visualGeneration;
-    invalidateBandLayers();
+    invalidateBandVisualCaches();
     updateClippingState();
     for (NamedRegion& after : collect()) {
         regions.push_back(std::move(after));

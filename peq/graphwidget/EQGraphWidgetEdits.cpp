@@ -82,7 +82,7 @@ void EQGraphWidget::bandsChanged(int highlighted)
 {
     // The curve layers rebuild only the visuals of bands that changed.
     ++visualGeneration;
-    invalidateBandLayers();
+    invalidateBandVisualCaches();
     if (dragging) {
         // The live edit draws its own curves: the cached curve layers go
         // stale only where they show the edited bands.
@@ -104,7 +104,7 @@ void EQGraphWidget::highlightBand(int index)
     activeCurveBand = index;
     activeCurveEmphasis = 1.0;
     activeCurveSinceMs = elapsedMs();
-    invalidateBandLayers();
+    invalidateBandVisualCaches();
     startAnimationIfNeeded();
 }
 
@@ -317,7 +317,7 @@ void EQGraphWidget::beginDragEdit(int band, const QVector<EditTarget>& targets)
     // The curve layers leave the edited bands to the live-edit visuals.
     curveCacheDirty = true;
     ++visualGeneration;
-    invalidateBandLayers();
+    invalidateBandVisualCaches();
     requestRepaint(damage + bandNodesRegion(band) + activeBandCurveRegion());
 }
 
@@ -331,7 +331,7 @@ void EQGraphWidget::endDragEdit()
     editedBands.clear();
     livePreview = LivePostPreview();
     lastDragRegions[0] = QRegion();
-    invalidateBandLayers();
+    invalidateBandVisualCaches();
     curveCacheDirty = true;
     ++visualGeneration;
     requestRepaint(released + activeBandCurveRegion());
@@ -372,7 +372,7 @@ void EQGraphWidget::setSelection(const QList<int>& bands, int primary)
     if (selectedBand == oldPrimary) {
         return;
     }
-    invalidateBandLayers();
+    invalidateBandVisualCaches();
     requestRepaint(before + selectedInfluenceRegion());
 }
 
@@ -393,7 +393,7 @@ void EQGraphWidget::focusBandInSelection(int index)
     const QRegion before = selectedInfluenceRegion() + bandNodeRect(selectedBand);
     selectedBand = index;
     cardVisible = true;
-    invalidateBandLayers();
+    invalidateBandVisualCaches();
     requestRepaint(before + selectedInfluenceRegion() + bandNodeRect(index));
 }
 

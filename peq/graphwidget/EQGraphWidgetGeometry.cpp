@@ -303,18 +303,18 @@ QRegion EQGraphWidget::grownRect(const QRectF& area, int grow) const
 
 QRegion EQGraphWidget::selectedInfluenceRegion()
 {
-    ensureBandLayer(selectedBandLayer, selectedBand);
-    return selectedBandLayer.valid ? selectedBandLayer.influenceRegion + selectedBandLayer.nodeRegion : QRegion();
+    refreshBandVisual(selectedBandVisual, selectedBand);
+    return selectedBandVisual.valid ? selectedBandVisual.influenceRegion + selectedBandVisual.nodeRegion : QRegion();
 }
 
 QRegion EQGraphWidget::activeBandCurveRegion()
 {
     if (!dragging || activeCurveBand == -1) {
-        ensureBandLayer(hoverBandLayer, activeCurveBand);
+        refreshBandVisual(activeBandVisual, activeCurveBand);
     } else if (!dragVisualsCurrent()) {
         rebuildDragVisuals();
     }
-    return hoverBandLayer.valid ? hoverBandLayer.totalRegion : QRegion();
+    return activeBandVisual.valid ? activeBandVisual.totalRegion : QRegion();
 }
 
 QRegion EQGraphWidget::livePostPreviewRegion()
@@ -371,8 +371,8 @@ QRegion EQGraphWidget::eachFilterRegion()
         if (bandAt(band) == nullptr) {
             continue;
         }
-        BandLayer layer;
-        ensureBandLayer(layer, band);
+        BandVisualCache layer;
+        refreshBandVisual(layer, band);
         if (layer.valid) {
             region += layer.influenceRegion;
         }

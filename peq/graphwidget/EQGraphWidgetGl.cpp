@@ -60,8 +60,8 @@ void EQGraphWidget::drawGlLayers(EQGraphGlRenderer& renderer)
     }
     if (activeCurveBand >= 0 && activeCurveEmphasis > 0.0) {
         refreshActiveBandVisual();
-        if (hoverBandLayer.valid) {
-            drawGlBandVisual(renderer, hoverBandLayer, dragging && editedBands.contains(hoverBandLayer.band),
+        if (activeBandVisual.valid) {
+            drawGlBandVisual(renderer, activeBandVisual, dragging && editedBands.contains(activeBandVisual.band),
                              activeCurveEmphasis);
         }
     }
@@ -71,7 +71,7 @@ void EQGraphWidget::drawGlLayers(EQGraphGlRenderer& renderer)
 void EQGraphWidget::drawGlCurveLayers(EQGraphGlRenderer& renderer)
 {
     const QRectF plot = plotRect();
-    for (const BandLayer& visual : bandVisuals) {
+    for (const BandVisualCache& visual : bandVisuals) {
         drawGlBandVisual(renderer, visual, true, 0.0);
     }
     for (const StrokeLayer& stroke : strokeLayers) {
@@ -89,7 +89,7 @@ void EQGraphWidget::drawGlCurveLayers(EQGraphGlRenderer& renderer)
     }
 }
 
-void EQGraphWidget::drawGlBandVisual(EQGraphGlRenderer& renderer, const BandLayer& visual, bool highlighted,
+void EQGraphWidget::drawGlBandVisual(EQGraphGlRenderer& renderer, const BandVisualCache& visual, bool highlighted,
                                      double strength)
 {
     const Band* shown = bandAt(visual.band);
@@ -117,19 +117,19 @@ void EQGraphWidget::drawGlSelectedInfluence(EQGraphGlRenderer& renderer)
     if (!eachFilterVisible) {
         return;
     }
-    ensureBandLayer(selectedBandLayer, selectedBand);
-    const Band* shown = selectedBandLayer.valid ? bandAt(selectedBandLayer.band) : nullptr;
+    refreshBandVisual(selectedBandVisual, selectedBand);
+    const Band* shown = selectedBandVisual.valid ? bandAt(selectedBandVisual.band) : nullptr;
     if (shown == nullptr) {
         return;
     }
-    const QColor colour = bandColor(selectedBandLayer.band);
+    const QColor colour = bandColor(selectedBandVisual.band);
     const QColor light = colour.lighter(136);
     const double bf = shown->bypass ? kBypassedSelection : 1.0;
     const QRectF plot = plotRect();
-    renderer.fillPathGradient(selectedBandLayer.fill, colorWithAlpha(light, int(28 * bf)),
+    renderer.fillPathGradient(selectedBandVisual.fill, colorWithAlpha(light, int(28 * bf)),
                               colorWithAlpha(colour, int(12 * bf)), colorWithAlpha(colour, 0), plot, plot);
-    renderer.strokePath(selectedBandLayer.flatCurve, colorWithAlpha(light, int(20 * bf)), plot, 0, 3.1F);
-    renderer.strokePath(selectedBandLayer.flatCurve, colorWithAlpha(light, int(72 * bf)), plot, 0, 1.52F);
+    renderer.strokePath(selectedBandVisual.flatCurve, colorWithAlpha(light, int(20 * bf)), plot, 0, 3.1F);
+    renderer.strokePath(selectedBandVisual.flatCurve, colorWithAlpha(light, int(72 * bf)), plot, 0, 1.52F);
 }
 
 void EQGraphWidget::drawGlHoverInfluences(EQGraphGlRenderer& renderer)
@@ -140,17 +140,17 @@ void EQGraphWidget::drawGlHoverInfluences(EQGraphGlRenderer& renderer)
         if (band == selectedBand || !(level > 0.0) || !eachFilterVisible) {
             continue;
         }
-        ensureBandLayer(influenceBandLayer, band);
-        const Band* shown = influenceBandLayer.valid ? bandAt(band) : nullptr;
+        refreshBandVisual(probeBandVisual, band);
+        const Band* shown = probeBandVisual.valid ? bandAt(band) : nullptr;
         if (shown == nullptr) {
             continue;
         }
         const QColor colour = bandColor(band);
         const QColor light = colour.lighter(138);
         const double k = clampValue(level, 0.0, 1.0) * (shown->bypass ? kBypassedSelection : 1.0);
-        renderer.fillPathGradient(influenceBandLayer.fill, colorWithAlpha(light, int(24 * k)),
+        renderer.fillPathGradient(probeBandVisual.fill, colorWithAlpha(light, int(24 * k)),
                                   colorWithAlpha(colour, int(12 * k)), colorWithAlpha(colour, int(2 * k)), plot, plot);
-        renderer.strokePath(influenceBandLayer.flatCurve, colorWithAlpha(light, int(15 * k)), plot, 0, 2.65F);
-        renderer.strokePath(influenceBandLayer.flatCurve, colorWithAlpha(light, int(78 * k)), plot, 0, 1.42F);
+        renderer.strokePath(probeBandVisual.flatCurve, colorWithAlpha(light, int(15 * k)), plot, 0, 2.65F);
+        renderer.strokePath(probeBandVisual.flatCurve, colorWithAlpha(light, int(78 * k)), plot, 0, 1.42F);
     }
 }

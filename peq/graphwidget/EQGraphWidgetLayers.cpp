@@ -1,6 +1,6 @@
 // The band visuals of the EQ graph and the curves they rest on: responses
 // sampled on the frequency grid (each band's once, until it changes), the
-// cached band layers with their repaint regions, and the merge of named
+// band visual caches with their repaint regions, and the merge of named
 // repaint regions.
 #include "peq/graphwidget/EQGraphWidget.h"
 
@@ -100,26 +100,26 @@ QColor EQGraphWidget::bandColor(int index)
     return kPalette[((index % 10) + 10) % 10];
 }
 
-bool EQGraphWidget::bandLayerCurrent(const BandLayer& layer, int band) const
+bool EQGraphWidget::bandVisualCurrent(const BandVisualCache& layer, int band) const
 {
     return layer.valid && layer.band == band && layer.channelMode == channelMode &&
-           layer.generation == visualGeneration && qFuzzyCompare(layer.devicePixelRatio, devicePixelRatioF()) &&
-           qFuzzyCompare(layer.gainRangeDb, gainRangeDb) && layer.plot == plotRect();
+           layer.revision == visualGeneration && qFuzzyCompare(layer.dpr, devicePixelRatioF()) &&
+           qFuzzyCompare(layer.gainRangeDb, gainRangeDb) && layer.plotRect == plotRect();
 }
 
-void EQGraphWidget::ensureBandLayer(BandLayer& layer, int band)
+void EQGraphWidget::refreshBandVisual(BandVisualCache& layer, int band)
 {
     if (bandAt(band) == nullptr) {
-        layer = BandLayer();
+        layer = BandVisualCache();
         return;
     }
-    if (bandLayerCurrent(layer, band)) {
+    if (bandVisualCurrent(layer, band)) {
         return;
     }
-    // The selected band is mostly also the active one: a layer another slot
+    // The selected band is mostly also the active one: a visual another cache
     // holds under the same key is taken as it is.
-    for (const BandLayer* other : {&selectedBandLayer, &hoverBandLayer, &influenceBandLayer}) {
-        if (other != &layer && bandLayerCurrent(*other, band)) {
+    for (const BandVisualCache* other : {&selectedBandVisual, &activeBandVisual, &probeBandVisual}) {
+        if (other != &layer && bandVisualCurrent(*other, band)) {
             layer = *other;
             return;
         }
@@ -127,11 +127,11 @@ void EQGraphWidget::ensureBandLayer(BandLayer& layer, int band)
     ++bandVisualBuilds;
     BandFrameVisual visual = buildBandFrameVisual(channelMode, band, 1);
     if (!visual.valid) {
-        layer = BandLayer();
+        layer = BandVisualCache();
         return;
     }
     storeBandVisual(layer, band, std::move(visual));
-    const QRectF area = layer.plot.adjusted(-kVisualMargin, -kVisualMargin, kVisualMargin, kVisualMargin);
+    const QRectF area = layer.plotRect.adjusted(-kVisualMargin, -kVisualMargin, kVisualMargin, kVisualMargin);
     bandVisualRegions(layer, band, area);
     // What a highlight of the band covers: its strokes and the fill itself
     // (scan-converted with its own fill rule) with its outline's strips.
@@ -141,15 +141,15 @@ void EQGraphWidget::ensureBandLayer(BandLayer& layer, int band)
     layer.valid = true;
 }
 
-void EQGraphWidget::storeBandVisual(BandLayer& layer, int band, BandFrameVisual&& visual) const
+void EQGraphWidget::storeBandVisual(BandVisualCache& layer, int band, BandFrameVisual&& visual) const
 {
     layer.band = band;
     layer.values = *bandAt(band);
     layer.channelMode = channelMode;
-    layer.generation = visualGeneration;
-    layer.devicePixelRatio = devicePixelRatioF();
+    layer.revision = visualGeneration;
+    layer.dpr = devicePixelRatioF();
     layer.gainRangeDb = gainRangeDb;
-    layer.plot = plotRect();
+    layer.plotRect = plotRect();
     layer.curve = std::move(visual.curve);
     layer.fade = visual.fade;
     layer.ribbon = std::move(visual.ribbon);
@@ -159,7 +159,7 @@ void EQGraphWidget::storeBandVisual(BandLayer& layer, int band, BandFrameVisual&
     layer.flatCurve = flattenedCurve(layer.curve);
 }
 
-void EQGraphWidget::bandVisualRegions(BandLayer& layer, int band, const QRectF& area) const
+void EQGraphWidget::bandVisualRegions(BandVisualCache& layer, int band, const QRectF& area) const
 {
     layer.ribbonRegion = strokeStripRegion(layer.ribbon, area, rect(), kRibbonPad, kVisualStrip);
     const auto [glow, line] = pathStripRegions(layer.curve, kStrokeHalfWidths, area, rect(), kVisualStrip);
@@ -173,23 +173,23 @@ void EQGraphWidget::bandVisualRegions(BandLayer& layer, int band, const QRectF& 
 
 bool EQGraphWidget::dragVisualsCurrent() const
 {
-    return bandLayerCurrent(hoverBandLayer, activeCurveBand);
+    return bandVisualCurrent(activeBandVisual, activeCurveBand);
 }
 
 void EQGraphWidget::rebuildDragVisuals()
 {
-    ensureBandLayer(hoverBandLayer, activeCurveBand);
+    refreshBandVisual(activeBandVisual, activeCurveBand);
     ResponseVisual response = buildPostResponseVisual(channelMode);
     livePreview.path = std::move(response.path);
     livePreview.region = std::move(response.region);
     livePreview.valid = true;
 }
 
-void EQGraphWidget::invalidateBandLayers()
+void EQGraphWidget::invalidateBandVisualCaches()
 {
-    selectedBandLayer.valid = false;
-    hoverBandLayer.valid = false;
-    influenceBandLayer.valid = false;
+    selectedBandVisual.valid = false;
+    activeBandVisual.valid = false;
+    probeBandVisual.valid = false;
     if (!dragging) {
         livePreview.valid = false;
     }

@@ -263,7 +263,7 @@ std::vector<BandPaint> EQGraphWidget::restingBandPaints() const
 {
     std::vector<BandPaint> bands;
     bands.reserve(bandVisuals.size());
-    for (const BandLayer& visual : bandVisuals) {
+    for (const BandVisualCache& visual : bandVisuals) {
         if (const Band* shown = bandAt(visual.band)) {
             bands.push_back(
                 {&visual, bandColor(visual.band), bandVisualStyle(true, 0.0, shown->bypass ? kBypassedBand : 1.0)});
@@ -464,11 +464,11 @@ CurveOverlays EQGraphWidget::prepareCurveOverlays()
     }
     if (activeCurveBand >= 0 && activeCurveEmphasis > 0.0) {
         refreshActiveBandVisual();
-        const Band* shown = hoverBandLayer.valid ? bandAt(hoverBandLayer.band) : nullptr;
+        const Band* shown = activeBandVisual.valid ? bandAt(activeBandVisual.band) : nullptr;
         if (shown != nullptr) {
-            const bool edited = dragging && editedBands.contains(hoverBandLayer.band);
+            const bool edited = dragging && editedBands.contains(activeBandVisual.band);
             overlays.active =
-                BandPaint{&hoverBandLayer, bandColor(hoverBandLayer.band),
+                BandPaint{&activeBandVisual, bandColor(activeBandVisual.band),
                           bandVisualStyle(edited, activeCurveEmphasis, shown->bypass ? kBypassedBand : 1.0)};
         }
     }
@@ -499,12 +499,12 @@ const StrokeLayer* EQGraphWidget::filteredStrokeLayer() const
     return !strokeLayers.empty() && strokeLayers.back().fadeEdges ? &strokeLayers.back() : nullptr;
 }
 
-bool EQGraphWidget::bandVisualHolds(const BandLayer& layer, int band) const
+bool EQGraphWidget::bandVisualHolds(const BandVisualCache& layer, int band) const
 {
     const Band* shown = bandAt(band);
     return shown != nullptr && layer.valid && layer.band == band && layer.values == *shown &&
-           layer.channelMode == channelMode && sameRatio(layer.devicePixelRatio, devicePixelRatioF()) &&
-           layer.gainRangeDb == gainRangeDb && layer.plot == plotRect();
+           layer.channelMode == channelMode && sameRatio(layer.dpr, devicePixelRatioF()) &&
+           layer.gainRangeDb == gainRangeDb && layer.plotRect == plotRect();
 }
 
 void EQGraphWidget::rebuildCurveLayers()
@@ -515,7 +515,7 @@ void EQGraphWidget::rebuildCurveLayers()
         curveBaseDirty = true;
     }
     std::vector<StrokeLayer> strokes;
-    std::vector<BandLayer> bands;
+    std::vector<BandVisualCache> bands;
     preampCurves.clear();
     if (targetVisible) {
         strokes.push_back({makeTargetResponsePath(), roundPen(QColor(105, 255, 178, 82), 1.45, Qt::DashLine), false});
@@ -534,7 +534,7 @@ void EQGraphWidget::rebuildCurveLayers()
                 continue;
             }
             const auto held = std::find_if(bandVisuals.begin(), bandVisuals.end(),
-                                           [&](const BandLayer& layer) { return bandVisualHolds(layer, band); });
+                                           [&](const BandVisualCache& layer) { return bandVisualHolds(layer, band); });
             if (held != bandVisuals.end()) {
                 bandsKept = bandsKept && bands.size() == std::size_t(held - bandVisuals.begin());
                 bands.push_back(std::move(*held));
@@ -546,7 +546,7 @@ void EQGraphWidget::rebuildCurveLayers()
             if (!visual.valid) {
                 continue;
             }
-            BandLayer layer;
+            BandVisualCache layer;
             storeBandVisual(layer, band, std::move(visual));
             layer.valid = true;
             bands.push_back(std::move(layer));
@@ -634,14 +634,14 @@ void EQGraphWidget::drawBandVisual(QPainter& painter, const QRectF& plot, const 
 
 bool EQGraphWidget::prepareSelectedInfluence()
 {
-    ensureBandLayer(selectedBandLayer, selectedBand);
-    return selectedBandLayer.valid && bandAt(selectedBandLayer.band) != nullptr;
+    refreshBandVisual(selectedBandVisual, selectedBand);
+    return selectedBandVisual.valid && bandAt(selectedBandVisual.band) != nullptr;
 }
 
 void EQGraphWidget::paintSelectedInfluence(QPainter& painter) const
 {
-    const Band* shown = bandAt(selectedBandLayer.band);
-    const QColor colour = bandColor(selectedBandLayer.band);
+    const Band* shown = bandAt(selectedBandVisual.band);
+    const QColor colour = bandColor(selectedBandVisual.band);
     const QColor light = colour.lighter(136);
     const double bf = shown->bypass ? kBypassedSelection : 1.0;
     const QPointF node = bandNodePosition(*shown);
@@ -655,9 +655,9 @@ void EQGraphWidget::paintSelectedInfluence(QPainter& painter) const
     fill.setColorAt(1, colorWithAlpha(colour, 0));
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
-    painter.drawPath(selectedBandLayer.fill);
-    strokePathSliced(&painter, selectedBandLayer.curve, roundPen(colorWithAlpha(light, int(20 * bf)), 3.1));
-    strokePathSliced(&painter, selectedBandLayer.curve, roundPen(colorWithAlpha(light, int(72 * bf)), 1.52));
+    painter.drawPath(selectedBandVisual.fill);
+    strokePathSliced(&painter, selectedBandVisual.curve, roundPen(colorWithAlpha(light, int(20 * bf)), 3.1));
+    strokePathSliced(&painter, selectedBandVisual.curve, roundPen(colorWithAlpha(light, int(72 * bf)), 1.52));
     paintHalo(painter, node, 16, 0.34, colorWithAlpha(light, int(20 * bf)), colorWithAlpha(colour, int(7 * bf)));
     painter.restore();
 }
@@ -680,9 +680,9 @@ void EQGraphWidget::paintNodeGlows(QPainter& painter)
     painter.save();
     painter.setClipRect(QRectF(46, 20, plot.width() + 16, plot.height() + 16), Qt::IntersectClip);
     if (eachFilterVisible) {
-        ensureBandLayer(selectedBandLayer, selectedBand);
-        if (const Band* shown = selectedBandLayer.valid ? bandAt(selectedBandLayer.band) : nullptr) {
-            const QColor colour = bandColor(selectedBandLayer.band);
+        refreshBandVisual(selectedBandVisual, selectedBand);
+        if (const Band* shown = selectedBandVisual.valid ? bandAt(selectedBandVisual.band) : nullptr) {
+            const QColor colour = bandColor(selectedBandVisual.band);
             const double bf = shown->bypass ? kBypassedSelection : 1.0;
             paintHalo(painter, bandNodePosition(*shown), 16, 0.34, colorWithAlpha(colour.lighter(136), int(20 * bf)),
                       colorWithAlpha(colour, int(7 * bf)));
@@ -705,7 +705,7 @@ void EQGraphWidget::paintNodeGlows(QPainter& painter)
 void EQGraphWidget::refreshActiveBandVisual()
 {
     if (!dragging || activeCurveBand < 0) {
-        ensureBandLayer(hoverBandLayer, activeCurveBand);
+        refreshBandVisual(activeBandVisual, activeCurveBand);
     } else if (!dragVisualsCurrent()) {
         rebuildDragVisuals();
     }

@@ -22,7 +22,7 @@ void EQGraphWidget::invalidateBandVisuals()
     curveCacheDirty = true;
     curveCacheFullDirty = true;
     ++visualGeneration;
-    invalidateBandLayers();
+    invalidateBandVisualCaches();
 }
 
 void EQGraphWidget::setLanguage(const QString& language)
@@ -251,7 +251,7 @@ void EQGraphWidget::setSelectedBand(int index)
     selectedBand = selected;
     cardVisible = selected >= 0;
     if (selected != old) {
-        invalidateBandLayers();
+        invalidateBandVisualCaches();
         requestRepaint(before + selectedInfluenceRegion() + bandNodeRect(selected));
     }
 }

@@ -19,6 +19,10 @@ private slots:
     void parseVidPid_data();
     void parseVidPid();
     void filterList();
+    void deviceIdText_data();
+    void deviceIdText();
+    void filterOfIdText_data();
+    void filterOfIdText();
     void entryGroupsFollowTheVersion_data();
     void entryGroupsFollowTheVersion();
     void refusedLibrariesLeaveAnEmptyTable();
@@ -71,6 +75,54 @@ void TestDfuLibrary::filterList()
     QCOMPARE(FormatDfuFilterList({}), std::string());
     QCOMPARE(QString::fromStdString(Trim(" \t ab c \n")), QStringLiteral("ab c"));
     QCOMPARE(WideToNarrow(U"Z\u0151Q"), std::string("Z\x51Q"));
+}
+
+void TestDfuLibrary::deviceIdText_data()
+{
+    QTest::addColumn<uint>("vid");
+    QTest::addColumn<uint>("pid");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("ZQ40") << 0x152Au << 0x875Eu << QByteArray("0x152A:0x875E");
+    QTest::newRow("upper-case digits") << 0xabcdu << 0xef01u << QByteArray("0xABCD:0xEF01");
+    QTest::newRow("padded to four digits") << 0x1u << 0x20u << QByteArray("0x0001:0x0020");
+    QTest::newRow("wider values kept whole") << 0x12345u << 0xFFFFFFFFu << QByteArray("0x12345:0xFFFFFFFF");
+}
+
+void TestDfuLibrary::deviceIdText()
+{
+    QFETCH(uint, vid);
+    QFETCH(uint, pid);
+    QFETCH(QByteArray, text);
+    const QByteArray id = USBAudioAPI::formatDeviceID(vid, pid);
+    QCOMPARE(id, text);
+    // The text is read back as the same pair.
+    VidPid pair{0, 0};
+    QVERIFY(ParseVidPid(id.toStdString(), pair));
+    QCOMPARE(pair.first, vid);
+    QCOMPARE(pair.second, pid);
+}
+
+void TestDfuLibrary::filterOfIdText_data()
+{
+    QTest::addColumn<QByteArray>("idText");
+    QTest::addColumn<QByteArray>("filter");
+    QTest::newRow("one unit") << QByteArray("0x152A:0x875E") << QByteArray("VID=0x152A,PID=0x875E\n");
+    QTest::newRow("decimal") << QByteArray("5418:34654") << QByteArray("VID=0x152A,PID=0x875E\n");
+    QTest::newRow("two units, in order") << QByteArray("0x152A:0x875E,0x152A:0x875C")
+                                         << QByteArray("VID=0x152A,PID=0x875E\nVID=0x152A,PID=0x875C\n");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("no colon") << QByteArray("0x152A") << QByteArray();
+    // A list that fails part-way gives no filter at all, not the items before the fault.
+    QTest::newRow("second item bad") << QByteArray("0x152A:0x875E,bad") << QByteArray();
+    QTest::newRow("trailing comma") << QByteArray("0x152A:0x875E,") << QByteArray();
+    QTest::newRow("blank not trimmed") << QByteArray("0x152A:0x875E, 0x152A:0x875C") << QByteArray();
+}
+
+void TestDfuLibrary::filterOfIdText()
+{
+    QFETCH(QByteArray, idText);
+    QFETCH(QByteArray, filter);
+    QCOMPARE(USBAudioAPI::getDfuFilter(idText), filter);
 }
 
 void TestDfuLibrary::entryGroupsFollowTheVersion_data()

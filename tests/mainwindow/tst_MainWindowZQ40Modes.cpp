@@ -56,6 +56,17 @@ QPushButton* effectButton(InputMicStrip& strip, const char* name)
                                                                              QLatin1String(name));
 }
 
+// The main output's EQ button, and whether its style sheet shows the picture.
+QPushButton* outputEqButton(ZQ40_PrivateWidget3& panel)
+{
+    return panel.findChild<QPushButton*>(QStringLiteral("PushButtonEQ"));
+}
+
+bool outputEqShows(ZQ40_PrivateWidget3& panel, const char* picture)
+{
+    return outputEqButton(panel)->styleSheet().contains(QStringLiteral("/%1.png").arg(QLatin1String(picture)));
+}
+
 bool effectButtonsEnabled(InputMicStrip& strip)
 {
     for (const char* name : {"NC", "EQ", "COMP", "EXP", "DUCKING"}) {
@@ -380,6 +391,10 @@ private slots:
         QVERIFY(effectButtonsEnabled(*window.mInputIN1));
         QVERIFY(
             !window.mEffect->findChild<QWidget*>(QStringLiteral("widgetOverlay"))->isVisibleTo(window.mEffect.get()));
+        ZQ40_PrivateWidget3& output = *window.mOutputHP;
+        const QString config = QString::number(output.currentConfig());
+        QVERIFY(outputEqButton(output)->isEnabled());
+        QVERIFY(outputEqShows(output, "BtnEqOff"));
 
         window.mEqIN1->show();
         window.mDucking->show();
@@ -390,10 +405,16 @@ private slots:
             window.mEffect->findChild<QWidget*>(QStringLiteral("widgetOverlay"))->isVisibleTo(window.mEffect.get()));
         QVERIFY(!window.mEqIN1->isVisible());
         QVERIFY(!window.mDucking->isVisible());
+        QVERIFY(!outputEqButton(output)->isEnabled());
+        QVERIFY(outputEqShows(output, "BtnEqDisenable"));
+        // The unit switches the configuration's EQ on meanwhile: stored, not shown.
+        output.setEqSwitch(config, true, false);
+        QVERIFY(outputEqShows(output, "BtnEqDisenable"));
 
         // A buffer size change leaves the effects as they are.
         emit USBAudioManager::instance().attributeChanged(QStringLiteral("BufferSize"), QStringLiteral("512"));
         QVERIFY(!effectButtonsEnabled(*window.mInputIN1));
+        QVERIFY(!outputEqButton(output)->isEnabled());
 
         rateChanged(48000);
         QVERIFY(effectButtonsEnabled(*window.mInputIN1));
@@ -401,6 +422,9 @@ private slots:
             !window.mEffect->findChild<QWidget*>(QStringLiteral("widgetOverlay"))->isVisibleTo(window.mEffect.get()));
         QVERIFY(!window.mEqIN1->isVisible());
         QVERIFY(!window.mDucking->isVisible());
+        // The EQ button comes back with its configuration's look.
+        QVERIFY(outputEqButton(output)->isEnabled());
+        QVERIFY(outputEqShows(output, "BtnEqOn"));
     }
 
     void tourCallOnAReleasedWindowTouchesNothing()

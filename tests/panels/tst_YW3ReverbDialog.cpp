@@ -131,9 +131,19 @@ private slots:
 
     void theLanguageAndTheSize()
     {
+        // No language stored: the captions keep their form texts, which for
+        // the decay differ from the Chinese ones.
+        QSettings().remove(QStringLiteral("Language"));
         Dialog dialog;
+        const QList<std::pair<const char*, const char*>> formTexts{
+            {"labelTitle", "混响"}, {"LabelMixL", "干声"},      {"LabelMixR", "混响"},
+            {"LabelWidth", "宽度"}, {"LabelSpace", "空间大小"}, {"LabelDecayRate", "衰减率"}};
+        for (const auto& [name, text] : formTexts) {
+            QCOMPARE(dialog.findChild<QLabel*>(name)->text(), QString::fromUtf8(text));
+        }
+        dialog.appSettingsChanged(QString(), "Language", "Klingon");
+        QCOMPARE(dialog.findChild<QLabel*>("LabelDecayRate")->text(), QString("衰减率"));
         QLabel* title = dialog.findChild<QLabel*>("labelTitle");
-        QCOMPARE(title->text(), QString("混响"));
         dialog.appSettingsChanged(QString(), "Language", "English");
         QCOMPARE(title->text(), QString("Reverb"));
         QCOMPARE(dialog.findChild<QLabel*>("LabelSpace")->text(), QString("Room Size"));

@@ -83,14 +83,14 @@ struct EQGraphWidgetProbe
     static int activeCurveBand(const EQGraphWidget& w) { return w.activeCurveBand; }
     static quint64 targetGeneration(const EQGraphWidget& w) { return w.targetGeneration; }
     static quint64 bandVisualBuilds(const EQGraphWidget& w) { return w.bandVisualBuilds; }
-    static const BandLayer& selectedLayer(const EQGraphWidget& w) { return w.selectedBandLayer; }
-    // Refreshes the selected band's layer for band and gives it.
-    static const BandLayer& refreshSelectedLayer(EQGraphWidget& w, int band)
+    static const BandVisualCache& selectedVisual(const EQGraphWidget& w) { return w.selectedBandVisual; }
+    // Refreshes the selected band's visual cache for band and gives it.
+    static const BandVisualCache& refreshSelectedVisual(EQGraphWidget& w, int band)
     {
-        w.ensureBandLayer(w.selectedBandLayer, band);
-        return w.selectedBandLayer;
+        w.refreshBandVisual(w.selectedBandVisual, band);
+        return w.selectedBandVisual;
     }
-    static void setLayerRatio(EQGraphWidget& w, double ratio) { w.selectedBandLayer.devicePixelRatio = ratio; }
+    static void setVisualRatio(EQGraphWidget& w, double ratio) { w.selectedBandVisual.dpr = ratio; }
     static void beginLiveEdit(EQGraphWidget& w, const QList<int>& bands)
     {
         w.dragging = true;
@@ -102,7 +102,7 @@ struct EQGraphWidgetProbe
     static quint64 curveLayerRebuilds(const EQGraphWidget& w) { return w.curveLayerRebuilds; }
     static void setStaticLayerRatio(EQGraphWidget& w, double ratio) { w.backgroundDpr = ratio; }
     static const std::vector<StrokeLayer>& strokeLayers(const EQGraphWidget& w) { return w.strokeLayers; }
-    static const std::vector<BandLayer>& bandVisuals(const EQGraphWidget& w) { return w.bandVisuals; }
+    static const std::vector<BandVisualCache>& bandVisuals(const EQGraphWidget& w) { return w.bandVisuals; }
     static const std::vector<CurveVisual>& preampCurves(const EQGraphWidget& w) { return w.preampCurves; }
     // The software frame's picture of the curve layers, brought up to date.
     static QImage curveLayerPicture(EQGraphWidget& w)

@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(merged & strips, strips);
     }
 
-    // The regions of a band layer cover its curve and area, and the selected
+    // The regions of a band's visual cache cover its curve and area, and the selected
     // band's influence follows a mode change.
     void bandRegions()
     {

@@ -271,7 +271,7 @@ private slots:
         graph.invalidateBandVisuals();
         frame(graph);
         QList<int> bands;
-        for (const BandLayer& layer : EQGraphWidgetProbe::bandVisuals(graph)) {
+        for (const BandVisualCache& layer : EQGraphWidgetProbe::bandVisuals(graph)) {
             bands << layer.band;
         }
         QCOMPARE(bands, QList<int>({0, 2}));

@@ -330,15 +330,15 @@ private slots:
         graph.resize(800, 500);
         graph.setSoftwareEqData(sameInBoth({makeBand(Calc::Peak, 1000, 6, 1), makeBand(Calc::Peak, 200, -4, 1)}));
         const auto builds = [&] { return EQGraphWidgetProbe::bandVisualBuilds(graph); };
-        const BandLayer& layer = EQGraphWidgetProbe::refreshSelectedLayer(graph, 0);
+        const BandVisualCache& layer = EQGraphWidgetProbe::refreshSelectedVisual(graph, 0);
         QVERIFY(layer.valid);
         QVERIFY(!layer.flatCurve.isEmpty());
         QVERIFY((layer.nodeRegion - layer.completeRegion).isEmpty() && !layer.nodeRegion.isEmpty());
         QVERIFY((layer.glowRegion - layer.influenceRegion).isEmpty());
         quint64 count = builds();
-        EQGraphWidgetProbe::refreshSelectedLayer(graph, 0);
+        EQGraphWidgetProbe::refreshSelectedVisual(graph, 0);
         QCOMPARE(builds(), count);
-        // The active band's layer of the same band and state is the selected
+        // The active band's visual of the same band and state is the selected
         // band's, taken without building it again.
         EQGraphWidgetProbe::setActiveBand(graph, 0, 1.0, 0);
         QCOMPARE(graph.activeBandCurveRegion(), layer.totalRegion);
@@ -348,18 +348,18 @@ private slots:
             [&] { graph.setGainRange(30); },
             [&] { graph.setChannelMode(Calc::Left, false); },
             [&] { graph.resize(900, 500); },
-            [&] { EQGraphWidgetProbe::setLayerRatio(graph, 2.0); },
+            [&] { EQGraphWidgetProbe::setVisualRatio(graph, 2.0); },
             [&] { graph.setBand(0, makeBand(Calc::Peak, 1200, 6, 1)); },
         };
         for (const auto& change : changes) {
-            EQGraphWidgetProbe::refreshSelectedLayer(graph, 0);
+            EQGraphWidgetProbe::refreshSelectedVisual(graph, 0);
             count = builds();
             change();
-            EQGraphWidgetProbe::refreshSelectedLayer(graph, 0);
+            EQGraphWidgetProbe::refreshSelectedVisual(graph, 0);
             QCOMPARE(builds(), count + 1);
         }
-        QVERIFY(!EQGraphWidgetProbe::refreshSelectedLayer(graph, 5).valid);
-        QCOMPARE(EQGraphWidgetProbe::selectedLayer(graph).band, -1);
+        QVERIFY(!EQGraphWidgetProbe::refreshSelectedVisual(graph, 5).valid);
+        QCOMPARE(EQGraphWidgetProbe::selectedVisual(graph).band, -1);
     }
 
     // A highlight repaints the band's whole fill, however steep its flanks,
@@ -371,7 +371,7 @@ private slots:
         graph.setSoftwareEqData(
             sameInBoth({makeBand(Calc::Peak, 1000, 11, 6), makeBand(Calc::HighShelf, 6000, -9, 1)}));
         for (int band : {0, 1}) {
-            const BandLayer layer = EQGraphWidgetProbe::refreshSelectedLayer(graph, band);
+            const BandVisualCache layer = EQGraphWidgetProbe::refreshSelectedVisual(graph, band);
             QVERIFY(layer.valid && !layer.fill.isEmpty());
             QImage painted(graph.size(), QImage::Format_ARGB32_Premultiplied);
             painted.fill(Qt::transparent);
@@ -392,7 +392,7 @@ private slots:
         }
         // Far beside the narrow peak, high above the 0 dB line, is nothing of
         // it.
-        const BandLayer peak = EQGraphWidgetProbe::refreshSelectedLayer(graph, 0);
+        const BandVisualCache peak = EQGraphWidgetProbe::refreshSelectedVisual(graph, 0);
         const QPointF beside(graph.xForFrequency(10000), graph.yForGain(10.5));
         QVERIFY(!peak.fill.contains(beside));
         QVERIFY(!peak.influenceRegion.contains(beside.toPoint()));
