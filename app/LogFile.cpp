@@ -1,9 +1,13 @@
 #include "app/LogFile.h"
 
+#include "platform/files/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace {
 
@@ -69,9 +73,15 @@ void LogFile::open(const QDateTime& now)
         if (folder.isEmpty() || !QDir().mkpath(folder)) {
             continue;
         }
+        // Never through a link, never waiting on a FIFO in the file's place.
         mFile.setFileName(QDir(folder).filePath(name));
-        if (mFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        const int descriptor = SafeFile::openForAppend(mFile.fileName());
+        if (descriptor >= 0 &&
+            mFile.open(descriptor, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
             return;
+        }
+        if (descriptor >= 0) {
+            ::close(descriptor);
         }
     }
     mFile.setFileName(QString());
