@@ -5,6 +5,7 @@
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSettings.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,13 @@ WorkspaceSubject& WorkspaceSubject::instance()
     return subject;
 }
 
-WorkspaceSubject::WorkspaceSubject() = default;
+WorkspaceSubject::WorkspaceSubject()
+{
+    // The open workspace is saved and let go while the application ends, not
+    // after it: the settings class needs its own statics for the last save,
+    // and they are gone by the time this object is destroyed.
+    qAddPostRoutine([] { instance().releaseWorking(); });
+}
 
 WorkspaceSubject::~WorkspaceSubject()
 {

@@ -16,18 +16,13 @@ void log(const char* method, const QString& text)
     qWarning().noquote() << QStringLiteral("SoftwareEqStore::%1 // %2").arg(QLatin1String(method), text);
 }
 
-// The state file as the page reads it: a file that is refused reads as
-// empty, with a log line.
-class StateFile : public SettingsFile
+// A state file that is refused reads as empty, with a log line.
+void noteRefusal(const SettingsFile& file, const char* method)
 {
-public:
-    StateFile(const QString& path, const char* method) : SettingsFile(path)
-    {
-        if (isRefused()) {
-            log(method, QStringLiteral("%1 refused, %2").arg(path, refusal().text));
-        }
+    if (file.isRefused()) {
+        log(method, QStringLiteral("%1 refused, %2").arg(file.path(), file.refusal().text));
     }
-};
+}
 
 // Writes the state file and says what happened when that was not simply a
 // write of what it held plus the change.
@@ -69,7 +64,8 @@ QString SoftwareEqStore::defaultPresetPath() const
 
 SoftwareEqStore::Selection SoftwareEqStore::selection() const
 {
-    StateFile file(iniPath(), "selection");
+    SettingsFile file(iniPath());
+    noteRefusal(file, "selection");
     file.beginGroup(QStringLiteral("Selection"));
     Selection selection;
     selection.software = file.value(QStringLiteral("softwareEq"), false).toBool();
@@ -80,7 +76,7 @@ SoftwareEqStore::Selection SoftwareEqStore::selection() const
 
 bool SoftwareEqStore::saveSelection(bool software, const QString& path, const QString& text) const
 {
-    StateFile file(iniPath(), "saveSelection");
+    SettingsFile file(iniPath());
     file.beginGroup(QStringLiteral("Selection"));
     file.setValue(QStringLiteral("softwareEq"), software);
     if (software) {
@@ -100,7 +96,8 @@ SoftwareEqStore::CurveRecord SoftwareEqStore::curve(int category) const
         return {};
     }
     const QString prefix = QString::fromLatin1(kCurvePrefix[category]);
-    StateFile file(iniPath(), "curve");
+    SettingsFile file(iniPath());
+    noteRefusal(file, "curve");
     file.beginGroup(QStringLiteral("Curves"));
     CurveRecord record;
     record.imported = file.value(prefix + QStringLiteral("Imported"), false).toBool();
@@ -115,7 +112,7 @@ bool SoftwareEqStore::saveCurve(int category, bool imported, const QString& path
         return false;
     }
     const QString prefix = QString::fromLatin1(kCurvePrefix[category]);
-    StateFile file(iniPath(), "saveCurve");
+    SettingsFile file(iniPath());
     file.beginGroup(QStringLiteral("Curves"));
     file.setValue(prefix + QStringLiteral("Imported"), imported);
     if (imported && !path.isEmpty()) {

@@ -6,7 +6,9 @@
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/messageboxes/MessageBoxWidget9.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -96,8 +98,29 @@ void WorkspaceNotice::showSaveFailed(const QString& path, SafeFile::Fault fault)
     }
 }
 
+bool WorkspaceNotice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mWindow && event->type() == QEvent::Show && !mWaiting.isEmpty()) {
+        // Once the window is up, so that the notice stands over it.
+        QTimer::singleShot(0, this, [this] {
+            const QList<std::pair<QString, QString>> waiting = std::exchange(mWaiting, {});
+            for (const auto& [title, text] : waiting) {
+                show(title, text);
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void WorkspaceNotice::show(const QString& title, const QString& text)
 {
+    if (mWindow && !mWindow->isVisible()) {
+        if (!mWaiting.contains({title, text})) {
+            mWaiting.append({title, text});
+        }
+        mWindow->installEventFilter(this);
+        return;
+    }
     mShown.erase(std::remove_if(mShown.begin(), mShown.end(), [](const auto& shown) { return shown.second.isNull(); }),
                  mShown.end());
     for (const auto& [shownText, dialog] : std::as_const(mShown)) {

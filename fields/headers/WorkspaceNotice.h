@@ -16,7 +16,9 @@ class QWidget;
 // that cannot be saved for now (and why). Each notice is a MessageBoxWidget9
 // in a header dialog over the window, shown without waiting for the answer,
 // in the stored language; a notice that is already on screen is not shown
-// twice. It follows the workspace subject's fileRefused and saveFailed.
+// twice, and one that comes while the window is hidden (a console still
+// being set up) waits until it shows. It follows the workspace subject's
+// fileRefused and saveFailed.
 class WorkspaceNotice : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     // Why, in a few words: "the file holds binary data" ("文件包含二进制数据").
     static QString faultText(SafeFile::Fault fault, bool chinese);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void show(const QString& title, const QString& text);
 
@@ -41,4 +46,6 @@ private:
     QFont mFont;
     // The notices on screen, by text.
     QList<std::pair<QString, QPointer<QWidget>>> mShown;
+    // Title and text of the notices that wait for the window.
+    QList<std::pair<QString, QString>> mWaiting;
 };

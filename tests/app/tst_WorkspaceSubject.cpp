@@ -4,6 +4,7 @@
 
 #include "support/FifoWatch.h"
 #include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 #include "tst_WorkspaceSupport.h"
 
 #include <QFileInfo>
@@ -497,6 +498,7 @@ private slots:
         QTest::newRow("one byte over 1 MiB") << "over" << SafeFile::Fault::TooLarge;
         QTest::newRow("fifo") << "fifo" << SafeFile::Fault::NotRegular;
         QTest::newRow("folder") << "folder" << SafeFile::Fault::NotRegular;
+        QTest::newRow("unreadable") << "unreadable" << SafeFile::Fault::Unreadable;
     }
 
     void refusedWorkspacesAreKept()
@@ -515,20 +517,41 @@ private slots:
             QCOMPARE(bytes.size(), WorkspaceFile::kMaxFileSize + 1);
         } else if (kind == "fifo") {
             fifo = std::make_unique<FifoWatch>(path);
+        } else if (kind == "unreadable") {
+            bytes = "[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n[Input_IN1]\nGain=7\n";
         } else {
             QVERIFY(QDir().mkpath(path));
         }
         if (!bytes.isEmpty()) {
             writeBytes(path, bytes);
         }
+        std::unique_ptr<OrdinaryUser> user;
+        if (kind == "unreadable") {
+            QVERIFY(QFile::setPermissions(path, {}));
+            // The ordinary user passes through the test's private folders
+            // (the private root is closed to others) up to the file.
+            const QString root = QFileInfo(QDir::tempPath()).absolutePath();
+            if (!QFileInfo(root).fileName().startsWith(QStringLiteral("zq-test."))) {
+                QSKIP("needs the private folders of tests/isolated.sh");
+            }
+            for (QString folder = subject().folder(); folder.startsWith(root); folder = QFileInfo(folder).path()) {
+                QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther));
+            }
+            user = std::make_unique<OrdinaryUser>();
+        }
         QSignalSpy refused(&subject(), &WorkspaceSubject::fileRefused);
         WarningRecorder warnings;
         subject().modifyWorkspace("Live", 0);
         QCOMPARE(refused.size(), 1);
         QCOMPARE(refused.at(0).at(1).value<SafeFile::Fault>(), fault);
+        QVERIFY2(warnings.contains(QStringLiteral("file refused, ")), qPrintable(warnings.joined()));
         QCOMPARE(subject().currentFile(), fileOf("Other"));
         QVERIFY(subject().isFileOpen());
         QCOMPARE(subject().workspaceList(), QStringList{"Other"});
+        user.reset();
+        if (kind == "unreadable") {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        }
         if (fifo) {
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
         } else if (!bytes.isEmpty()) {

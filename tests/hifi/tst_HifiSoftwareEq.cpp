@@ -3,6 +3,7 @@
 // edits into the loaded preset, and the saved curves.
 #include "HifiPageFixture.h"
 
+#include "app/tst_WorkspaceSupport.h"
 #include "hifi/SoftwareEqStore.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 #include "support/FifoWatch.h"
@@ -296,15 +297,22 @@ private slots:
     void stateFileInItsPlaceIsLeftAsItIs_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("fifo") << "fifo";
-        QTest::newRow("one byte over 1 MiB") << "over";
-        QTest::newRow("link to a file outside") << "link";
-        QTest::newRow("link to a fifo outside") << "link to fifo";
+        // What the log says of it.
+        QTest::addColumn<QString>("why");
+        QTest::newRow("fifo") << "fifo"
+                              << "software_eq.ini refused, not a regular file";
+        QTest::newRow("one byte over 1 MiB") << "over"
+                                             << "software_eq.ini refused, file is larger than 1048576 bytes";
+        QTest::newRow("link to a file outside") << "link"
+                                                << "software_eq.ini: the file is a symbolic link";
+        QTest::newRow("link to a fifo outside") << "link to fifo"
+                                                << "software_eq.ini refused, not a regular file";
     }
 
     void stateFileInItsPlaceIsLeftAsItIs()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, why);
         const QString ini = HIFI_Widget::softwareEqIniPath();
         QDir().mkpath(HIFI_Widget::hifiFolder());
         QTemporaryDir outside;
@@ -325,6 +333,7 @@ private slots:
             QVERIFY(QFile::link(victim, ini));
         }
         const QFileInfo before(ini);
+        WorkspaceTest::WarningRecorder warnings;
         {
             // The page says when it cannot write its state file.
             AnsweredBoxes boxes;
@@ -338,6 +347,7 @@ private slots:
                 QCOMPARE(f.page->graph()->gainRange(), 12.0);
             }
         }
+        QVERIFY2(warnings.contains(why), qPrintable(warnings.joined()));
         if (fifo) {
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
         }

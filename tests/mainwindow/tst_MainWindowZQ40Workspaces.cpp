@@ -116,6 +116,10 @@ private slots:
         MainWindow_ZQ40& window = *console.window;
         window.switchMode(2);
         QCoreApplication::processEvents();
+        // The notice waits for the console to show.
+        QVERIFY(notices(window).isEmpty());
+        window.show();
+        QCoreApplication::processEvents();
 
         const QList<QPair<QString, QString>> shown = notices(window);
         QCOMPARE(shown.size(), 1);
@@ -153,6 +157,7 @@ private slots:
         LinkedConsole console;
         QVERIFY(console.isOpen());
         MainWindow_ZQ40& window = *console.window;
+        window.show();
         window.switchMode(2);
         WorkspaceSubject& subject = WorkspaceSubject::instance();
         QVERIFY(subject.isFileOpen());

@@ -14,11 +14,11 @@ MessageBoxWidget9::MessageBoxWidget9(QWidget* parent) : MessageBoxContent(parent
     mLabel2->setWordWrap(true);
     mPushButton1 = child<QPushButton>("PushButton1", kGreenButton);
     outerGrid("gridLayout", {{nullptr, 30},
-                             {mLabel1, 20},
+                             {row("gridLayout_2", {6, 88, 6}, {nullptr, mLabel1, nullptr}), 20},
                              {nullptr, 8},
-                             {mLabel2, 80},
+                             {row("gridLayout_3", {6, 88, 6}, {nullptr, mLabel2, nullptr}), 80},
                              {nullptr, 12},
-                             {row("gridLayout_2", {100, 80, 100}, {nullptr, mPushButton1, nullptr}), 30},
+                             {row("gridLayout_4", {100, 80, 100}, {nullptr, mPushButton1, nullptr}), 30},
                              {nullptr, 40}});
     finishForm();
     setLanguage("English");
