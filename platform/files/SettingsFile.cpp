@@ -1,10 +1,12 @@
 #include "platform/files/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryFile>
 
 namespace {
@@ -14,7 +16,36 @@ QByteArray digestOf(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
+// Every settings file alive. Never destroyed: a settings file held by an
+// object that lives until the program's end leaves the set after it.
+QSet<SettingsFile*>& liveFiles()
+{
+    static auto* files = new QSet<SettingsFile*>;
+    return *files;
+}
+
+// Set once the application has ended and the files were saved.
+bool gApplicationEnded = false;
+
 } // namespace
+
+void SettingsFile::saveWhileTheApplicationEnds()
+{
+    for (SettingsFile* file : std::as_const(liveFiles())) {
+        if (file->mAutoSave) {
+            file->saveOrLog("SettingsFile::saveWhileTheApplicationEnds");
+        }
+    }
+    gApplicationEnded = true;
+}
+
+void SettingsFile::saveOrLog(const char* where)
+{
+    SafeFile::Error error;
+    if (!write(&error)) {
+        qWarning().noquote() << QStringLiteral("%1 // cannot save %2: %3").arg(QLatin1String(where), mPath, error.text);
+    }
+}
 
 struct SettingsFile::Opened
 {
@@ -61,16 +92,19 @@ SettingsFile::SettingsFile(const QString& path, Opened&& opened)
       mPath(path), mCap(opened.cap), mCopy(std::move(opened.copy)), mRefusal(opened.refusal),
       mCopyError(opened.copyError), mSavedDigest(opened.digest)
 {
+    // Files that live on after the application (those of objects that last
+    // until the program's end) are saved while it ends: the settings class
+    // cannot work once its own statics are gone.
+    static const bool registered = (qAddPostRoutine(&SettingsFile::saveWhileTheApplicationEnds), true);
+    Q_UNUSED(registered);
+    liveFiles().insert(this);
 }
 
 SettingsFile::~SettingsFile()
 {
-    if (mAutoSave) {
-        SafeFile::Error error;
-        if (!write(&error)) {
-            qWarning().noquote()
-                << QStringLiteral("SettingsFile::~SettingsFile // cannot save %1: %2").arg(mPath, error.text);
-        }
+    liveFiles().remove(this);
+    if (mAutoSave && !gApplicationEnded) {
+        saveOrLog("SettingsFile::~SettingsFile");
     }
     // Written now, while the copy is still there: the base would otherwise
     // write it back once it is gone.

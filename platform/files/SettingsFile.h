@@ -36,7 +36,8 @@ public:
 
     explicit SettingsFile(const QString& path, Start start = ReadFile, qint64 cap = SafeFile::kStateFileCap);
     // With automatic saving on, unsaved values are saved here (failures are
-    // logged); otherwise they are dropped.
+    // logged), or while the application ends for a file that outlives it;
+    // otherwise they are dropped.
     ~SettingsFile() override;
 
     const QString& path() const { return mPath; }
@@ -78,6 +79,10 @@ protected:
 
 private:
     struct Opened;
+    // Saves every file with automatic saving on while the application ends;
+    // afterwards no file is saved any more.
+    static void saveWhileTheApplicationEnds();
+    void saveOrLog(const char* where);
     SettingsFile(const QString& path, Opened&& opened);
     // save() without the signal; wrote tells whether the file was written.
     bool write(SafeFile::Error* error, bool* wrote = nullptr);
