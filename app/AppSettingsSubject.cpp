@@ -1,9 +1,14 @@
 #include "app/AppSettingsSubject.h"
 
 #include "app/AppSettingsObserver.h"
+#include "platform/files/SafeFile.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -80,8 +85,40 @@ void AppSettingsSubject::setMainWindow(QWidget* window)
     mMainWindow = window;
 }
 
+void AppSettingsSubject::guardStore()
+{
+#if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
+    // Here the store is INI files, which the settings class reads whole
+    // (waiting forever on a FIFO) and replaces through links. Its files are
+    // the program's own one, the software-location one and the
+    // organisation's shared fallback.
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kOrganizationName;
+    for (const QString& path : {folder + QLatin1Char('/') + kApplicationName + QStringLiteral(".conf"),
+                                folder + QLatin1Char('/') + kLocationApplication + QStringLiteral(".conf"),
+                                folder + QStringLiteral(".conf")}) {
+        SafeFile::Error error;
+        QByteArray bytes;
+        if (SafeFile::isWritable(path, &error) && (SafeFile::read(path, SafeFile::kStateFileCap, &bytes, &error) ||
+                                                   error.fault == SafeFile::Fault::Missing)) {
+            continue;
+        }
+        // The refused file stays as it is; this run keeps its settings in
+        // a private folder of its own, starting from the defaults.
+        static QTemporaryDir store(QDir::tempPath() + QStringLiteral("/zq-settings-XXXXXX"));
+        qWarning().noquote() << QStringLiteral("AppSettingsSubject::initSettings // settings file refused, %1: %2; "
+                                               "this run keeps its settings in %3")
+                                    .arg(error.text, path, store.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
+        return;
+    }
+#endif
+}
+
 bool AppSettingsSubject::initSettings()
 {
+    guardStore();
     {
         // Written only when it changed: a write costs a synced file replace.
         QSettings location(QSettings::NativeFormat, QSettings::UserScope, kOrganizationName, kLocationApplication);

@@ -37,6 +37,9 @@ public:
 
     // First-run procedure: program path into the software-location store,
     // one-time wipe when "ResetFlag" is not current, defaults for absent keys.
+    // A file of the store that is no regular file, a link or larger than
+    // 1 MiB is left as it is: that run keeps its settings in a private
+    // temporary folder instead (with a log line).
     bool initSettings();
 
     // Store the value, then broadcast it (signal, bracket, observers, bracket).
@@ -64,6 +67,8 @@ signals:
 
 private:
     AppSettingsSubject();
+
+    static void guardStore();
 
     void broadcast(const char* storeKey, const QString& modifyAttribute, const QString& observerAttribute,
                    const QString& bracketAttribute, const QString& value);

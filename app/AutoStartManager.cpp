@@ -1,12 +1,12 @@
 #include "app/AutoStartManager.h"
 
 #include "app/AppSettingsSubject.h"
+#include "platform/files/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #ifdef Q_OS_MACOS
@@ -59,12 +59,7 @@ void AutoStartManager::setAutoStartEnabled(bool enable, const QString& programPa
         if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
             return;
         }
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            return;
-        }
-        file.write(entryContent(programPath).toUtf8());
-        if (!file.commit()) {
+        if (!SafeFile::write(path, entryContent(programPath).toUtf8())) {
             return;
         }
 #ifdef Q_OS_MACOS

@@ -1,9 +1,13 @@
 #include "app/LogFile.h"
 
+#include "platform/files/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace {
 
@@ -69,18 +73,26 @@ void LogFile::open(const QDateTime& now)
         if (folder.isEmpty() || !QDir().mkpath(folder)) {
             continue;
         }
-        mFile.setFileName(QDir(folder).filePath(name));
-        if (mFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // Never through a link, never waiting on a FIFO in the file's place.
+        // A file opened on a descriptor has no name of its own: mPath keeps it.
+        const QString path = QDir(folder).filePath(name);
+        const int descriptor = SafeFile::openForAppend(path);
+        if (descriptor >= 0 &&
+            mFile.open(descriptor, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+            mPath = path;
             return;
         }
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
     }
-    mFile.setFileName(QString());
+    mPath.clear();
 }
 
 QString LogFile::filePath() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    return mFile.isOpen() ? mFile.fileName() : QString();
+    return mFile.isOpen() ? mPath : QString();
 }
 
 QStringList LogFile::defaultFolders()

@@ -53,6 +53,8 @@ private:
 
     QStringList mFolders;
     QFile mFile;
+    // The open file's path.
+    QString mPath;
     mutable std::mutex mMutex;
     bool mOpeningTried = false;
     bool mInstalled = false;

@@ -4,6 +4,7 @@
 #include "app/WorkspaceFile.h"
 #include "app/WorkspacePathList.h"
 #include "app/WorkspaceSubject.h"
+#include "platform/files/SettingsFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -48,10 +49,8 @@ void WorkspaceConfigSession::onValueChanged(QString observerName, QAnyStringView
 
 void WorkspaceConfigSession::closeConfig()
 {
-    if (mSettingsConfig) {
-        mSettingsConfig->sync();
-        mSettingsConfig.reset();
-    }
+    // Its unsaved values are saved as it goes.
+    mSettingsConfig.reset();
     mConfigPath.clear();
     mConfigName = WorkspaceFile::nameStamp();
 }
@@ -66,15 +65,13 @@ void WorkspaceConfigSession::reopenConfig()
         return;
     }
     const QFileInfo info(stored);
-    if (!info.isFile()) {
+    if (!info.exists()) {
         QSettings store;
         store.remove(key);
         store.sync();
         return;
     }
-    QString reason;
-    if (!WorkspaceFile::validate(stored, &reason)) {
-        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::reopenConfig", stored, reason);
+    if (!isTaken(stored, "WorkspaceConfigSession::reopenConfig")) {
         return;
     }
     openCanonical(info.canonicalFilePath());
@@ -89,9 +86,7 @@ void WorkspaceConfigSession::openConfig(const QString& path)
     }
     // A file that is missing or not a workspace file leaves the open
     // configuration as it is.
-    QString reason;
-    if (!WorkspaceFile::validate(path, &reason)) {
-        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::openConfig", path, reason);
+    if (!isTaken(path, "WorkspaceConfigSession::openConfig")) {
         return;
     }
     closeConfig();
@@ -111,7 +106,7 @@ void WorkspaceConfigSession::saveConfigAs(const QString& path)
     mConfigPath = info.canonicalFilePath();
     mConfigMirrored = !isWorkspaceFile(mConfigPath);
     writeExportCheckSum(mConfigPath);
-    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    holdConfig(mConfigPath);
     AppSettingsSubject::writeSetting(WorkspacePathList::settingKey(kConfigSuffix), mConfigPath);
     addConfigHistory(mConfigPath);
 }
@@ -122,22 +117,26 @@ bool WorkspaceConfigSession::restoreConfig(const QString& source)
         return false;
     }
     if (mSettingsConfig) {
-        mSettingsConfig->sync();
+        mSettingsConfig->save();
     }
     const QString canonicalSource = QFileInfo(source).canonicalFilePath();
     if (!canonicalSource.isEmpty() && canonicalSource == mConfigPath) {
         return true;
     }
-    QString reason;
-    if (!WorkspaceFile::validate(source, &reason)) {
-        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::restoreConfig", source, reason);
+    SafeFile::Error error;
+    if (!WorkspaceFile::validate(source, &error)) {
+        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::restoreConfig", source, error);
         return false;
     }
-    if (!WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
-        WorkspaceFile::warn("WorkspaceConfigSession::restoreConfig", QStringLiteral("%1: %2").arg(reason, source));
+    // The open configuration lets go first, so that none of its values
+    // comes back over the restored content.
+    mSettingsConfig.reset();
+    if (!WorkspaceFile::copy(source, mConfigPath, &error)) {
+        WorkspaceFile::warn("WorkspaceConfigSession::restoreConfig", QStringLiteral("%1: %2").arg(error.text, source));
+        holdConfig(mConfigPath);
         return false;
     }
-    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    holdConfig(mConfigPath);
     return true;
 }
 
@@ -146,10 +145,11 @@ bool WorkspaceConfigSession::importConfig(const QString& source, const QString& 
     if (source.isEmpty() || target.isEmpty()) {
         return false;
     }
-    QString reason;
+    SafeFile::Error error;
     QByteArray bytes;
-    if (!WorkspaceFile::validate(source, &reason) || !WorkspaceFile::readAll(source, &bytes, &reason)) {
-        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::importConfig", source, reason);
+    if (!WorkspaceFile::validate(source, &error) ||
+        !SafeFile::read(source, WorkspaceFile::kMaxFileSize, &bytes, &error)) {
+        WorkspaceSubject::instance().refuseFile("WorkspaceConfigSession::importConfig", source, error);
         return false;
     }
     const QString canonicalSource = QFileInfo(source).canonicalFilePath();
@@ -163,8 +163,9 @@ bool WorkspaceConfigSession::importConfig(const QString& source, const QString& 
         WorkspaceSubject& subject = WorkspaceSubject::instance();
         const QString previousFile = subject.currentFile();
         subject.closeFile();
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !WorkspaceFile::writeAtomic(target, bytes, &reason)) {
-            WorkspaceFile::warn("WorkspaceConfigSession::importConfig", QStringLiteral("%1: %2").arg(reason, target));
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !SafeFile::write(target, bytes, &error)) {
+            WorkspaceFile::warn("WorkspaceConfigSession::importConfig",
+                                QStringLiteral("%1: %2").arg(error.text, target));
             // The failed write changed nothing: the workspace goes back on.
             if (!previousFile.isEmpty()) {
                 subject.modifyFile(previousFile, subject.editMode());
@@ -177,15 +178,18 @@ bool WorkspaceConfigSession::importConfig(const QString& source, const QString& 
         return false;
     }
     mSettingsConfig->remove(WorkspaceFile::kCheckSumGroup);
-    mSettingsConfig->sync();
+    if (!mSettingsConfig->save(&error)) {
+        WorkspaceFile::warn("WorkspaceConfigSession::importConfig", QStringLiteral("%1: %2").arg(error.text, target));
+    }
     return true;
 }
 
 void WorkspaceConfigSession::writeExportCheckSum(const QString& path)
 {
-    QString reason;
-    if (!WorkspaceFile::writeCheckRecord(path, &reason)) {
-        WorkspaceFile::warn("WorkspaceConfigSession::writeExportCheckSum", QStringLiteral("%1: %2").arg(reason, path));
+    SafeFile::Error error;
+    if (!WorkspaceFile::writeCheckRecord(path, &error)) {
+        WorkspaceFile::warn("WorkspaceConfigSession::writeExportCheckSum",
+                            QStringLiteral("%1: %2").arg(error.text, path));
     }
 }
 
@@ -276,11 +280,29 @@ QString WorkspaceConfigSession::workspaceNameOf(const QString& path) const
 void WorkspaceConfigSession::openCanonical(const QString& canonicalPath)
 {
     mConfigPath = canonicalPath;
-    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    holdConfig(mConfigPath);
     mConfigName = workspaceNameOf(mConfigPath);
     mConfigMirrored = mConfigName.isEmpty();
     if (mConfigMirrored) {
         mConfigName = WorkspaceFile::nameStamp();
         WorkspaceSubject::instance().importWorkspace(mConfigPath, mConfigName);
     }
+}
+
+void WorkspaceConfigSession::holdConfig(const QString& path)
+{
+    mSettingsConfig = std::make_unique<SettingsFile>(path);
+    mSettingsConfig->setAutoSave(true);
+}
+
+bool WorkspaceConfigSession::isTaken(const QString& path, const char* where)
+{
+    // A link is never followed to a file it would then write: the path
+    // names the configuration, and the link may point anywhere.
+    SafeFile::Error error{SafeFile::Fault::Link, QStringLiteral("the file is a symbolic link")};
+    if (QFileInfo(path).isSymLink() || !WorkspaceFile::validate(path, &error)) {
+        WorkspaceSubject::instance().refuseFile(where, path, error);
+        return false;
+    }
+    return true;
 }

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class SettingsFile;
+
 // The configuration file open for the page on screen: an INI file of the
 // workspace format anywhere on disk, and the workspace of the page's folder
 // that stands for it. It remembers the open configuration, the templates and
@@ -71,8 +73,15 @@ private:
     // Steps shared by opening and reopening: open the canonical path, find or
     // make the workspace that stands for it, and record it in the history.
     void openCanonical(const QString& canonicalPath);
+    // Whether path can be the open configuration: a workspace file
+    // (WorkspaceFile::validate) that is no link. A refusal is logged under
+    // where and announced by the subject.
+    static bool isTaken(const QString& path, const char* where);
+    // The open configuration on path, saved when control returns to the
+    // event loop after a change, as the settings class saves its files.
+    void holdConfig(const QString& path);
 
-    std::unique_ptr<QSettings> mSettingsConfig;
+    std::unique_ptr<SettingsFile> mSettingsConfig;
     QString mConfigPath;
     QString mConfigName;
     // Whether the open configuration lies outside the workspace folder and so

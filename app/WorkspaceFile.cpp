@@ -1,19 +1,14 @@
 #include "app/WorkspaceFile.h"
 
-#include "platform/UserAccess.h"
+#include "platform/files/SettingsFile.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 const QString WorkspaceFile::kHeaderGroup = QStringLiteral("ConfigFileHeader");
@@ -26,24 +21,22 @@ namespace {
 const QString kCheckSumKey = QStringLiteral("ExportCheckSum/ExportCheckSum");
 const QString kDeviceNameKey = QStringLiteral("ConfigFileHeader/DeviceName");
 
-// Bytes that plain text never holds: NUL and the control characters other
-// than tab and the line and page breaks. The settings class escapes all of
-// them when it writes a value, so they mark a file that is not an INI file.
-bool isBinary(const QByteArray& bytes)
+bool fail(SafeFile::Error* error, SafeFile::Fault fault, const QString& text)
 {
-    return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\v' && byte != '\f' && byte != '\r';
-    });
+    if (error) {
+        *error = {fault, text};
+    }
+    return false;
+}
+
+// CreateDate parsed as local time; invalid when missing or unparsable.
+QDateTime dateIn(const QSettings& settings)
+{
+    const QString text = settings.value(WorkspaceFile::kHeaderGroup + QStringLiteral("/CreateDate")).toString();
+    return QDateTime::fromString(text, WorkspaceFile::kDateFormat);
 }
 
 } // namespace
-
-bool WorkspaceFile::sync(QSettings& settings)
-{
-    settings.sync();
-    return settings.status() != QSettings::AccessError;
-}
 
 QString WorkspaceFile::deviceNameOfPrefix(const QString& prefix)
 {
@@ -78,13 +71,7 @@ void WorkspaceFile::writeCreateStamp(QSettings& settings)
 
 QDateTime WorkspaceFile::createDate(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxFileSize) {
-        return {};
-    }
-    const QSettings settings(path, QSettings::IniFormat);
-    const QString text = settings.value(kHeaderGroup + QStringLiteral("/CreateDate")).toString();
-    return QDateTime::fromString(text, kDateFormat);
+    return dateIn(SettingsFile(path));
 }
 
 QFileInfoList WorkspaceFile::listByCreateDate(const QString& folder, const QString& pattern)
@@ -96,7 +83,12 @@ QFileInfoList WorkspaceFile::listByCreateDate(const QString& folder, const QStri
         {pattern}, QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
     QList<std::pair<QDateTime, QFileInfo>> dated;
     for (const QFileInfo& file : files) {
-        dated.append({createDate(file.filePath()), file});
+        // A file that cannot be opened (binary, too large, unreadable) is
+        // left out, as links and special files are.
+        const SettingsFile settings(file.filePath());
+        if (!settings.isRefused()) {
+            dated.append({dateIn(settings), file});
+        }
     }
     std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) {
         if (!a.first.isValid() || !b.first.isValid()) {
@@ -113,7 +105,7 @@ QFileInfoList WorkspaceFile::listByCreateDate(const QString& folder, const QStri
 
 QByteArray WorkspaceFile::checkText(const QString& path)
 {
-    const QSettings settings(path, QSettings::IniFormat);
+    const SettingsFile settings(path);
     return checkText(settings);
 }
 
@@ -161,18 +153,14 @@ QString WorkspaceFile::checkDigest(const QString& path)
     return digestOf(checkText(path));
 }
 
-bool WorkspaceFile::writeCheckRecord(const QString& path, QString* reason)
+bool WorkspaceFile::writeCheckRecord(const QString& path, SafeFile::Error* error)
 {
-    if (!validate(path, reason)) {
+    if (!validate(path, error)) {
         return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
+    SettingsFile settings(path);
     addCheckRecord(settings);
-    if (!sync(settings)) {
-        setReason(reason, QStringLiteral("cannot write the check record"));
-        return false;
-    }
-    return true;
+    return settings.save(error);
 }
 
 void WorkspaceFile::addCheckRecord(QSettings& settings)
@@ -185,170 +173,55 @@ QString WorkspaceFile::digestOf(const QByteArray& checkText)
     return QString::fromLatin1(QCryptographicHash::hash(checkText, QCryptographicHash::Sha256).toHex());
 }
 
-bool WorkspaceFile::verify(const QString& path, const QString& deviceName, QString* reason)
+bool WorkspaceFile::verify(const QString& path, const QString& deviceName, SafeFile::Error* error)
 {
-    if (!validate(path, reason)) {
+    if (!validate(path, error)) {
         return false;
     }
-    const QSettings settings(path, QSettings::IniFormat);
+    const SettingsFile settings(path);
     if (settings.value(kDeviceNameKey).toString() != deviceName) {
-        setReason(reason, QStringLiteral("device name is not %1").arg(deviceName));
-        return false;
+        return fail(error, SafeFile::Fault::None, QStringLiteral("device name is not %1").arg(deviceName));
     }
     const QString stored = settings.value(kCheckSumKey).toString();
     if (stored.isEmpty()) {
-        setReason(reason, QStringLiteral("file has no check record"));
-        return false;
+        return fail(error, SafeFile::Fault::None, QStringLiteral("file has no check record"));
     }
     if (stored != digestOf(checkText(settings))) {
-        setReason(reason, QStringLiteral("check record does not match the content"));
-        return false;
+        return fail(error, SafeFile::Fault::None, QStringLiteral("check record does not match the content"));
     }
     return true;
 }
 
-bool WorkspaceFile::removeCheckRecord(const QString& path, QString* reason)
+bool WorkspaceFile::removeCheckRecord(const QString& path, SafeFile::Error* error)
 {
-    QSettings settings(path, QSettings::IniFormat);
+    SettingsFile settings(path);
     settings.remove(kCheckSumGroup);
-    if (!sync(settings)) {
-        setReason(reason, QStringLiteral("cannot remove the check record"));
-        return false;
-    }
-    return true;
+    return settings.save(error);
 }
 
-bool WorkspaceFile::validate(const QString& path, QString* reason)
+bool WorkspaceFile::validate(const QString& path, SafeFile::Error* error)
 {
     QByteArray bytes;
-    if (!readAll(path, &bytes, reason)) {
+    if (!SafeFile::read(path, kMaxFileSize, &bytes, error)) {
         return false;
     }
-    if (isBinary(bytes)) {
-        setReason(reason, QStringLiteral("file holds binary data"));
-        return false;
+    if (!SafeFile::isText(bytes)) {
+        return fail(error, SafeFile::Fault::Binary, QStringLiteral("file holds binary data"));
     }
     return true;
 }
 
-bool WorkspaceFile::readAll(const QString& path, QByteArray* bytes, QString* reason)
+bool WorkspaceFile::copy(const QString& source, const QString& target, SafeFile::Error* error)
 {
-    if (!QFileInfo(path).isFile()) {
-        setReason(reason, QStringLiteral("file does not exist"));
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setReason(reason, QStringLiteral("cannot open file: %1").arg(file.errorString()));
-        return false;
-    }
-    if (file.size() > kMaxFileSize) {
-        setReason(reason, QStringLiteral("file is larger than %1 bytes").arg(kMaxFileSize));
-        return false;
-    }
-    // Read in pieces up to one byte past the cap: sizes of special files can
-    // be reported as 0, and a small file needs no buffer of the cap's size.
-    bytes->clear();
-    char piece[64 * 1024];
-    qint64 size = 0;
-    while (bytes->size() <= kMaxFileSize && (size = file.read(piece, sizeof(piece))) > 0) {
-        bytes->append(piece, qsizetype(size));
-    }
-    if (bytes->size() > kMaxFileSize) {
-        setReason(reason, QStringLiteral("file is larger than %1 bytes").arg(kMaxFileSize));
-        return false;
-    }
-    if (size < 0) {
-        setReason(reason, QStringLiteral("cannot read file: %1").arg(file.errorString()));
-        return false;
-    }
-    return true;
+    return SafeFile::copy(source, target, kMaxFileSize, error);
 }
 
-bool WorkspaceFile::writeAtomic(const QString& path, const QByteArray& bytes, QString* reason)
+bool WorkspaceFile::replaceWith(const QString& target, const std::function<void(QSettings&)>& fill,
+                                SafeFile::Error* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setReason(reason, QStringLiteral("cannot create file: %1").arg(file.errorString()));
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        setReason(reason, QStringLiteral("cannot write file: %1").arg(file.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setReason(reason, QStringLiteral("cannot commit file: %1").arg(file.errorString()));
-        return false;
-    }
-    return true;
-}
-
-bool WorkspaceFile::copyAtomic(const QString& source, const QString& target, QString* reason)
-{
-    QByteArray bytes;
-    return readAll(source, &bytes, reason) && writeAtomic(target, bytes, reason);
-}
-
-bool WorkspaceFile::replaceWith(const QString& target, const std::function<void(QSettings&)>& fill, QString* reason)
-{
-    const QFileInfo info(target);
-    QDir().mkpath(info.absolutePath());
-    QTemporaryFile temporary(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temporary.open()) {
-        setReason(reason, QStringLiteral("cannot create file: %1").arg(temporary.errorString()));
-        return false;
-    }
-    temporary.close();
-    {
-        QSettings settings(temporary.fileName(), QSettings::IniFormat);
-        fill(settings);
-        if (!sync(settings)) {
-            setReason(reason, QStringLiteral("cannot write file"));
-            return false;
-        }
-    }
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        setReason(reason, QStringLiteral("cannot put the file in place"));
-        return false;
-    }
-    temporary.setAutoRemove(false);
-    return true;
-}
-
-QString WorkspaceFile::workingCopyFolder()
-{
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (base.isEmpty()) {
-        return {};
-    }
-    const QString folder = base + QStringLiteral("/WorkingCopies");
-    return UserAccess::makePrivateFolder(folder) ? folder : QString();
-}
-
-QString WorkspaceFile::createWorkingCopy(const QString& source, QString* reason)
-{
-    QByteArray bytes;
-    if (!readAll(source, &bytes, reason)) {
-        return {};
-    }
-    const QString folder = workingCopyFolder();
-    if (folder.isEmpty()) {
-        setReason(reason, QStringLiteral("no private folder for working copies"));
-        return {};
-    }
-    QTemporaryFile copy(folder + QLatin1Char('/') + QFileInfo(source).completeBaseName() +
-                        QStringLiteral(".XXXXXX.ini"));
-    if (!copy.open()) {
-        setReason(reason, QStringLiteral("cannot create working copy: %1").arg(copy.errorString()));
-        return {};
-    }
-    if (copy.write(bytes) != bytes.size() || !copy.flush()) {
-        setReason(reason, QStringLiteral("cannot write working copy: %1").arg(copy.errorString()));
-        return {};
-    }
-    copy.setAutoRemove(false);
-    return copy.fileName();
+    SettingsFile settings(target, SettingsFile::StartEmpty);
+    fill(settings);
+    return settings.save(error);
 }
 
 bool WorkspaceFile::samePath(const QString& a, const QString& b)
@@ -363,11 +236,4 @@ bool WorkspaceFile::samePath(const QString& a, const QString& b)
 void WorkspaceFile::warn(const char* where, const QString& text)
 {
     qWarning().noquote() << QLatin1String(where) + QStringLiteral(" //") + text;
-}
-
-void WorkspaceFile::setReason(QString* reason, const QString& text)
-{
-    if (reason) {
-        *reason = text;
-    }
 }

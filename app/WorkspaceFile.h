@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/SafeFile.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFileInfoList>
@@ -9,21 +11,20 @@
 
 class QSettings;
 
-// The workspace file format and the file handling every workspace component
-// shares: the header, the export check record (SHA-256 over a canonical text
-// of the file's groups and keys), validation of files that come from outside,
-// size-capped whole-file reads, atomic writes and copies, and the private
-// folder that holds the working copies of manual-save mode.
+// The workspace file format and what every workspace component shares: the
+// header, the export check record (SHA-256 over a canonical text of the
+// file's groups and keys) and validation of files that come from outside.
+// Files are read and written through SafeFile and SettingsFile only.
 //
-// Every function reports failure by its result and, where it has one, a
-// reason text for the caller's log line; none of them logs itself. warn()
-// writes such a line in the program's "Class::method //text" form.
+// Every function reports failure by its result and, where it has one, an
+// error for the caller's log line; none of them logs itself. warn() writes
+// such a line in the program's "Class::method //text" form.
 class WorkspaceFile
 {
 public:
     // Workspace files are a few tens of kilobytes; anything larger than this
     // is not one of ours and is never read whole.
-    static constexpr qint64 kMaxFileSize = 1024 * 1024;
+    static constexpr qint64 kMaxFileSize = SafeFile::kStateFileCap;
 
     static const QString kHeaderGroup;     // "ConfigFileHeader"
     static const QString kCheckSumGroup;   // "ExportCheckSum"
@@ -44,21 +45,16 @@ public:
     // The name of the user's home folder, written as CreateUser.
     static QString createUser();
 
-    // Writes an open file's pending values and tells whether that worked. A
-    // format error is no failure: the settings class reports it for lines it
-    // skipped when it read the file.
-    static bool sync(QSettings& settings);
-
     // Writes a fresh CreateUser and CreateDate into an open file.
     static void writeCreateStamp(QSettings& settings);
 
     // CreateDate of a file parsed as local time; invalid when missing,
-    // unparsable or when the file is too large to be a workspace.
+    // unparsable or when the file is refused (see validate).
     static QDateTime createDate(const QString& path);
 
-    // The plain files of a folder whose names match pattern (case-sensitive),
-    // in file-name order, then ordered by CreateDate, oldest first; files
-    // without a valid date come first.
+    // The regular files of a folder whose names match pattern (case-sensitive)
+    // and that validate would take, in file-name order, then ordered by
+    // CreateDate, oldest first; files without a valid date come first.
     static QFileInfoList listByCreateDate(const QString& folder, const QString& pattern);
 
     // The check text (sorted groups, their direct keys except ExportCheckSum,
@@ -70,44 +66,31 @@ public:
     static QString digestOf(const QByteArray& checkText);
 
     // Adds (or replaces) the check record of a complete file on disk.
-    static bool writeCheckRecord(const QString& path, QString* reason = nullptr);
+    static bool writeCheckRecord(const QString& path, SafeFile::Error* error = nullptr);
     // The same on an open file, with its pending values; the caller writes it.
     static void addCheckRecord(QSettings& settings);
 
     // Device name first, then the stored digest against the computed one.
-    static bool verify(const QString& path, const QString& deviceName, QString* reason = nullptr);
+    static bool verify(const QString& path, const QString& deviceName, SafeFile::Error* error = nullptr);
 
     // Removes the whole ExportCheckSum group from a file.
-    static bool removeCheckRecord(const QString& path, QString* reason = nullptr);
+    static bool removeCheckRecord(const QString& path, SafeFile::Error* error = nullptr);
 
     // A file from outside is taken when the settings class can read it: a
-    // plain, readable file within the size cap that is text rather than
+    // regular, readable file within the size cap that is text rather than
     // binary data. Whatever else it holds (lines that are no key, group or
     // comment, text in another encoding) the settings class reads as it
     // always does: it skips such lines and replaces bytes that are not UTF-8.
-    static bool validate(const QString& path, QString* reason = nullptr);
+    static bool validate(const QString& path, SafeFile::Error* error = nullptr);
 
-    // Reads a whole file, refusing files over the size cap.
-    static bool readAll(const QString& path, QByteArray* bytes, QString* reason = nullptr);
+    // Copies a workspace file (within the size cap) atomically.
+    static bool copy(const QString& source, const QString& target, SafeFile::Error* error = nullptr);
 
-    // Atomic write: a temporary file in the target's folder, then a rename.
-    // A failure leaves an existing target as it was.
-    static bool writeAtomic(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
-    static bool copyAtomic(const QString& source, const QString& target, QString* reason = nullptr);
-
-    // Builds a new file with fill() and puts it in place of target at once
-    // (a unique temporary file in the same folder, then a rename), so the
-    // target never holds a half-written file and a failure keeps the old one.
+    // Builds a new file with fill() and puts it in place of target at once,
+    // so the target never holds a half-written file and a failure keeps the
+    // old one.
     static bool replaceWith(const QString& target, const std::function<void(QSettings&)>& fill,
-                            QString* reason = nullptr);
-
-    // The per-user folder of working copies (mode 0700), created on demand;
-    // empty when it cannot be made private.
-    static QString workingCopyFolder();
-
-    // Copies source to a new file with a unique name in the working-copy
-    // folder and returns its path; empty on failure.
-    static QString createWorkingCopy(const QString& source, QString* reason = nullptr);
+                            SafeFile::Error* error = nullptr);
 
     // Whether two paths name the same file on this platform's file systems
     // (case-insensitive only where the file systems usually are).
@@ -115,7 +98,4 @@ public:
 
     // A warning "<where> //<text>", where is "Class::method".
     static void warn(const char* where, const QString& text);
-
-private:
-    static void setReason(QString* reason, const QString& text);
 };

@@ -1,23 +1,23 @@
 #include "app/WorkspaceSettings.h"
 
-#include <QEvent>
-
-WorkspaceSettings::WorkspaceSettings(const QString& path) : QSettings(path, QSettings::IniFormat)
+WorkspaceSettings::WorkspaceSettings(const QString& path) : SettingsFile(path)
 {
     mWrite.setSingleShot(true);
-    mWrite.setInterval(kWriteMs);
-    connect(&mWrite, &QTimer::timeout, this, &QSettings::sync);
+    connect(&mWrite, &QTimer::timeout, this, &WorkspaceSettings::in_mWrite_timeout);
 }
 
-bool WorkspaceSettings::event(QEvent* event)
+void WorkspaceSettings::changed()
 {
-    // The settings class asks for one such event per run of changes and
-    // asks again only once the file was written.
-    if (event->type() == QEvent::UpdateRequest) {
-        if (!mWrite.isActive()) {
-            mWrite.start();
-        }
-        return true;
+    if (autoSave() && !mWrite.isActive()) {
+        mWrite.start(kWriteMs);
     }
-    return QSettings::event(event);
+}
+
+void WorkspaceSettings::in_mWrite_timeout()
+{
+    mWrite.stop();
+    // The outcome goes out through saved(), whose receiver reports it.
+    if (autoSave() && !save()) {
+        mWrite.start(kRetryMs);
+    }
 }

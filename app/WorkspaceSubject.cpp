@@ -5,6 +5,7 @@
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSettings.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 namespace {
 
 const QString kObjectName = QStringLiteral("Workspace");
+const QString kDeviceNameKey = WorkspaceFile::kHeaderGroup + QStringLiteral("/DeviceName");
 
 // Built during static initialisation, before main() runs.
 [[maybe_unused]] WorkspaceSubject& gWorkspaceSubject = WorkspaceSubject::instance();
@@ -31,7 +33,13 @@ WorkspaceSubject& WorkspaceSubject::instance()
     return subject;
 }
 
-WorkspaceSubject::WorkspaceSubject() = default;
+WorkspaceSubject::WorkspaceSubject()
+{
+    // The open workspace is saved and let go while the application ends, not
+    // after it: the settings class needs its own statics for the last save,
+    // and they are gone by the time this object is destroyed.
+    qAddPostRoutine([] { instance().releaseWorking(); });
+}
 
 WorkspaceSubject::~WorkspaceSubject()
 {
@@ -97,31 +105,42 @@ void WorkspaceSubject::modifyFile(const QString& path, int mode)
         warn("modifyFile", QStringLiteral("file does not exist"));
         return;
     }
-    QString reason;
-    if (!WorkspaceFile::validate(path, &reason)) {
-        refuseFile("WorkspaceSubject::modifyFile", path, reason);
-        return;
-    }
+    openFile(path, mode, QString(), "modifyFile");
+}
+
+bool WorkspaceSubject::openFile(const QString& path, int mode, const QString& deviceName, const char* method)
+{
     const int editMode = mode == 0 ? 0 : 1;
     // Write pending values first: the file to open may be the one open now.
-    if (mSettingsWorking) {
-        mSettingsWorking->sync();
+    if (mSettingsWorking && mEditMode == 0) {
+        saveWorking();
     }
-    QString working = path;
-    if (editMode == 1) {
-        // The copy is made before the open file is let go, so a failure
-        // leaves the subject with the file it had.
-        working = WorkspaceFile::createWorkingCopy(path, &reason);
-        if (working.isEmpty()) {
-            warn("modifyFile", QStringLiteral("failed to copy file to temp folder"));
-            return;
-        }
+    // The new file is read before the open one is let go, so a refusal or
+    // a failure leaves the subject with the file it had.
+    auto settings = std::make_unique<WorkspaceSettings>(path);
+    if (settings->isRefused()) {
+        refuseFile(QByteArray("WorkspaceSubject::").append(method).constData(), path, settings->refusal());
+        return false;
+    }
+    if (!settings->hasCopy()) {
+        warn(method, QStringLiteral("failed to copy file to temp folder"));
+        return false;
     }
     releaseWorking();
     mFileCurrent = path;
     mEditMode = editMode;
-    mFileWorking = working;
-    openWorking();
+    mWorking = settings.get();
+    mSettingsWorking = std::move(settings);
+    mFileWorking = editMode == 0 ? path : mWorking->fileName();
+    connect(mWorking, &SettingsFile::saved, this, &WorkspaceSubject::in_mSettingsWorking_saved);
+    if (!deviceName.isEmpty()) {
+        // Into the file itself in either mode. When it cannot be written the
+        // workspace still opens: its values are kept and saved once writing
+        // works again.
+        mWorking->setValue(kDeviceNameKey, deviceName);
+        saveWorking();
+    }
+    mWorking->setAutoSave(editMode == 0);
     emit attributeChanged(kObjectName, QStringLiteral("ModifyFile"), mFileWorking);
     emit attributeChanged(kObjectName, QStringLiteral("LoadSettings"), QStringLiteral("1"));
     // Index loop: the list is read afresh on each step.
@@ -129,6 +148,7 @@ void WorkspaceSubject::modifyFile(const QString& path, int mode)
         mObservers.at(i)->loadSettings();
     }
     emit attributeChanged(kObjectName, QStringLiteral("LoadSettings"), QStringLiteral("0"));
+    return true;
 }
 
 void WorkspaceSubject::modifyFilePreprocessing(int mode)
@@ -137,44 +157,23 @@ void WorkspaceSubject::modifyFilePreprocessing(int mode)
     if (!mSettingsWorking || editMode == mEditMode) {
         return;
     }
-    mSettingsWorking->sync();
     if (mEditMode == 1) {
-        if (!WorkspaceFile::copyAtomic(mFileWorking, mFileCurrent)) {
+        if (!saveWorking()) {
             warn("modifyFilePreprocessing", QStringLiteral("failed to copy file from temp folder"));
             return;
         }
-        releaseWorking();
-        mEditMode = 0;
         mFileWorking = mFileCurrent;
     } else {
-        const QString working = WorkspaceFile::createWorkingCopy(mFileCurrent);
-        if (working.isEmpty()) {
-            warn("modifyFilePreprocessing", QStringLiteral("failed to copy file to temp folder"));
-            return;
-        }
-        releaseWorking();
-        mEditMode = 1;
-        mFileWorking = working;
+        saveWorking();
+        mFileWorking = mWorking->fileName();
     }
-    openWorking();
+    mEditMode = editMode;
+    mWorking->setAutoSave(editMode == 0);
 }
 
 bool WorkspaceSubject::saveFile()
 {
-    if (!mSettingsWorking) {
-        return true;
-    }
-    const bool written = WorkspaceFile::sync(*mSettingsWorking);
-    if (mEditMode == 1) {
-        if (!WorkspaceFile::copyAtomic(mFileWorking, mFileCurrent)) {
-            warn("saveFile", QStringLiteral("failed to copy file from temp folder"));
-            return false;
-        }
-    } else if (!written) {
-        warn("saveFile", QStringLiteral("failed to write file: %1").arg(mFileWorking));
-        return false;
-    }
-    return true;
+    return saveWorking();
 }
 
 void WorkspaceSubject::clearFile()
@@ -205,16 +204,16 @@ bool WorkspaceSubject::createFile(const QString& path, const QString& deviceName
         warn("createFile", QStringLiteral("file is empty"));
         return false;
     }
-    QString reason;
+    SafeFile::Error error;
     const bool written = WorkspaceFile::replaceWith(
         path,
         [&deviceName](QSettings& settings) {
-            settings.setValue(WorkspaceFile::kHeaderGroup + QStringLiteral("/DeviceName"), deviceName);
+            settings.setValue(kDeviceNameKey, deviceName);
             WorkspaceFile::writeCreateStamp(settings);
         },
-        &reason);
+        &error);
     if (!written) {
-        warn("createFile", QStringLiteral("failed to create file, %1: %2").arg(reason, path));
+        warn("createFile", QStringLiteral("failed to create file, %1: %2").arg(error.text, path));
     }
     return written;
 }
@@ -245,9 +244,9 @@ void WorkspaceSubject::closeFile()
 
 bool WorkspaceSubject::checkFile(const QString& path)
 {
-    QString reason;
-    if (!WorkspaceFile::verify(path, deviceName(), &reason)) {
-        warn("checkFile", QStringLiteral("verification failed, %1: %2").arg(reason, path));
+    SafeFile::Error error;
+    if (!WorkspaceFile::verify(path, deviceName(), &error)) {
+        warn("checkFile", QStringLiteral("verification failed, %1: %2").arg(error.text, path));
         return false;
     }
     return true;
@@ -262,21 +261,13 @@ void WorkspaceSubject::modifyWorkspace(const QString& name, int mode)
     if (target.isEmpty()) {
         return;
     }
-    QString reason;
-    if (QFileInfo::exists(target) && !WorkspaceFile::validate(target, &reason)) {
-        refuseFile("WorkspaceSubject::modifyWorkspace", target, reason);
+    SafeFile::Error error;
+    if (QFileInfo::exists(target) && !WorkspaceFile::validate(target, &error)) {
+        refuseFile("WorkspaceSubject::modifyWorkspace", target, error);
         return;
     }
     AppSettingsSubject::writeSetting(workspaceSettingKey(), name);
-    {
-        QSettings file(target, QSettings::IniFormat);
-        file.setValue(WorkspaceFile::kHeaderGroup + QStringLiteral("/DeviceName"), deviceName());
-        if (!WorkspaceFile::sync(file)) {
-            warn("modifyWorkspace", QStringLiteral("failed to write file: %1").arg(target));
-            return;
-        }
-    }
-    modifyFile(target, mode);
+    openFile(target, mode, deviceName(), "modifyWorkspace");
 }
 
 void WorkspaceSubject::modifyWorkspacePreprocessing(int mode)
@@ -344,9 +335,9 @@ bool WorkspaceSubject::importWorkspace(const QString& file, const QString& name)
     if (target.isEmpty()) {
         return false;
     }
-    QString reason;
-    if (!WorkspaceFile::validate(file, &reason)) {
-        refuseFile("WorkspaceSubject::importWorkspace", file, reason);
+    SafeFile::Error error;
+    if (!WorkspaceFile::validate(file, &error)) {
+        refuseFile("WorkspaceSubject::importWorkspace", file, error);
         return false;
     }
     // An open target is closed first (its pending values written), so that
@@ -354,13 +345,13 @@ bool WorkspaceSubject::importWorkspace(const QString& file, const QString& name)
     if (WorkspaceFile::samePath(mFileCurrent, target)) {
         closeFile();
     }
-    if (!WorkspaceFile::copyAtomic(file, target, &reason)) {
+    if (!WorkspaceFile::copy(file, target, &error)) {
         warn("importWorkspace", QStringLiteral("failed to copy file to target folder"));
         return false;
     }
     // A copy that keeps its check record is still the workspace imported.
-    if (!WorkspaceFile::removeCheckRecord(target, &reason)) {
-        warn("importWorkspace", QStringLiteral("%1: %2").arg(reason, target));
+    if (!WorkspaceFile::removeCheckRecord(target, &error)) {
+        warn("importWorkspace", QStringLiteral("%1: %2").arg(error.text, target));
     }
     return true;
 }
@@ -382,17 +373,17 @@ void WorkspaceSubject::exportWorkspace(const QString& path, const QString& name)
     if (source.isEmpty()) {
         return;
     }
-    if (!WorkspaceFile::copyAtomic(source, path)) {
+    if (!WorkspaceFile::copy(source, path)) {
         warn("exportWorkspace", QStringLiteral("failed to copy file to target folder"));
         return;
     }
     stampCopy(path, true);
 }
 
-void WorkspaceSubject::refuseFile(const char* where, const QString& path, const QString& reason)
+void WorkspaceSubject::refuseFile(const char* where, const QString& path, const SafeFile::Error& error)
 {
-    WorkspaceFile::warn(where, QStringLiteral("file refused, %1: %2").arg(reason, path));
-    emit fileRefused(path, reason);
+    WorkspaceFile::warn(where, QStringLiteral("file refused, %1: %2").arg(error.text, path));
+    emit fileRefused(path, error.fault, error.text);
 }
 
 QStringList WorkspaceSubject::workspaceList() const
@@ -472,13 +463,14 @@ bool WorkspaceSubject::saveAs(const QString& path, bool checkRecord)
     if (!mSettingsWorking) {
         return false;
     }
+    // The private copy holds every value now, unsaved ones included.
     mSettingsWorking->sync();
     const char* method = checkRecord ? "exportWorkspace" : "fileSaveAs";
     if (path.isEmpty()) {
         warn(method, QStringLiteral("file is empty"));
         return false;
     }
-    if (!WorkspaceFile::copyAtomic(mFileWorking, path)) {
+    if (!WorkspaceFile::copy(mSettingsWorking->fileName(), path)) {
         warn(method, QStringLiteral("failed to copy file to target folder"));
         return false;
     }
@@ -489,16 +481,24 @@ bool WorkspaceSubject::stampCopy(const QString& path, bool checkRecord)
 {
     // One read and one write of the copy: the stamp and the check record
     // over the stamped content go in together.
-    QSettings copy(path, QSettings::IniFormat);
+    SettingsFile copy(path);
     WorkspaceFile::writeCreateStamp(copy);
     if (checkRecord) {
         WorkspaceFile::addCheckRecord(copy);
     }
-    if (!WorkspaceFile::sync(copy)) {
-        warn(checkRecord ? "exportWorkspace" : "fileSaveAs", QStringLiteral("failed to write file: %1").arg(path));
+    SafeFile::Error error;
+    if (!copy.save(&error)) {
+        warn(checkRecord ? "exportWorkspace" : "fileSaveAs",
+             QStringLiteral("failed to write file, %1: %2").arg(error.text, path));
         return false;
     }
     return true;
+}
+
+bool WorkspaceSubject::saveWorking()
+{
+    // The outcome reaches in_mSettingsWorking_saved as well.
+    return !mWorking || mWorking->save();
 }
 
 void WorkspaceSubject::releaseWorking()
@@ -506,14 +506,28 @@ void WorkspaceSubject::releaseWorking()
     if (!mSettingsWorking) {
         return;
     }
-    mSettingsWorking->sync();
-    mSettingsWorking.reset();
-    if (mEditMode == 1 && mFileWorking != mFileCurrent) {
-        QFile::remove(mFileWorking);
+    if (mEditMode == 0) {
+        saveWorking();
     }
+    // Unsaved manual-save values go with the object.
+    mWorking->setAutoSave(false);
+    disconnect(mWorking, nullptr, this, nullptr);
+    mWorking = nullptr;
+    mSettingsWorking.reset();
 }
 
-void WorkspaceSubject::openWorking()
+void WorkspaceSubject::in_mSettingsWorking_saved(bool ok, const SafeFile::Error& error)
 {
-    mSettingsWorking = std::make_unique<WorkspaceSettings>(mFileWorking);
+    if (ok) {
+        if (mSaveFailing) {
+            mSaveFailing = false;
+            qInfo().noquote() << QStringLiteral("WorkspaceSubject::saveFile //saved again: %1").arg(mFileCurrent);
+        }
+        return;
+    }
+    warn("saveFile", QStringLiteral("cannot save the workspace, %1: %2").arg(error.text, mFileCurrent));
+    if (!mSaveFailing) {
+        mSaveFailing = true;
+        emit saveFailed(mFileCurrent, error.fault, error.text);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/SafeFile.h"
+
 #include <QAnyStringView>
 #include <QList>
 #include <QObject>
@@ -11,6 +13,7 @@
 #include <memory>
 
 class WorkspaceObserver;
+class WorkspaceSettings;
 
 // The one workspace subject: it holds the workspace file open for the device
 // page on screen, the list of registered observers, and carries out every
@@ -18,11 +21,14 @@ class WorkspaceObserver;
 // import, export, list). Opening a file makes every observer reload, between
 // the broadcasts ("Workspace", "LoadSettings", "1") and (..., "0").
 //
-// Edit mode 0 (auto-save) edits the workspace file itself; edit mode 1
-// (manual-save) edits a private working copy that only saveWorkspace() brings
-// back. Every replacement of a file is atomic, and an operation that fails
-// keeps the file that was open. Failures are logged as warnings; a refused
-// file is also announced by fileRefused.
+// The open workspace's values live in a private copy (WorkspaceSettings).
+// Edit mode 0 (auto-save) writes them to the workspace file a moment after
+// each change; edit mode 1 (manual-save) only when saveWorkspace() is called.
+// Every replacement of a file is atomic, and an operation that fails keeps
+// the file that was open. Failures are logged as warnings; a refused file is
+// also announced by fileRefused, and the first of a run of failed saves by
+// saveFailed (the workspace stays open and usable, and saving goes on being
+// tried until it works).
 class WorkspaceSubject : public QObject
 {
     Q_OBJECT
@@ -91,15 +97,22 @@ public:
     // A name that may become a workspace file name (see WorkspaceFile).
     static bool isValidWorkspaceName(const QString& name);
 
-    // A file from outside that is not taken (binary, over the size cap, not
-    // readable): logs "<where> //file refused, <reason>: <path>" and emits
-    // fileRefused, which the window that asked for the file shows the user.
-    void refuseFile(const char* where, const QString& path, const QString& reason);
+    // A file that is not taken (binary, over the size cap, not readable, no
+    // regular file): logs "<where> //file refused, <reason>: <path>" and
+    // emits fileRefused, which the console shows the user.
+    void refuseFile(const char* where, const QString& path, const SafeFile::Error& error);
+
+    // Whether the last write of the open workspace failed (its values are
+    // kept and the write is tried again).
+    bool isSaveFailing() const { return mSaveFailing; }
 
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
     void valueChanged(QString observerName, QAnyStringView key, QVariant value);
-    void fileRefused(QString path, QString reason);
+    void fileRefused(QString path, SafeFile::Fault fault, QString reason);
+    // The first failed write of the open workspace after one that worked (or
+    // after it was opened): its changes cannot be saved for now.
+    void saveFailed(QString path, SafeFile::Fault fault, QString reason);
 
 private:
     WorkspaceSubject();
@@ -108,14 +121,22 @@ private:
     // The workspace file of a checked name whose canonical folder is the
     // workspace folder (created when missing); empty, after a log line, when not.
     QString targetOf(const QString& name, const char* method) const;
-    // Copies the working file to path with a fresh stamp and, for an
-    // export, the check record.
+    // Opens path (its device name set to deviceName unless that is empty)
+    // and reloads the observers; a refused file keeps the open one.
+    bool openFile(const QString& path, int mode, const QString& deviceName, const char* method);
+    // Copies the open values to path with a fresh stamp and, for an export,
+    // the check record.
     bool saveAs(const QString& path, bool checkRecord);
     bool stampCopy(const QString& path, bool checkRecord);
+    // Writes the open workspace to its file; the outcome is reported.
+    bool saveWorking();
     void releaseWorking();
-    void openWorking();
+    void in_mSettingsWorking_saved(bool ok, const SafeFile::Error& error);
 
     std::unique_ptr<QSettings> mSettingsWorking;
+    // The same object as mSettingsWorking, as what it is.
+    WorkspaceSettings* mWorking = nullptr;
+    bool mSaveFailing = false;
     QList<WorkspaceObserver*> mObservers;
     QString mFileCurrent;
     QString mFileWorking;

@@ -51,9 +51,9 @@ bool YW3_Workspace::openConfig(const QString& path)
     if (path.isEmpty()) {
         return false;
     }
-    QString reason;
-    if (QFileInfo::exists(path) && !WorkspaceFile::validate(path, &reason)) {
-        WorkspaceSubject::instance().refuseFile("YW3_Workspace::openConfig", path, reason);
+    SafeFile::Error error;
+    if (QFileInfo::exists(path) && !WorkspaceFile::validate(path, &error)) {
+        WorkspaceSubject::instance().refuseFile("YW3_Workspace::openConfig", path, error);
         return false;
     }
     releaseConfig();
@@ -76,7 +76,7 @@ bool YW3_Workspace::saveConfigAs(const QString& path)
     if (!WorkspaceSubject::instance().fileSaveAs(path)) {
         WorkspaceFile::warn("YW3_Workspace::saveConfigAs", QStringLiteral("configuration not written: %1").arg(path));
         if (!mConfigPath.isEmpty()) {
-            mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+            holdConfig();
         }
         return false;
     }
@@ -89,8 +89,10 @@ bool YW3_Workspace::sync()
     if (!mSettingsConfig || WorkspaceSubject::instance().editMode() != 0) {
         return true;
     }
-    if (!WorkspaceFile::sync(*mSettingsConfig)) {
-        WorkspaceFile::warn("YW3_Workspace::sync", QStringLiteral("failed to write file: %1").arg(mConfigPath));
+    SafeFile::Error error;
+    if (!mSettingsConfig->save(&error)) {
+        WorkspaceFile::warn("YW3_Workspace::sync",
+                            QStringLiteral("failed to write file, %1: %2").arg(error.text, mConfigPath));
         return false;
     }
     return true;
@@ -102,24 +104,24 @@ bool YW3_Workspace::restoreConfig(const QString& source)
         return false;
     }
     releaseConfig();
-    QString reason;
+    SafeFile::Error error;
     bool written = false;
-    if (!WorkspaceFile::validate(source, &reason)) {
-        WorkspaceSubject::instance().refuseFile("YW3_Workspace::restoreConfig", source, reason);
-    } else if (!WorkspaceFile::copyAtomic(source, mConfigPath, &reason)) {
-        WorkspaceFile::warn("YW3_Workspace::restoreConfig", QStringLiteral("%1: %2").arg(reason, source));
+    if (!WorkspaceFile::validate(source, &error)) {
+        WorkspaceSubject::instance().refuseFile("YW3_Workspace::restoreConfig", source, error);
+    } else if (!WorkspaceFile::copy(source, mConfigPath, &error)) {
+        WorkspaceFile::warn("YW3_Workspace::restoreConfig", QStringLiteral("%1: %2").arg(error.text, source));
     } else {
         written = true;
     }
-    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    holdConfig();
     return written;
 }
 
 void YW3_Workspace::writeExportCheckSum(const QString& path)
 {
-    QString reason;
-    if (!WorkspaceFile::writeCheckRecord(path, &reason)) {
-        WorkspaceFile::warn("YW3_Workspace::writeExportCheckSum", QStringLiteral("%1: %2").arg(reason, path));
+    SafeFile::Error error;
+    if (!WorkspaceFile::writeCheckRecord(path, &error)) {
+        WorkspaceFile::warn("YW3_Workspace::writeExportCheckSum", QStringLiteral("%1: %2").arg(error.text, path));
     }
 }
 
@@ -149,16 +151,20 @@ QStringList YW3_Workspace::workspaceList() const
 
 void YW3_Workspace::releaseConfig()
 {
-    if (mSettingsConfig) {
-        mSettingsConfig->sync();
-        mSettingsConfig.reset();
-    }
+    // Its unsaved values are saved as it goes.
+    mSettingsConfig.reset();
+}
+
+void YW3_Workspace::holdConfig()
+{
+    mSettingsConfig = std::make_unique<SettingsFile>(mConfigPath);
+    mSettingsConfig->setAutoSave(true);
 }
 
 void YW3_Workspace::openPath(const QString& path)
 {
     mConfigPath = path;
-    mSettingsConfig = std::make_unique<QSettings>(mConfigPath, QSettings::IniFormat);
+    holdConfig();
     AppSettingsSubject::writeSetting(WorkspacePathList::settingKey(kConfigSuffix), mConfigPath);
     addConfigHistory(mConfigPath);
 }

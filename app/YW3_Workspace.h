@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/files/SettingsFile.h"
 #include <QAnyStringView>
 #include <QObject>
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -57,9 +59,12 @@ private:
     YW3_Workspace();
 
     void releaseConfig();
+    // The configuration at mConfigPath, saved once control returns to the
+    // event loop after a change.
+    void holdConfig();
     void openPath(const QString& path);
 
-    std::unique_ptr<QSettings> mSettingsConfig;
+    std::unique_ptr<SettingsFile> mSettingsConfig;
     QString mConfigPath;
     const QString mWorkspaceName;
 };

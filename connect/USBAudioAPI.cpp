@@ -7,9 +7,9 @@
 #include "platform/StorageVolumeSource.h"
 #include "platform/SysfsUsbRegistry.h"
 #include "platform/UsbRegistry.h"
+#include "platform/files/SafeFile.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -564,9 +564,9 @@ QStringList USBAudioAPI::getNameOfAllUDisk() const
     const QList<VolumeInfo> volumes = getStorageOfAllUDisk();
     for (const VolumeInfo& volume : volumes) {
         QString name;
-        QFile file(volume.rootPath + QLatin1Char('/') + kDeviceInfoFile);
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            const QJsonDocument document = QJsonDocument::fromJson(file.read(kDeviceInfoMaximumSize));
+        QByteArray bytes;
+        if (SafeFile::read(volume.rootPath + QLatin1Char('/') + kDeviceInfoFile, kDeviceInfoMaximumSize, &bytes)) {
+            const QJsonDocument document = QJsonDocument::fromJson(bytes);
             const QJsonValue value = document.object().value(QStringLiteral("Name"));
             if (document.isObject() && value.isString()) {
                 name = value.toString();

@@ -1,6 +1,7 @@
 #include "connect/UpdaterBase.h"
 
 #include "connect/UpdateManifest.h"
+#include "platform/files/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -15,7 +16,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -506,9 +506,9 @@ bool UpdaterBase::saveDownload(const QUrl& url, const QByteArray& digest, QStrin
         return false;
     }
     localPath = mDownloadFolder->filePath(fileName);
-    QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(mDownloadBuffer) != mDownloadBuffer.size() || !file.commit()) {
-        qWarning() << "Failed to open file for writing:" << localPath;
+    SafeFile::Error error;
+    if (!SafeFile::write(localPath, mDownloadBuffer, &error)) {
+        qWarning() << "Failed to open file for writing:" << localPath << error.text;
         return false;
     }
     return true;

@@ -1,12 +1,13 @@
 #include "connect/UpdaterSoftware.h"
 
+#include "platform/files/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -157,14 +158,9 @@ bool UpdaterSoftware::runInstallerScript(const QString& filePath)
         return false;
     }
     const QString scriptPath = folder->filePath(QStringLiteral("update.sh"));
-    QSaveFile script(scriptPath);
-    if (!script.open(QIODevice::WriteOnly)) {
-        qWarning() << "Failed to create temporary installation script:" << script.errorString();
-        return false;
-    }
-    script.write(installerScriptText().toUtf8());
-    if (!script.commit()) {
-        qWarning() << "Failed to create temporary installation script:" << script.errorString();
+    SafeFile::Error error;
+    if (!SafeFile::write(scriptPath, installerScriptText().toUtf8(), &error)) {
+        qWarning() << "Failed to create temporary installation script:" << error.text;
         return false;
     }
     if (!QFile::setPermissions(scriptPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {

@@ -1,20 +1,40 @@
 #include "hifi/SoftwareEqStore.h"
 
+#include "peq/engine/PeqTextFile.h"
+#include "platform/files/SettingsFile.h"
+
+#include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace {
 
 const char* const kCurvePrefix[] = {nullptr, "source", "target"};
 
-bool synced(QSettings& file, const char* what)
+void log(const char* method, const QString& text)
 {
-    file.sync();
-    if (file.status() != QSettings::NoError) {
-        qWarning("SoftwareEqStore::%s // cannot write %s", what, qPrintable(file.fileName()));
+    qWarning().noquote() << QStringLiteral("SoftwareEqStore::%1 // %2").arg(QLatin1String(method), text);
+}
+
+// A state file that is refused reads as empty, with a log line.
+void noteRefusal(const SettingsFile& file, const char* method)
+{
+    if (file.isRefused()) {
+        log(method, QStringLiteral("%1 refused, %2").arg(file.path(), file.refusal().text));
+    }
+}
+
+// Writes the state file and says what happened when that was not simply a
+// write of what it held plus the change.
+bool saved(SettingsFile& file, const char* method)
+{
+    SafeFile::Error error;
+    if (!file.save(&error)) {
+        log(method, QStringLiteral("cannot write %1: %2").arg(file.path(), error.text));
         return false;
+    }
+    if (file.droppedLines()) {
+        log(method, QStringLiteral("wrote %1 without the lines that held no setting").arg(file.path()));
     }
     return true;
 }
@@ -44,7 +64,8 @@ QString SoftwareEqStore::defaultPresetPath() const
 
 SoftwareEqStore::Selection SoftwareEqStore::selection() const
 {
-    QSettings file(iniPath(), QSettings::IniFormat);
+    SettingsFile file(iniPath());
+    noteRefusal(file, "selection");
     file.beginGroup(QStringLiteral("Selection"));
     Selection selection;
     selection.software = file.value(QStringLiteral("softwareEq"), false).toBool();
@@ -55,7 +76,7 @@ SoftwareEqStore::Selection SoftwareEqStore::selection() const
 
 bool SoftwareEqStore::saveSelection(bool software, const QString& path, const QString& text) const
 {
-    QSettings file(iniPath(), QSettings::IniFormat);
+    SettingsFile file(iniPath());
     file.beginGroup(QStringLiteral("Selection"));
     file.setValue(QStringLiteral("softwareEq"), software);
     if (software) {
@@ -66,7 +87,7 @@ bool SoftwareEqStore::saveSelection(bool software, const QString& path, const QS
     if (!software) {
         file.remove(QStringLiteral("View/channelMode"));
     }
-    return synced(file, "saveSelection");
+    return saved(file, "saveSelection");
 }
 
 SoftwareEqStore::CurveRecord SoftwareEqStore::curve(int category) const
@@ -75,7 +96,8 @@ SoftwareEqStore::CurveRecord SoftwareEqStore::curve(int category) const
         return {};
     }
     const QString prefix = QString::fromLatin1(kCurvePrefix[category]);
-    QSettings file(iniPath(), QSettings::IniFormat);
+    SettingsFile file(iniPath());
+    noteRefusal(file, "curve");
     file.beginGroup(QStringLiteral("Curves"));
     CurveRecord record;
     record.imported = file.value(prefix + QStringLiteral("Imported"), false).toBool();
@@ -90,7 +112,7 @@ bool SoftwareEqStore::saveCurve(int category, bool imported, const QString& path
         return false;
     }
     const QString prefix = QString::fromLatin1(kCurvePrefix[category]);
-    QSettings file(iniPath(), QSettings::IniFormat);
+    SettingsFile file(iniPath());
     file.beginGroup(QStringLiteral("Curves"));
     file.setValue(prefix + QStringLiteral("Imported"), imported);
     if (imported && !path.isEmpty()) {
@@ -99,7 +121,7 @@ bool SoftwareEqStore::saveCurve(int category, bool imported, const QString& path
         file.remove(prefix + QStringLiteral("Path"));
     }
     file.endGroup();
-    return synced(file, "saveCurve");
+    return saved(file, "saveCurve");
 }
 
 bool SoftwareEqStore::isWriteBackTarget(const QString& path) const
@@ -118,7 +140,12 @@ QString SoftwareEqStore::freeFileName(const QString& folder, const QString& file
     const QString base = dot > 0 ? fileName.left(dot) : fileName;
     const QString suffix = dot > 0 ? fileName.mid(dot + 1) : QString();
     QString candidate = fileName;
-    for (int n = 1; dir.exists(candidate); ++n) {
+    // A dangling link holds its name as well.
+    const auto taken = [&dir](const QString& name) {
+        const QFileInfo entry(dir.filePath(name));
+        return entry.exists() || entry.isSymLink();
+    };
+    for (int n = 1; taken(candidate); ++n) {
         candidate = suffix.isEmpty() ? QStringLiteral("%1(%2)").arg(base).arg(n)
                                      : QStringLiteral("%1(%2).%3").arg(base).arg(n).arg(suffix);
     }
@@ -133,8 +160,9 @@ QString SoftwareEqStore::copyIntoLibrary(const QString& source, int category) co
         return {};
     }
     const QString target = QDir(folder).filePath(freeFileName(folder, QFileInfo(source).fileName()));
-    if (!QFile::copy(source, target)) {
-        qWarning("SoftwareEqStore::copyIntoLibrary // cannot copy %s", qPrintable(source));
+    SafeFile::Error error;
+    if (!SafeFile::copy(source, target, kMaxPeqTextFileBytes, &error)) {
+        log("copyIntoLibrary", QStringLiteral("cannot copy %1: %2").arg(source, error.text));
         return {};
     }
     return QDir::cleanPath(target);

@@ -5,8 +5,10 @@
 // The HiFi page's folders and its state file "software_eq.ini": the library
 // folders Preset, Source and Target, the Default preset, the saved choice of
 // the software EQ (group Selection) and of the source and target curves
-// (group Curves). Every write ends with a sync; QSettings replaces the file
-// whole. The graph keeps its own groups (View, Preamp) in the same file.
+// (group Curves). The state file is read and written as a SettingsFile
+// (a regular text file of at most 1 MiB; anything else reads as empty, with
+// a log line, and is never written over); every write replaces it whole. The
+// graph keeps its own groups (View, Preamp) in the same file.
 class SoftwareEqStore
 {
 public:

@@ -17,6 +17,7 @@
 #include "fields/headers/FieldHeadS1M2.h"
 #include "fields/headers/FieldHeadS1M3.h"
 #include "fields/headers/FieldHeadS1M4.h"
+#include "fields/headers/WorkspaceNotice.h"
 #include "mainwindow/ConsoleSettings.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget2.h"
@@ -94,6 +95,10 @@ void MainWindow_ZQ40::setupDialogs()
     WorkspaceConfigSession::instance().connectSubject();
     connect(&workspace, &WorkspaceSubject::attributeChanged, this,
             &MainWindow_ZQ40::in_WorkspaceSubject_attributeChanged);
+    // Workspace files that cannot be opened or saved are told to the user.
+    auto* notice = new WorkspaceNotice(this);
+    notice->setFont(font);
+    notice->connectSubject();
 
     // The floating windows become the console's when first opened, each once
     // it is set up: neither the console's first polish nor the event loop

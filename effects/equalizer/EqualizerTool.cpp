@@ -2,11 +2,10 @@
 
 #include "effects/equalizer/EqualizerFiles.h"
 #include "effects/equalizer/NaturalCubicSpline.h"
+#include "platform/files/SafeFile.h"
 #include "widgets/FileDialogs.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <optional>
@@ -15,9 +14,7 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-// The band files are a few lines and response files a few thousand rows; a
-// file far larger than any of them is not read.
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+constexpr qint64 kMaxFileSize = EqualizerTool::kMaxFileSize;
 
 const std::array<const char*, 11> kCurveNames{"Target",
                                               "TargetRaw",
@@ -64,22 +61,14 @@ QString pathOrAsk(const QString& path, const FileDialogText& dialog, const QStri
                                                       : FileDialogs::openFile(title, QString(), filter);
 }
 
-// The whole file, or nothing when it cannot be opened or is too large.
+// The whole file, or nothing when it is no regular file, cannot be read or
+// is too large.
 std::optional<QByteArray> readBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // In pieces, so that a file without a size (a pipe, a device) stops at the limit too.
     QByteArray bytes;
-    while (bytes.size() <= kMaxFileSize && file.size() <= kMaxFileSize) {
-        const QByteArray piece = file.read(256 * 1024);
-        if (piece.isEmpty())
-            break;
-        bytes += piece;
-    }
-    if (bytes.size() > kMaxFileSize || file.size() > kMaxFileSize) {
-        qWarning().noquote() << "EqualizerTool::readBytes //not read, larger than 16 MiB:" << path;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, kMaxFileSize, &bytes, &error)) {
+        qWarning().noquote() << QStringLiteral("EqualizerTool::readBytes //not read, %1: %2").arg(error.text, path);
         return std::nullopt;
     }
     return bytes;
@@ -106,8 +95,7 @@ FileRead readFile(const QString& path, const FileDialogText& dialog, const QStri
 }
 
 // Writes the file whole or not at all; an earlier file stays when writing
-// fails. The flush comes before the commit: a buffered write that fails there
-// (a full disk) would otherwise still be committed, cut short. Returns the
+// fails, and a link or special file is never written through. Returns the
 // path written, empty when cancelled or failed.
 QString writeFile(const QString& path, const FileDialogText& dialog, const QString& language, const QByteArray& bytes,
                   const char* failure)
@@ -115,9 +103,10 @@ QString writeFile(const QString& path, const FileDialogText& dialog, const QStri
     const QString used = pathOrAsk(path, dialog, language);
     if (used.isEmpty())
         return {};
-    QSaveFile file(used);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        qWarning().noquote() << failure; // an unfinished copy goes with the file object
+    SafeFile::Error error;
+    if (!SafeFile::write(used, bytes, &error)) {
+        qWarning().noquote() << QStringLiteral("EqualizerTool::writeFile //not written, %1: %2").arg(error.text, used);
+        qWarning().noquote() << failure;
         return {};
     }
     return used;

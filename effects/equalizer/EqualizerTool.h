@@ -29,6 +29,10 @@ class EqualizerTool : public QObject
 {
     Q_OBJECT
 public:
+    // The band files are a few lines and response files a few thousand rows;
+    // a file far larger than any of them is not read.
+    static constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
     explicit EqualizerTool(int minFreq = 20, int maxFreq = 22000, int sampleCount = 676, bool warn = false);
     ~EqualizerTool() override;
 

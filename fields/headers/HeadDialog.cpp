@@ -33,23 +33,42 @@ QRect reference()
     return {};
 }
 
-int run(MessageBoxContent* content, QWidget* parent, const QFont& font, int closeResult, const Reply& reply)
+namespace {
+
+MessageBoxS3M1* prepare(MessageBoxContent* content, QWidget* parent, const QFont& font, int closeResult,
+                        const Reply& reply)
 {
-    QPointer<MessageBoxS3M1> host = new MessageBoxS3M1(content, parent);
-    host->setObjectName(QStringLiteral("HeadDialog"));
-    host->setModal(true);
-    host->setFont(font);
-    host->setCloseResult(closeResult);
-    host->setGeometry(placement(reference()));
-    host->setMovable(false);
-    host->setResizable(false);
-    MessageBoxS3M1* dialog = host;
+    auto* dialog = new MessageBoxS3M1(content, parent);
+    dialog->setObjectName(QStringLiteral("HeadDialog"));
+    dialog->setModal(true);
+    dialog->setFont(font);
+    dialog->setCloseResult(closeResult);
+    dialog->setGeometry(placement(reference()));
+    dialog->setMovable(false);
+    dialog->setResizable(false);
     QObject::connect(content, &MessageBoxContent::attributeChanged, dialog,
                      [dialog, reply](const QString&, const QString& attribute, const QString& value) {
                          if (const std::optional<int> code = reply(attribute, value)) {
                              dialog->done(*code);
                          }
                      });
+    return dialog;
+}
+
+} // namespace
+
+MessageBoxS3M1* open(MessageBoxContent* content, QWidget* parent, const QFont& font, int closeResult,
+                     const Reply& reply)
+{
+    MessageBoxS3M1* dialog = prepare(content, parent, font, closeResult, reply);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+int run(MessageBoxContent* content, QWidget* parent, const QFont& font, int closeResult, const Reply& reply)
+{
+    QPointer<MessageBoxS3M1> host = prepare(content, parent, font, closeResult, reply);
     const int result = host->exec();
     if (host.isNull()) {
         return -1;

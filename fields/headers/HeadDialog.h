@@ -7,6 +7,7 @@
 #include <optional>
 
 class MessageBoxContent;
+class MessageBoxS3M1;
 class QFont;
 class QWidget;
 
@@ -30,6 +31,11 @@ using Reply = std::function<std::optional<int>(const QString& attribute, const Q
 // closeResult for the title bar's close button, or -1 when the parent went
 // away during the question. The dialog is gone when this returns.
 int run(MessageBoxContent* content, QWidget* parent, const QFont& font, int closeResult, const Reply& reply);
+
+// Shows the content in the same dialog without waiting for the answer: the
+// caller goes on at once and the dialog deletes itself when it ends.
+MessageBoxS3M1* open(MessageBoxContent* content, QWidget* parent, const QFont& font, int closeResult,
+                     const Reply& reply);
 
 // The two questions the header controllers ask before a file goes; true
 // only for "Overwrite" and "Ok", false for "Cancel" and the close button.

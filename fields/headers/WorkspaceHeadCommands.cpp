@@ -8,6 +8,7 @@
 #include "fields/headers/HeadAudio.h"
 #include "fields/headers/HeadDialog.h"
 #include "fields/headers/HeadWorkspace.h"
+#include "platform/files/SettingsFile.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/messageboxes/MessageBoxWidget7.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpressionValidator>
-#include <QSettings>
 
 namespace {
 
@@ -124,14 +124,13 @@ void WorkspaceHeadCommands::openConfigFile(const QString&)
     if (path.isEmpty()) {
         return;
     }
-    QString reason;
-    if (!WorkspaceFile::validate(path, &reason)) {
-        subject().refuseFile(QByteArray(mHost.className).append("::openConfig").constData(), path, reason);
+    SafeFile::Error error;
+    if (!WorkspaceFile::validate(path, &error)) {
+        subject().refuseFile(QByteArray(mHost.className).append("::openConfig").constData(), path, error);
         return;
     }
-    const QString deviceName = QSettings(path, QSettings::IniFormat)
-                                   .value(WorkspaceFile::kHeaderGroup + QStringLiteral("/DeviceName"))
-                                   .toString();
+    const QString deviceName =
+        SettingsFile(path).value(WorkspaceFile::kHeaderGroup + QStringLiteral("/DeviceName")).toString();
     if (deviceName != subject().deviceName()) {
         warn("openConfig", QStringLiteral("configuration of \"%1\" ignored: %2").arg(deviceName, path));
         return;
@@ -271,6 +270,15 @@ void WorkspaceHeadCommands::switchTo(const QString& name)
         }
     }
     loadWorkspace(name);
+    if (!WorkspaceFile::samePath(subject().currentFile(), path) && !mReplacing) {
+        // Refused (the user was told why): a new workspace is made and opened
+        // instead, as for a name without a file, through the selector, which
+        // does not list the refused one.
+        warn("switchTo", QStringLiteral("the workspace could not be opened, a new one is used: %1").arg(name));
+        mReplacing = true;
+        mHost.bar->setWorkspaceList(subject().workspaceList(), QString());
+        mReplacing = false;
+    }
     if (mHost.configurations) {
         refreshHistory();
     }

@@ -119,4 +119,7 @@ private:
     QFont mFont;
     QString mLanguage = QStringLiteral("Chinese");
     int mRunning = 0;
+    // A refused workspace is being replaced by a new one: a new one that
+    // fails as well is not replaced again.
+    bool mReplacing = false;
 };

@@ -3,9 +3,11 @@
 #include "GuideShade.h"
 #include "GuideStepWidget1.h"
 #include "GuideStepWidget2.h"
+#include "platform/files/SafeFile.h"
 #include "widgets/dials/LayeredDial.h"
 #include "widgets/meters/VolumeMeter.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +15,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -128,10 +129,11 @@ QString ZQ40_PrivateWidget9::picturePath(const QString& fileName)
 QString ZQ40_PrivateWidget9::savePicture(const QString& fileName, const QPixmap& pixmap)
 {
     const QString path = picturePath(fileName);
-    QSaveFile file(path);
-    const bool saved = !path.isEmpty() && !pixmap.isNull() && file.open(QIODevice::WriteOnly) &&
-                       pixmap.save(&file, QFileInfo(fileName).suffix().toLatin1().constData(), kPictureQuality) &&
-                       file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const bool saved = !path.isEmpty() && !pixmap.isNull() && buffer.open(QIODevice::WriteOnly) &&
+                       pixmap.save(&buffer, QFileInfo(fileName).suffix().toLatin1().constData(), kPictureQuality) &&
+                       SafeFile::write(path, bytes);
     if (!saved) {
         qWarning() << "ZQ40_PrivateWidget9::savePicture // the tour shows no picture" << fileName;
     }

@@ -1,11 +1,10 @@
 #include "peq/engine/EqFileExport.h"
 
 #include "peq/engine/EqLimits.h"
+#include "platform/files/SafeFile.h"
 
 #include <QDebug>
-#include <QSaveFile>
 #include <QString>
-#include <QTextStream>
 
 #include <cmath>
 
@@ -91,17 +90,9 @@ QString responseCsvText(const EQCurveCalculator::EqSet& set, EQCurveCalculator::
 
 bool writeTextFile(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning().nospace().noquote() << "writeTextFile // " << path << ": " << file.errorString();
-        return false;
-    }
-    QTextStream stream(&file);
-    stream << text;
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
-        qWarning().nospace().noquote() << "writeTextFile // " << path << ": " << file.errorString();
-        file.cancelWriting();
+    SafeFile::Error error;
+    if (!SafeFile::write(path, text.toUtf8(), &error)) {
+        qWarning().nospace().noquote() << "writeTextFile // " << path << ": " << error.text;
         return false;
     }
     return true;

@@ -26,5 +26,6 @@ QString formatDbValue(double value);
 QString formatFilterLine(int number, const EQCurveCalculator::Band& band);
 
 // Writes the text as UTF-8, replacing the file only once the new one is
-// complete: a failed write leaves the old file as it was.
+// complete (SafeFile::write: never through a link or onto a special file); a
+// failed write leaves the old file as it was.
 bool writeTextFile(const QString& path, const QString& text);

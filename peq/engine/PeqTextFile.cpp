@@ -1,7 +1,8 @@
 #include "peq/engine/PeqTextFile.h"
 
+#include "platform/files/SafeFile.h"
+
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -82,17 +83,14 @@ bool readPeqText(const QString& path, const char* reader, PeqText& out)
                                        << ": not a .txt or .csv file of 1 byte to 2 MiB";
         return false;
     }
-    // Binary: a text-mode read would drop every CR, and with them the line
-    // ends of files that end lines with CR alone.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().nospace().noquote() << reader << " // " << info.fileName() << ": " << file.errorString();
-        return false;
-    }
-    // One byte past the size tells a file that grew after the check.
-    const QByteArray bytes = file.read(std::min(file.size(), kMaxPeqTextFileBytes) + 1);
-    if (bytes.size() > kMaxPeqTextFileBytes || file.error() != QFileDevice::NoError) {
-        qWarning().nospace().noquote() << reader << " // " << info.fileName() << ": changed while it was read";
+    // Bytes as they are: a text-mode read would drop every CR, and with them
+    // the line ends of files that end lines with CR alone. The read refuses
+    // what is no regular file (without waiting on it) and a file that grew
+    // past the limit since the check.
+    QByteArray bytes;
+    SafeFile::Error error;
+    if (!SafeFile::read(path, kMaxPeqTextFileBytes, &bytes, &error)) {
+        qWarning().nospace().noquote() << reader << " // " << info.fileName() << ": " << error.text;
         return false;
     }
     // UTF-8 unless a byte order mark says otherwise; the mark itself is dropped.

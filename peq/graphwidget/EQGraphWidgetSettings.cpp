@@ -4,10 +4,11 @@
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include "peq/graph/GraphMath.h"
+#include "platform/files/SettingsFile.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -22,7 +23,12 @@ bool EQGraphWidget::loadSettings(const QString& path)
     if (!QFileInfo::exists(path)) {
         return false;
     }
-    QSettings file(path, QSettings::IniFormat);
+    SettingsFile file(path);
+    if (file.isRefused()) {
+        qWarning().noquote()
+            << QStringLiteral("EQGraphWidget::loadSettings // %1 refused, %2").arg(path, file.refusal().text);
+        return false;
+    }
     file.beginGroup(QStringLiteral("View"));
     const bool source = file.value(QStringLiteral("sourceVisible"), sourceVisible).toBool();
     const bool target = file.value(QStringLiteral("targetVisible"), targetVisible).toBool();
@@ -74,7 +80,7 @@ bool EQGraphWidget::saveSettings(const QString& path) const
         qWarning("EQGraphWidget::saveSettings // cannot make the folder %s", qPrintable(folder));
         return false;
     }
-    QSettings file(path, QSettings::IniFormat);
+    SettingsFile file(path);
     file.remove(QStringLiteral("SoftwareEq"));
     file.beginGroup(QStringLiteral("View"));
     file.remove(QStringLiteral("gainRangeDb"));
@@ -97,9 +103,10 @@ bool EQGraphWidget::saveSettings(const QString& path) const
     file.setValue(QStringLiteral("leftDb"), softwareEq.preampLeft);
     file.setValue(QStringLiteral("rightDb"), softwareEq.preampRight);
     file.endGroup();
-    file.sync();
-    if (file.status() != QSettings::NoError) {
-        qWarning("EQGraphWidget::saveSettings // cannot write %s", qPrintable(path));
+    SafeFile::Error error;
+    if (!file.save(&error)) {
+        qWarning().noquote()
+            << QStringLiteral("EQGraphWidget::saveSettings // cannot write %1: %2").arg(path, error.text);
         return false;
     }
     return true;

@@ -2,9 +2,14 @@
 #include "app/AppSettingsSubject.h"
 #include "support/TestMain.h"
 
+#include "support/FifoWatch.h"
+#include "support/FileBytes.h"
+
 #include <QCoreApplication>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -281,6 +286,52 @@ private slots:
         AppSettingsSubject::instance().setInvalidThemeIndex(3).setThemeHistory({"#000000"});
         QCOMPARE(observer.value("ZQ40/InvalidThemeIndex").toInt(), 3);
         QCOMPARE(AppSettingsSubject::instance().themeHistory(), QStringList({"#000000"}));
+    }
+
+    // A settings file that the settings class would wait on forever (a
+    // FIFO) or write through (a link) is left as it is: the run keeps its
+    // settings elsewhere, from the defaults.
+    void settingsFileInItsPlaceIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a file outside") << "link";
+    }
+
+    void settingsFileInItsPlaceIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        const QString path = QSettings().fileName();
+        QFile::remove(path);
+        QTemporaryDir outside;
+        const QString victim = outside.filePath(QStringLiteral("victim.conf"));
+        std::unique_ptr<FifoWatch> fifo;
+        if (kind == "fifo") {
+            fifo = std::make_unique<FifoWatch>(path);
+        } else {
+            FileBytes::writeBytes(victim, "[General]\nResetFlag=6\nLanguage=Chinese\n");
+            QVERIFY(QFile::link(victim, path));
+        }
+        gMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+        AppSettingsSubject::instance().initSettings();
+        AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
+        const QString language = AppSettingsSubject::readSetting("Language").toString();
+        qInstallMessageHandler(previous);
+        // Back to the store of the other tests.
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+
+        QCOMPARE(language, QStringLiteral("English"));
+        QVERIFY(!gMessages.filter("AppSettingsSubject::initSettings // settings file refused").isEmpty());
+        if (fifo) {
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        } else {
+            QCOMPARE(FileBytes::readBytes(victim), QByteArray("[General]\nResetFlag=6\nLanguage=Chinese\n"));
+            QVERIFY(QFileInfo(path).isSymLink());
+            QVERIFY(QFile::remove(path));
+        }
     }
 };
 

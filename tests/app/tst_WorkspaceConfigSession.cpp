@@ -331,6 +331,37 @@ private slots:
         QCOMPARE(session().configPath(), good);
         QCOMPARE(readBytes(bad), corrupt);
     }
+
+    // The stored configuration is a workspace file; a link planted in its
+    // place is not followed to the file it points to, which stays unchanged
+    // however the console is used.
+    void linkInPlaceOfTheStoredConfigurationIsRefused()
+    {
+        const QString victim = makeConfig(QStringLiteral("victim.ini"));
+        const QByteArray before = readBytes(victim);
+        subject().modifyWorkspace("Live", 0);
+        session().openConfig(subject().currentFile());
+        session().closeConfig();
+        subject().closeFile();
+        const QString stored = QSettings().value("ZQ40/ZQ40_Prof_Config").toString();
+        QCOMPARE(stored, QFileInfo(subject().workspaceFile("Live")).canonicalFilePath());
+        QVERIFY(QFile::remove(stored));
+        QVERIFY(QFile::link(victim, stored));
+
+        QSignalSpy refused(&subject(), &WorkspaceSubject::fileRefused);
+        WarningRecorder warnings;
+        session().reopenConfig();
+        QVERIFY(!session().isConfigOpen());
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.at(0).at(1).value<SafeFile::Fault>(), SafeFile::Fault::Link);
+        // What the console would do next with the configuration's workspace.
+        subject().modifyWorkspace(session().configName(), 0);
+        session().onValueChanged(QStringLiteral("Strip"), "Level", 9);
+        subject().closeFile();
+        session().closeConfig();
+        QCOMPARE(readBytes(victim), before);
+        QVERIFY(QFileInfo(stored).isSymLink());
+    }
 };
 
 ZQ_TEST_MAIN(tst_WorkspaceConfigSession)

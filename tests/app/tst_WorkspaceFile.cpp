@@ -97,9 +97,9 @@ private slots:
         QByteArray bytes = readBytes(path);
         QVERIFY(bytes.contains(from));
         writeBytes(path, bytes.replace(from, to));
-        QString reason;
+        SafeFile::Error reason;
         QCOMPARE(WorkspaceFile::verify(path, QStringLiteral("ZQ40_Prof"), &reason), passes);
-        QCOMPARE(reason.isEmpty(), passes);
+        QCOMPARE(reason.text.isEmpty(), passes);
     }
 
     void verificationRejects_data()
@@ -138,9 +138,9 @@ private slots:
         } else if (edit == "binary") {
             writeBytes(path, readBytes(path) + QByteArray("\0\x01\x02", 3));
         }
-        QString why;
+        SafeFile::Error why;
         QVERIFY(!WorkspaceFile::verify(path, deviceName, &why));
-        QVERIFY2(why.contains(reason), qPrintable(why));
+        QVERIFY2(why.text.contains(reason), qPrintable(why.text));
     }
 
     void validateTakesFilesTheSettingsClassWrites()
@@ -155,8 +155,8 @@ private slots:
             settings.setValue(QStringLiteral("Group/odd key=;#"), 1.5);
             settings.setValue(QStringLiteral("top"), true);
         }
-        QString reason;
-        QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason));
+        SafeFile::Error reason;
+        QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason.text));
     }
 
     void validateTakesHandEditedFiles()
@@ -168,8 +168,8 @@ private slots:
                          "DeviceName = ZQ40_Prof\r\n"
                          "Note=first \\\r\n"
                          "second line\r\n");
-        QString reason;
-        QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason));
+        SafeFile::Error reason;
+        QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason.text));
         QCOMPARE(iniValue(path, "ConfigFileHeader/DeviceName").toString(), QStringLiteral("ZQ40_Prof"));
     }
 
@@ -194,8 +194,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QString path = mFolder + QStringLiteral("/hand-edited.ini");
         writeBytes(path, bytes);
-        QString reason;
-        QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason));
+        SafeFile::Error reason;
+        QVERIFY2(WorkspaceFile::validate(path, &reason), qPrintable(reason.text));
         QCOMPARE(iniValue(path, "A/k").toString(), QStringLiteral("1"));
         QVERIFY(WorkspaceFile::checkText(path).contains("A/k=1\n"));
     }
@@ -218,21 +218,23 @@ private slots:
         QFETCH(QString, reason);
         const QString path = mFolder + QStringLiteral("/bad.ini");
         writeBytes(path, bytes);
-        QString why;
+        SafeFile::Error why;
         QVERIFY(!WorkspaceFile::validate(path, &why));
-        QVERIFY2(why.contains(reason), qPrintable(why));
+        QVERIFY2(why.text.contains(reason), qPrintable(why.text));
         QCOMPARE(readBytes(path), bytes);
     }
 
     void validateRefusesWhatCannotBeRead()
     {
-        QString why;
+        SafeFile::Error why;
         QVERIFY(!WorkspaceFile::validate(mFolder + QStringLiteral("/missing.ini"), &why));
-        QVERIFY2(why.contains("does not exist"), qPrintable(why));
+        QCOMPARE(why.fault, SafeFile::Fault::Missing);
+        QVERIFY2(why.text.contains("does not exist"), qPrintable(why.text));
         QVERIFY(!WorkspaceFile::validate(mFolder, &why));
-        QVERIFY2(why.contains("does not exist"), qPrintable(why));
-        // A device file reports no size and never ends: the cap still holds.
+        QCOMPARE(why.fault, SafeFile::Fault::NotRegular);
+        // A device file is never opened.
         QVERIFY(!WorkspaceFile::validate(QStringLiteral("/dev/zero"), &why));
+        QCOMPARE(why.fault, SafeFile::Fault::NotRegular);
     }
 
     void validNames_data()
@@ -288,9 +290,9 @@ private slots:
             writeBytes(from, source);
         }
         writeBytes(to, "[A]\nk=1\n");
-        QString reason;
-        QVERIFY(!WorkspaceFile::copyAtomic(from, to, &reason));
-        QVERIFY(!reason.isEmpty());
+        SafeFile::Error reason;
+        QVERIFY(!WorkspaceFile::copy(from, to, &reason));
+        QVERIFY(!reason.text.isEmpty());
         QCOMPARE(readBytes(to), QByteArray("[A]\nk=1\n"));
         QCOMPARE(QDir(mFolder).entryList(QDir::Files | QDir::Hidden).size(), source.isEmpty() ? 1 : 2);
     }
@@ -299,9 +301,9 @@ private slots:
     {
         const QString blocker = mFolder + QStringLiteral("/not-a-folder");
         writeBytes(blocker, "x");
-        QString reason;
-        QVERIFY(!WorkspaceFile::writeAtomic(blocker + QStringLiteral("/file.ini"), "[A]\n", &reason));
-        QVERIFY(!reason.isEmpty());
+        SafeFile::Error reason;
+        QVERIFY(!SafeFile::write(blocker + QStringLiteral("/file.ini"), "[A]\n", &reason));
+        QVERIFY(!reason.text.isEmpty());
         QVERIFY(!WorkspaceFile::replaceWith(
             blocker + QStringLiteral("/file.ini"), [](QSettings& settings) { settings.setValue("A/k", 1); }, &reason));
         QCOMPARE(readBytes(blocker), QByteArray("x"));
@@ -317,26 +319,6 @@ private slots:
         QCOMPARE(QDir(mFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("new.ini")});
     }
 
-    void workingCopiesArePrivateAndUnique()
-    {
-        const QString source = mFolder + QStringLiteral("/ZQ40_Prof_Live.ini");
-        writeBytes(source, "[A]\nk=1\n");
-        // A folder left with loose permissions is tightened before use.
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/WorkingCopies";
-        QDir().mkpath(folder);
-        QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
-
-        const QString first = WorkspaceFile::createWorkingCopy(source);
-        const QString second = WorkspaceFile::createWorkingCopy(source);
-        QVERIFY(!first.isEmpty());
-        QVERIFY(first != second);
-        QCOMPARE(QFileInfo(first).absolutePath(), folder);
-        QVERIFY(QFileInfo(first).fileName().startsWith(QStringLiteral("ZQ40_Prof_Live.")));
-        QCOMPARE(readBytes(second), QByteArray("[A]\nk=1\n"));
-        QCOMPARE(QFileInfo(folder).permissions() & QFileDevice::Permissions(0x0077), QFileDevice::Permissions());
-        QVERIFY(!QFileInfo::exists(QDir::tempPath() + QStringLiteral("/ZQ40_Prof_Live.ini")));
-    }
-
     void createDateOrdersOldestFirst()
     {
         writeBytes(mFolder + "/b.x", "[ConfigFileHeader]\nCreateDate=2024-05-01 09:30:00\n");
@@ -344,6 +326,8 @@ private slots:
         writeBytes(mFolder + "/c.x", "[ConfigFileHeader]\nCreateDate=yesterday\n");
         writeBytes(mFolder + "/d.x", "[Other]\nk=1\n");
         writeBytes(mFolder + "/e.X", "[ConfigFileHeader]\nCreateDate=2020-01-01 00:00:00\n");
+        // A file that cannot be opened is not listed.
+        writeBytes(mFolder + "/f.x", QByteArray("[ConfigFileHeader]\nCreateDate=2019-01-01 00:00:00\n") + '\0');
         QStringList names;
         for (const QFileInfo& file : WorkspaceFile::listByCreateDate(mFolder, QStringLiteral("*.x"))) {
             names << file.fileName();

@@ -3,6 +3,9 @@
 #include "app/WorkspaceSubject.h"
 #include "support/TestMain.h"
 
+#include "support/FifoWatch.h"
+#include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 #include "tst_WorkspaceSupport.h"
 
 #include <QFileInfo>
@@ -124,7 +127,7 @@ private slots:
 
         const QString working = subject().workingFile();
         QVERIFY(working != fileOf("Live"));
-        QCOMPARE(QFileInfo(working).absolutePath(), WorkspaceFile::workingCopyFolder());
+        QCOMPARE(QFileInfo(working).absolutePath(), QDir::tempPath());
         QCOMPARE(broadcasts.at(0).at(2).toString(), working);
 
         // Unsaved values are dropped when the workspace is opened again.
@@ -160,7 +163,7 @@ private slots:
         QVERIFY(journal.isEmpty());
         QCOMPARE(subject().editMode(), 0);
         QCOMPARE(subject().workingFile(), fileOf("Live"));
-        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(copy != fileOf("Live"));
         QCOMPARE(iniValue(fileOf("Live"), "Strip/Level").toInt(), 2);
 
         // Entering it leaves the workspace file alone and edits a fresh copy.
@@ -356,7 +359,8 @@ private slots:
         subject().modifyFile(outside, 1);
         QCOMPARE(warnings.mLines.size(), 3);
         QCOMPARE(refused.size(), 3);
-        QCOMPARE(refused.at(0), (QVariantList{fileOf("Broken"), QStringLiteral("file holds binary data")}));
+        QCOMPARE(refused.at(0), (QVariantList{fileOf("Broken"), QVariant::fromValue(SafeFile::Fault::Binary),
+                                              QStringLiteral("file holds binary data")}));
         QVERIFY(warnings.contains("WorkspaceSubject::modifyWorkspace //file refused"));
         QVERIFY(warnings.contains("WorkspaceSubject::importWorkspace //file refused"));
         QVERIFY(warnings.contains("WorkspaceSubject::modifyFile //file refused"));
@@ -433,26 +437,23 @@ private slots:
         strip.setValue("Level", 5);
         subject().createWorkspace("Other");
 
-        // Block the private folder of working copies.
-        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-        const QString folder = cache + QStringLiteral("/WorkingCopies");
-        QDir(folder).removeRecursively();
-        QDir().mkpath(cache);
-        writeBytes(folder, "blocked");
-
+        // A plain file where the temporary folder should be: no private copy
+        // of the workspace to open can be made.
+        const QByteArray temporary = qgetenv("TMPDIR");
+        const QString blocked = scratchFolder() + QStringLiteral("/blocked");
+        writeBytes(blocked, "blocked");
+        qputenv("TMPDIR", QFile::encodeName(blocked));
         WarningRecorder warnings;
         subject().modifyWorkspace("Other", 1);
-        subject().modifyWorkspacePreprocessing(1);
-        QCOMPARE(warnings.mLines, (QStringList{"WorkspaceSubject::modifyFile //failed to copy file to temp folder",
-                                               "WorkspaceSubject::modifyFilePreprocessing //failed to copy file to "
-                                               "temp folder"}));
+        qputenv("TMPDIR", temporary);
+        QCOMPARE(warnings.mLines,
+                 QStringList{"WorkspaceSubject::modifyWorkspace //failed to copy file to temp folder"});
         QCOMPARE(subject().currentFile(), fileOf("Live"));
         QCOMPARE(subject().editMode(), 0);
         QCOMPARE(strip.value("Level").toInt(), 5);
         strip.setValue("Level", 6);
         subject().saveWorkspace();
         QCOMPARE(iniValue(fileOf("Live"), "Strip/Level").toInt(), 6);
-        QFile::remove(folder);
     }
 
     void failedSaveBackKeepsTheWorkingCopy()
@@ -462,24 +463,170 @@ private slots:
         subject().addObserver(&strip).modifyWorkspace("Live", 1);
         strip.setValue("Level", 9);
 
-        // The workspace folder is replaced by a plain file: the copy back fails.
+        // The workspace folder is replaced by a plain file: the save fails.
         const QString folder = subject().folder();
         const QString moved = folder + QStringLiteral(".away");
         QVERIFY(QDir().rename(folder, moved));
         writeBytes(folder, "blocked");
         WarningRecorder warnings;
+        QSignalSpy failed(&subject(), &WorkspaceSubject::saveFailed);
         QVERIFY(!subject().saveWorkspace());
         subject().modifyWorkspacePreprocessing(0);
-        QCOMPARE(warnings.mLines, (QStringList{"WorkspaceSubject::saveFile //failed to copy file from temp folder",
-                                               "WorkspaceSubject::modifyFilePreprocessing //failed to copy file "
-                                               "from temp folder"}));
+        QCOMPARE(warnings.mLines.size(), 3);
+        QVERIFY2(warnings.mLines.at(0).startsWith("WorkspaceSubject::saveFile //cannot save the workspace, "),
+                 qPrintable(warnings.joined()));
+        QVERIFY(warnings.mLines.at(1).startsWith("WorkspaceSubject::saveFile //cannot save the workspace, "));
+        QCOMPARE(warnings.mLines.at(2),
+                 QStringLiteral("WorkspaceSubject::modifyFilePreprocessing //failed to copy file from temp folder"));
+        QCOMPARE(failed.size(), 1);
         QCOMPARE(subject().editMode(), 1);
         QCOMPARE(strip.value("Level").toInt(), 9);
 
         QFile::remove(folder);
         QVERIFY(QDir().rename(moved, folder));
         QVERIFY(subject().saveWorkspace());
+        QVERIFY(!subject().isSaveFailing());
         QCOMPARE(iniValue(fileOf("Live"), "Strip/Level").toInt(), 9);
+    }
+
+    // What cannot be opened is refused as it stands, said once, left as it
+    // is and left out of the list; the open workspace stays open.
+    void refusedWorkspacesAreKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<SafeFile::Fault>("fault");
+        QTest::newRow("binary") << "binary" << SafeFile::Fault::Binary;
+        QTest::newRow("one byte over 1 MiB") << "over" << SafeFile::Fault::TooLarge;
+        QTest::newRow("fifo") << "fifo" << SafeFile::Fault::NotRegular;
+        QTest::newRow("folder") << "folder" << SafeFile::Fault::NotRegular;
+        QTest::newRow("unreadable") << "unreadable" << SafeFile::Fault::Unreadable;
+    }
+
+    void refusedWorkspacesAreKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(SafeFile::Fault, fault);
+        subject().modifyWorkspace("Other", 0);
+        const QString path = fileOf("Live");
+        QByteArray bytes;
+        std::unique_ptr<FifoWatch> fifo;
+        if (kind == "binary") {
+            bytes = QByteArray("[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n\0\x01", 42);
+        } else if (kind == "over") {
+            bytes = "[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n";
+            bytes += "; " + QByteArray(WorkspaceFile::kMaxFileSize - bytes.size() - 2, 'x') + '\n';
+            QCOMPARE(bytes.size(), WorkspaceFile::kMaxFileSize + 1);
+        } else if (kind == "fifo") {
+            fifo = std::make_unique<FifoWatch>(path);
+        } else if (kind == "unreadable") {
+            bytes = "[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n[Input_IN1]\nGain=7\n";
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        if (!bytes.isEmpty()) {
+            writeBytes(path, bytes);
+        }
+        std::unique_ptr<OrdinaryUser> user;
+        if (kind == "unreadable") {
+            QVERIFY(QFile::setPermissions(path, {}));
+            // The ordinary user passes through the test's private folders
+            // (the private root is closed to others) up to the file.
+            const QString root = QFileInfo(QDir::tempPath()).absolutePath();
+            if (!QFileInfo(root).fileName().startsWith(QStringLiteral("zq-test."))) {
+                QSKIP("needs the private folders of tests/isolated.sh");
+            }
+            for (QString folder = subject().folder(); folder.startsWith(root); folder = QFileInfo(folder).path()) {
+                QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther));
+            }
+            user = std::make_unique<OrdinaryUser>();
+        }
+        QSignalSpy refused(&subject(), &WorkspaceSubject::fileRefused);
+        WarningRecorder warnings;
+        subject().modifyWorkspace("Live", 0);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.at(0).at(1).value<SafeFile::Fault>(), fault);
+        QVERIFY2(warnings.contains(QStringLiteral("file refused, ")), qPrintable(warnings.joined()));
+        QCOMPARE(subject().currentFile(), fileOf("Other"));
+        QVERIFY(subject().isFileOpen());
+        QCOMPARE(subject().workspaceList(), QStringList{"Other"});
+        user.reset();
+        if (kind == "unreadable") {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        }
+        if (fifo) {
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        } else if (!bytes.isEmpty()) {
+            QCOMPARE(readBytes(path), bytes);
+        } else {
+            QVERIFY(QFileInfo(path).isDir());
+        }
+    }
+
+    // The folder cannot be written while the console runs: each failed write
+    // is logged, the first one of a run is announced, the values stay, and
+    // the write is tried again until it works.
+    void failedSavesAreAnnouncedOnceAndTriedAgain()
+    {
+        QStringList journal;
+        RecordingObserver strip("Strip", &journal);
+        subject().addObserver(&strip).modifyWorkspace("Live", 0);
+        QObject* settings = strip.settings();
+        const QString folder = subject().folder();
+        const QString moved = folder + QStringLiteral(".away");
+        QVERIFY(QDir().rename(folder, moved));
+        writeBytes(folder, "blocked");
+
+        QSignalSpy failed(&subject(), &WorkspaceSubject::saveFailed);
+        WarningRecorder warnings;
+        for (int level = 1; level <= 3; ++level) {
+            strip.setValue("Level", level);
+            QCoreApplication::processEvents();
+            QVERIFY(QMetaObject::invokeMethod(settings, "in_mWrite_timeout"));
+        }
+        QCOMPARE(warnings.mLines.size(), 3);
+        for (const QString& line : std::as_const(warnings.mLines)) {
+            QVERIFY2(line.startsWith("WorkspaceSubject::saveFile //cannot save the workspace, ") &&
+                         line.endsWith(fileOf("Live")),
+                     qPrintable(line));
+        }
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), fileOf("Live"));
+        QVERIFY(subject().isSaveFailing());
+        QCOMPARE(strip.value("Level").toInt(), 3);
+
+        // Writable again: the next try saves every value, with no further change.
+        QFile::remove(folder);
+        QVERIFY(QDir().rename(moved, folder));
+        QVERIFY(QMetaObject::invokeMethod(settings, "in_mWrite_timeout"));
+        QVERIFY(!subject().isSaveFailing());
+        QCOMPARE(iniValue(fileOf("Live"), "Strip/Level").toInt(), 3);
+        QCOMPARE(warnings.mLines.size(), 3);
+    }
+
+    // A workspace whose file cannot be written when it is opened (a full
+    // disk here) still opens, usable, and is saved once writing works.
+    void workspaceOpensWhenItsFileCannotBeWritten()
+    {
+        QStringList journal;
+        RecordingObserver strip("Strip", &journal);
+        subject().addObserver(&strip);
+        QVERIFY(QDir().mkpath(subject().folder()));
+        QSignalSpy failed(&subject(), &WorkspaceSubject::saveFailed);
+        {
+            FileSizeLimit full(8);
+            QVERIFY(full.isActive());
+            subject().modifyWorkspace("New", 0);
+        }
+        QVERIFY(subject().isFileOpen());
+        QCOMPARE(subject().currentFile(), fileOf("New"));
+        QCOMPARE(journal, QStringList{"Strip"});
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!QFileInfo(fileOf("New")).size());
+
+        strip.setValue("Level", 7);
+        QVERIFY(subject().saveWorkspace());
+        QCOMPARE(iniValue(fileOf("New"), "Strip/Level").toInt(), 7);
+        QCOMPARE(iniValue(fileOf("New"), "ConfigFileHeader/DeviceName").toString(), QStringLiteral("ZQ40_Prof"));
     }
 
     void listObserverNamesEveryEntry()

@@ -5,6 +5,7 @@
 
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,18 +49,8 @@ inline QString scratchFolder()
     return folder;
 }
 
-inline void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    file.write(bytes);
-}
-
-inline QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using FileBytes::readBytes;
+using FileBytes::writeBytes;
 
 // One value of an INI file as it is on disk now.
 inline QVariant iniValue(const QString& path, const QString& key)

@@ -504,7 +504,8 @@ private slots:
         QVERIFY(file.resize(16 * 1024 * 1024 + 1));
         file.close();
         EqualizerTool tool;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^EqualizerTool::readBytes //not read, larger than"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^EqualizerTool::readBytes //not read, file is larger than"));
         QTest::ignoreMessage(QtWarningMsg, "EqualizerTool::importCurve //failed to open curve file");
         QCOMPARE(tool.importCurve("Source", file.fileName()), QString());
         QCOMPARE(levelAt(tool, "Source", 300), QString("0"));

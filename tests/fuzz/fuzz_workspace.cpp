@@ -83,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         fail("cannot write the input file");
     }
 
-    QString reason;
+    SafeFile::Error reason;
     const bool valid = WorkspaceFile::validate(path, &reason);
     if (valid && (bytes.size() > WorkspaceFile::kMaxFileSize || bytes.contains('\0'))) {
         fail("a file over the cap or with NUL bytes was taken");
     }
-    if (!valid && reason.isEmpty()) {
+    if (!valid && reason.text.isEmpty()) {
         fail("a refusal without a reason");
     }
     if (valid) {
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         if (WorkspaceFile::writeCheckRecord(exported, &reason) &&
             QFile(exported).size() <= WorkspaceFile::kMaxFileSize &&
             !WorkspaceFile::verify(exported, device, &reason)) {
-            fail("an exported file does not verify", reason.toUtf8());
+            fail("an exported file does not verify", reason.text.toUtf8());
         }
         QFile::remove(exported);
     }

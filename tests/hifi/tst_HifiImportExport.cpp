@@ -281,8 +281,10 @@ private slots:
         const QString preset = QDir(HIFI_Widget::libraryFolder(0)).filePath(QStringLiteral("Room(1).txt"));
         QCOMPARE(readFile(preset), kRoomEq);
         QCOMPARE(f.page->softwareEqPath(), preset);
-        QCOMPARE(ini.value("Selection/softwareEqPath").toString(), preset);
-        QCOMPARE(ini.value("Selection/softwareEqText").toString(), QStringLiteral("Room(1)"));
+        // Read afresh: the page replaces the file whole.
+        const QSettings selection(HIFI_Widget::softwareEqIniPath(), QSettings::IniFormat);
+        QCOMPARE(selection.value("Selection/softwareEqPath").toString(), preset);
+        QCOMPARE(selection.value("Selection/softwareEqText").toString(), QStringLiteral("Room(1)"));
         QCOMPARE(f.child<QToolButton>("topbar.preset")->text(), QStringLiteral("Room(1)"));
         // The host EQ first, then the whole set: never into a device set.
         QCOMPARE(f.sent.at(0), (Sent{"PEQSelection", "-1"}));

@@ -4,13 +4,17 @@
 #include "HifiPageFixture.h"
 #include "support/TestMain.h"
 
+#include "app/tst_WorkspaceSupport.h"
 #include "hifi/SoftwareEqStore.h"
 #include "peq/graphwidget/EQGraphWidget.h"
+#include "support/FifoWatch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -285,6 +289,92 @@ private slots:
         QCOMPARE(iniValue(QStringLiteral("Curves/sourcePath")).toString(), dir.filePath(QStringLiteral("Room.txt")));
         QCOMPARE(iniValue(QStringLiteral("Curves/targetImported")).toBool(), false);
         QVERIFY(!iniValue(QStringLiteral("Curves/targetPath")).isValid());
+    }
+
+    // Whatever stands in the state file's place, the page comes up at once
+    // with its defaults and leaves that thing as it was: a FIFO is never
+    // opened (it would hold the page forever), a file over 1 MiB is not
+    // read, and nothing is written through a link, however the page is used.
+    void stateFileInItsPlaceIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        // What the log says of it.
+        QTest::addColumn<QString>("why");
+        QTest::newRow("fifo") << "fifo"
+                              << "software_eq.ini refused, not a regular file";
+        QTest::newRow("one byte over 1 MiB") << "over"
+                                             << "software_eq.ini refused, file is larger than 1048576 bytes";
+        QTest::newRow("link to a file outside") << "link"
+                                                << "software_eq.ini: the file is a symbolic link";
+        QTest::newRow("link to a fifo outside") << "link to fifo"
+                                                << "software_eq.ini refused, not a regular file";
+    }
+
+    void stateFileInItsPlaceIsLeftAsItIs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        const QString ini = HIFI_Widget::softwareEqIniPath();
+        QDir().mkpath(HIFI_Widget::hifiFolder());
+        QTemporaryDir outside;
+        const QString victim = outside.filePath(QStringLiteral("victim.ini"));
+        std::unique_ptr<FifoWatch> fifo;
+        QByteArray bytes("[View]\naxisScaleMode=0\n");
+        if (kind == "fifo") {
+            fifo = std::make_unique<FifoWatch>(ini);
+        } else if (kind == "link to fifo") {
+            fifo = std::make_unique<FifoWatch>(outside.filePath(QStringLiteral("pipe")));
+            QVERIFY(QFile::link(fifo->path(), ini));
+        } else if (kind == "over") {
+            bytes += "; " + QByteArray(1024 * 1024 - bytes.size() - 2, 'x') + '\n';
+            QCOMPARE(bytes.size(), 1024 * 1024 + 1);
+            writeFile(ini, bytes);
+        } else {
+            writeFile(victim, bytes);
+            QVERIFY(QFile::link(victim, ini));
+        }
+        const QFileInfo before(ini);
+        WorkspaceTest::WarningRecorder warnings;
+        {
+            // The page says when it cannot write its state file.
+            AnsweredBoxes boxes;
+            HifiPageFixture f;
+            f.page->setDeviceEqSetNames(kNames);
+            f.page->selectSoftwareEq();
+            f.page->graph()->setPreamp(-3.0);
+            f.page->setChannelMode(Calc::Right);
+            if (kind == "over") {
+                // Not read: the axis keeps its default range.
+                QCOMPARE(f.page->graph()->gainRange(), 12.0);
+            }
+        }
+        QVERIFY2(warnings.contains(why), qPrintable(warnings.joined()));
+        if (fifo) {
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        }
+        const QFileInfo after(ini);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isFile(), before.isFile());
+        if (kind == "over") {
+            QCOMPARE(readFile(ini), bytes);
+        } else if (kind == "link") {
+            QCOMPARE(readFile(victim), bytes);
+        }
+    }
+
+    // A state file with a line that holds no setting is still written, and
+    // the log says so rather than that it could not be written.
+    void savingAStateFileWithStrayLinesSaysWhatHappened()
+    {
+        QTemporaryDir dir;
+        const SoftwareEqStore store(dir.path());
+        writeFile(store.iniPath(), "[Curves]\nsourceImported=false\nthis line holds no setting\n");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^SoftwareEqStore::saveCurve // wrote .*software_eq.ini without the "
+                                                "lines that held no setting$"));
+        QVERIFY(store.saveCurve(SoftwareEqStore::Source, true, dir.filePath(QStringLiteral("Room.txt"))));
+        QVERIFY(store.curve(SoftwareEqStore::Source).imported);
+        QVERIFY(!readFile(store.iniPath()).contains("holds no setting"));
     }
 
     void storeNamesAndWriteBackTargets()

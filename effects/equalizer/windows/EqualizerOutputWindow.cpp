@@ -2,17 +2,17 @@
 
 #include "app/WorkspaceSubject.h"
 #include "effects/equalizer/EqualizerPanelS1M1.h"
+#include "effects/equalizer/EqualizerTool.h"
+#include "platform/files/SafeFile.h"
 #include "widgets/meters/VolumeMeterS1M5.h"
 #include "widgets/sliders/VSliderS1M2.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -178,10 +178,11 @@ void EqualizerOutputWindow::importCurveCopies()
     if (base.isEmpty())
         return;
     for (const QString& suffix : {kTargetCopy, kSourceCopy}) {
-        QFile copy(base + suffix);
-        if (!copy.exists() && !copy.open(QIODevice::WriteOnly)) {
-            qWarning().noquote() << QStringLiteral("EqualizerOutputWindow::loadSettings // cannot create %1: %2")
-                                        .arg(copy.fileName(), copy.errorString());
+        const QString copy = base + suffix;
+        SafeFile::Error error;
+        if (!QFileInfo::exists(copy) && !SafeFile::write(copy, QByteArray(), &error)) {
+            qWarning().noquote()
+                << QStringLiteral("EqualizerOutputWindow::loadSettings // cannot create %1: %2").arg(copy, error.text);
         }
     }
     if (QFileInfo(base + kTargetCopy).size() > 0)
@@ -199,25 +200,10 @@ void EqualizerOutputWindow::copyCurveFile(const QString& suffix, const QString& 
     const QString canonical = QFileInfo(copyPath).canonicalFilePath();
     if (!canonical.isEmpty() && canonical == QFileInfo(path).canonicalFilePath())
         return;
-    const auto fail = [&copyPath](const QString& reason) {
+    SafeFile::Error error;
+    if (!SafeFile::copy(path, copyPath, EqualizerTool::kMaxFileSize, &error))
         qWarning().noquote()
-            << QStringLiteral("EqualizerOutputWindow::copyCurveFile // %1 kept: %2").arg(copyPath, reason);
-    };
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(path, source.errorString()));
-    QSaveFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly))
-        return fail(copy.errorString());
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(64 * 1024);
-        if (chunk.isEmpty() || copy.write(chunk) != chunk.size()) {
-            copy.cancelWriting();
-            return fail(QStringLiteral("copying %1 failed").arg(path));
-        }
-    }
-    if (!copy.commit())
-        fail(copy.errorString());
+            << QStringLiteral("EqualizerOutputWindow::copyCurveFile // %1 kept: %2").arg(copyPath, error.text);
 }
 
 void EqualizerOutputWindow::in_widgetEqPanel_attributeChanged(const QString&, const QString& attribute,

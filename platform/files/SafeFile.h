@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+// How the program reads and writes its files, whoever asked for them.
+//
+// Reading takes regular files only (links are followed) and never waits: the
+// path is checked with stat() first, opened non-blocking and checked again on
+// the open descriptor, so a FIFO, a device, a socket or a folder put in a
+// file's place is refused at once instead of hanging the caller in open(2),
+// and a file swapped in between the two checks is caught by the second one.
+// Every read has a size cap.
+//
+// Writing replaces a file whole and atomically (a new file beside it, synced,
+// then renamed over it) and only where the path is absent or a regular file:
+// a symbolic link (dangling or not) or anything that is not a regular file is
+// refused and left as it is, so no write ever lands outside the folder that
+// holds the path. A failed write leaves the earlier file untouched.
+//
+// Functions report failure by their result and an Error; none of them logs.
+namespace SafeFile {
+Q_NAMESPACE
+
+// Workspaces and the state files the program keeps are a few tens of
+// kilobytes; anything larger is not one of ours and is never read whole.
+constexpr qint64 kStateFileCap = 1024 * 1024;
+
+// Why a file was refused or could not be written.
+enum class Fault
+{
+    None,
+    Missing,    // nothing at the path
+    Link,       // a symbolic link where a file is to be written
+    NotRegular, // a FIFO, device, socket or folder
+    TooLarge,   // over the reader's cap
+    Binary,     // bytes that plain text never holds (see isText)
+    Unreadable, // the file system refused to open or read it
+    NoSpace,    // the file system or the user's quota is full
+    ReadOnly,   // the folder cannot be written (read-only or no permission)
+    Unwritable  // any other failure to write
+};
+Q_ENUM_NS(Fault)
+
+struct Error
+{
+    Fault fault = Fault::None;
+    // For log lines: what happened, in English, with the system's own words
+    // where it gave any ("cannot write: No space left on device").
+    QString text;
+};
+
+// Reads the whole regular file at path, of at most cap bytes.
+bool read(const QString& path, qint64 cap, QByteArray* bytes, Error* error = nullptr);
+
+// Whether path may be written: absent, or a regular file that is no link.
+bool isWritable(const QString& path, Error* error = nullptr);
+
+// Puts bytes in place of path as described above. The folder must exist. A
+// new file gets the usual mode of new files; a replaced one keeps its mode.
+bool write(const QString& path, const QByteArray& bytes, Error* error = nullptr);
+
+// A descriptor to append to path, which is created when missing: refused
+// (-1) when path is a link or no regular file, without waiting on a FIFO.
+// The caller owns the descriptor.
+int openForAppend(const QString& path, Error* error = nullptr);
+
+// read() then write(): target gets source's bytes, or stays as it was.
+bool copy(const QString& source, const QString& target, qint64 cap, Error* error = nullptr);
+
+// Plain text holds no NUL and no control characters other than tab and the
+// line and page breaks. INI files of the settings class are such text: it
+// escapes every other control character in what it writes.
+bool isText(const QByteArray& bytes);
+
+} // namespace SafeFile

@@ -1,0 +1,194 @@
+#include "platform/files/SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryFile>
+
+namespace {
+
+QByteArray digestOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// Every settings file alive. Never destroyed: a settings file held by an
+// object that lives until the program's end leaves the set after it.
+QSet<SettingsFile*>& liveFiles()
+{
+    static auto* files = new QSet<SettingsFile*>;
+    return *files;
+}
+
+// Set once the application has ended and the files were saved.
+bool gApplicationEnded = false;
+
+} // namespace
+
+void SettingsFile::saveWhileTheApplicationEnds()
+{
+    for (SettingsFile* file : std::as_const(liveFiles())) {
+        if (file->mAutoSave) {
+            file->saveOrLog("SettingsFile::saveWhileTheApplicationEnds");
+        }
+    }
+    gApplicationEnded = true;
+}
+
+void SettingsFile::saveOrLog(const char* where)
+{
+    SafeFile::Error error;
+    if (!write(&error)) {
+        qWarning().noquote() << QStringLiteral("%1 // cannot save %2: %3").arg(QLatin1String(where), mPath, error.text);
+    }
+}
+
+struct SettingsFile::Opened
+{
+    qint64 cap = 0;
+    std::unique_ptr<QTemporaryFile> copy;
+    SafeFile::Error refusal;
+    SafeFile::Error copyError;
+    QByteArray digest;
+
+    Opened(const QString& path, Start start, qint64 cap) : cap(cap)
+    {
+        QByteArray bytes;
+        if (start == ReadFile) {
+            if (SafeFile::read(path, cap, &bytes, &refusal)) {
+                if (!SafeFile::isText(bytes)) {
+                    refusal = {SafeFile::Fault::Binary, QStringLiteral("file holds binary data")};
+                    bytes.clear();
+                }
+            } else if (refusal.fault == SafeFile::Fault::Missing) {
+                refusal = {};
+            }
+            // What the file holds as far as saving goes: a refused file
+            // counts as empty, so that only a change tries to write it.
+            digest = digestOf(bytes);
+        }
+        copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/zq-settings-XXXXXX.ini"));
+        if (!copy->open() || copy->write(bytes) != bytes.size() || !copy->flush()) {
+            copyError = {SafeFile::Fault::Unwritable,
+                         QStringLiteral("cannot make the private copy: %1").arg(copy->errorString())};
+        }
+        copy->close();
+    }
+};
+
+SettingsFile::SettingsFile(const QString& path, Start start, qint64 cap) : SettingsFile(path, Opened(path, start, cap))
+{
+}
+
+// Without a private copy the settings object gets no file at all: it then
+// holds values in memory only, and save() refuses to write any of them.
+SettingsFile::SettingsFile(const QString& path, Opened&& opened)
+    : QSettings(opened.copyError.fault == SafeFile::Fault::None ? opened.copy->fileName() : QString(),
+                QSettings::IniFormat),
+      mPath(path), mCap(opened.cap), mCopy(std::move(opened.copy)), mRefusal(opened.refusal),
+      mCopyError(opened.copyError), mSavedDigest(opened.digest)
+{
+    // Files that live on after the application (those of objects that last
+    // until the program's end) are saved while it ends: the settings class
+    // cannot work once its own statics are gone.
+    static const bool registered = (qAddPostRoutine(&SettingsFile::saveWhileTheApplicationEnds), true);
+    Q_UNUSED(registered);
+    liveFiles().insert(this);
+}
+
+SettingsFile::~SettingsFile()
+{
+    liveFiles().remove(this);
+    if (mAutoSave && !gApplicationEnded) {
+        saveOrLog("SettingsFile::~SettingsFile");
+    }
+    // Written now, while the copy is still there: the base would otherwise
+    // write it back once it is gone.
+    if (mCopyError.fault == SafeFile::Fault::None) {
+        QSettings::sync();
+    }
+}
+
+bool SettingsFile::save(SafeFile::Error* error)
+{
+    SafeFile::Error failure;
+    bool wrote = false;
+    const bool ok = write(&failure, &wrote);
+    if (wrote || !ok) {
+        emit saved(ok, failure);
+    }
+    if (error) {
+        *error = failure;
+    }
+    return ok;
+}
+
+bool SettingsFile::write(SafeFile::Error* error, bool* wrote)
+{
+    if (mCopyError.fault != SafeFile::Fault::None) {
+        *error = mCopyError;
+        return false;
+    }
+    // The settings class keeps the first error it met for good, so the copy
+    // is written by a settings object of its own on the same file: it shares
+    // this object's pending values, writes them when it opens and tells how
+    // that went.
+    const QSettings::Status copied = QSettings(fileName(), QSettings::IniFormat).status();
+    QSettings::sync();
+    if (copied == QSettings::AccessError) {
+        *error = {SafeFile::Fault::Unwritable, QStringLiteral("cannot write the private copy")};
+        return false;
+    }
+    mDroppedLines = copied == QSettings::FormatError;
+    QByteArray bytes;
+    if (!SafeFile::read(fileName(), mCap, &bytes, error)) {
+        return false;
+    }
+    const QByteArray digest = digestOf(bytes);
+    if (digest == mSavedDigest) {
+        return true;
+    }
+    if (isRefused()) {
+        *error = {mRefusal.fault, QStringLiteral("file refused, %1").arg(mRefusal.text)};
+        return false;
+    }
+    const QString folder = QFileInfo(mPath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *error = {SafeFile::Fault::Unwritable, QStringLiteral("cannot make the folder %1").arg(folder)};
+        return false;
+    }
+    if (!SafeFile::write(mPath, bytes, error)) {
+        return false;
+    }
+    mSavedDigest = digest;
+    if (wrote) {
+        *wrote = true;
+    }
+    return true;
+}
+
+bool SettingsFile::event(QEvent* event)
+{
+    // The settings class asks for one such event per run of changes and
+    // asks again only once its values were written.
+    if (event->type() == QEvent::UpdateRequest) {
+        changed();
+        return true;
+    }
+    return QSettings::event(event);
+}
+
+void SettingsFile::changed()
+{
+    if (!mAutoSave) {
+        return;
+    }
+    SafeFile::Error error;
+    if (!save(&error)) {
+        qWarning().noquote() << QStringLiteral("SettingsFile::changed // cannot save %1: %2").arg(mPath, error.text);
+    }
+}

@@ -1,0 +1,223 @@
+// How every file of the program is read and written: only regular files are
+// read, and nothing that is not one is ever waited on; writes replace a file
+// whole, never through a link and never onto anything but a regular file.
+#include "platform/files/SafeFile.h"
+
+#include "support/FifoWatch.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using FileBytes::readBytes;
+using FileBytes::writeBytes;
+
+// What stands at a path, links not followed.
+QString kindAt(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        return QStringLiteral("missing");
+    }
+    if (S_ISLNK(info.st_mode)) {
+        return QStringLiteral("link");
+    }
+    if (S_ISFIFO(info.st_mode)) {
+        return QStringLiteral("fifo");
+    }
+    return S_ISDIR(info.st_mode) ? QStringLiteral("folder") : QStringLiteral("file");
+}
+
+} // namespace
+
+class tst_SafeFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDir;
+    QTemporaryDir mOutside;
+
+    QString at(const QString& name) const { return mDir.filePath(name); }
+
+    // Puts what a case names at path; a FIFO comes with its watch.
+    std::unique_ptr<FifoWatch> plant(const QString& kind, const QString& path)
+    {
+        std::unique_ptr<FifoWatch> fifo;
+        if (kind == "fifo") {
+            fifo = std::make_unique<FifoWatch>(path);
+        } else if (kind == "link to fifo") {
+            fifo = std::make_unique<FifoWatch>(mOutside.filePath(QStringLiteral("pipe")));
+            QFile::link(fifo->path(), path);
+        } else if (kind == "folder") {
+            QDir().mkpath(path);
+        } else if (kind == "link to outside file") {
+            writeBytes(mOutside.filePath(QStringLiteral("victim.ini")), "[Keep]\nk=1\n");
+            QFile::link(mOutside.filePath(QStringLiteral("victim.ini")), path);
+        } else if (kind == "dangling link") {
+            QFile::link(mOutside.filePath(QStringLiteral("nothing.ini")), path);
+        } else if (kind == "link to device") {
+            QFile::link(QStringLiteral("/dev/zero"), path);
+        }
+        return fifo;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(mDir.isValid());
+        QVERIFY(mOutside.isValid());
+        QDir(mDir.path()).removeRecursively();
+        QDir(mOutside.path()).removeRecursively();
+        QDir().mkpath(mDir.path());
+        QDir().mkpath(mOutside.path());
+    }
+
+    void readTakesRegularFilesOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<SafeFile::Fault>("fault");
+        QTest::newRow("missing") << "missing" << SafeFile::Fault::Missing;
+        QTest::newRow("dangling link") << "dangling link" << SafeFile::Fault::Missing;
+        QTest::newRow("fifo") << "fifo" << SafeFile::Fault::NotRegular;
+        QTest::newRow("link to fifo") << "link to fifo" << SafeFile::Fault::NotRegular;
+        QTest::newRow("folder") << "folder" << SafeFile::Fault::NotRegular;
+        QTest::newRow("link to device") << "link to device" << SafeFile::Fault::NotRegular;
+        QTest::newRow("link to outside file") << "link to outside file" << SafeFile::Fault::None;
+    }
+
+    void readTakesRegularFilesOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(SafeFile::Fault, fault);
+        const QString path = at(QStringLiteral("state.ini"));
+        const std::unique_ptr<FifoWatch> fifo = plant(kind, path);
+        QByteArray bytes("stale");
+        SafeFile::Error error;
+        QCOMPARE(SafeFile::read(path, SafeFile::kStateFileCap, &bytes, &error), fault == SafeFile::Fault::None);
+        QCOMPARE(error.fault, fault);
+        if (fifo) {
+            QVERIFY2(!fifo->wasOpened(), "a FIFO was opened");
+        }
+        QCOMPARE(bytes, fault == SafeFile::Fault::None ? QByteArray("[Keep]\nk=1\n") : QByteArray());
+    }
+
+    void readHoldsTheCap()
+    {
+        const QString path = at(QStringLiteral("big.ini"));
+        writeBytes(path, QByteArray(1000, 'x'));
+        QByteArray bytes;
+        QVERIFY(SafeFile::read(path, 1000, &bytes));
+        QCOMPARE(bytes.size(), 1000);
+        SafeFile::Error error;
+        QVERIFY(!SafeFile::read(path, 999, &bytes, &error));
+        QCOMPARE(error.fault, SafeFile::Fault::TooLarge);
+        QVERIFY(bytes.isEmpty());
+    }
+
+    // Nothing is written through a link or onto what is no regular file, and
+    // whatever stood there is still there afterwards, as it was.
+    void writeRefusesLinksAndSpecialFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<SafeFile::Fault>("fault");
+        QTest::newRow("link to outside file") << "link to outside file" << SafeFile::Fault::Link;
+        QTest::newRow("dangling link") << "dangling link" << SafeFile::Fault::Link;
+        QTest::newRow("link to fifo") << "link to fifo" << SafeFile::Fault::Link;
+        QTest::newRow("link to device") << "link to device" << SafeFile::Fault::Link;
+        QTest::newRow("fifo") << "fifo" << SafeFile::Fault::NotRegular;
+        QTest::newRow("folder") << "folder" << SafeFile::Fault::NotRegular;
+    }
+
+    void writeRefusesLinksAndSpecialFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(SafeFile::Fault, fault);
+        const QString path = at(QStringLiteral("state.ini"));
+        const std::unique_ptr<FifoWatch> fifo = plant(kind, path);
+        const QString before = kindAt(path);
+        SafeFile::Error error;
+        QVERIFY(!SafeFile::write(path, "[New]\nk=2\n", &error));
+        QCOMPARE(error.fault, fault);
+        QCOMPARE(kindAt(path), before);
+        QCOMPARE(readBytes(mOutside.filePath(QStringLiteral("victim.ini"))),
+                 kind == "link to outside file" ? QByteArray("[Keep]\nk=1\n") : QByteArray());
+        QVERIFY(!QFileInfo::exists(mOutside.filePath(QStringLiteral("nothing.ini"))));
+        if (fifo) {
+            QVERIFY2(!fifo->wasOpened(), "a FIFO was opened");
+        }
+        QVERIFY(SafeFile::openForAppend(path, &error) < 0);
+        QCOMPARE(kindAt(path), before);
+        // Nothing is left behind beside it.
+        QCOMPARE(QDir(mDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("state.ini")});
+    }
+
+    void writeReplacesWholeAndKeepsTheMode()
+    {
+        const QString path = at(QStringLiteral("kept.ini"));
+        writeBytes(path, "[Old]\nk=1\n");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        QVERIFY(SafeFile::write(path, "[New]\n"));
+        QCOMPARE(readBytes(path), QByteArray("[New]\n"));
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        QVERIFY(SafeFile::write(at(QStringLiteral("new.ini")), QByteArray()));
+        QCOMPARE(QFileInfo(at(QStringLiteral("new.ini"))).size(), 0);
+        QCOMPARE(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("kept.ini"), QStringLiteral("new.ini")}));
+    }
+
+    void failedWritesSayWhyAndKeepTheFile()
+    {
+        const QString path = at(QStringLiteral("kept.ini"));
+        writeBytes(path, "[Old]\nk=1\n");
+        SafeFile::Error error;
+        {
+            // Files may grow to 64 bytes only, as on a full disk.
+            FileSizeLimit limit(64);
+            QVERIFY(limit.isActive());
+            QVERIFY(!SafeFile::write(path, QByteArray(1000, 'x'), &error));
+        }
+        QCOMPARE(error.fault, SafeFile::Fault::NoSpace);
+        QCOMPARE(readBytes(path), QByteArray("[Old]\nk=1\n"));
+        QCOMPARE(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.ini")});
+
+        QVERIFY(!SafeFile::write(at(QStringLiteral("no/such/folder.ini")), "x", &error));
+        QCOMPARE(error.fault, SafeFile::Fault::Unwritable);
+        QVERIFY(!SafeFile::copy(at(QStringLiteral("missing.ini")), path, 100, &error));
+        QCOMPARE(error.fault, SafeFile::Fault::Missing);
+        QCOMPARE(readBytes(path), QByteArray("[Old]\nk=1\n"));
+    }
+
+    void appendGoesToRegularFiles()
+    {
+        const QString path = at(QStringLiteral("log.txt"));
+        for (const char* line : {"one\n", "two\n"}) {
+            const int fd = SafeFile::openForAppend(path);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, line, 4), ssize_t(4));
+            ::close(fd);
+        }
+        QCOMPARE(readBytes(path), QByteArray("one\ntwo\n"));
+    }
+
+    void textHasNoControlBytes()
+    {
+        QVERIFY(SafeFile::isText("[A]\r\n\tk=1\f\v\n"));
+        QVERIFY(!SafeFile::isText(QByteArray("[A]\nk=\0", 7)));
+        QVERIFY(!SafeFile::isText("\x1b[0m"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SafeFile)
+#include "tst_SafeFile.moc"

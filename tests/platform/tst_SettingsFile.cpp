@@ -1,0 +1,183 @@
+// The INI files the program keeps: the settings class works on a private copy
+// and never opens the file itself, so nothing in the file's place can make it
+// wait, be read beyond the cap or be written through.
+#include "platform/files/SettingsFile.h"
+
+#include "support/FifoWatch.h"
+#include "support/FileBytes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+using FileBytes::readBytes;
+using FileBytes::writeBytes;
+
+// A state file one byte over the cap that the settings class would read well.
+QByteArray overTheCap()
+{
+    QByteArray bytes("[View]\naxisScaleMode=0\n");
+    bytes += "; " + QByteArray(SafeFile::kStateFileCap - bytes.size() - 2, 'x') + '\n';
+    return bytes;
+}
+
+} // namespace
+
+class tst_SettingsFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDir;
+
+    QString at(const QString& name) const { return mDir.filePath(name); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(mDir.isValid());
+        QDir(mDir.path()).removeRecursively();
+        QDir().mkpath(mDir.path());
+    }
+
+    // Refused: no key is read, nothing is written over it, and it stays as
+    // it was.
+    void refusedFilesReadAsEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<SafeFile::Fault>("fault");
+        QTest::newRow("one byte over the cap") << overTheCap() << SafeFile::Fault::TooLarge;
+        QTest::newRow("binary") << QByteArray("[View]\naxisScaleMode=0\n\x01\x02") << SafeFile::Fault::Binary;
+        QTest::newRow("fifo") << QByteArray() << SafeFile::Fault::NotRegular;
+    }
+
+    void refusedFilesReadAsEmpty()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(SafeFile::Fault, fault);
+        QCOMPARE(overTheCap().size(), SafeFile::kStateFileCap + 1);
+        const QString path = at(QStringLiteral("software_eq.ini"));
+        std::unique_ptr<FifoWatch> fifo;
+        if (fault == SafeFile::Fault::NotRegular) {
+            fifo = std::make_unique<FifoWatch>(path);
+            QVERIFY(fifo->isValid());
+        } else {
+            writeBytes(path, bytes);
+        }
+        {
+            SettingsFile file(path);
+            QVERIFY(file.isRefused());
+            QCOMPARE(file.refusal().fault, fault);
+            QVERIFY(file.allKeys().isEmpty());
+            QVERIFY(file.save());
+            file.setValue(QStringLiteral("View/axisScaleMode"), 2);
+            SafeFile::Error error;
+            QVERIFY(!file.save(&error));
+            QCOMPARE(error.fault, fault);
+            file.setAutoSave(true);
+        }
+        if (fifo) {
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+            QVERIFY(!QFileInfo(path).isFile());
+        } else {
+            QCOMPARE(readBytes(path), bytes);
+        }
+    }
+
+    // A link in the file's place is read (it names a regular file) but never
+    // written through: the file it points to, outside, stays as it was.
+    void linksAreNotWrittenThrough()
+    {
+        QTemporaryDir outside;
+        const QString victim = outside.filePath(QStringLiteral("victim.ini"));
+        writeBytes(victim, "[View]\naxisScaleMode=0\n");
+        const QString path = at(QStringLiteral("software_eq.ini"));
+        QVERIFY(QFile::link(victim, path));
+        {
+            SettingsFile file(path);
+            QCOMPARE(file.value(QStringLiteral("View/axisScaleMode")).toInt(), 0);
+            file.setValue(QStringLiteral("View/axisScaleMode"), 2);
+            SafeFile::Error error;
+            QVERIFY(!file.save(&error));
+            QCOMPARE(error.fault, SafeFile::Fault::Link);
+        }
+        QCOMPARE(readBytes(victim), QByteArray("[View]\naxisScaleMode=0\n"));
+        QVERIFY(QFileInfo(path).isSymLink());
+
+        // A link to a FIFO: not waited on, not replaced.
+        FifoWatch fifo(outside.filePath(QStringLiteral("pipe")));
+        const QString piped = at(QStringLiteral("piped.ini"));
+        QVERIFY(QFile::link(fifo.path(), piped));
+        {
+            SettingsFile file(piped);
+            QCOMPARE(file.refusal().fault, SafeFile::Fault::NotRegular);
+            file.setValue(QStringLiteral("A/k"), 1);
+            QVERIFY(!file.save());
+        }
+        QVERIFY(!fifo.wasOpened());
+        QVERIFY(QFileInfo(piped).isSymLink());
+    }
+
+    void valuesReachTheFileOnlyWhenSaved()
+    {
+        const QString path = at(QStringLiteral("sub/state.ini"));
+        {
+            SettingsFile file(path);
+            QVERIFY(!file.isRefused());
+            // Nothing changed: nothing is written, not even the folder.
+            QVERIFY(file.save());
+            QVERIFY(!QFileInfo::exists(path));
+            file.setValue(QStringLiteral("A/k"), 1);
+            QCoreApplication::processEvents();
+            QVERIFY(!QFileInfo::exists(path));
+            QSignalSpy saved(&file, &SettingsFile::saved);
+            QVERIFY(file.save());
+            QCOMPARE(saved.size(), 1);
+            QVERIFY(file.save());
+            QCOMPARE(saved.size(), 1);
+            QVERIFY(file.fileName() != path);
+            file.setValue(QStringLiteral("A/k"), 2);
+        }
+        // Values not saved go with the object.
+        QCOMPARE(SettingsFile(path).value(QStringLiteral("A/k")).toInt(), 1);
+        QVERIFY(!readBytes(path).contains("k=2"));
+    }
+
+    void automaticSavingWritesWhenControlReturns()
+    {
+        const QString path = at(QStringLiteral("auto.ini"));
+        QString copy;
+        {
+            SettingsFile file(path);
+            file.setAutoSave(true);
+            copy = file.fileName();
+            file.setValue(QStringLiteral("A/k"), 1);
+            QVERIFY(!QFileInfo::exists(path));
+            QCoreApplication::processEvents();
+            QVERIFY(readBytes(path).contains("k=1"));
+            file.setValue(QStringLiteral("A/k"), 2);
+        }
+        QVERIFY(readBytes(path).contains("k=2"));
+        // The private copy goes with the object.
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+
+    void startEmptyReplacesWhateverIsThere()
+    {
+        const QString path = at(QStringLiteral("fresh.ini"));
+        writeBytes(path, QByteArray("junk\0", 5));
+        SettingsFile file(path, SettingsFile::StartEmpty);
+        QVERIFY(!file.isRefused());
+        file.setValue(QStringLiteral("A/k"), 1);
+        QVERIFY(file.save());
+        QCOMPARE(readBytes(path), QByteArray("[A]\nk=1\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SettingsFile)
+#include "tst_SettingsFile.moc"
