@@ -1,7 +1,6 @@
 #include "effects/autogain/AutoGainS1M1.h"
 
 #include "app/AppSettingsSubject.h"
-#include "connect/MainWindow_Base.h"
 #include "effects/autogain/AutoGainS1M1_WidgetS1M1.h"
 #include "effects/autogain/AutoGainS1M1_WidgetS1M2.h"
 #include "effects/autogain/AutoGainS1M1_WidgetS1M3.h"
@@ -110,12 +109,8 @@ int AutoGainS1M1::exec()
         qWarning() << "AutoGainS1M1::exec // ignoring the unusable scale factor" << factor;
         factor = 1.0;
     }
+    // Never larger than the screen it opens on (the main window's).
     const QWidget* mainWindow = AppSettingsSubject::instance().mainWindow();
-    // Over a console the wizard takes the factor the console is shown at, and
-    // it is never larger than its screen.
-    if (const auto* console = qobject_cast<const MainWindow_Base*>(mainWindow)) {
-        factor = console->scaleInEffect();
-    }
     const QSize base = gDesignSize.scaled(shadowSize(), 1.0);
     factor = ScreenFit::effectiveScale(factor, base, ScreenFit::room(*this, mainWindow));
     const QSize size(int(float(base.width()) * float(factor)), int(float(base.height()) * float(factor)));
