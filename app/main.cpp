@@ -49,8 +49,7 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         DeviceConnector connector;
-        // The console window of each registered model, created without a parent.
-        connector.setMainWindowCreator(QStringLiteral("ZQ40"), [](DeviceConnector*) { return new MainWindow_ZQ40(); });
+        connector.setMainWindowCreator(QStringLiteral("ZQ40"), &MainWindow_ZQ40::create);
         const QHash<QString, QPair<QString, QString>> devices = {
             {QStringLiteral("ZQ40"), {QStringLiteral("0x152A"), QStringLiteral("0x875E")}}};
         TraylessQuit traylessQuit([] { SingleInstanceManager::instance().quitAction()->trigger(); },

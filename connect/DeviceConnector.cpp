@@ -6,6 +6,7 @@
 #include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnectorViewS1M1.h"
 #include "connect/USBAudioAPI.h"
+#include "widgets/windows/ScreenScale.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -15,9 +16,11 @@
 #include <QSet>
 #include <QWindow>
 
+#include <cmath>
+
 namespace {
 const QString kSeriesZQ = QStringLiteral("SeriesZQ");
-const QString kSeriesIcon = QStringLiteral(":/Icon/AppIcon.svg");
+const QString kSeriesIcon = QStringLiteral(":/Icon/SeriesZQ.ico");
 constexpr int kMaxTypedLetters = 31;
 constexpr int kStartWithoutExposeMs = 1000;
 const QString kTypedWord = QStringLiteral("vorniltax");
@@ -41,6 +44,9 @@ DeviceConnector::DeviceConnector() : FramelessWindow(nullptr)
 
     installEventFilter(this);
     SingleInstanceManager::instance().setWindow(this);
+    mScale = new ScreenScale(*this, [this](double factor) {
+        resize(int(factor * mWindowSize.width()), int(factor * mWindowSize.height()));
+    });
 }
 
 DeviceConnector::~DeviceConnector()
@@ -105,11 +111,11 @@ void DeviceConnector::resizeToScaledSize()
 {
     bool ok = false;
     float scale = AppSettingsSubject::readSetting("ScaleFactor").toFloat(&ok);
-    if (!ok || scale <= 0.0f) {
+    if (!ok || !std::isfinite(scale) || scale <= 0.0f) {
         qWarning() << "DeviceConnector::resizeToScaledSize // unusable ScaleFactor, using 1";
         scale = 1.0f;
     }
-    resize(int(scale * mWindowSize.width()), int(scale * mWindowSize.height()));
+    mScale->setFactor(scale);
 }
 
 void DeviceConnector::in_mTimerConnector_timeout()

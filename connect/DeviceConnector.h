@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class ScreenScale;
+
 // The first window of the program and the owner of the device connection. It
 // shows the connection view of a device series, polls for attached units of
 // the registered models, creates the main window of the one attached model and
@@ -67,6 +69,8 @@ private slots:
 
 private:
     void restartDiscovery();
+    // The window size at the stored "ScaleFactor", or at the largest scale
+    // step its screen holds (ScreenScale), also when the screen changes.
     void resizeToScaledSize();
     // Hides the main window and lets the event loop delete it: it may still be
     // inside the signal or timer that brought us here.
@@ -111,6 +115,7 @@ private:
     QStringList mDeviceList;
     QString mUpdateDeviceName;
     QSize mWindowSize{-1, -1};
+    ScreenScale* mScale = nullptr;
     bool mStartPending = false;
     bool mOfferAfterFetch = false;
     ProgressTexts mSoftwareProgress;

@@ -7,6 +7,8 @@
 #include "device/DeviceBase.h"
 #include "device/USBHidDevice.h"
 #include "widgets/selectors/GrabMenu.h"
+#include "widgets/windows/ScreenFit.h"
+#include "widgets/windows/ScreenWatch.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -33,6 +35,12 @@ MainWindow_Base::MainWindow_Base(QWidget* parent) : QMainWindow(parent)
     connect(&mTimerOnline, &QTimer::timeout, this, &MainWindow_Base::in_mTimerOnline_timeout, Qt::UniqueConnection);
     connect(&USBAudioManager::instance(), &USBAudioManager::attributeChanged, this,
             &MainWindow_Base::in_USBAudio_attributeChanged, Qt::UniqueConnection);
+    new ScreenWatch(*this, [this](ScreenWatch::Change change) {
+        screenSpaceChanged();
+        if (change == ScreenWatch::Change::AreaChanged && isVisible()) {
+            move(ScreenFit::keptInside(frameGeometry(), ScreenFit::availableGeometry(*this)));
+        }
+    });
 }
 
 MainWindow_Base::~MainWindow_Base()
@@ -134,7 +142,13 @@ void MainWindow_Base::centreOnScreen()
     const QRect frame = frameGeometry();
     const int x = (area.left() + area.right()) / 2 - frame.width() / 2;
     const int y = frame.height() > area.height() ? area.top() : (area.top() + area.bottom()) / 2 - frame.height() / 2;
-    move(x, y);
+    // A window wider than the area keeps its left edge on it.
+    move(ScreenFit::keptInside(QRect(QPoint(x, y), frame.size()), area));
+}
+
+double MainWindow_Base::scaleForScreen(double requested, QSizeF sizeAtOne) const
+{
+    return ScreenFit::effectiveScale(requested, sizeAtOne, ScreenFit::room(*this));
 }
 
 void MainWindow_Base::in_mTimerHeartBeat_timeout()

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
+#include <QSizeF>
 #include <QTimer>
 
 #include <functional>
@@ -50,6 +51,12 @@ public:
     void countFrame();
     void startFrameRate() { mTimerFrameRate.start(); }
 
+    // The interface scale the window is shown at: the stored "ScaleFactor",
+    // or a smaller factor where the window's screen does not hold the window
+    // at it. The model's size rules set it; its floating windows and its
+    // system pages follow it.
+    double scaleInEffect() const { return mScaleInEffect; }
+
     // Picture helpers of the guided tours.
     static QSize logicalSize(const QPixmap& pixmap);
     static QSize scaledSize(const QSize& size, double factor);
@@ -77,7 +84,18 @@ protected slots:
     virtual void afterShow() {}
 
 protected:
+    // Centres the window on its screen's available area (at its top when it
+    // is higher than the area).
     void centreOnScreen();
+    // The factor at which the window, sizeAtOne large at scale 1 (without the
+    // frame the window system adds), fits the room its screen leaves it, for
+    // the requested factor (ScreenFit::effectiveScale).
+    double scaleForScreen(double requested, QSizeF sizeAtOne) const;
+    void setScaleInEffect(double factor) { mScaleInEffect = factor; }
+    // The screen's space changed under the window (it came to another screen,
+    // or that screen's available area changed): the model applies its size
+    // rules again. The base then keeps a shown window inside a changed area.
+    virtual void screenSpaceChanged() {}
 
     QPointer<DeviceBase> mDevice;
     QString mDeviceName;
@@ -89,4 +107,7 @@ protected:
     bool mHeartBeatReceived = false;
     int mFrameCount = 0;
     int mAuthCount = 0;
+
+private:
+    double mScaleInEffect = 1.0;
 };

@@ -38,14 +38,14 @@ void ConsoleSettings::setUpWindow(FramelessWindowBase& frame, TabWindowCommon& t
     tabs.addTab(about, QStringLiteral("About"));
 }
 
-void ConsoleSettings::fillSystemPage(WidgetSytem2& page, const QColor& accent, bool withThemeRow)
+void ConsoleSettings::fillSystemPage(WidgetSytem2& page, const QColor& accent, bool withThemeRow, double scale)
 {
     page.setLanguage(AppSettingsSubject::readSetting("Language").toString());
     page.setThemeColor(accent);
     if (withThemeRow) {
         page.showThemeRow();
     }
-    page.setScaleFactor(AppSettingsSubject::readSetting("ScaleFactor").toFloat());
+    page.setScaleFactor(float(scale));
     page.setFollowSystemScale(AppSettingsSubject::readSetting("FollowSystemScale").toBool());
     page.setAutoStartOnBoot(AppSettingsSubject::readSetting("AutoStartOnBoot").toBool());
     page.setAutoCheckForUpdates(AppSettingsSubject::readSetting("AutoCheckForUpdates").toBool());

@@ -21,9 +21,9 @@ void setUpWindow(FramelessWindowBase& frame, TabWindowCommon& tabs, QWidget* own
                  QWidget* audio, QWidget* about);
 
 // Fills a system page from the application settings, without a message:
-// language, accent, the theme row when asked for, scale, the four switches
-// and the tour row.
-void fillSystemPage(WidgetSytem2& page, const QColor& accent, bool withThemeRow);
+// language, accent, the theme row when asked for, the scale in effect (the
+// factor the console is shown at), the four switches and the tour row.
+void fillSystemPage(WidgetSytem2& page, const QColor& accent, bool withThemeRow, double scale);
 
 // Removes a key of the application settings.
 void removeSetting(const char* key);

@@ -3,6 +3,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "app/StartupProbe.h"
+#include "connect/DeviceConnector.h"
 #include "connect/UpdaterBase.h"
 #include "device/DeviceZQ40.h"
 #include "effects/denoise/DenoiseS1M1.h"
@@ -40,11 +41,13 @@
 #include "strips/routing/OutputS1M5.h"
 #include "widgets/indicators/GIFViewer.h"
 #include "widgets/windows/PaletteWindow.h"
+#include "widgets/windows/ScreenFit.h"
 #include "widgets/windows/TabWidgetS1M1.h"
 #include "widgets/windows/TabWidgetS1M2.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSplitter>
@@ -171,6 +174,24 @@ MainWindow_ZQ40::MainWindow_ZQ40(QWidget* parent)
     // From now on a firmware update copies the image onto the device's volume.
     gFirmwareUpdaterType = 1;
     StartupProbe::consoleCreated(this);
+}
+
+MainWindow_ZQ40* MainWindow_ZQ40::create(DeviceConnector* connectionWindow)
+{
+    // A main window is a window of its own whatever its parent (QMainWindow
+    // always adds Qt::Window): the console stays top-level, with its own entry
+    // in the task list, while the connection window owns it and deletes it
+    // with itself. A parent's style sheet and font do not reach into a window.
+    auto* window = new MainWindow_ZQ40(connectionWindow);
+    window->setWindowIcon(QIcon(QStringLiteral(":/Icon/SeriesZQ.ico")));
+    window->setWindowTitle(QStringLiteral("ZQ Control Center"));
+    // Its position puts a window on a screen (the screens form one desktop):
+    // the console starts on the connection window's, where its pages are
+    // sized and where it opens.
+    if (connectionWindow) {
+        window->move(ScreenFit::availableGeometry(*connectionWindow).topLeft());
+    }
+    return window;
 }
 
 MainWindow_ZQ40::~MainWindow_ZQ40()
@@ -319,6 +340,10 @@ void MainWindow_ZQ40::showPage(int page)
         applyFactoryImages();
     }
     applyPageSize(page);
+    // The floating windows follow a page shown at another factor.
+    if (mScaleChangeSeen) {
+        applyScaleInEffect(false);
+    }
     // A hidden window gets its resize event only when shown, after its
     // layout has placed every strip: its metrics follow the new size now, so
     // that the first layout is the last.
@@ -354,39 +379,52 @@ double storedScaleFactor()
     return ok && std::isfinite(factor) && factor > 0 ? factor : 1.0;
 }
 
+// The pages' sizes at scale 1; the Prof page's width is its least.
+constexpr int kPageHeight = 645;
+constexpr int kPageWidths[] = {1100, 400, 1110, 1350};
+constexpr int kProfDefaultWidth = 1100;
+
 } // namespace
 
-void MainWindow_ZQ40::applyFixedPageSize(int width)
+double MainWindow_ZQ40::pageScale(int page) const
 {
-    const double factor = storedScaleFactor();
+    const int width = kPageWidths[qBound(0, page, 3)];
+    return scaleForScreen(storedScaleFactor(), QSizeF(width, kPageHeight));
+}
+
+void MainWindow_ZQ40::applyFixedPageSize(int page)
+{
+    const double factor = pageScale(page);
+    setScaleInEffect(factor);
     ui->statusBar->hide();
-    setFixedSize(static_cast<int>(width * factor), static_cast<int>(645 * factor));
+    setFixedSize(static_cast<int>(kPageWidths[page] * factor), static_cast<int>(kPageHeight * factor));
 }
 
 void MainWindow_ZQ40::applyFactoryPageSize()
 {
-    applyFixedPageSize(1100);
+    applyFixedPageSize(0);
 }
 
 void MainWindow_ZQ40::applyGamePageSize()
 {
-    applyFixedPageSize(400);
+    applyFixedPageSize(1);
 }
 
 void MainWindow_ZQ40::applyHiFiPageSize()
 {
-    applyFixedPageSize(1350);
+    applyFixedPageSize(3);
 }
 
 void MainWindow_ZQ40::applyProfPageSize()
 {
-    const double factor = storedScaleFactor();
+    const double factor = pageScale(2);
+    setScaleInEffect(factor);
     ui->statusBar->show();
-    const int height = static_cast<int>(645 * factor);
+    const int height = static_cast<int>(kPageHeight * factor);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setFixedHeight(height);
-    setMinimumWidth(static_cast<int>(1110 * factor));
+    setMinimumWidth(static_cast<int>(kPageWidths[2] * factor));
     const struct
     {
         QSplitter* splitter;
@@ -402,7 +440,10 @@ void MainWindow_ZQ40::applyProfPageSize()
         entry.splitter->restoreState(AppSettingsSubject::readSetting(entry.key).toByteArray());
     }
     if (!AppSettingsSubject::readSetting("ZQ40/PageProfWidth").isValid()) {
-        AppSettingsSubject::writeSetting("ZQ40/PageProfWidth", factor * 1100);
+        AppSettingsSubject::writeSetting("ZQ40/PageProfWidth", factor * kProfDefaultWidth);
     }
-    resize(AppSettingsSubject::readSetting("ZQ40/PageProfWidth").toInt(), height);
+    // The width kept from a wider screen is only as wide as this one leaves room.
+    const int width = AppSettingsSubject::readSetting("ZQ40/PageProfWidth").toInt();
+    const int room = ScreenFit::room(*this).width();
+    resize(room > 0 ? qMin(width, room) : width, height);
 }

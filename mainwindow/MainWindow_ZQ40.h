@@ -3,14 +3,17 @@
 #include "connect/MainWindow_Base.h"
 #include "device/DeviceType1.h"
 #include "mainwindow/PendingCalls.h"
+#include "widgets/windows/ScreenScale.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
 
 class CompressorS1M1;
+class DeviceConnector;
 class QColor;
 class QFont;
 class DenoiseS1M1;
@@ -65,6 +68,12 @@ public:
     explicit MainWindow_ZQ40(QWidget* parent = nullptr);
     ~MainWindow_ZQ40() override;
 
+    // The connection window's creator of the ZQ40's console: a child of the
+    // connection window that is still a top-level window, with the program's
+    // icon and title, on the connection window's screen. The connection window
+    // deletes it when the connection ends, and with itself.
+    static MainWindow_ZQ40* create(DeviceConnector* connectionWindow);
+
     // Centres the busy window over this one, 12 % of its height square, and
     // starts its spinner; the window is painted before this returns.
     void showLoading();
@@ -76,7 +85,9 @@ public:
     // name that is not a colour leaves the current tint.
     void applyGameTheme(const QString& colourName);
 
-    // The size rules of the pages, for the current "ScaleFactor".
+    // The size rules of the pages, at the current "ScaleFactor" or, where the
+    // window's screen does not hold the page at it, at the largest scale step
+    // that fits there (pageScale); each sets the scale in effect.
     void applyFactoryPageSize();
     void applyGamePageSize();
     void applyProfPageSize();
@@ -213,7 +224,20 @@ private:
     void applyWindowMetrics();
     // The size rule of a page; a fixed size of width x 645, scaled.
     void applyPageSize(int page);
-    void applyFixedPageSize(int width);
+    // A fixed size of the page's width x 645, scaled.
+    void applyFixedPageSize(int page);
+    // The factor a page (0 to 3) is shown at on the window's screen.
+    double pageScale(int page) const;
+    // The screen's space changed: the current page's size rule again, and its
+    // factor for the floating windows and the system pages.
+    void screenSpaceChanged() override;
+    // A floating window of the console: it takes the factor the console is
+    // shown at through apply (as far as the window itself fits its screen),
+    // now when `now`, and at every later change of that factor.
+    void followConsoleScale(FramelessWindowBase& window, const ScreenScale::Apply& apply, bool now);
+    // Hands the scale in effect to the floating windows and the system pages
+    // (their UI Scale selectors show it); only when it changed unless `always`.
+    void applyScaleInEffect(bool always);
     // The floating windows that follow the main window when it is minimised.
     QList<FramelessWindow*> minimiseFollowers() const;
 
@@ -322,6 +346,8 @@ private:
     bool mScaleChangeSeen = false;
     // The factor of the floating windows, for those built later.
     double mFloatingScale = 1.0;
+    // The floating windows' scales, in the order of the scale broadcast.
+    QList<QPointer<ScreenScale>> mFloatingScales;
     // The last language broadcast with factory pictures.
     QString mFactoryLanguage;
 

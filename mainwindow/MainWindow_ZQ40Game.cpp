@@ -203,6 +203,8 @@ void MainWindow_ZQ40::setupGameSettings()
     mCustomToneDialog->hide();
     mCustomToneDialog->setName(QStringLiteral("Custom")).setFont(font).setGainRange(0, 36);
     mCustomToneDialog->setParentAtFirstShow(this);
+    followConsoleScale(
+        *mCustomToneDialog, [this](double factor) { mCustomToneDialog->setScaleFactor(factor); }, false);
     settings.addObserver(mCustomToneDialog.get());
     mObserversGame << mCustomToneDialog.get();
 
@@ -210,6 +212,8 @@ void MainWindow_ZQ40::setupGameSettings()
     // The swatches show the stored picks from the start, not only after the next one.
     mPaletteWindow->setCommonColors(settings.themeHistory());
     mPaletteWindow->setParentAtFirstShow(this);
+    followConsoleScale(
+        *mPaletteWindow, [this](double factor) { mPaletteWindow->setScaleFactor(factor); }, false);
     connect(mPaletteWindow.get(), &PaletteWindow::attributeChanged, this,
             &MainWindow_ZQ40::in_mPaletteWindow_attributeChanged);
     settings.addObserver(mPaletteWindow.get());

@@ -69,7 +69,7 @@ void MainWindow_ZQ40::createGuide(int style, const QFont& font)
     GuideStepBaseWidget* bubble = mGuide->mGuideStepWidget;
     if (bubble) {
         bubble->setFont(font);
-        bubble->setScaleFactor(AppSettingsSubject::readSetting("ScaleFactor").toDouble());
+        bubble->setScaleFactor(scaleInEffect());
         bubble->setLanguage(AppSettingsSubject::readSetting("Language").toString());
         bubble->update();
     }
@@ -191,13 +191,8 @@ void MainWindow_ZQ40::finishProfGuide(const QString& picture)
 {
     AppSettingsSubject::writeSetting("ZQ40/ProfTeachingTips", false);
     QFile::remove(picture);
-    // A missing or broken scale is taken as 1, so the width never loses its limit.
-    const QVariant stored = AppSettingsSubject::readSetting("ScaleFactor");
-    float scale = stored.isValid() ? stored.toFloat() : 1.0f;
-    if (!(scale > 0)) {
-        scale = 1.0f;
-    }
-    setMinimumWidth(int(scale * 1110));
+    // The page's least width again, at the factor its size rule gives now.
+    setMinimumWidth(int(pageScale(2) * 1110));
     setMaximumWidth(QWIDGETSIZE_MAX);
     if (mGuideFxShown) {
         mGuideFxShown = false;

@@ -80,7 +80,8 @@ void MainWindow_ZQ40::buildHiFiSettings()
     mHiFiSystemPage = std::make_unique<WidgetSytem2>(window.pageParent());
     mHiFiAboutPage = std::make_unique<WidgetAbout2>(window.pageParent());
     mHiFiDevicePage = std::make_unique<ZQ40_PrivateWidget7>(window.pageParent());
-    window.setScaleFactor(mFloatingScale);
+    followConsoleScale(
+        window, [&window](double factor) { window.setScaleFactor(factor); }, true);
     window.setTabStretch({60, 72, 64, 72, 64, 72, 60});
     window.setThemeColor(kHiFiAccent);
     window.setResizable(false);
@@ -96,7 +97,7 @@ void MainWindow_ZQ40::buildHiFiSettings()
     WidgetSytem2& system = *mHiFiSystemPage;
     system.setName(QStringLiteral("SettingsSystem"));
     system.setFont(font);
-    ConsoleSettings::fillSystemPage(system, kHiFiAccent, false);
+    ConsoleSettings::fillSystemPage(system, kHiFiAccent, false, scaleInEffect());
     system.setSwitchImages(kSwitchOn, kSwitchOff);
     system.setFilteredFrAffectedByPreamp(mHiFiPage->filteredFrAffectedByPreamp());
     system.setFilteredFrRowVisible(true);

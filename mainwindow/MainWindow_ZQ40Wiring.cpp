@@ -106,6 +106,8 @@ void MainWindow_ZQ40::setupDialogs()
     mDucking->hide();
     mDucking->setName(QStringLiteral("Ducking"))->setFont(font);
     mDucking->setParentAtFirstShow(this);
+    followConsoleScale(
+        *mDucking, [this](double factor) { mDucking->setScaleFactor(factor); }, false);
     settings.addObserver(mDucking.get());
     mObserversProf.append(mDucking.get());
 
@@ -114,6 +116,8 @@ void MainWindow_ZQ40::setupDialogs()
         eq->setName(QString::fromLatin1(name))->setFont(font);
         eq->setBandCount(4);
         eq->setParentAtFirstShow(this);
+        followConsoleScale(
+            *eq, [eq = eq](double factor) { eq->setScaleFactor(factor); }, false);
         mObserversProf.append(eq);
     }
     mEqHP->hide();
@@ -121,6 +125,8 @@ void MainWindow_ZQ40::setupDialogs()
     mEqHP->setBandCount(10);
     mEqHP->setGainOutputRange(0, -10, -99, -99);
     mEqHP->setParentAtFirstShow(this);
+    followConsoleScale(
+        *mEqHP, [this](double factor) { mEqHP->setScaleFactor(factor); }, false);
     mObserversProf.append(mEqHP.get());
 
     const std::pair<DynamicsDialog*, const char*> dynamics[] = {{mCompressorIN1.get(), "Compressor_IN1"},
@@ -131,6 +137,8 @@ void MainWindow_ZQ40::setupDialogs()
         dialog->hide();
         dialog->setName(QString::fromLatin1(name))->setFont(font);
         dialog->setParentAtFirstShow(this);
+        followConsoleScale(
+            *dialog, [dialog = dialog](double factor) { dialog->setScaleFactor(factor); }, false);
         settings.addObserver(dialog);
         mObserversProf.append(dialog);
     }
@@ -139,6 +147,8 @@ void MainWindow_ZQ40::setupDialogs()
         dialog->hide();
         dialog->setName(QString::fromLatin1(name))->setFont(font);
         dialog->setParentAtFirstShow(this);
+        followConsoleScale(
+            *dialog, [dialog = dialog](double factor) { dialog->setScaleFactor(factor); }, false);
         settings.addObserver(dialog);
         mObserversProf.append(dialog);
     }
@@ -198,7 +208,7 @@ void MainWindow_ZQ40::buildSettingsPages(FramelessWindowBase& frame, TabWindowCo
 
     pages.system->setName(QStringLiteral("SettingsSystem"));
     pages.system->setFont(font);
-    ConsoleSettings::fillSystemPage(*pages.system, pages.device->themeColor(), game);
+    ConsoleSettings::fillSystemPage(*pages.system, pages.device->themeColor(), game, scaleInEffect());
     if (game) {
         pages.system->refreshLayout();
     }
@@ -229,7 +239,8 @@ void MainWindow_ZQ40::buildSettingsPages(FramelessWindowBase& frame, TabWindowCo
     settings.addObserver(pages.device.get());
 
     connectAboutPage(*pages.about, &DeviceZQ40::in_fieldHead_attributeChanged);
-    tabs.setScaleFactor(mFloatingScale);
+    followConsoleScale(
+        frame, [&tabs](double factor) { tabs.setScaleFactor(factor); }, true);
 }
 
 void MainWindow_ZQ40::keepBroadcast(PendingCalls& calls, SettingsWindow window, const QString& attribute,
@@ -417,31 +428,48 @@ void MainWindow_ZQ40::changeScaleFactor(const QString& value)
         }
     }
     mScaleChangeSeen = true;
-    // The factory page keeps its size.
+    // The factory page keeps its size; the floating windows take its factor.
     if (mCurrentPage != 0) {
         applyPageSize(mCurrentPage);
+    } else {
+        setScaleInEffect(pageScale(0));
+    }
+    applyScaleInEffect(true);
+}
+
+void MainWindow_ZQ40::followConsoleScale(FramelessWindowBase& window, const ScreenScale::Apply& apply, bool now)
+{
+    auto* scale = new ScreenScale(window, apply);
+    mFloatingScales.append(scale);
+    if (now) {
+        scale->setFactor(mFloatingScale);
+    }
+}
+
+void MainWindow_ZQ40::applyScaleInEffect(bool always)
+{
+    const double factor = scaleInEffect();
+    if (!always && factor == mFloatingScale) {
+        return;
     }
     mFloatingScale = factor;
-    if (mProfSettingsWindow) {
-        mProfSettingsWindow->setScaleFactor(factor);
+    for (const QPointer<ScreenScale>& scale : std::as_const(mFloatingScales)) {
+        if (scale) {
+            scale->setFactor(factor);
+        }
     }
-    mDucking->setScaleFactor(factor);
-    mEqIN1->setScaleFactor(factor);
-    mEqIN2->setScaleFactor(factor);
-    mEqHP->setScaleFactor(factor);
-    mCompressorIN1->setScaleFactor(factor);
-    mCompressorIN2->setScaleFactor(factor);
-    mExpanderIN1->setScaleFactor(factor);
-    mExpanderIN2->setScaleFactor(factor);
-    mDenoiseIN1->setScaleFactor(factor);
-    mDenoiseIN2->setScaleFactor(factor);
-    if (mGameSettingsWindow) {
-        mGameSettingsWindow->setScaleFactor(factor);
+    for (WidgetSytem2* page : {mProfSystemPage.get(), mGameSystemPage.get(), mHiFiSystemPage.get()}) {
+        if (page) {
+            page->setScaleFactor(float(factor));
+        }
     }
-    mCustomToneDialog->setScaleFactor(factor);
-    mPaletteWindow->setScaleFactor(factor);
-    if (mHiFiSettingsWindow) {
-        mHiFiSettingsWindow->setScaleFactor(factor);
+}
+
+void MainWindow_ZQ40::screenSpaceChanged()
+{
+    applyPageSize(mCurrentPage);
+    if (mScaleChangeSeen) {
+        applyScaleInEffect(false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/AutoStartManager.h"
 #include "app/WorkspaceSubject.h"
+#include "widgets/windows/ScreenFit.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -42,8 +43,9 @@ QStringList SystemSettings::languageNames()
 QStringList SystemSettings::scaleNames()
 {
     QStringList names;
-    for (int percent = 75; percent <= 200; percent += 25) {
-        names << QString::number(percent) + QLatin1Char('%');
+    for (double factor : ScreenFit::scaleSteps()) {
+        // Factor 1 reads 75 %: the percentage is a quarter below the factor.
+        names << QString::number(qRound(100 * factor) - 25) + QLatin1Char('%');
     }
     return names;
 }
@@ -66,8 +68,7 @@ void SystemSettings::fillScales(QComboBox& combo)
     combo.clear();
     const QStringList names = scaleNames();
     for (int i = 0; i < names.size(); ++i) {
-        // Factor 1 reads 75 %: the percentage is a quarter below the factor.
-        combo.addItem(names.at(i), scaleText(1 + 0.25 * i));
+        combo.addItem(names.at(i), scaleText(ScreenFit::scaleSteps().at(i)));
     }
 }
 

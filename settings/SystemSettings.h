@@ -36,10 +36,10 @@ const RowLook& look(Row row);
 
 // "English" and "简体中文", the same in every language.
 QStringList languageNames();
-// 75 % to 200 % in steps of 25.
+// 75 % to 200 % in steps of 25, one for each of the interface's scale steps.
 QStringList scaleNames();
-// The entries with the language codes, or the factors 1 to 2.25 (as text),
-// as item data.
+// The entries with the language codes, or the scale steps (1 to 2.25, as
+// text), as item data.
 void fillLanguages(QComboBox& combo);
 void fillScales(QComboBox& combo);
 // The factor's item data as the pages store and broadcast it.

@@ -8,7 +8,10 @@ mkdir -p "$root/home" "$root/config" "$root/data" "$root/cache" "$root/tmp" "$ro
 chmod 700 "$root/runtime"
 export HOME="$root/home" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data"
 export XDG_CACHE_HOME="$root/cache" XDG_RUNTIME_DIR="$root/runtime" TMPDIR="$root/tmp"
-export QT_QPA_PLATFORM="${ZQ_TEST_PLATFORM:-offscreen}"
+# The offscreen screen is large enough to hold every window at every scale
+# step, so that the windows take the sizes their rules give; the tests of the
+# fitting to smaller screens name screens of their own.
+export QT_QPA_PLATFORM="${ZQ_TEST_PLATFORM:-offscreen:configfile=$here/support/screens/large.json}"
 # The fonts of tests/fonts.conf alone (the Noto CJK faces scripts/deps
 # installs), with a font cache of the test's own, whatever fonts the machine
 # has; ZQ_TEST_FONTCONFIG names another configuration.

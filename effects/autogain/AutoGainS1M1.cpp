@@ -6,6 +6,7 @@
 #include "effects/autogain/AutoGainS1M1_WidgetS1M3.h"
 #include "effects/autogain/AutoGainS1M1_WidgetS1M4.h"
 #include "widgets/windows/DesignSize.h"
+#include "widgets/windows/ScreenFit.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -108,13 +109,16 @@ int AutoGainS1M1::exec()
         qWarning() << "AutoGainS1M1::exec // ignoring the unusable scale factor" << factor;
         factor = 1.0;
     }
+    // Never larger than the screen it opens on (the main window's).
+    const QWidget* mainWindow = AppSettingsSubject::instance().mainWindow();
     const QSize base = gDesignSize.scaled(shadowSize(), 1.0);
+    factor = ScreenFit::effectiveScale(factor, base, ScreenFit::room(*this, mainWindow));
     const QSize size(int(float(base.width()) * float(factor)), int(float(base.height()) * float(factor)));
     setMinimumSize(size);
 
     // The main window's centre; the screen's before there is a main window.
     QRect around;
-    if (const QWidget* window = AppSettingsSubject::instance().mainWindow()) {
+    if (const QWidget* window = mainWindow) {
         around = window->geometry();
     } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         around = screen->availableGeometry();

@@ -39,8 +39,9 @@ public:
     explicit AutoGainS1M1(QWidget* parent = nullptr);
     ~AutoGainS1M1() override;
 
-    // Modal, on the start page, sized by the "ScaleFactor" setting and
-    // centred on the main window (on the screen while there is none).
+    // Modal, on the start page, sized by the "ScaleFactor" setting, or at the
+    // largest scale step its screen holds where that is smaller, and centred
+    // on the main window (on the screen while there is none).
     int exec() override;
 
     // One level report in dB, kept only while the countdown runs.

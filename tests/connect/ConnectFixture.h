@@ -5,9 +5,14 @@
 
 #include "connect/ConnectionTimings.h"
 #include "connect/DeviceConnector.h"
+#include "connect/USBAudioAPI.h"
 #include "support/PlatformTree.h"
+#include "support/SimulatedZQ40.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // Every interval of the connection a tenth of the program's.
 inline void useShortTimings()
@@ -38,4 +43,28 @@ inline bool showZqSeries(DeviceConnector& connector)
     }
     QCoreApplication::sendPostedEvents(&connector, QEvent::MetaCall);
     return true;
+}
+
+// The host of a test that connects: the platform tree in a folder of its own,
+// no active host-audio device, and a simulated ZQ40 behind the HID link.
+struct SimulatedHost
+{
+    SimulatedHost() : tree(dir.path())
+    {
+        tree.install(std::make_shared<FakeSoundServer::State>(), std::make_shared<QList<FakeVolumeSource::Volume>>());
+        USBAudioAPI::instance().resetActiveDevice();
+    }
+
+    QTemporaryDir dir;
+    PlatformTree tree;
+    SimulatedZQ40 device;
+};
+
+// Ends a test's connection before its host: the connection window goes with
+// the console it deleted later, whose device threads end before the unit.
+inline void endConnection(std::unique_ptr<DeviceConnector>& connector, std::unique_ptr<SimulatedHost>& host)
+{
+    connector.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    host.reset();
 }

@@ -6,6 +6,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
+#include "connect/DeviceConnector.h"
 #include "device/CommandId.h"
 #include "device/DeviceZQ40.h"
 #include "device/USBHidDevice.h"
@@ -268,6 +269,23 @@ private slots:
         QCOMPARE(AppSettingsSubject::readSetting("ZQ40/PageID").toInt(), 2);
         QCOMPARE(window.styleSheet(), QString("MainWindow_ZQ40 { background-color: #000000; }"));
         QVERIFY(ui.statusBar->styleSheet().startsWith("QStatusBar {   background-color: rgb(31, 31, 31);"));
+    }
+
+    // The program's creator: a console with the program's title and icon
+    // (every size of the icon file), owned by the connection window yet a
+    // top-level window of its own, on the connection window's screen.
+    void creatorGivesTheConsoleItsTitleAndIcon()
+    {
+        DeviceConnector connector;
+        std::unique_ptr<MainWindow_ZQ40> window(MainWindow_ZQ40::create(&connector));
+        QCOMPARE(window->windowTitle(), QStringLiteral("ZQ Control Center"));
+        QList<QSize> sizes = window->windowIcon().availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+        QCOMPARE(window->parentWidget(), &connector);
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->windowType(), Qt::Window);
+        QCOMPARE(window->screen(), connector.screen());
     }
 
     void storedPageIdIsKept()

@@ -42,19 +42,10 @@ private slots:
     void init()
     {
         QSettings().remove(QStringLiteral("ZQ40/ShowSelectDefaultMode"));
-        mDir = std::make_unique<QTemporaryDir>();
-        mTree = std::make_unique<PlatformTree>(mDir->path());
-        mTree->install(std::make_shared<FakeSoundServer::State>(), std::make_shared<QList<FakeVolumeSource::Volume>>());
-        USBAudioAPI::instance().resetActiveDevice();
-        mDevice = std::make_unique<SimulatedZQ40>();
+        mHost = std::make_unique<SimulatedHost>();
     }
 
-    void cleanup()
-    {
-        mConnector.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mDevice.reset();
-    }
+    void cleanup() { endConnection(mConnector, mHost); }
 
     void consoleOpensOnThePageOfTheMode_data()
     {
@@ -69,7 +60,7 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(int, page);
-        mTree->plugUnit(0);
+        mHost->tree.plugUnit(0);
         QPointer<MainWindow_ZQ40> console = start(mode);
         QVERIFY(console);
         QTRY_VERIFY(console->isVisible());
@@ -77,7 +68,7 @@ private slots:
         QCOMPARE(console->ui->stackedWidget->currentIndex(), page);
         QCOMPARE(console->mCurrentPage, page);
         // The heartbeat follows the authentication.
-        QVERIFY(mDevice->waitForFrame(0x110B));
+        QVERIFY(mHost->device.waitForFrame(0x110B));
         // The page's sync request comes before the first heartbeat.
         const QList<quint16> commands = commandsWritten();
         QVERIFY(commands.indexOf(0x1109) >= 0);
@@ -87,7 +78,7 @@ private slots:
     void firstRunChoosesTheModeOnce()
     {
         AppSettingsSubject::writeSetting("ZQ40/ShowSelectDefaultMode", true);
-        mTree->plugUnit(0);
+        mHost->tree.plugUnit(0);
         // The chooser is closed without a choice whenever it shows.
         int shown = 0;
         QTimer answer;
@@ -101,8 +92,8 @@ private slots:
         QPointer<MainWindow_ZQ40> first = start(1);
         QVERIFY(first);
         QVERIFY(QTest::qWaitFor([this] { return mMessages.contains(QStringLiteral("Disconnected=")); }, 5000));
-        QVERIFY(mDevice->waitForFrame(0x1107));
-        const QList<SimulatedZQ40::FrameInfo> frames = mDevice->writtenFrames();
+        QVERIFY(mHost->device.waitForFrame(0x1107));
+        const QList<SimulatedZQ40::FrameInfo> frames = mHost->device.writtenFrames();
         const auto mode = std::find_if(frames.cbegin(), frames.cend(),
                                        [](const SimulatedZQ40::FrameInfo& frame) { return frame.command == 0x1107; });
         QCOMPARE(mode->value, 2);
@@ -119,13 +110,13 @@ private slots:
 
     void laterRepliesSwitchThePage()
     {
-        mTree->plugUnit(0);
+        mHost->tree.plugUnit(0);
         QPointer<MainWindow_ZQ40> console = start(3);
         QTRY_VERIFY(console && console->isVisible());
         QCOMPARE(console->ui->stackedWidget->currentIndex(), 3);
         HIFI_Widget* hifi = console->mHiFiPage;
         for (const auto& [mode, page] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 3}}) {
-            mDevice->injectFrame(0x1101, mode);
+            mHost->device.injectFrame(0x1101, mode);
             QTRY_COMPARE(console->ui->stackedWidget->currentIndex(), page);
             QCOMPARE(console->mCurrentPage, page);
         }
@@ -143,12 +134,12 @@ private slots:
     void repliesOutsideTheModesEndInFailure()
     {
         QFETCH(int, reply);
-        mTree->plugUnit(0);
+        mHost->tree.plugUnit(0);
         QPointer<MainWindow_ZQ40> console = start(reply);
         QVERIFY(console);
         QVERIFY(QTest::qWaitFor([this] { return mMessages.contains(QStringLiteral("AuthResult=Failed")); }, 5000));
         QCOMPARE(mConnector->connectView()->currentPage(), int(DeviceConnectorViewS1M1::PageConnectionFailed));
-        const QList<SimulatedZQ40::FrameInfo> frames = mDevice->writtenFrames();
+        const QList<SimulatedZQ40::FrameInfo> frames = mHost->device.writtenFrames();
         QCOMPARE(std::count_if(frames.cbegin(), frames.cend(),
                                [](const SimulatedZQ40::FrameInfo& frame) { return frame.command == 0x1101; }),
                  10);
@@ -160,24 +151,24 @@ private slots:
         // As zq-simulated --no-link: the unit is listed, its HID link never opens.
         const int tries = ConnectionTimings::current().openTries;
         ConnectionTimings::current().openTries = 5;
-        mDevice->setPresent(false);
-        mTree->plugUnit(0);
+        mHost->device.setPresent(false);
+        mHost->tree.plugUnit(0);
         QPointer<MainWindow_ZQ40> console = start(1);
         QVERIFY(console);
         QTRY_VERIFY(console->isVisible());
         ConnectionTimings::current().openTries = tries;
         QCOMPARE(console->ui->stackedWidget->currentIndex(), 0);
         QCOMPARE(console->mCurrentPage, 0);
-        QVERIFY(mDevice->writtenFrames().isEmpty());
+        QVERIFY(mHost->device.writtenFrames().isEmpty());
     }
 
     void unpluggingDeletesTheConsole()
     {
-        mTree->plugUnit(0);
+        mHost->tree.plugUnit(0);
         QPointer<MainWindow_ZQ40> console = start(1);
         QTRY_VERIFY(console && console->isVisible());
-        mTree->unplugUnit(0);
-        mDevice->setPresent(false);
+        mHost->tree.unplugUnit(0);
+        mHost->device.setPresent(false);
         QTRY_VERIFY(!console);
         QTRY_VERIFY(mConnector->isVisible());
         QCOMPARE(mConnector->connectView()->currentPage(), 0);
@@ -187,7 +178,7 @@ private:
     QList<quint16> commandsWritten() const
     {
         QList<quint16> commands;
-        for (const SimulatedZQ40::FrameInfo& frame : mDevice->writtenFrames()) {
+        for (const SimulatedZQ40::FrameInfo& frame : mHost->device.writtenFrames()) {
             commands << frame.command;
         }
         return commands;
@@ -195,12 +186,12 @@ private:
 
     MainWindow_ZQ40* start(int mode)
     {
-        mDevice->setDeviceMode(mode);
+        mHost->device.setDeviceMode(mode);
         mConnector = std::make_unique<DeviceConnector>();
         mCreated = nullptr;
         mMessages.clear();
-        mConnector->setMainWindowCreator(QStringLiteral("ZQ40"), [this](DeviceConnector*) {
-            mCreated = new MainWindow_ZQ40();
+        mConnector->setMainWindowCreator(QStringLiteral("ZQ40"), [this](DeviceConnector* window) {
+            mCreated = MainWindow_ZQ40::create(window);
             connect(mCreated, &MainWindow_Base::attributeChanged, this,
                     [this](QString, QString attribute, QString value) { mMessages << attribute + '=' + value; });
             return mCreated.data();
@@ -215,9 +206,7 @@ private:
     // The consoles' messages to the connection window, as attribute=value.
     QStringList mMessages;
 
-    std::unique_ptr<QTemporaryDir> mDir;
-    std::unique_ptr<PlatformTree> mTree;
-    std::unique_ptr<SimulatedZQ40> mDevice;
+    std::unique_ptr<SimulatedHost> mHost;
     std::unique_ptr<DeviceConnector> mConnector;
 };
 

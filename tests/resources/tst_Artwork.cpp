@@ -3,6 +3,7 @@
 // build time or an SVG file of the project.
 
 #include "TestPaths.h"
+#include "resources/artwork/AppIconArtTable.h"
 #include "resources/artwork/ConsoleArtTable.h"
 #include "resources/artwork/DialArtTable.h"
 #include "resources/artwork/EffectUnitArtTable.h"
@@ -183,6 +184,24 @@ private slots:
         QVERIFY2(!image.isNull(), qPrintable(path + ": " + reader.errorString()));
         QCOMPARE(image.size(), size);
         QVERIFY(image.hasAlphaChannel());
+    }
+
+    // The program's icon file holds the project's icon at every size of its
+    // table, each with transparent corners around the drawing.
+    void appIconHoldsEverySize()
+    {
+        QImageReader reader(QStringLiteral(":/") + QLatin1String(AppIconArtTable::kIcon));
+        QCOMPARE(reader.format(), QByteArray("ico"));
+        QCOMPARE(reader.imageCount(), int(std::size(AppIconArtTable::kSides)));
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            const int side = AppIconArtTable::kSides[i];
+            QVERIFY(reader.jumpToImage(i));
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+            QCOMPARE(image.size(), QSize(side, side));
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+        }
     }
 
     // Every picture that the program's code names literally (in a style sheet

@@ -3,6 +3,7 @@
 #include "platform/NativeWindow.h"
 #include "widgets/windows/FrameShadowEffect.h"
 #include "widgets/windows/FramelessGeometry.h"
+#include "widgets/windows/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -113,6 +116,14 @@ void FramelessWindowBase::setVisible(bool visible)
         setParent(mParentAtFirstShow.data());
     }
     QDialog::setVisible(visible);
+}
+
+QWidget* FramelessWindowBase::opensOver() const
+{
+    if (QWidget* parent = parentWidget()) {
+        return parent->window();
+    }
+    return mParentAtFirstShow ? mParentAtFirstShow->window() : nullptr;
 }
 
 QWidget* FramelessWindowBase::contentParent() const
@@ -351,7 +362,41 @@ void FramelessWindowBase::resizeEvent(QResizeEvent*)
     layoutTitleBar();
 }
 
-void FramelessWindowBase::showEvent(QShowEvent*)
+void FramelessWindowBase::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous()) {
+        placeOnScreen();
+    }
     layoutTitleBar();
+}
+
+void FramelessWindowBase::placeOnScreen()
+{
+    // A window that its creator or the user placed stays there, as far as the
+    // screen holds it. Any other opens centred over the window it belongs to
+    // while that one shows, else on its screen; that place is no choice of
+    // anyone's, so it is made again at the next opening.
+    const bool placed = testAttribute(Qt::WA_Moved);
+    const QWidget* owner = opensOver();
+    const bool overOwner = !placed && owner && owner->isVisible();
+    const QRect area = overOwner ? ScreenFit::availableGeometry(*owner) : ScreenFit::availableGeometry(*this, owner);
+    if (area.isEmpty()) {
+        return;
+    }
+    QPoint target;
+    if (placed) {
+        target = ScreenFit::keptInside(frameGeometry(), area);
+    } else {
+        target = ScreenFit::centredInside(frameGeometry().size(), overOwner ? owner->frameGeometry() : area, area);
+    }
+    if (target != frameGeometry().topLeft()) {
+        move(target);
+    }
+    // A native window made anew (after the window was closed for good) starts
+    // where the window system puts it while the widget keeps its old place,
+    // which move() takes for no move at all: the native window is told too.
+    if (QWindow* handle = windowHandle(); handle && !placed) {
+        handle->setFramePosition(target);
+    }
+    setAttribute(Qt::WA_Moved, placed);
 }

@@ -46,6 +46,9 @@ public:
     // without one. A visible window is re-parented at once.
     void setParentAtFirstShow(QWidget* parent);
     void setVisible(bool visible) override;
+    // The window this one opens over: its parent's window, or the one it
+    // becomes a tool window of at its first show; null for none.
+    QWidget* opensOver() const;
     void setContentWidget(QWidget* widget);
     // Where to make the content widget: one made elsewhere is moved there,
     // and re-polished whole under the window's sheets, when it is set.
@@ -92,6 +95,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Places the window on its screen as it opens (placeOnScreen).
     void showEvent(QShowEvent* event) override;
 
     // Restyles the window from its state; derived constructors run it once.
@@ -134,6 +138,12 @@ protected:
 
 private:
     void buildWidgetTree();
+    // A window placed by its creator (or dragged by the user) is kept inside
+    // its screen's available area; any other is centred over the visible
+    // window it belongs to, else on its screen, and kept inside as well. The
+    // window system would otherwise choose (an X11 window manager puts a tool
+    // window wherever there is room).
+    void placeOnScreen();
     void updateResizeEdges(QPointF pos);
     void resizeByDelta(QPointF delta);
     void in_mPushButtonMinimize_clicked();

@@ -191,10 +191,10 @@ int main(int argc, char* argv[])
             device.sendMeterRounds(shown ? meterPeriod : std::chrono::milliseconds(0));
         };
         ShowWatch consoleShown(meterRounds);
-        // The console window of the program, created without a parent as the program does.
+        // The console window, made by the program's own creator.
         QPointer<MainWindow_ZQ40> console;
-        connector.setMainWindowCreator(QStringLiteral("ZQ40"), [&](DeviceConnector*) {
-            console = new MainWindow_ZQ40();
+        connector.setMainWindowCreator(QStringLiteral("ZQ40"), [&](DeviceConnector* window) {
+            console = MainWindow_ZQ40::create(window);
             console->installEventFilter(&consoleShown);
             QObject::connect(console, &QObject::destroyed, &app, [meterRounds] { meterRounds(false); });
             return console.data();

@@ -1,0 +1,292 @@
+// The console on the screens people have, at the first-start scale: a
+// 1920 x 1080 desktop with a 1366 x 768 laptop screen to its right (the test's
+// offscreen screens). Each page opens whole on the screen the connection
+// window is on, at the largest scale step that fits there while the stored
+// "ScaleFactor" stays; the console follows its screen; the floating windows
+// open over it and the connection window on its screen, also after an unplug.
+
+#include "connect/ConnectFixture.h"
+
+#include "app/AppSettingsSubject.h"
+#include "connect/ConnectionTimings.h"
+#include "connect/DeviceConnector.h"
+#include "connect/USBAudioAPI.h"
+#include "effects/dynamics/CompressorS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M2.h"
+#include "fields/headers/FieldHeadS1M3.h"
+#include "mainwindow/MainWindow_ZQ40.h"
+#include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "panels/ZQ40_PrivateWidget3.h"
+#include "settings/WidgetSytem2.h"
+#include "strips/input/InputS1M7.h"
+#include "support/SimulatedZQ40.h"
+#include "support/TestMain.h"
+#include "widgets/windows/TabWidgetS1M1.h"
+#include "widgets/windows/TabWidgetS1M2.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+QScreen* screenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
+bool centredOn(const QRect& window, const QRect& anchor)
+{
+    const QPoint offset = window.center() - anchor.center();
+    return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// The no-link start shows the factory page; modes 1 to 3 the Prof, Game and HiFi pages.
+constexpr int kNoLink = 0;
+
+} // namespace
+
+class tst_ConsoleScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(screenNamed("Desktop") && screenNamed("Laptop"), "the test runs on its two offscreen screens");
+        useShortTimings();
+        mOpenTries = ConnectionTimings::current().openTries;
+        USBAudioAPI::instance().loadDfuLibrary();
+    }
+
+    void init()
+    {
+        // A first start's settings: "ScaleFactor" 1.5.
+        QSettings().clear();
+        AppSettingsSubject::instance().initSettings();
+        for (const char* key : {"AutoCheckForUpdates", "AutoStartOnBoot", "ZQ40/ShowSelectDefaultMode",
+                                "ZQ40/ProfTeachingTips", "ZQ40/GameTeachingTips", "ZQ40/HiFiTeachingTips"}) {
+            AppSettingsSubject::writeSetting(key, false);
+        }
+        AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
+        mHost = std::make_unique<SimulatedHost>();
+    }
+
+    void cleanup()
+    {
+        endConnection(mConnector, mHost);
+        ConnectionTimings::current().openTries = mOpenTries;
+    }
+
+    void pagesOpenWholeOnTheirScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QSize>("size");
+        // 1920 x 1080: the HiFi page (2025 wide at 150 %) comes down a step.
+        QTest::newRow("desktop, factory") << "Desktop" << kNoLink << 1.5 << QSize(1650, 967);
+        QTest::newRow("desktop, Prof") << "Desktop" << 1 << 1.5 << QSize(1665, 967);
+        QTest::newRow("desktop, Game") << "Desktop" << 2 << 1.5 << QSize(600, 967);
+        QTest::newRow("desktop, HiFi") << "Desktop" << 3 << 1.25 << QSize(1687, 806);
+        // 1366 x 768: every page at 75 %, the smallest step.
+        QTest::newRow("laptop, factory") << "Laptop" << kNoLink << 1.0 << QSize(1100, 645);
+        QTest::newRow("laptop, Prof") << "Laptop" << 1 << 1.0 << QSize(1110, 645);
+        QTest::newRow("laptop, Game") << "Laptop" << 2 << 1.0 << QSize(400, 645);
+        QTest::newRow("laptop, HiFi") << "Laptop" << 3 << 1.0 << QSize(1350, 645);
+    }
+
+    void pagesOpenWholeOnTheirScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, mode);
+        QFETCH(double, factor);
+        QFETCH(QSize, size);
+        QScreen* target = screenNamed(screen);
+        QPointer<MainWindow_ZQ40> console = start(mode, target);
+        QVERIFY(console);
+        QTRY_VERIFY(console->isVisible());
+        QCOMPARE(console->screen(), target);
+        QVERIFY2(target->availableGeometry().contains(console->frameGeometry()),
+                 qPrintable(describe(console->frameGeometry())));
+        QCOMPARE(console->scaleInEffect(), factor);
+        QCOMPARE(console->size(), size);
+        // The user's choice stays; the page's UI Scale selector shows the scale in effect.
+        QCOMPARE(AppSettingsSubject::readSetting("ScaleFactor").toDouble(), 1.5);
+        if (WidgetSytem2* system = systemPage(*console)) {
+            QCOMPARE(system->scaleFactor(), float(factor));
+        }
+    }
+
+    // Taken to the laptop screen the HiFi page comes down to 75 %, its
+    // settings window with it; back on the desktop both return to 100 %.
+    void consoleFollowsItsScreen()
+    {
+        QPointer<MainWindow_ZQ40> console = start(3, screenNamed("Desktop"));
+        QVERIFY(console);
+        QTRY_VERIFY(console->isVisible());
+        console->ensureHiFiSettings();
+        QCOMPARE(console->mHiFiSettingsWindow->scaleFactor(), 1.25);
+
+        const QRect laptop = screenNamed("Laptop")->availableGeometry();
+        console->move(laptop.topLeft() + QPoint(8, 8));
+        QTRY_COMPARE(console->screen(), screenNamed("Laptop"));
+        QCOMPARE(console->scaleInEffect(), 1.0);
+        QCOMPARE(console->size(), QSize(1350, 645));
+        QVERIFY2(laptop.contains(console->frameGeometry()), qPrintable(describe(console->frameGeometry())));
+        QCOMPARE(console->mHiFiSettingsWindow->scaleFactor(), 1.0);
+        QCOMPARE(console->mHiFiSystemPage->scaleFactor(), 1.0f);
+
+        console->move(40, 30);
+        QTRY_COMPARE(console->screen(), screenNamed("Desktop"));
+        QCOMPARE(console->scaleInEffect(), 1.25);
+        QCOMPARE(console->size(), QSize(1687, 806));
+        QCOMPARE(console->mHiFiSettingsWindow->scaleFactor(), 1.25);
+    }
+
+    // With the console away from the origin of its screen, the EQ, COMP and
+    // settings windows it opens are centred over it and whole on the screen.
+    void windowsOpenOverTheConsole_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("desktop") << "Desktop" << QPoint(230, 90);
+        QTest::newRow("laptop") << "Laptop" << QPoint(200, 100);
+    }
+
+    void windowsOpenOverTheConsole()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QPoint, offset);
+        const QRect area = screenNamed(screen)->availableGeometry();
+        QPointer<MainWindow_ZQ40> console = start(1, screenNamed(screen));
+        QVERIFY(console);
+        QTRY_VERIFY(console->isVisible());
+        console->move(area.topLeft() + offset);
+        QTRY_COMPARE(console->frameGeometry().topLeft(), area.topLeft() + offset);
+        QCOMPARE(console->screen(), screenNamed(screen));
+
+        InputS1M7& input = *console->mInputIN1;
+        emit input.attributeChanged(input.objectName(), QStringLiteral("EQ"), QStringLiteral("Show"));
+        emit input.attributeChanged(input.objectName(), QStringLiteral("COMP"), QStringLiteral("Show"));
+        emit console->mOutputHP->attributeChanged(QStringLiteral("Output_HP@CH"), QStringLiteral("EQ"),
+                                                  QStringLiteral("Show"));
+        emit console->ui->PageProfFieldHead->attributeChanged(QStringLiteral("SystemSettings"),
+                                                              QStringLiteral("Clicked"), QStringLiteral("1"));
+        const QList<QWidget*> windows = {console->mEqIN1.get(), console->mCompressorIN1.get(), console->mEqHP.get(),
+                                         console->mProfSettingsWindow.get()};
+        for (QWidget* window : windows) {
+            QVERIFY2(window->isVisible(), window->metaObject()->className());
+            const QString where = QStringLiteral("%1 at %2 over %3")
+                                      .arg(QLatin1String(window->metaObject()->className()),
+                                           describe(window->frameGeometry()), describe(console->frameGeometry()));
+            QVERIFY2(centredOn(window->frameGeometry(), console->frameGeometry()), qPrintable(where));
+            QVERIFY2(area.contains(window->frameGeometry()), qPrintable(where));
+        }
+        // They take the factor the console is shown at.
+        QCOMPARE(console->mProfSettingsWindow->scaleFactor(), console->scaleInEffect());
+    }
+
+    // The connection window opens centred on its screen, and is there again
+    // when an unplug brings it back while the console was elsewhere.
+    void connectionWindowCentredAfterAnUnplug()
+    {
+        QScreen* desktop = screenNamed("Desktop");
+        QPointer<MainWindow_ZQ40> console = start(1, desktop);
+        QVERIFY(console);
+        QVERIFY2(centredOn(mConnector->frameGeometry(), desktop->availableGeometry()),
+                 qPrintable(describe(mConnector->frameGeometry())));
+        QTRY_VERIFY(console->isVisible());
+        console->move(desktop->availableGeometry().bottomRight() - QPoint(1700, 1000));
+        mHost->tree.unplugUnit(0);
+        mHost->device.setPresent(false);
+        QTRY_VERIFY(!console);
+        QTRY_VERIFY(mConnector->isVisible());
+        QCOMPARE(mConnector->screen(), desktop);
+        QVERIFY2(centredOn(mConnector->frameGeometry(), desktop->availableGeometry()),
+                 qPrintable(describe(mConnector->frameGeometry())));
+    }
+
+    // A stored factor beyond the steps (an edited store) still opens the
+    // connection window whole: 4 would make it 1360 x 1040 on a 768 high screen.
+    void connectionWindowTakesTheStepItsScreenHolds()
+    {
+        AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("4"));
+        mConnector = std::make_unique<DeviceConnector>();
+        putOn(*mConnector, screenNamed("Laptop"));
+        QVERIFY(showZqSeries(*mConnector));
+        QCOMPARE(mConnector->size(), QSize(765, 585));
+        QVERIFY(screenNamed("Laptop")->availableGeometry().contains(mConnector->frameGeometry()));
+    }
+
+private:
+    // The connection window on a screen, with the unit plugged in (its HID
+    // link open unless mode is kNoLink), and the console it creates with the
+    // program's creator.
+    MainWindow_ZQ40* start(int mode, QScreen* screen)
+    {
+        if (mode == kNoLink) {
+            ConnectionTimings::current().openTries = 5;
+            mHost->device.setPresent(false);
+        }
+        mHost->device.setDeviceMode(mode == kNoLink ? 1 : mode);
+        mHost->tree.plugUnit(0);
+        mConnector = std::make_unique<DeviceConnector>();
+        putOn(*mConnector, screen);
+        mCreated = nullptr;
+        mConnector->setMainWindowCreator(QStringLiteral("ZQ40"), [this](DeviceConnector* window) {
+            mCreated = MainWindow_ZQ40::create(window);
+            return mCreated.data();
+        });
+        if (!showZqSeries(*mConnector) || !QTest::qWaitFor([this] { return !mCreated.isNull(); }, 5000)) {
+            return nullptr;
+        }
+        return mCreated;
+    }
+
+    // The connection window opens on the primary screen; on another screen
+    // only once the user has put it there.
+    static void putOn(DeviceConnector& connector, QScreen* screen)
+    {
+        if (screen != QGuiApplication::primaryScreen()) {
+            connector.move(screen->availableGeometry().topLeft() + QPoint(40, 40));
+        }
+    }
+
+    static WidgetSytem2* systemPage(MainWindow_ZQ40& console)
+    {
+        switch (console.mCurrentPage) {
+        case 1:
+            console.ensureGameSettings();
+            return console.mGameSystemPage.get();
+        case 2:
+            console.ensureProfSettings();
+            return console.mProfSystemPage.get();
+        case 3:
+            console.ensureHiFiSettings();
+            return console.mHiFiSystemPage.get();
+        default:
+            return nullptr;
+        }
+    }
+
+    QPointer<MainWindow_ZQ40> mCreated;
+    std::unique_ptr<SimulatedHost> mHost;
+    std::unique_ptr<DeviceConnector> mConnector;
+    int mOpenTries = 0;
+};
+
+ZQ_TEST_MAIN(tst_ConsoleScreens)
+#include "tst_ConsoleScreens.moc"
