@@ -208,8 +208,9 @@ private:
     bool start(bool trayInUse, std::function<void()> quit = {})
     {
         mConnector = std::make_unique<DeviceConnector>();
-        mConnector->setMainWindowCreator(QStringLiteral("ZQ40"), [this](DeviceConnector*) {
-            mConsole = new MainWindow_ZQ40();
+        // The program's creator: the console is a window of its own with the connection window as parent.
+        mConnector->setMainWindowCreator(QStringLiteral("ZQ40"), [this](DeviceConnector* connector) {
+            mConsole = MainWindow_ZQ40::create(connector);
             return mConsole.data();
         });
         if (!quit) {
