@@ -1,6 +1,7 @@
 #include "connect/MainWindow_Base.h"
 
 #include "app/AppSettingsSubject.h"
+#include "app/WorkspaceSubject.h"
 #include "connect/ConnectionTimings.h"
 #include "connect/USBAudioAPI.h"
 #include "connect/USBAudioManager.h"
@@ -8,10 +9,13 @@
 #include "device/USBHidDevice.h"
 #include "widgets/selectors/GrabMenu.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -33,12 +37,96 @@ MainWindow_Base::MainWindow_Base(QWidget* parent) : QMainWindow(parent)
     connect(&mTimerOnline, &QTimer::timeout, this, &MainWindow_Base::in_mTimerOnline_timeout, Qt::UniqueConnection);
     connect(&USBAudioManager::instance(), &USBAudioManager::attributeChanged, this,
             &MainWindow_Base::in_USBAudio_attributeChanged, Qt::UniqueConnection);
+    mTimerRelease.setSingleShot(true);
+    mTimerRelease.setInterval(kReleaseRetryMs);
+    connect(&mTimerRelease, &QTimer::timeout, this, &MainWindow_Base::deleteWhenIdle);
+    mLoopLevel = QThread::currentThread()->loopLevel();
 }
 
 MainWindow_Base::~MainWindow_Base()
 {
-    AppSettingsSubject::instance().clearObservers();
+    // The model's destructor stopped the connection before its members went;
+    // this covers the base's own part of a model that did not.
+    stopConnection();
+    // The style and the icons cache their pictures under the palettes and
+    // icon engines of the window's widgets, which no later window shares:
+    // kept, they would only fill the cache with entries no one asks for again.
+    QPixmapCache::clear();
+}
+
+MainWindow_Base::Busy::Busy(MainWindow_Base& window) : mWindow(window)
+{
+    ++mWindow.mBusy;
+}
+
+MainWindow_Base::Busy::~Busy()
+{
+    if (--mWindow.mBusy == 0 && mWindow.mDeletePending) {
+        mWindow.deleteWhenIdle();
+    }
+}
+
+bool MainWindow_Base::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete) {
+        if (mBusy > 0) {
+            // A deletion that a nested event loop under the window's own
+            // code reached: the window goes once that code is done.
+            mDeletePending = true;
+            return true;
+        }
+        return QMainWindow::event(event);
+    }
+    const Busy busy(*this);
+    return QMainWindow::event(event);
+}
+
+void MainWindow_Base::stopConnection()
+{
+    if (mConnectionStopped) {
+        return;
+    }
+    mConnectionStopped = true;
+    if (mDevice) {
+        mDevice->stop();
+        disconnect(mDevice, nullptr, this, nullptr);
+    }
+    for (QTimer* timer : {&mTimerFrameRate, &mTimerAuth, &mTimerHeartBeat, &mTimerOnline}) {
+        timer->stop();
+    }
+    disconnect(&USBAudioManager::instance(), nullptr, this, nullptr);
+    disconnect(&AppSettingsSubject::instance(), nullptr, this, nullptr);
+    disconnect(&WorkspaceSubject::instance(), nullptr, this, nullptr);
+    // The host audio layer polls for the connected unit only.
     USBAudioManager::instance().stop();
+    connectionStopped();
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+}
+
+void MainWindow_Base::release()
+{
+    if (mReleased) {
+        return;
+    }
+    mReleased = true;
+    stopConnection();
+    disconnect(this, &MainWindow_Base::attributeChanged, nullptr, nullptr);
+    hide();
+    mDeletePending = true;
+    deleteWhenIdle();
+}
+
+void MainWindow_Base::deleteWhenIdle()
+{
+    if (mBusy > 0) {
+        // The last guard calls again.
+        return;
+    }
+    if (QThread::currentThread()->loopLevel() > mLoopLevel) {
+        mTimerRelease.start();
+        return;
+    }
+    deleteLater();
 }
 
 void MainWindow_Base::setDevice(DeviceBase* device, QString name)
@@ -53,13 +141,17 @@ void MainWindow_Base::setDevice(DeviceBase* device, QString name)
 
 void MainWindow_Base::openDevice()
 {
+    // The first-run mode chooser runs a modal loop.
+    const Busy busy(*this);
     const ConnectionTimings& timings = ConnectionTimings::current();
     if (mDevice) {
         for (int attempt = 0; attempt < timings.openTries; ++attempt) {
             if (USBHidDevice::instance().open(mDevice->vendorId(), mDevice->productId())) {
                 mDevice->start();
                 startAuth();
-                mTimerAuth.start();
+                if (!mReleased) {
+                    mTimerAuth.start();
+                }
                 return;
             }
             QThread::msleep(timings.openRetryMs);
