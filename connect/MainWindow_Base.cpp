@@ -9,6 +9,7 @@
 #include "device/USBHidDevice.h"
 #include "widgets/selectors/GrabMenu.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
@@ -101,6 +102,20 @@ void MainWindow_Base::stopConnection()
     USBAudioManager::instance().stop();
     connectionStopped();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    polishUnshownWindows();
+}
+
+void MainWindow_Base::polishUnshownWindows()
+{
+    // A widget with a style sheet keeps its parsed sheet in the style's
+    // cache, keyed by its address, and only a polished widget has the cache
+    // entry dropped when it goes. The model's windows that were never shown
+    // (effect windows, pop-ups) would leave their sheets behind at each
+    // connection, and a later widget built at the same address would find a
+    // stranger's sheet.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->ensurePolished();
+    }
 }
 
 void MainWindow_Base::release()

@@ -127,6 +127,9 @@ protected:
     int mAuthCount = 0;
 
 private:
+    // Polishes every window not polished yet, so that its style sheets leave
+    // the style's cache when it goes.
+    void polishUnshownWindows();
     // Deletes the released window unless its code runs or a modal loop runs
     // over it; then it tries again later.
     void deleteWhenIdle();
