@@ -125,7 +125,6 @@ void MainWindow_Base::release()
     }
     mReleased = true;
     stopConnection();
-    disconnect(this, &MainWindow_Base::attributeChanged, nullptr, nullptr);
     hide();
     mDeletePending = true;
     deleteWhenIdle();
