@@ -4,7 +4,15 @@
 
 AppSettingsObserver::AppSettingsObserver(const QString& name) : mObserverName(name) {}
 
-AppSettingsObserver::~AppSettingsObserver() = default;
+AppSettingsObserver::~AppSettingsObserver()
+{
+    // Off the subject's list, every registration of it: the subject never
+    // calls an observer that has gone.
+    AppSettingsSubject& subject = AppSettingsSubject::instance();
+    while (subject.observers().contains(this)) {
+        subject.removeObserver(this);
+    }
+}
 
 QVariant AppSettingsObserver::value(QAnyStringView key)
 {

@@ -72,17 +72,7 @@ SingleInstanceManager::SingleInstanceManager()
     connect(&mTimerRelisten, &QTimer::timeout, this, &SingleInstanceManager::in_mTimerRelisten_timeout);
 }
 
-SingleInstanceManager::~SingleInstanceManager()
-{
-    // Widgets must not outlive the application object; at process exit after
-    // it is gone they are left to the operating system.
-    if (!QCoreApplication::instance()) {
-        if (mTrayIcon) {
-            mTrayIcon->setParent(nullptr);
-        }
-        (void)mTrayMenu.release();
-    }
-}
+SingleInstanceManager::~SingleInstanceManager() = default;
 
 void SingleInstanceManager::start()
 {
@@ -154,7 +144,11 @@ void SingleInstanceManager::becomePrimary()
     mPrimary = true;
     startLocalServer();
     createTrayIcon();
+    // The tray's widgets must not outlive the application object: they go
+    // when the event loop ends, or as the application object goes when the
+    // process ends without it.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &SingleInstanceManager::releaseTray);
+    qAddPostRoutine([] { instance().releaseTray(); });
 }
 
 void SingleInstanceManager::activateRunningInstance(QLocalSocket& socket)

@@ -6,7 +6,18 @@
 
 WorkspaceObserver::WorkspaceObserver(const QString& name) : mObserverName(name) {}
 
-WorkspaceObserver::~WorkspaceObserver() = default;
+WorkspaceObserver::~WorkspaceObserver()
+{
+    // Off the subject's list, every registration of it: the subject never
+    // reloads an observer that has gone.
+    if (!mSettingsLink) {
+        return;
+    }
+    WorkspaceSubject& subject = WorkspaceSubject::instance();
+    while (subject.observers().contains(this)) {
+        subject.removeObserver(this);
+    }
+}
 
 void WorkspaceObserver::setValue(QAnyStringView key, const QVariant& value)
 {

@@ -51,7 +51,12 @@ DeviceConnector::DeviceConnector() : FramelessWindow(nullptr)
 
 DeviceConnector::~DeviceConnector()
 {
-    delete widgetMainWindow.data();
+    // The windows released and not gone yet, whose deletion waits for an
+    // event loop that no longer runs, go with the current one.
+    releaseMainWindow();
+    for (const QPointer<MainWindow_Base>& window : std::as_const(mReleasedWindows)) {
+        delete window.data();
+    }
     delete widgetConnectView.data();
 }
 
@@ -175,8 +180,9 @@ void DeviceConnector::releaseMainWindow()
     MainWindow_Base* window = widgetMainWindow;
     widgetMainWindow = nullptr;
     disconnect(window, nullptr, this, nullptr);
-    window->hide();
-    window->deleteLater();
+    mReleasedWindows.removeAll(nullptr);
+    mReleasedWindows.append(window);
+    window->release();
 }
 
 void DeviceConnector::in_widgetMainWindow_attributeChanged(QString objectName, QString attribute, QString value)

@@ -72,8 +72,9 @@ private:
     // The window size at the stored "ScaleFactor", or at the largest scale
     // step its screen holds (ScreenScale), also when the screen changes.
     void resizeToScaledSize();
-    // Hides the main window and lets the event loop delete it: it may still be
-    // inside the signal or timer that brought us here.
+    // Ends the main window's connection; the window deletes itself once its
+    // code is done (it may still be inside the signal or timer that brought
+    // us here).
     void releaseMainWindow();
     void selectDevice(const QString& model);
 
@@ -111,6 +112,8 @@ private:
     QHash<QString, MainWindowCreator> mMainWindowCreators;
     QPointer<DeviceConnectorViewBase> widgetConnectView;
     QPointer<MainWindow_Base> widgetMainWindow;
+    // Released windows that may not have gone yet.
+    QList<QPointer<MainWindow_Base>> mReleasedWindows;
     QTimer mTimerConnector;
     QStringList mDeviceList;
     QString mUpdateDeviceName;

@@ -1,6 +1,7 @@
 #include "connect/MainWindow_Base.h"
 
 #include "app/AppSettingsSubject.h"
+#include "app/WorkspaceSubject.h"
 #include "connect/ConnectionTimings.h"
 #include "connect/USBAudioAPI.h"
 #include "connect/USBAudioManager.h"
@@ -10,10 +11,14 @@
 #include "widgets/windows/ScreenFit.h"
 #include "widgets/windows/ScreenWatch.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -41,12 +46,109 @@ MainWindow_Base::MainWindow_Base(QWidget* parent) : QMainWindow(parent)
             move(ScreenFit::keptInside(frameGeometry(), ScreenFit::availableGeometry(*this)));
         }
     });
+    mTimerRelease.setSingleShot(true);
+    mTimerRelease.setInterval(kReleaseRetryMs);
+    connect(&mTimerRelease, &QTimer::timeout, this, &MainWindow_Base::deleteWhenIdle);
+    mLoopLevel = QThread::currentThread()->loopLevel();
 }
 
 MainWindow_Base::~MainWindow_Base()
 {
-    AppSettingsSubject::instance().clearObservers();
+    // The model's destructor stopped the connection before its members went;
+    // this covers the base's own part of a model that did not.
+    stopConnection();
+    // The style and the icons cache their pictures under the palettes and
+    // icon engines of the window's widgets, which no later window shares:
+    // kept, they would only fill the cache with entries no one asks for again.
+    QPixmapCache::clear();
+}
+
+MainWindow_Base::Busy::Busy(MainWindow_Base& window) : mWindow(window)
+{
+    ++mWindow.mBusy;
+}
+
+MainWindow_Base::Busy::~Busy()
+{
+    if (--mWindow.mBusy == 0 && mWindow.mDeletePending) {
+        mWindow.deleteWhenIdle();
+    }
+}
+
+bool MainWindow_Base::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete) {
+        if (mBusy > 0) {
+            // A deletion that a nested event loop under the window's own
+            // code reached: the window goes once that code is done.
+            mDeletePending = true;
+            return true;
+        }
+        return QMainWindow::event(event);
+    }
+    const Busy busy(*this);
+    return QMainWindow::event(event);
+}
+
+void MainWindow_Base::stopConnection()
+{
+    if (mConnectionStopped) {
+        return;
+    }
+    mConnectionStopped = true;
+    if (mDevice) {
+        mDevice->stop();
+        disconnect(mDevice, nullptr, this, nullptr);
+    }
+    for (QTimer* timer : {&mTimerFrameRate, &mTimerAuth, &mTimerHeartBeat, &mTimerOnline}) {
+        timer->stop();
+    }
+    disconnect(&USBAudioManager::instance(), nullptr, this, nullptr);
+    disconnect(&AppSettingsSubject::instance(), nullptr, this, nullptr);
+    disconnect(&WorkspaceSubject::instance(), nullptr, this, nullptr);
+    // The host audio layer polls for the connected unit only.
     USBAudioManager::instance().stop();
+    connectionStopped();
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    polishUnshownWindows();
+}
+
+void MainWindow_Base::polishUnshownWindows()
+{
+    // A widget with a style sheet keeps its parsed sheet in the style's
+    // cache, keyed by its address, and only a polished widget has the cache
+    // entry dropped when it goes. The model's windows that were never shown
+    // (effect windows, pop-ups) would leave their sheets behind at each
+    // connection, and a later widget built at the same address would find a
+    // stranger's sheet.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->ensurePolished();
+    }
+}
+
+void MainWindow_Base::release()
+{
+    if (mReleased) {
+        return;
+    }
+    mReleased = true;
+    stopConnection();
+    hide();
+    mDeletePending = true;
+    deleteWhenIdle();
+}
+
+void MainWindow_Base::deleteWhenIdle()
+{
+    if (mBusy > 0) {
+        // The last guard calls again.
+        return;
+    }
+    if (QThread::currentThread()->loopLevel() > mLoopLevel) {
+        mTimerRelease.start();
+        return;
+    }
+    deleteLater();
 }
 
 void MainWindow_Base::setDevice(DeviceBase* device, QString name)
@@ -61,13 +163,17 @@ void MainWindow_Base::setDevice(DeviceBase* device, QString name)
 
 void MainWindow_Base::openDevice()
 {
+    // The first-run mode chooser runs a modal loop.
+    const Busy busy(*this);
     const ConnectionTimings& timings = ConnectionTimings::current();
     if (mDevice) {
         for (int attempt = 0; attempt < timings.openTries; ++attempt) {
             if (USBHidDevice::instance().open(mDevice->vendorId(), mDevice->productId())) {
                 mDevice->start();
                 startAuth();
-                mTimerAuth.start();
+                if (!mReleased) {
+                    mTimerAuth.start();
+                }
                 return;
             }
             QThread::msleep(timings.openRetryMs);

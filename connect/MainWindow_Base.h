@@ -19,9 +19,16 @@ class QMenu;
 // audio device, and tells the connection window about every step through
 // attribute triples ("AuthResult" "Success" or "Failed", "Disconnected").
 //
-// The window never deletes itself: the connection window owns it and the model
-// subclass owns the device object. Each triple is the last thing its emitting
-// function does, since the receiver may hide and release the window.
+// The connection window owns the window and the model subclass owns the device
+// object. Each triple is the last thing its emitting function does, since the
+// receiver may release the window.
+//
+// A connection ends in two steps. release() stops it at once: the device stops
+// delivering, the timers stop and queued calls to the window are dropped.
+// The window then deletes itself once none of its code runs any more (a
+// report's handler may be waiting in a nested event loop when the unit goes)
+// and no modal loop runs over it. Each model's destructor stops the connection
+// first as well, so that nothing reaches the window while its members go.
 class MainWindow_Base : public QMainWindow
 {
     Q_OBJECT
@@ -30,6 +37,23 @@ public:
     // Authentication results: -1 no HID link, 0 no answer, 1 to 3 the device's mode.
     static constexpr int kResultNoLink = -1;
     static constexpr int kResultNoAnswer = 0;
+    // How often a released window that cannot go yet looks again.
+    static constexpr int kReleaseRetryMs = 50;
+
+    // Held by the window's code while it runs (a device report's handler,
+    // the start of the authentication, the window's own events): a window
+    // released meanwhile stays until the last guard is gone.
+    class Busy
+    {
+    public:
+        explicit Busy(MainWindow_Base& window);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        MainWindow_Base& mWindow;
+    };
 
     explicit MainWindow_Base(QWidget* parent = nullptr);
     ~MainWindow_Base() override;
@@ -41,6 +65,10 @@ public:
 
     // Opens the link (blocking, up to 201 tries 10 ms apart) and starts the authentication.
     void openDevice();
+    // Ends the connection for good and hides the window, which deletes itself
+    // as soon as it is safe; the connection window's way to let it go.
+    void release();
+    bool isReleased() const { return mReleased; }
     // Ends the authentication.
     void finishAuth(int result, bool show);
     // The device's authentication answer, taken only while the authentication
@@ -82,8 +110,16 @@ protected slots:
     virtual void heartBeatMissed() = 0;
     virtual void onUSBAudioAttribute(QString attribute, QString value) = 0;
     virtual void afterShow() {}
+    // Called once when the connection stops; models stop what they run themselves.
+    virtual void connectionStopped() {}
 
 protected:
+    bool event(QEvent* event) override;
+    // The first step of the end: the device stops and its undelivered reports
+    // are dropped, nothing of the device, the host audio layer or the
+    // settings subjects reaches the window any more, the timers stop and
+    // calls queued to the window are dropped. Safe more than once.
+    void stopConnection();
     // Centres the window on its screen's available area (at its top when it
     // is higher than the area).
     void centreOnScreen();
@@ -109,5 +145,20 @@ protected:
     int mAuthCount = 0;
 
 private:
+    // Polishes every window not polished yet, so that its style sheets leave
+    // the style's cache when it goes.
+    void polishUnshownWindows();
+    // Deletes the released window unless its code runs or a modal loop runs
+    // over it; then it tries again later.
+    void deleteWhenIdle();
+
+    QTimer mTimerRelease;
+    int mBusy = 0;
+    // The event loop level the window was built in: a deeper one is a modal loop over it.
+    int mLoopLevel = 0;
+    bool mConnectionStopped = false;
+    bool mReleased = false;
+    // Released, or deleted under its own code: to delete once idle.
+    bool mDeletePending = false;
     double mScaleInEffect = 1.0;
 };

@@ -10,7 +10,9 @@ DeviceBase::DeviceBase(QObject* parent) : QThread(parent), mSender(std::make_uni
 DeviceBase::~DeviceBase()
 {
     stop();
-    USBHidDevice::instance().close();
+    // Only the link this device ran on: a device object that goes late (its
+    // window waited for a modal loop) leaves the next connection's link alone.
+    USBHidDevice::instance().closeLink(mLink);
 }
 
 void DeviceBase::setUsbId(int vendorId, int productId)
@@ -28,6 +30,7 @@ void DeviceBase::setStopTimeouts(int stallMs, int finalMs)
 void DeviceBase::start()
 {
     linkStarting();
+    mLink = USBHidDevice::instance().link();
     mStopFlag = false;
     QThread::start(QThread::InheritPriority);
     mSender->start(QThread::InheritPriority);
@@ -41,6 +44,7 @@ void DeviceBase::stop()
     mSender->quit();
     // A read returns within its time-out, so the read thread ends on its own.
     wait();
+    linkStopped();
     if (!waitForSender()) {
         // The thread keeps the frames it still holds and deletes itself once its
         // blocked write returns; every write after that fails without a handle.

@@ -29,11 +29,14 @@ public:
     QString firmwareThreshold() const { return mFirmwareThreshold; }
 
     // Starts the read thread and the sender thread at the caller's priority.
-    // Call once, after the HID device was opened.
+    // Call once, after the HID device was opened; that link is the device's,
+    // closed when the device object goes.
     void start();
     // Ends both threads. Frames queued before the call are written while the
     // device accepts them; when it accepts nothing for a while the HID handle is
-    // closed so the sender can end. Returns at once when the threads never ran.
+    // closed so the sender can end. Reports read and not yet delivered are
+    // dropped: nothing reaches a receiver after the call. Returns at once when
+    // the threads never ran.
     void stop();
     // How long stop() waits for a sender that makes no progress before it closes
     // the handle, and then for the sender to end.
@@ -49,6 +52,9 @@ protected:
     // Called by start() on the caller's thread before the threads run; models
     // reset what the device forgets across a reconnect.
     virtual void linkStarting() {}
+    // Called by stop() once the read thread has ended; models drop the
+    // reports they hold for delivery.
+    virtual void linkStopped() {}
     void queueOutput(const QByteArray& bytes);
 
 private:
@@ -57,6 +63,7 @@ private:
     int mVendorId = 0;
     int mProductId = 0;
     QString mFirmwareThreshold;
+    quint64 mLink = 0;
     std::atomic<bool> mStopFlag{true};
     std::unique_ptr<Sender> mSender;
     int mStallTimeoutMs = 1000;

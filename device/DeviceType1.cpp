@@ -111,6 +111,13 @@ int DeviceType1::readFrame()
     return 1;
 }
 
+void DeviceType1::linkStopped()
+{
+    // A delivery still posted finds the inbox empty.
+    std::scoped_lock lock(mInboxMutex);
+    mInbox.clear();
+}
+
 // Frames are taken one at a time: a receiver that runs an event loop (a
 // message box) lets the frames read meanwhile through, in order, by a
 // delivery of their own, and one that destroys the device ends the delivery.

@@ -18,7 +18,8 @@
 // The read thread queues the frames it parses; one delivery on the object's
 // own thread then emits newFrameReceived for each frame in the queue, in
 // order, so a burst of reports wakes that thread once rather than once a
-// report, and receivers there are called directly.
+// report, and receivers there are called directly. Stopping the device drops
+// the frames not delivered yet.
 class DeviceType1 : public DeviceBase
 {
     Q_OBJECT
@@ -67,6 +68,7 @@ signals:
 
 protected:
     int readFrame() override;
+    void linkStopped() override;
 
 private:
     void deliverFrames();

@@ -60,6 +60,7 @@ bool USBHidDevice::open(int vendorId, int productId)
     auto opened = std::make_shared<OpenHandle>(hid, handle);
     std::lock_guard<std::mutex> lock(mMutex);
     mHandle.swap(opened);
+    mLink = ++mOpens;
     return true;
 }
 
@@ -121,4 +122,19 @@ bool USBHidDevice::isOpen() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
     return mHandle != nullptr;
+}
+
+quint64 USBHidDevice::link() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mHandle ? mLink : 0;
+}
+
+void USBHidDevice::closeLink(quint64 link)
+{
+    std::shared_ptr<OpenHandle> released;
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (mHandle && mLink == link) {
+        released.swap(mHandle);
+    }
 }

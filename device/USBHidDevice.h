@@ -2,6 +2,8 @@
 
 #include "device/HidBackend.h"
 
+#include <QtGlobal>
+
 #include <memory>
 #include <mutex>
 
@@ -43,6 +45,10 @@ public:
     // Safe without a handle and more than once.
     void close();
     bool isOpen() const;
+    // The number of the link open now, new with each open; 0 when none is open.
+    quint64 link() const;
+    // Closes the link numbered, unless a later open has replaced it.
+    void closeLink(quint64 link);
 
 private:
     class OpenHandle;
@@ -54,4 +60,6 @@ private:
     mutable std::mutex mMutex;
     HidBackend* mBackend = nullptr;
     std::shared_ptr<OpenHandle> mHandle;
+    quint64 mLink = 0;
+    quint64 mOpens = 0;
 };

@@ -196,8 +196,15 @@ MainWindow_ZQ40* MainWindow_ZQ40::create(DeviceConnector* connectionWindow)
 
 MainWindow_ZQ40::~MainWindow_ZQ40()
 {
-    // The device threads end before the widgets they report to.
-    mDevice->stop();
+    // The device threads end, and what they read is dropped, before the
+    // widgets they report to go.
+    stopConnection();
+}
+
+void MainWindow_ZQ40::connectionStopped()
+{
+    mTimerLoading.stop();
+    mLoadingWindow->hide();
 }
 
 void MainWindow_ZQ40::setWindowBackground(const QColor& color)

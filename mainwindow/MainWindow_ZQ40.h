@@ -159,6 +159,7 @@ protected:
     void heartBeatMissed() override;
     void onUSBAudioAttribute(QString attribute, QString value) override;
     void afterShow() override;
+    void connectionStopped() override;
 
 private:
     void setupDialogs();

@@ -70,6 +70,10 @@ UpdaterBase* firmwareUpdater()
 
 void MainWindow_ZQ40::in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame)
 {
+    // Handlers run nested event loops (the busy window's repaint, the
+    // firmware offer); a unit that goes meanwhile leaves the window in place
+    // until they are done.
+    const Busy busy(*this);
     switch (CommandId::classOf(frame.command)) {
     case cmdS:
         handleSystemFrame(frame);
@@ -171,12 +175,9 @@ void MainWindow_ZQ40::handleRunningReport(int reg, qint32 value)
         if (!mTimerAuth.isActive() && kPageOfMode[value] == mCurrentPage) {
             return;
         }
-        const QPointer<MainWindow_ZQ40> self(this);
         finishAuth(value, true);
-        if (self) {
-            showLoading();
-            startLoadingTimeout();
-        }
+        showLoading();
+        startLoadingTimeout();
         break;
     }
     case Sa_vu_style:
@@ -255,7 +256,6 @@ void MainWindow_ZQ40::offerFirmwareUpdate(const QString& current)
         return;
     }
 
-    const QPointer<MainWindow_ZQ40> self(this);
     auto* content = new MessageBoxWidget5();
     content->setFont(GlobalFont::font());
     content->setLanguage(AppSettingsSubject::readSetting("Language").toString());
@@ -281,12 +281,9 @@ void MainWindow_ZQ40::offerFirmwareUpdate(const QString& current)
         }
     });
     const int result = dialog->exec();
-    // The window may have gone with the device while the offer was open.
-    if (!self) {
-        return;
-    }
     delete dialog;
-    if (result == 3) {
+    // The device may have gone while the offer was open.
+    if (result == 3 && !isReleased()) {
         acceptFirmwareUpdate();
     }
 }

@@ -72,6 +72,8 @@ void MainWindow_ZQ40::onAboutUpdateRequest(const QString& objectName, const QStr
     if (attribute != kUpdateFirmware) {
         return;
     }
+    // The wait runs the event loop.
+    const Busy busy(*this);
     // The unit restarts into its update mode; its link ends here.
     (mDevice.get()->*forward)(objectName, attribute, value);
     mDevice->stop();

@@ -316,7 +316,10 @@ void MainWindow_ZQ40::showLoading()
 
 void MainWindow_ZQ40::startLoadingTimeout()
 {
-    mTimerLoading.start();
+    // A window whose connection ended runs no timer any more.
+    if (!isReleased()) {
+        mTimerLoading.start();
+    }
 }
 
 void MainWindow_ZQ40::in_mTimerLoading_timeout()

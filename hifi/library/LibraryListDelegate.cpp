@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 LibraryListDelegate::RowText LibraryListDelegate::rowText(const QStyleOptionViewItem& option, int width, int margin)
 {
@@ -26,16 +28,16 @@ LibraryListDelegate::RowText LibraryListDelegate::rowText(const QStyleOptionView
 
 QPixmap LibraryListDelegate::tintedIcon(const QString& resource, const QColor& colour, int size, qreal ratio)
 {
-    static QHash<QString, QSvgRenderer*> renderers;
+    static std::map<QString, std::unique_ptr<QSvgRenderer>> renderers;
     static QHash<QString, QPixmap> tinted;
     const QString key = QStringLiteral("%1|%2|%3|%4").arg(resource, colour.name()).arg(size).arg(ratio);
     const auto found = tinted.constFind(key);
     if (found != tinted.constEnd()) {
         return *found;
     }
-    QSvgRenderer*& renderer = renderers[resource];
-    if (renderer == nullptr) {
-        renderer = new QSvgRenderer(resource);
+    std::unique_ptr<QSvgRenderer>& renderer = renderers[resource];
+    if (!renderer) {
+        renderer = std::make_unique<QSvgRenderer>(resource);
         if (!renderer->isValid()) {
             qWarning("LibraryListDelegate::tintedIcon // cannot read %s", qPrintable(resource));
         }

@@ -32,7 +32,7 @@ public:
         resize(640, 400);
         setWindowTitle(QStringLiteral("ZQ Control Center"));
     }
-    ~SimulatedConsole() override { mZQ40->stop(); }
+    ~SimulatedConsole() override { stopConnection(); }
 
     QList<int> results;
     QStringList audio;

@@ -9,14 +9,19 @@
 #include "support/SimulatedZQ40.h"
 #include "support/TestMain.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 // Refuses the first opens, then hands over to the simulated unit.
@@ -51,12 +56,42 @@ private:
 class Console : public SimulatedConsole
 {
 public:
-    using SimulatedConsole::SimulatedConsole;
+    explicit Console(QWidget* parent = nullptr, bool heartBeat = true) : SimulatedConsole(parent, heartBeat)
+    {
+        // A report's handler, as a model's: it holds the window while it runs.
+        connect(qobject_cast<DeviceType1*>(device()), &DeviceType1::newFrameReceived, this,
+                [this](DeviceType1::FrameInfo frame) {
+                    const Busy busy(*this);
+                    ++reports;
+                    if (onReport) {
+                        onReport(frame);
+                    }
+                });
+    }
     bool authRunning() const { return mTimerAuth.isActive(); }
     bool heartbeatRunning() const { return mTimerHeartBeat.isActive(); }
     bool onlineRunning() const { return mTimerOnline.isActive(); }
+    bool anyTimerRunning() const { return authRunning() || heartbeatRunning() || onlineRunning(); }
     int frames() const { return mFrameCount; }
+
+    int reports = 0;
+    std::function<void(DeviceType1::FrameInfo)> onReport;
 };
+
+// A console on the heap, connected and authenticated, that releases itself
+// when it announces the unit gone, as the connection window does.
+Console* connectedConsole()
+{
+    auto* console = new Console;
+    QObject::connect(console, &MainWindow_Base::attributeChanged, console,
+                     [console](QString, QString attribute, QString) {
+                         if (attribute == QLatin1String("Disconnected")) {
+                             console->release();
+                         }
+                     });
+    console->openDevice();
+    return console;
+}
 
 class Observer : public AppSettingsObserver
 {
@@ -81,7 +116,11 @@ private slots:
     void sizes();
     void frameRateCountsOnlyWhileRunning();
     void grabMenuPictures();
-    void destructorClearsObserversAndStopsPolling();
+    void endStopsPollingAndKeepsOtherObservers();
+    void releaseStopsTheConnectionAtOnce();
+    void endUnderTheWindowsOwnHandlerWaitsForIt_data();
+    void endUnderTheWindowsOwnHandlerWaitsForIt();
+    void releaseWaitsForAModalLoopOverTheWindow();
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
@@ -262,7 +301,7 @@ void tst_MainWindowBase::grabMenuPictures()
     QVERIFY(!submenu.isVisible());
 }
 
-void tst_MainWindowBase::destructorClearsObserversAndStopsPolling()
+void tst_MainWindowBase::endStopsPollingAndKeepsOtherObservers()
 {
     SimulatedZQ40 device;
     Observer observer;
@@ -272,8 +311,87 @@ void tst_MainWindowBase::destructorClearsObserversAndStopsPolling()
         console.openDevice();
         QTRY_VERIFY(USBAudioManager::instance().isRunning());
     }
-    QVERIFY(AppSettingsSubject::instance().observers().isEmpty());
+    // The observers of other windows (a console built meanwhile among them) stay.
+    QCOMPARE(AppSettingsSubject::instance().observers(), QList<AppSettingsObserver*>{&observer});
     QVERIFY(!USBAudioManager::instance().isRunning());
+}
+
+void tst_MainWindowBase::releaseStopsTheConnectionAtOnce()
+{
+    SimulatedZQ40 device;
+    const QPointer<Console> console = connectedConsole();
+    QTRY_COMPARE(console->results, QList<int>{1});
+    QVERIFY(console->heartbeatRunning());
+    const int reports = console->reports;
+    // Reports read and not delivered yet when the window is let go.
+    device.injectFrames({SimulatedZQ40::FrameInfo{0x2104, -300}, SimulatedZQ40::FrameInfo{0x2204, -310}});
+    QVERIFY(device.waitForReaderIdle());
+    console->release();
+    QVERIFY(console);
+    QVERIFY(console->isReleased());
+    QVERIFY(!console->isVisible());
+    QVERIFY(!console->device()->isRunning());
+    QVERIFY(!console->anyTimerRunning());
+    QVERIFY(!USBAudioManager::instance().isRunning());
+    QTRY_VERIFY(!console);
+    QCOMPARE(device.closeCount(), device.openCount());
+}
+
+// The unit goes while a report's handler waits in an event loop (a busy
+// window painted, a message box): the window is released, or deleted by
+// whoever holds it, in that loop, and goes only once the handler is done.
+void tst_MainWindowBase::endUnderTheWindowsOwnHandlerWaitsForIt_data()
+{
+    QTest::addColumn<bool>("released");
+    QTest::newRow("released") << true;
+    QTest::newRow("deleted later") << false;
+}
+
+void tst_MainWindowBase::endUnderTheWindowsOwnHandlerWaitsForIt()
+{
+    QFETCH(bool, released);
+    SimulatedZQ40 device;
+    const QPointer<Console> console = connectedConsole();
+    QTRY_COMPARE(console->results, QList<int>{1});
+    bool handled = false;
+    bool aliveAfterTheLoop = false;
+    console->onReport = [&](DeviceType1::FrameInfo frame) {
+        if (frame.command != SimulatedZQ40::kMarkCommand) {
+            return;
+        }
+        if (released) {
+            device.setPresent(false);
+            QTest::qWaitFor([&] { return console->isReleased(); }, 2000);
+        } else {
+            console->deleteLater();
+            QTest::qWait(20);
+        }
+        aliveAfterTheLoop = !console.isNull();
+        handled = true;
+    };
+    device.injectFrame(SimulatedZQ40::kMarkCommand, 1);
+    QTRY_VERIFY(handled);
+    QVERIFY(aliveAfterTheLoop);
+    QTRY_VERIFY(!console);
+}
+
+void tst_MainWindowBase::releaseWaitsForAModalLoopOverTheWindow()
+{
+    SimulatedZQ40 device;
+    const QPointer<Console> console = connectedConsole();
+    QTRY_COMPARE(console->results, QList<int>{1});
+    QDialog dialog;
+    bool aliveWhileTheDialogRuns = false;
+    QTimer::singleShot(0, [&] {
+        console->release();
+        QTimer::singleShot(4 * MainWindow_Base::kReleaseRetryMs, [&] {
+            aliveWhileTheDialogRuns = !console.isNull();
+            dialog.reject();
+        });
+    });
+    dialog.exec();
+    QVERIFY(aliveWhileTheDialogRuns);
+    QTRY_VERIFY(!console);
 }
 
 ZQ_TEST_MAIN(tst_MainWindowBase)

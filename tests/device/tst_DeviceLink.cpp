@@ -263,34 +263,45 @@ private slots:
         QCOMPARE(link.log.framesBeforeDisconnect, 50);
     }
 
-    // A device destroyed with frames still queued, or by a receiver in the
-    // middle of a delivery, delivers nothing more.
-    void aDestroyedDeviceDeliversNoMore_data()
+    // A device stopped or destroyed with frames still queued, or by a
+    // receiver in the middle of a delivery, delivers nothing more.
+    void aStoppedOrDestroyedDeviceDeliversNoMore_data()
     {
-        QTest::addColumn<int>("destroyedAfter");
-        QTest::newRow("before the delivery") << 0;
-        QTest::newRow("by a receiver of the third frame") << 3;
+        QTest::addColumn<bool>("destroyed");
+        QTest::addColumn<int>("endedAfter");
+        QTest::newRow("destroyed before the delivery") << true << 0;
+        QTest::newRow("destroyed by a receiver of the third frame") << true << 3;
+        QTest::newRow("stopped before the delivery") << false << 0;
+        QTest::newRow("stopped by a receiver of the third frame") << false << 3;
     }
-    void aDestroyedDeviceDeliversNoMore()
+    void aStoppedOrDestroyedDeviceDeliversNoMore()
     {
-        QFETCH(int, destroyedAfter);
+        QFETCH(bool, destroyed);
+        QFETCH(int, endedAfter);
         SimulatedZQ40 sim;
         auto device = std::make_unique<DeviceType1>();
         FrameLog log(device.get());
-        log.then = [&](qsizetype count) {
-            if (count == destroyedAfter) {
+        const auto end = [&] {
+            if (destroyed) {
                 device.reset();
+            } else {
+                device->stop();
+            }
+        };
+        log.then = [&](qsizetype count) {
+            if (count == endedAfter) {
+                end();
             }
         };
         QVERIFY(startLink(*device));
         sim.injectFrames(burst(0x2104, 10));
         QVERIFY(sim.waitForReaderIdle());
-        if (destroyedAfter == 0) {
-            device.reset();
+        if (endedAfter == 0) {
+            end();
         }
         QCoreApplication::processEvents();
-        QVERIFY(!device);
-        QCOMPARE(log.frames.size(), destroyedAfter);
+        QCOMPARE(!device, destroyed);
+        QCOMPARE(log.frames.size(), endedAfter);
     }
 
     // A receiver that runs an event loop (a message box) while the unit
@@ -476,6 +487,24 @@ private slots:
         device.in_fieldSystem_attributeChanged(QStringLiteral("MainWindow"), QStringLiteral("Auth"),
                                                QStringLiteral("1"));
         QTRY_COMPARE(log.frames, QList<FrameInfo>{frame(0x1201, 42)});
+    }
+
+    // A device object closes the link it ran on when it goes, and no later
+    // one: a window deleted after the next connection opened leaves it open.
+    void aDeviceClosesOnlyItsOwnLink()
+    {
+        SimulatedZQ40 sim;
+        auto earlier = std::make_unique<DeviceType1>();
+        QVERIFY(startLink(*earlier));
+        earlier->stop();
+        auto later = std::make_unique<DeviceType1>();
+        QVERIFY(startLink(*later));
+        earlier.reset();
+        QVERIFY(USBHidDevice::instance().isOpen());
+        QCOMPARE(sim.closeCount(), 1);
+        later.reset();
+        QVERIFY(!USBHidDevice::instance().isOpen());
+        QCOMPARE(sim.closeCount(), 2);
     }
 
     void stopWithoutStartReturnsAtOnce()

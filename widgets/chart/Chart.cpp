@@ -82,8 +82,10 @@ template <typename Axis> void setPens(Axis* axis, double lineWidth, const QColor
 
 } // namespace
 
+// The view gets its chart at construction: a view built without one makes a
+// chart of its own, which setChart() would only let go of, never delete.
 Chart::Chart(QWidget* parent)
-    : QChartView(parent), mChart(new QChart),
+    : QChartView(new QChart, parent), mChart(chart()),
       mScrollLineSeries(ChartScrollFamily::Type::Line, mChart,
                         [this](QTimer& timer) {
                             connect(&timer, &QTimer::timeout, this, &Chart::in_ScrollLineSeriesTimers_timeout);
@@ -101,7 +103,6 @@ Chart::Chart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     mChart->setPlotAreaBackgroundVisible(true);
     mChart->legend()->hide();
-    setChart(mChart);
 }
 
 Chart::~Chart()

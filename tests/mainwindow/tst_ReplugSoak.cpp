@@ -1,0 +1,144 @@
+// The unit plugged in and pulled out again and again at random moments, the
+// console window authenticating, synchronising or already up when it goes,
+// with the meters running: every console built goes away whole, and no
+// report, timer or queued call reaches one that is going.
+//
+// The test keeps the time: one step is one meter period of the unit (33 ms),
+// in which the meter clock moves on, the unit sends a round of every meter
+// report, discovery polls once, and the program handles in an event loop of
+// its own what has come. 40 cycles of a plugged gap and an unplugged gap of
+// 10 ms to 2 s each (a fixed seed); half of the unplugs come with reports
+// read and not delivered yet.
+
+#include "app/AppSettingsSubject.h"
+#include "app/WorkspaceSubject.h"
+#include "connect/DeviceConnector.h"
+#include "connect/USBAudioAPI.h"
+#include "mainwindow/MainWindow_ZQ40.h"
+#include "support/InjectedMeterClock.h"
+#include "support/MeterReports.h"
+#include "support/ReplugRig.h"
+#include "support/TestMain.h"
+
+#include <QEventLoop>
+#include <QtTest>
+
+#include <random>
+
+namespace {
+
+constexpr int kStepMs = 33;
+
+class Soak
+{
+public:
+    Soak() : mRig(ReplugRig::drivenTimings()) {}
+
+    ReplugRig& rig() { return mRig; }
+
+    // The reports of a meter round sent and read by the console's link;
+    // delivered by the next step.
+    void sendMeterRound()
+    {
+        if (!mRig.isPlugged() || !mRig.connector().mainWindow() || !mRig.unit().isOpen()) {
+            return;
+        }
+        QList<SimulatedZQ40::FrameInfo> frames;
+        MeterReports::sendRound(mRound++, [&frames](quint16 command, qint32 value) {
+            frames.append({command, value});
+        });
+        mRig.unit().injectFrames(frames);
+        mRig.unit().waitForReaderIdle();
+    }
+
+    void step()
+    {
+        mClock.pass(kStepMs);
+        sendMeterRound();
+        // The program's own event loop handles what came, deferred deletions
+        // among it, and runs the discovery's poll.
+        QEventLoop loop;
+        QMetaObject::invokeMethod(
+            &loop, [this] { mRig.discover(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        loop.exec();
+    }
+
+    void run(int ms)
+    {
+        for (int passed = 0; passed < ms; passed += kStepMs) {
+            step();
+        }
+    }
+
+private:
+    InjectedMeterClock mClock;
+    ReplugRig mRig;
+    int mRound = 0;
+};
+
+} // namespace
+
+class tst_ReplugSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        AppSettingsSubject::instance().initSettings();
+        AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
+        AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("1"));
+        AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
+        AppSettingsSubject::writeSetting("AutoStartOnBoot", false);
+        AppSettingsSubject::writeSetting("ZQ40/ShowSelectDefaultMode", false);
+        USBAudioAPI::instance().loadDfuLibrary();
+    }
+
+    void consolesSurviveUnpluggingAtRandomMoments()
+    {
+        constexpr int kCycles = 40;
+        std::mt19937 random(78);
+        std::uniform_int_distribution<int> gap(10, 2000);
+        std::uniform_int_distribution<int> mode(1, 3);
+        std::bernoulli_distribution reportsPending(0.5);
+
+        Soak soak;
+        ReplugRig& rig = soak.rig();
+        QVERIFY(rig.start());
+        int upWhenUnplugged = 0;
+        int startingWhenUnplugged = 0;
+        for (int cycle = 0; cycle < kCycles; ++cycle) {
+            rig.plug(mode(random));
+            soak.run(gap(random));
+            const MainWindow_ZQ40* console = rig.console();
+            if (console && console->isVisible()) {
+                ++upWhenUnplugged;
+            } else if (console) {
+                ++startingWhenUnplugged;
+            }
+            if (reportsPending(random)) {
+                soak.sendMeterRound();
+            }
+            rig.unplug();
+            soak.run(gap(random));
+        }
+
+        // Every console built goes, and leaves nothing registered behind.
+        for (int step = 0; step < 100 && (rig.consolesAlive() > 0 || !rig.connector().isVisible()); ++step) {
+            soak.step();
+        }
+        QCOMPARE(rig.consolesAlive(), 0);
+        QVERIFY(rig.connector().isVisible());
+        QVERIFY(WorkspaceSubject::instance().observers().isEmpty());
+        QVERIFY(AppSettingsSubject::instance().observers().isEmpty());
+        // The soak reached both the start-up and the running console.
+        QVERIFY2(upWhenUnplugged > 0 && startingWhenUnplugged > 0,
+                 qPrintable(QStringLiteral("%1 consoles up, %2 starting when unplugged")
+                                .arg(upWhenUnplugged)
+                                .arg(startingWhenUnplugged)));
+    }
+};
+
+ZQ_TEST_MAIN(tst_ReplugSoak)
+#include "tst_ReplugSoak.moc"
