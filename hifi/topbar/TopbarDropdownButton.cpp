@@ -87,7 +87,9 @@ void TopbarDropdownButton::detachMenu()
 
 bool TopbarDropdownButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mOpenMenu && event->type() == QEvent::MouseButtonPress) {
+    // A menu being destroyed still sends events (it loses the focus) but is no
+    // menu by then: it is compared only for a press, which it never gets then.
+    if (event->type() == QEvent::MouseButtonPress && watched == mOpenMenu) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (rect().contains(mapFromGlobal(mouse->globalPosition().toPoint()))) {
             // The press that closes the menu on this button must not open it

@@ -55,13 +55,14 @@ protected:
     // pixmap and overlay image and invalidate the layers.
     virtual void invalidateRenderCaches() = 0;
 
+    // Deletes the surface without telling this of its context's end.
+    void deleteSurface();
+
     QPointer<EQGraphOpenGLSurface> glSurface;
     std::unique_ptr<EQGraphGlRenderer> glRenderer;
     bool cpuRendering;
 
 private:
-    void deleteSurface();
-
     QWidget* mWidget;
     QMetaObject::Connection mContextConnection;
 };

@@ -324,18 +324,18 @@ void Card::toggleTypeDropdown(QRegion* dirty)
     }
     const QRectF bar = controlRect(TypeSelector);
     if (mGraph->typeDropdown) {
-        QFrame* popup = mGraph->typeDropdown;
-        mGraph->typeDropdown.clear();
-        popup->close();
+        closeTypeDropdown();
     } else {
         auto* popup = new TypeDropdownPopup(mGraph, mGraph->selectedBand, bar);
         mGraph->typeDropdown = popup;
         EQGraphWidget* graph = mGraph;
-        QObject::connect(popup, &QObject::destroyed, graph, [graph, popup] {
-            if (graph->typeDropdown == popup) {
-                graph->typeDropdown.clear();
-                graph->requestRepaint(EQFloatingBandCardController(graph).controlRegion(TypeSelector));
-            }
+        // Connected while it is the graph's list: the list closed by the card
+        // is let go first, so this is the current list closing by itself.
+        // (Compared with the list then, the pointer would read an object that
+        // is being destroyed.)
+        QObject::connect(popup, &QObject::destroyed, graph, [graph] {
+            graph->typeDropdown.clear();
+            graph->requestRepaint(EQFloatingBandCardController(graph).controlRegion(TypeSelector));
         });
         popup->show();
         popup->raise();
@@ -348,6 +348,7 @@ void Card::closeTypeDropdown()
 {
     if (QFrame* popup = mGraph->typeDropdown) {
         mGraph->typeDropdown.clear();
+        popup->disconnect(mGraph);
         popup->close();
     }
 }

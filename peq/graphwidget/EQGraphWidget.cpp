@@ -45,9 +45,10 @@ EQGraphWidget::~EQGraphWidget()
         popup->disconnect(this);
         delete popup;
     }
-    // The surface goes before the members its frames read.
+    // The surface goes before the members its frames read, and its context's
+    // end no longer calls back into the graph that is being destroyed.
     releaseGlResources();
-    delete glSurface;
+    deleteSurface();
 }
 
 qint64 EQGraphWidget::elapsedMs() const

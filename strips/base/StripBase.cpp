@@ -1,10 +1,16 @@
 #include "StripBase.h"
 
 #include "app/WorkspaceObserver.h"
+#include "widgets/Teardown.h"
 
 #include <QVariant>
 
 StripBase::StripBase(QWidget* parent) : QWidget(parent) {}
+
+StripBase::~StripBase()
+{
+    beginTeardown(*this);
+}
 
 StripBase& StripBase::setDefaultChannelName(const QString& name)
 {

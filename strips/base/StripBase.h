@@ -21,6 +21,8 @@ class StripBase : public QWidget
 
 public:
     explicit StripBase(QWidget* parent = nullptr);
+    // Ends the callbacks of the strip and its name bar into the strip.
+    ~StripBase() override;
 
     const QString& defaultChannelName() const { return mDefaultChannelName; }
     bool isEnable() const { return mEnable; }

@@ -7,10 +7,19 @@
 #include <atomic>
 #include <thread>
 
-// Counts every library call, so a test can see when the wrapper reaches the library.
+// Counts every library call, so a test can see when the wrapper reaches the
+// library. It is the wrapper's backend while it lives, and closes what is
+// open on it before it goes.
 class CountingBackend : public HidBackend
 {
 public:
+    CountingBackend() { USBHidDevice::instance().setBackend(this); }
+    ~CountingBackend() override
+    {
+        USBHidDevice::instance().close();
+        USBHidDevice::instance().setBackend(nullptr);
+    }
+
     int init() override { return 0; }
     int exit() override { return 0; }
     Handle open(unsigned short, unsigned short) override { return ++opens, this; }
@@ -38,17 +47,10 @@ class tst_USBHidDevice : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        USBHidDevice::instance().close();
-        USBHidDevice::instance().setBackend(nullptr);
-    }
-
     void withoutHandleTheLibraryIsNotCalled()
     {
         CountingBackend backend;
         USBHidDevice& hid = USBHidDevice::instance();
-        hid.setBackend(&backend);
         unsigned char buffer[16] = {};
         QCOMPARE(hid.read(buffer, 16), -1);
         QCOMPARE(hid.write(buffer, 16), -1);
@@ -60,7 +62,6 @@ private slots:
     {
         CountingBackend backend;
         USBHidDevice& hid = USBHidDevice::instance();
-        hid.setBackend(&backend);
         QVERIFY(hid.open(0x152A, 0x875E));
         unsigned char buffer[16] = {};
         QCOMPARE(hid.read(buffer, 16), 0);
@@ -82,7 +83,6 @@ private slots:
         CountingBackend backend;
         (failRead ? backend.readResult : backend.writeResult) = -1;
         USBHidDevice& hid = USBHidDevice::instance();
-        hid.setBackend(&backend);
         QVERIFY(hid.open(0x152A, 0x875E));
         unsigned char buffer[16] = {};
         QCOMPARE(failRead ? hid.read(buffer, 16) : hid.write(buffer, 16), -1);
@@ -98,7 +98,6 @@ private slots:
     {
         CountingBackend backend;
         USBHidDevice& hid = USBHidDevice::instance();
-        hid.setBackend(&backend);
         QVERIFY(hid.open(0x152A, 0x875E));
         QVERIFY(hid.open(0x152A, 0x875E));
         QCOMPARE(backend.closes.load(), 1);

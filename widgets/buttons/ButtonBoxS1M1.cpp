@@ -1,6 +1,7 @@
 #include "ButtonBoxS1M1.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/Teardown.h"
 #include "widgets/buttons/rows/PushButtonRowStyle.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,11 @@ ButtonBoxS1M1::ButtonBoxS1M1(QWidget* parent) : QWidget(parent), mButtonAddition
     installEventFilter(this);
 }
 
-ButtonBoxS1M1::~ButtonBoxS1M1() = default;
+ButtonBoxS1M1::~ButtonBoxS1M1()
+{
+    // Removing the "+" button, a member, tells the box's own filter.
+    beginTeardown(*this);
+}
 
 ButtonBoxS1M1& ButtonBoxS1M1::setItems(const QStringList& names)
 {

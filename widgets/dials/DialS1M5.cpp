@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/SharedPatternValidator.h"
+#include "widgets/Teardown.h"
 #include "widgets/dials/DialInput.h"
 #include "widgets/dials/ImageDialLook.h"
 #include "widgets/dials/KnobModel.h"
@@ -40,6 +41,11 @@ DialS1M5::DialS1M5(QWidget* parent) : QWidget(parent), mEditor(new QLineEdit(thi
     styleEditor(kEditorStyle);
     mEditor->installEventFilter(this);
     connect(mEditor, &QLineEdit::editingFinished, this, &DialS1M5::in_mEditor_editingFinished);
+}
+
+DialS1M5::~DialS1M5()
+{
+    beginTeardown(*this);
 }
 
 DialS1M5& DialS1M5::setValue(float value)

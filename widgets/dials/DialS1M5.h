@@ -26,6 +26,7 @@ class DialS1M5 : public QWidget
 
 public:
     explicit DialS1M5(QWidget* parent = nullptr);
+    ~DialS1M5() override;
 
     // Clamped into the range; in the list modes the pointer takes the nearest entry.
     DialS1M5& setValue(float value);

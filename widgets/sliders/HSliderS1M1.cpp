@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/SharedPatternValidator.h"
+#include "widgets/Teardown.h"
 #include "widgets/sliders/FaderLayout.h"
 
 #include <QKeyEvent>
@@ -28,6 +29,11 @@ HSliderS1M1::HSliderS1M1(QWidget* parent) : QWidget(parent)
     mLineEdit->installEventFilter(this);
     mLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
     connect(mLineEdit, &QLineEdit::editingFinished, this, &HSliderS1M1::in_mLineEdit_editingFinished);
+}
+
+HSliderS1M1::~HSliderS1M1()
+{
+    beginTeardown(*this);
 }
 
 void HSliderS1M1::setValue(float value, bool emitSignal)

@@ -20,6 +20,7 @@ class HSliderS1M1 : public QWidget
 
 public:
     explicit HSliderS1M1(QWidget* parent = nullptr);
+    ~HSliderS1M1() override;
 
     // Clamped; an unchanged value does nothing (not even rewrite the entry).
     void setValue(float value, bool emitSignal);

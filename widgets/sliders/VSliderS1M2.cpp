@@ -2,6 +2,7 @@
 
 #include "widgets/Restyle.h"
 #include "widgets/SharedPatternValidator.h"
+#include "widgets/Teardown.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -26,6 +27,11 @@ VSliderS1M2::VSliderS1M2(QWidget* parent) : QWidget(parent)
     setDefaultValue(0);
     setValue(0);
     mEmitSignal = true;
+}
+
+VSliderS1M2::~VSliderS1M2()
+{
+    beginTeardown(*this);
 }
 
 VSliderS1M2& VSliderS1M2::setZonedRange(int maximum, int threshold1, int threshold2, int minimum)

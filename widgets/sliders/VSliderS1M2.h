@@ -21,6 +21,7 @@ class VSliderS1M2 : public QWidget
 
 public:
     explicit VSliderS1M2(QWidget* parent = nullptr);
+    ~VSliderS1M2() override;
 
     // The zone bounds in dB, maximum >= threshold1 >= threshold2 >= minimum
     // (other orders are refused). The entry follows only when the value had

@@ -1,6 +1,7 @@
 #include "widgets/sliders/WholeStepFader.h"
 
 #include "widgets/SharedPatternValidator.h"
+#include "widgets/Teardown.h"
 
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -14,6 +15,13 @@ WholeStepFader::WholeStepFader(Qt::Orientation orientation, QWidget* parent) : Q
     mSlider->setPageStep(5);
     connect(mLineEdit, &QLineEdit::editingFinished, this, &WholeStepFader::in_mLineEdit_editingFinished);
     connect(mSlider, &QSlider::valueChanged, this, &WholeStepFader::in_mSlider_valueChanged);
+}
+
+WholeStepFader::~WholeStepFader()
+{
+    // A focused entry finishes its edit when the fader's window goes, after
+    // the fader's own classes are gone.
+    beginTeardown(*this);
 }
 
 int WholeStepFader::value() const

@@ -19,6 +19,8 @@ class WholeStepFader : public QWidget
     Q_OBJECT
 
 public:
+    ~WholeStepFader() override;
+
     int value() const;
     int minimum() const;
     int maximum() const;
