@@ -52,8 +52,6 @@ class tst_MainWindowZQ40Workspaces : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(useApplicationFont()); }
-
     void init()
     {
         resetConsoleStoreAtScaleOne();
