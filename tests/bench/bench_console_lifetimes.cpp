@@ -83,6 +83,9 @@ bool reconnect(ReplugRig& rig, int mode)
     rig.unplug();
     const bool gone =
         QTest::qWaitFor([&rig] { return rig.consolesAlive() == 0 && rig.connector().isVisible(); }, kUpTimeoutMs);
+    // The simulated unit keeps every report written to it: the rig's record,
+    // not the console's, and it would otherwise be counted as each console's.
+    rig.unit().clearWritten();
     return up && gone;
 }
 
