@@ -158,9 +158,22 @@ bool WorkspaceFile::writeCheckRecord(const QString& path, SafeFile::Error* error
     if (!validate(path, error)) {
         return false;
     }
-    SettingsFile settings(path);
-    addCheckRecord(settings);
-    return settings.save(error);
+    // Qt writes some odd names back otherwise than it read them (a group name
+    // with a broken escape): the record then covers a text the file no longer
+    // holds. It is taken again from the file as written; a file that still
+    // changes as it is written is refused.
+    for (int pass = 0; pass < 2; ++pass) {
+        SettingsFile settings(path);
+        addCheckRecord(settings);
+        if (!settings.save(error)) {
+            return false;
+        }
+        const SettingsFile written(path);
+        if (written.value(kCheckSumKey).toString() == digestOf(checkText(written))) {
+            return true;
+        }
+    }
+    return fail(error, SafeFile::Fault::None, QStringLiteral("file does not keep its content when written"));
 }
 
 void WorkspaceFile::addCheckRecord(QSettings& settings)

@@ -77,12 +77,26 @@ private slots:
         const QRect combo = bar.comboBoxWorkspace()->geometry();
         QCOMPARE(combo, QRect(468 - t1, 8, 119, 34));
         QCOMPARE(workspaceCaption->geometry(), lineOnRow(*workspaceCaption, QRect(combo.x() - 10 - t2, 8, t2, 34)));
-        bar.resize(1250, 50);
-        QVERIFY(bar.comboBoxWorkspace()->width() > 119 && bar.comboBoxWorkspace()->width() < 306);
-        QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(797 - t1, 5, 52, 40));
-        QCOMPARE(bar.comboBoxWorkspace()->geometry().right() + 1, 787 - t1);
-        QCOMPARE(workspaceCaption->x(), logoInkRight(bar) + 10);
-        QCOMPARE(workspaceCaption->geometry().right() + 1, bar.comboBoxWorkspace()->x() - 10);
+        // Widening the bar, the selector takes the room there is between
+        // the caption beside the logo and the sample rate, widths between
+        // the narrow and the full one included.
+        bool between = false;
+        int last = 119;
+        for (int width = 1000; width <= 1600; width += 5) {
+            bar.resize(width, 50);
+            const int selector = bar.comboBoxWorkspace()->width();
+            QVERIFY2(selector >= last && selector <= 306, qPrintable(QString::number(width)));
+            last = selector;
+            if (selector > 119 && selector < 306) {
+                between = true;
+                QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(width - 453 - t1, 5, 52, 40));
+                QCOMPARE(bar.comboBoxWorkspace()->geometry().right() + 1, width - 463 - t1);
+                QCOMPARE(workspaceCaption->x(), logoInkRight(bar) + 10);
+                QCOMPARE(workspaceCaption->geometry().right() + 1, bar.comboBoxWorkspace()->x() - 10);
+            }
+        }
+        QVERIFY(between);
+        QCOMPARE(last, 306);
         // With room for it the selector keeps its full width.
         bar.resize(1500, 50);
         QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(1047 - t1, 5, 52, 40));
@@ -216,6 +230,8 @@ private slots:
         QVERIFY(session().configHistory().isEmpty());
         // In copy mode 1 a change reaches the file only with the save triple.
         page.column.change(9);
+        // The change is written a moment later (in copy mode 1 into the working copy only).
+        QVERIFY(QMetaObject::invokeMethod(page.column.settings(), "in_mWrite_timeout"));
         QCOMPARE(levelIn(page.pathB), QVariant(mode == 0 ? 9 : 5));
         emit static_cast<FieldHeadWorkspaceBar&>(page.head).attributeChanged("WorkspaceSave", "Clicked", "1");
         QCOMPARE(levelIn(page.pathB), QVariant(9));

@@ -731,7 +731,9 @@ private slots:
         QVERIFY(!window.mHiFiSettingsWindow);
         window.ensureHiFiSettings();
         QCOMPARE(window.mHiFiSettingsWindow->scaleFactor(), 1.5);
-        QCOMPARE(window.mHiFiSettingsWindow->size(), window.mProfSettingsWindow->size());
+        // Of the same width; a window grows in height to show every row of its tab.
+        QCOMPARE(window.mHiFiSettingsWindow->width(), window.mProfSettingsWindow->width());
+        QVERIFY(window.mHiFiSettingsWindow->height() >= window.mProfSettingsWindow->height());
         AppSettingsSubject::instance().modifyScaleFactor("1.25");
         for (const QString& key : keys) {
             QVERIFY2(!AppSettingsSubject::readSetting(key).isValid(), qPrintable(key));

@@ -33,6 +33,8 @@ inline QString openWorkspace(const QString& name, const std::function<void(QSett
     subject.setWorkspaceInfo(QStringLiteral("ZQ40"), QStringLiteral("./Workspace/ZQ40/Game"),
                              QStringLiteral("ZQ40_Game_"));
     const QString path = QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral(".ini");
+    // The workspace open before goes first, with what it still had to write.
+    subject.clearFile();
     QFile::remove(path);
     subject.createFile(path, QStringLiteral("ZQ40"));
     if (prefill) {

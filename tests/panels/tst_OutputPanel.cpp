@@ -5,6 +5,7 @@
 
 #include "OutputPanelFixture.h"
 #include "PanelTestSupport.h"
+#include "app/WorkspaceSubject.h"
 #include "support/TestMain.h"
 
 #include <QtTest>
@@ -63,6 +64,8 @@ private slots:
         QCOMPARE(triples.take(),
                  fullResend() + QStringList({"Output_HP@CH AudioSource Mix A", "Output_HP@CH Mute 0",
                                              "Output_HP@CH STATELINE 1", "Output_HP@CH CurrentConfig 1"}));
+        // The workspace reaches its file a moment after a change.
+        QVERIFY(WorkspaceSubject::instance().saveFile());
         QSettings file(path, QSettings::IniFormat);
         file.beginGroup("Output_HP");
         QCOMPARE(file.value("Output_HP").toBool(), true);
@@ -456,6 +459,7 @@ private slots:
         });
         QCOMPARE(console.panel.currentConfig(), loadedConfig);
         QCOMPARE(console.panel.outputDeviceState(), loadedState);
+        QVERIFY(WorkspaceSubject::instance().saveFile());
         QSettings file(path, QSettings::IniFormat);
         QCOMPARE(file.value("Output_HP/OutputDeviceConfig").toInt(), loadedConfig);
         // A gain that is no number reads as the default gain, one past the fader is held to it.

@@ -119,6 +119,7 @@ private slots:
         QFont font;
         font.setFamilies(uiFontFamilies());
         font.setPixelSize(14);
+        font.setWeight(QFont::Normal);
         const QFontMetricsF metrics(font);
         const LegendLayout layout = graph.legendLayout(plot);
         const QList<LegendEntry> entries = graph.legendEntries();

@@ -482,13 +482,15 @@ private slots:
     void longNamesStopAtTheWidthLimit()
     {
         auto selector = makeSelector(S2M3);
-        selector->setFont(QFont());
+        const QFont given;
+        selector->setFont(given);
         selector->setItems({"a"}, "a");
         selector->newItem();
         QTest::keyClicks(selector->lineEdit(), QString(80, QChar('W')));
         const QString kept = selector->lineEdit()->text();
         QVERIFY(kept.size() > 3 && kept.size() < 80);
-        QFont measure = selector->font();
+        // Names are measured in the font given to the selector, at 9 points.
+        QFont measure = given;
         measure.setPointSize(9);
         QVERIFY(QFontMetrics(measure).horizontalAdvance(kept) <= 127);
         QVERIFY(QFontMetrics(measure).horizontalAdvance(kept + "W") > 127);

@@ -324,18 +324,26 @@ int VolumeMeter::labelSpacing(const MeterKind::Look& look, int barHeight)
     return int(float(barHeight) * float(closest) / float(look.span));
 }
 
-int VolumeMeter::scalePointSize(const QFont& font, const QString& text, int scaleWidth, int spacing)
+int VolumeMeter::scalePointSize(const QFont& font, const QStringList& texts, int scaleWidth, int spacing)
 {
+    const QString& text = texts.first();
     QFont probe = font;
-    const auto advanceAt = [&](int size) {
+    // A label is placed by its advance, centred on the scale (scaleLabels);
+    // its ink may reach past the advance by a pixel of antialiased edge.
+    const auto overrunsAt = [&](int size) {
         probe.setPointSize(size);
-        return QFontMetrics(probe).horizontalAdvance(text);
+        const QFontMetrics metrics(probe);
+        return std::any_of(texts.begin(), texts.end(), [&](const QString& label) {
+            const int advance = metrics.horizontalAdvance(label);
+            const QRect ink = metrics.tightBoundingRect(label).translated((scaleWidth - advance) / 2, 0);
+            return advance > scaleWidth || ink.left() < 0 || ink.right() >= scaleWidth;
+        });
     };
     // The width fit gives a fifth more than the largest size that fits, so
     // the widest label would overrun the scale (and lose its minus sign at
-    // the meter's edge): it is drawn smaller until it fits the scale.
+    // the meter's edge): it is drawn smaller until every label fits the scale.
     int widest = GlobalFont::fitPointSizeToWidth(font, text, scaleWidth);
-    while (widest > 1 && advanceAt(widest) > scaleWidth) {
+    while (widest > 1 && overrunsAt(widest)) {
         --widest;
     }
     // Two labels a spacing apart keep their ink clear of each other, down
@@ -387,9 +395,13 @@ QList<VolumeMeter::ScaleLabel> VolumeMeter::scaleLabels() const
 void VolumeMeter::fitFont()
 {
     if (mKind.look.fitText) {
-        const QString text = QString::fromUtf16(mKind.look.fitText);
+        QStringList texts{QString::fromUtf16(mKind.look.fitText)};
+        for (const MeterKind::Mark& mark : mKind.look.marks) {
+            texts << QString::fromUtf16(mark.text);
+        }
+        texts << QString::fromUtf16(mKind.look.bottomMark);
         const int spacing = labelSpacing(mKind.look, mRects.first().bar.height());
-        mFont.setPointSize(scalePointSize(mFont, text, mScale.width(), spacing));
+        mFont.setPointSize(scalePointSize(mFont, texts, mScale.width(), spacing));
     }
 }
 

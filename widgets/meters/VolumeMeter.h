@@ -56,10 +56,13 @@ public:
     QFont drawingFont() const { return mFont; }
 
     // The scale font's point size: fitted to the scale's width with the
-    // kind's widest label (smaller where the fit would still overrun it), and no larger than lets two labels spacing
-    // pixels apart stand clear of each other; but never so small that the digits' ink is under kReadableInk pixels
-    // while the width has room for them (the crowded labels are then left out, see scaleLabels).
-    static int scalePointSize(const QFont& font, const QString& text, int scaleWidth, int spacing);
+    // kind's widest label, texts.first() (smaller where the fit would still
+    // overrun it, or where the ink of any of the texts, centred on the scale,
+    // would leave it), and no larger than lets two labels spacing pixels apart
+    // stand clear of each other; but never so small that the digits' ink is
+    // under kReadableInk pixels while the width has room for them (the crowded
+    // labels are then left out, see scaleLabels).
+    static int scalePointSize(const QFont& font, const QStringList& texts, int scaleWidth, int spacing);
     // Pixels between the two closest scale labels of a bar of that height.
     static int labelSpacing(const MeterKind::Look& look, int barHeight);
     // Digits whose ink is lower than this many pixels are hard to read.

@@ -30,6 +30,9 @@ const QColor kTrackColour(0x3c, 0x3c, 0x3c);
 const QColor kLit(0xf6, 0x48, 0x47);
 const QColor kScaleText(0xa1, 0xa1, 0xa1);
 const int kLeastDigitHeight = 5;
+// Below this size the glyphs' outlines claim more height than the rendered
+// digits show (their strokes blur into two or three rows).
+const int kLeastDigitPointSize = 5;
 
 int nearest(double value)
 {
@@ -157,7 +160,7 @@ void VolumeMeterS2M1::drawScale(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
     const int baseline = nearest(roomTop + (room + digits) / 2.0);
     // Digits lower than this are specks: such a meter shows its ticks alone.
-    const bool labelled = digits >= kLeastDigitHeight;
+    const bool labelled = digits >= kLeastDigitHeight && font.pointSize() >= kLeastDigitPointSize;
     for (const auto& [text, level] : kMarks) {
         const int x = nearest(bar.left() + (level + 60) * unit);
         if (!mTicksHidden) {

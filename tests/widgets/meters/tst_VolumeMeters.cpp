@@ -201,7 +201,7 @@ private slots:
         QTest::addColumn<bool>("labelled");
         QTest::newRow("designed") << QSize(300, 50) << false << true;
         QTest::newRow("low, bar on top") << QSize(300, 22) << true << true;
-        QTest::newRow("lower, wide") << QSize(600, 16) << true << true;
+        QTest::newRow("lower, wide") << QSize(600, 16) << true << false;
         QTest::newRow("low, designed proportions") << QSize(300, 22) << false << false;
     }
     void horizontalScaleDigitsFit()
@@ -407,8 +407,18 @@ private slots:
             painter.end();
             const QRect area(scale.left(), bar.bottom() - QFontMetrics(font).ascent() + 1, scale.width(),
                              QFontMetrics(font).ascent());
-            return expected.copy(area).convertToFormat(QImage::Format_RGB32) ==
-                   image.copy(area).convertToFormat(QImage::Format_RGB32);
+            // The same text, up to the antialiased edges of its glyphs
+            // (another text differs by whole strokes).
+            const QImage want = expected.copy(area).convertToFormat(QImage::Format_RGB32);
+            const QImage got = image.copy(area).convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < want.height(); ++y) {
+                for (int x = 0; x < want.width(); ++x) {
+                    if (std::abs(qGray(want.pixel(x, y)) - qGray(got.pixel(x, y))) > 0x20) {
+                        return false;
+                    }
+                }
+            }
+            return true;
         };
         QVERIFY(label(QStringLiteral("-\u221E")));
         QVERIFY(!label(QStringLiteral("-90")));

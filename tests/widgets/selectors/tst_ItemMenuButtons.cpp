@@ -59,12 +59,13 @@ private:
         return nullptr;
     }
 
-    // A font whose metrics height is the given number of pixels.
+    // A font of a whole pixel size (as widgets keep it) whose metrics height
+    // is the given number of pixels.
     static QFont fontOfHeight(int height)
     {
         QFont font;
-        for (qreal points = 3; points < 40; points += 0.05) {
-            font.setPointSizeF(points);
+        for (int pixels = 4; pixels < 60; ++pixels) {
+            font.setPixelSize(pixels);
             if (QFontMetrics(font).height() == height) {
                 return font;
             }
@@ -375,7 +376,7 @@ private slots:
         QTest::addColumn<int>("icon");
         QTest::newRow("9") << 9 << 12;
         QTest::newRow("10") << 10 << 12;
-        QTest::newRow("18") << 18 << 18;
+        QTest::newRow("17") << 17 << 17;
         QTest::newRow("20") << 20 << 20;
     }
 
@@ -487,7 +488,7 @@ private slots:
     {
         ToolButtonS1M5 button;
         button.addMenu("Recent", texts("Recent"));
-        const QFont font = fontOfHeight(18);
+        const QFont font = fontOfHeight(17);
         button.setFont(font);
         button.subMenu("Recent")->setFont(QFont());
         button.addMenuAction("Recent", "b.ini", texts("b.ini"), false);
