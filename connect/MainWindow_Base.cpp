@@ -15,11 +15,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QScreen>
 #include <QThread>
 #include <QWindow>
 
@@ -237,19 +235,8 @@ void MainWindow_Base::finishAuth(int result, bool show)
 
 void MainWindow_Base::centreOnScreen()
 {
-    QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
-    if (!screen) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (!screen) {
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int x = (area.left() + area.right()) / 2 - frame.width() / 2;
-    const int y = frame.height() > area.height() ? area.top() : (area.top() + area.bottom()) / 2 - frame.height() / 2;
-    // A window wider than the area keeps its left edge on it.
-    move(ScreenFit::keptInside(QRect(QPoint(x, y), frame.size()), area));
+    const QRect area = ScreenFit::availableGeometry(*this);
+    move(ScreenFit::centredInside(frameGeometry().size(), area, area));
 }
 
 double MainWindow_Base::scaleForScreen(double requested, QSizeF sizeAtOne) const
