@@ -15,11 +15,11 @@ const QString WorkspaceFile::kHeaderGroup = QStringLiteral("ConfigFileHeader");
 const QString WorkspaceFile::kCheckSumGroup = QStringLiteral("ExportCheckSum");
 const QString WorkspaceFile::kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 const QString WorkspaceFile::kNameStampFormat = QStringLiteral("yyyy-MMdd-hhmm-ss");
+const QString WorkspaceFile::kDeviceNameKey = QStringLiteral("ConfigFileHeader/DeviceName");
 
 namespace {
 
 const QString kCheckSumKey = QStringLiteral("ExportCheckSum/ExportCheckSum");
-const QString kDeviceNameKey = QStringLiteral("ConfigFileHeader/DeviceName");
 
 bool fail(SafeFile::Error* error, SafeFile::Fault fault, const QString& text)
 {

@@ -30,6 +30,7 @@ public:
     static const QString kCheckSumGroup;   // "ExportCheckSum"
     static const QString kDateFormat;      // "yyyy-MM-dd HH:mm:ss"
     static const QString kNameStampFormat; // "yyyy-MMdd-hhmm-ss"
+    static const QString kDeviceNameKey;   // "ConfigFileHeader/DeviceName"
 
     // The device name of a page: its prefix without the trailing underscore.
     static QString deviceNameOfPrefix(const QString& prefix);

@@ -15,7 +15,6 @@
 namespace {
 
 const QString kObjectName = QStringLiteral("Workspace");
-const QString kDeviceNameKey = WorkspaceFile::kHeaderGroup + QStringLiteral("/DeviceName");
 
 // Built during static initialisation, before main() runs.
 [[maybe_unused]] WorkspaceSubject& gWorkspaceSubject = WorkspaceSubject::instance();
@@ -137,7 +136,7 @@ bool WorkspaceSubject::openFile(const QString& path, int mode, const QString& de
         // Into the file itself in either mode. When it cannot be written the
         // workspace still opens: its values are kept and saved once writing
         // works again.
-        mWorking->setValue(kDeviceNameKey, deviceName);
+        mWorking->setValue(WorkspaceFile::kDeviceNameKey, deviceName);
         saveWorking();
     }
     mWorking->setAutoSave(editMode == 0);
@@ -208,7 +207,7 @@ bool WorkspaceSubject::createFile(const QString& path, const QString& deviceName
     const bool written = WorkspaceFile::replaceWith(
         path,
         [&deviceName](QSettings& settings) {
-            settings.setValue(kDeviceNameKey, deviceName);
+            settings.setValue(WorkspaceFile::kDeviceNameKey, deviceName);
             WorkspaceFile::writeCreateStamp(settings);
         },
         &error);
