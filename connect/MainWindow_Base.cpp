@@ -61,15 +61,15 @@ MainWindow_Base::~MainWindow_Base()
     QPixmapCache::clear();
 }
 
-MainWindow_Base::Busy::Busy(MainWindow_Base& window) : mWindow(window)
+MainWindow_Base::Busy::Busy(MainWindow_Base& window) : mWindow(&window)
 {
-    ++mWindow.mBusy;
+    ++window.mBusy;
 }
 
 MainWindow_Base::Busy::~Busy()
 {
-    if (--mWindow.mBusy == 0 && mWindow.mDeletePending) {
-        mWindow.deleteWhenIdle();
+    if (mWindow && --mWindow->mBusy == 0 && mWindow->mDeletePending) {
+        mWindow->deleteWhenIdle();
     }
 }
 

@@ -42,7 +42,9 @@ public:
 
     // Held by the window's code while it runs (a device report's handler,
     // the start of the authentication, the window's own events): a window
-    // released meanwhile stays until the last guard is gone.
+    // released meanwhile stays until the last guard is gone. A window its
+    // owner deletes outright in a nested event loop under that code is
+    // gone when the guard ends, and the guard leaves it alone.
     class Busy
     {
     public:
@@ -52,7 +54,7 @@ public:
         Busy& operator=(const Busy&) = delete;
 
     private:
-        MainWindow_Base& mWindow;
+        QPointer<MainWindow_Base> mWindow;
     };
 
     explicit MainWindow_Base(QWidget* parent = nullptr);

@@ -88,6 +88,11 @@ int childMain(int argc, char** argv, const QByteArray& mode)
         std::fflush(stdout);
     });
     if (qEnvironmentVariableIsSet("ZQ_SI_HOARD")) {
+        // UndefinedBehaviorSanitizer checks an object's type through a pipe
+        // the first time it meets it, which it cannot open once every
+        // descriptor is taken: the log line awaited below meets its types
+        // here first.
+        qWarning().noquote() << "hoarding every free descriptor of" << QString::number(128);
         for (int fd = ::open("/dev/null", O_RDONLY); fd >= 0; fd = ::open("/dev/null", O_RDONLY)) {
             hoard.push_back(fd);
         }
