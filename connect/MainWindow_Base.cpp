@@ -7,6 +7,7 @@
 #include "connect/USBAudioManager.h"
 #include "device/DeviceBase.h"
 #include "device/USBHidDevice.h"
+#include "widgets/StyleSheetCache.h"
 #include "widgets/selectors/GrabMenu.h"
 #include "widgets/windows/ScreenFit.h"
 #include "widgets/windows/ScreenWatch.h"
@@ -122,6 +123,7 @@ void MainWindow_Base::polishUnshownWindows()
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->ensurePolished();
     }
+    StyleSheetCache::forgetPartsWhenGone(*this);
 }
 
 void MainWindow_Base::release()

@@ -11,6 +11,11 @@
 // console is gone; the mode goes round Prof, Game and HiFi.
 // Build and destroy: the console window built, shown and deleted, without
 // a device connection.
+//
+// glibc's per-thread caches keep recently freed chunks, which it counts as
+// in use: up to a few hundred kilobytes that come and go with the last
+// allocations made, more than the growth measured here. The program runs
+// itself again without them, so the figures are the heap the program holds.
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "connect/DeviceConnector.h"
@@ -28,7 +33,10 @@
 #include <QTest>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <malloc.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +44,7 @@ namespace {
 constexpr int kWarmUpCycles = 6;
 constexpr int kCycles = 50;
 constexpr int kUpTimeoutMs = 20000;
+constexpr char kNoThreadCaches[] = "glibc.malloc.tcache_count=0";
 
 struct Memory
 {
@@ -144,6 +153,17 @@ BENCHMARK(BM_BuildAndDestroy)->Iterations(kCycles)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (!tunables || !std::strstr(tunables, kNoThreadCaches)) {
+        std::string all = kNoThreadCaches;
+        if (tunables && *tunables) {
+            all = std::string(tunables) + ':' + all;
+        }
+        setenv("GLIBC_TUNABLES", all.c_str(), 1);
+        execv("/proc/self/exe", argv);
+        std::perror("bench_console_lifetimes: cannot run itself again");
+        return 1;
+    }
     QApplication application(argc, argv);
     if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
