@@ -3,10 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPointer>
 #include <QWidget>
 
 namespace StyleSheetCache {
@@ -15,27 +13,19 @@ namespace {
 
 const char kSeen[] = "_zq_styleSheetCacheSeen";
 
-QPointer<QWidget>& witnessSlot()
+// A hidden child of the window, made last so that it goes after every other
+// part of it. Polished, it has the style connect its `destroyed`
+// notification to the caches' clean-up, which takes the address of the
+// widget gone; its own sheet keeps a style-sheet style, and with it those
+// caches, alive until it goes.
+QWidget* makeWitness(QWidget& window)
 {
-    static QPointer<QWidget> witness;
+    auto* witness = new QWidget(&window);
+    witness->setObjectName(QStringLiteral("zq_styleSheetCacheWitness"));
+    witness->hide();
+    witness->setStyleSheet(QStringLiteral(" "));
+    witness->ensurePolished();
     return witness;
-}
-
-// A widget of the style's own, never shown. Polishing it has the style
-// connect its `destroyed` notification to the caches' clean-up, which takes
-// the address of the widget gone; its own sheet keeps a style-sheet style,
-// and with it those caches, alive as long as it lives.
-QWidget* witness()
-{
-    QPointer<QWidget>& slot = witnessSlot();
-    if (!slot) {
-        slot = new QWidget;
-        slot->setObjectName(QStringLiteral("zq_styleSheetCacheWitness"));
-        slot->setStyleSheet(QStringLiteral(" "));
-        slot->ensurePolished();
-        qAddPostRoutine([] { delete witnessSlot().data(); });
-    }
-    return slot;
 }
 
 // The widgets the style leaves to their owner's rules (the same tests the
@@ -70,7 +60,7 @@ void forgetPartsWhenGone(QWidget& window)
             continue;
         }
         if (!caches) {
-            caches = witness();
+            caches = makeWitness(window);
         }
         part->setProperty(kSeen, true);
         // Passed on as the witness's own notification, which reaches the
