@@ -20,6 +20,7 @@
 #include "support/ReplugRig.h"
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QtTest>
 
@@ -98,6 +99,7 @@ private slots:
     void consolesSurviveUnpluggingAtRandomMoments()
     {
         constexpr int kCycles = 40;
+        constexpr qint64 kGoneWithinMs = 30000;
         std::mt19937 random(78);
         std::uniform_int_distribution<int> gap(10, 2000);
         std::uniform_int_distribution<int> mode(1, 3);
@@ -124,8 +126,12 @@ private slots:
             soak.run(gap(random));
         }
 
-        // Every console built goes, and leaves nothing registered behind.
-        for (int step = 0; step < 100 && (rig.consolesAlive() > 0 || !rig.connector().isVisible()); ++step) {
+        // Every console built goes, and leaves nothing registered behind. The
+        // last one may still wait on real time (its link's thread, a retry of
+        // its release), which a loaded machine (a sanitizer build) stretches.
+        QElapsedTimer waited;
+        waited.start();
+        while ((rig.consolesAlive() > 0 || !rig.connector().isVisible()) && waited.elapsed() < kGoneWithinMs) {
             soak.step();
         }
         QCOMPARE(rig.consolesAlive(), 0);

@@ -134,6 +134,7 @@ void settle(int ms)
 }
 constexpr int kSync = 400;
 constexpr int kRepaint = 60;
+constexpr int kFit = 3000;
 
 // The rows of a settings tree that its page does not show whole: each shown
 // row must lie inside the page's view, with nothing to scroll to.
@@ -239,10 +240,15 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
                 for (int tab = 0; tab < tabs.size(); ++tab) {
                     tabs[tab]->click();
                     settle(kRepaint);
-                    const QString path = prefix + name + suffix + QStringLiteral("-tab%1.png").arg(tab);
-                    shot(*window, path);
                     const auto* tree =
                         qobject_cast<const QTreeWidget*>(window->findChild<QStackedWidget*>()->currentWidget());
+                    // A slow machine (a sanitizer build under load) may take
+                    // longer than a repaint to fit the page to its rows.
+                    if (tree) {
+                        waitUntil([tree] { return rowsNotShown(*tree).isEmpty(); }, kFit);
+                    }
+                    const QString path = prefix + name + suffix + QStringLiteral("-tab%1.png").arg(tab);
+                    shot(*window, path);
                     for (const QString& row : tree ? rowsNotShown(*tree) : QStringList()) {
                         fault(path, QStringLiteral("row not shown whole: ") + row);
                         result = 1;
