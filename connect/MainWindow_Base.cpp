@@ -110,6 +110,7 @@ void MainWindow_Base::stopConnection()
     connectionStopped();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     polishUnshownWindows();
+    StyleSheetCache::forgetPartsWhenGone(*this);
 }
 
 void MainWindow_Base::polishUnshownWindows()
@@ -123,7 +124,6 @@ void MainWindow_Base::polishUnshownWindows()
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->ensurePolished();
     }
-    StyleSheetCache::forgetPartsWhenGone(*this);
 }
 
 void MainWindow_Base::release()

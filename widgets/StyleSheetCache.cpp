@@ -11,8 +11,6 @@ namespace StyleSheetCache {
 
 namespace {
 
-const char kSeen[] = "_zq_styleSheetCacheSeen";
-
 // A hidden child of the window, made last so that it goes after every other
 // part of it. Polished, it has the style connect its `destroyed`
 // notification to the caches' clean-up, which takes the address of the
@@ -56,13 +54,12 @@ void forgetPartsWhenGone(QWidget& window)
 {
     QWidget* caches = nullptr;
     for (QWidget* part : window.findChildren<QWidget*>()) {
-        if (!unstyledPart(*part) || part->property(kSeen).toBool()) {
+        if (!unstyledPart(*part)) {
             continue;
         }
         if (!caches) {
             caches = makeWitness(window);
         }
-        part->setProperty(kSeen, true);
         // Passed on as the witness's own notification, which reaches the
         // caches' clean-up with the part's address.
         QObject::connect(part, &QObject::destroyed, caches, [caches](QObject* gone) { emit caches->destroyed(gone); });

@@ -14,8 +14,7 @@ namespace StyleSheetCache {
 
 // Has the entries of every such part of the window (its own widgets, its
 // pop-ups and windows among them) dropped when that part goes, with the
-// window. For a window about to be destroyed; a part already seen is not
-// seen again.
+// window. Called once, for a window about to be destroyed.
 void forgetPartsWhenGone(QWidget& window);
 
 } // namespace StyleSheetCache

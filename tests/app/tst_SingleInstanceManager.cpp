@@ -92,7 +92,7 @@ int childMain(int argc, char** argv, const QByteArray& mode)
         // the first time it meets it, which it cannot open once every
         // descriptor is taken: the log line awaited below meets its types
         // here first.
-        qWarning().noquote() << "hoarding every free descriptor of" << QString::number(128);
+        qWarning().noquote() << "hoarding every free descriptor under the limit" << qEnvironmentVariable("ZQ_SI_FDS");
         for (int fd = ::open("/dev/null", O_RDONLY); fd >= 0; fd = ::open("/dev/null", O_RDONLY)) {
             hoard.push_back(fd);
         }
