@@ -40,7 +40,10 @@ qint64 areaOf(const QRect& rect)
 
 // A region of at most 24 rectangles: while more remain, the two whose
 // bounding rectangle adds the least area become that rectangle (it keeps the
-// smaller number; ties by the smaller, then the larger number).
+// smaller number; ties by the smaller, then the larger number). The result is
+// the union of what remains: merged rectangles overlap and lie out of order,
+// which QRegion::setRects would take as they are, and a painter clipped to
+// such a region leaves rows of it unpainted.
 QRegion simplified(const QRegion& region, const QRect& widget)
 {
     if (regionRectCount(region) <= kMaxLayerRects) {
@@ -71,7 +74,9 @@ QRegion simplified(const QRegion& region, const QRect& widget)
         rects.erase(rects.begin() + std::ptrdiff_t(bestB));
     }
     QRegion result;
-    result.setRects(rects.data(), int(rects.size()));
+    for (const QRect& rect : rects) {
+        result += rect;
+    }
     return result;
 }
 

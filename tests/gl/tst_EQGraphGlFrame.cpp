@@ -1,12 +1,13 @@
 // The EQ graph's whole GPU frame on a private Xvfb display with Mesa: the
 // same state drawn by the GPU path and by the software path, the combined
-// curve following the preamp, partial repaints, and the graph's switch to
-// software rendering. Skips where no OpenGL core context can be made. With
+// curve following the preamp, partial repaints, what the window shows after a
+// drag, and the graph's switch to software rendering. Skips where no OpenGL core context can be made. With
 // ZQ_SHOTS_DIR set, both frames are saved there.
 #include "peq/graph/EQGraphOpenGLSurface.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include "peq/EQGraphWidgetProbe.h"
+#include "peq/GraphDragScene.h"
 #include "peq/PeqTestSupport.h"
 #include "support/CriticalLog.h"
 #include "support/PrivateDisplay.h"
@@ -151,6 +152,31 @@ private slots:
         gpu.requestRepaint(QRegion(10, 10, 5, 5));
         QTRY_VERIFY(gpu.paints > before);
         QCOMPARE(gpu.paintedRegion, QRegion(10, 10, 5, 5));
+    }
+
+    // After nodes are dragged on the graph as the HiFi page holds it, the
+    // window shows what a fresh drawing of the same bands shows: the drag
+    // label, the readouts and the card's old place leave nothing behind, and
+    // no part of the plot is left without its curves (the graph once asked
+    // for repaints of malformed regions, and the window kept black boxes).
+    void dragLeavesNothingBehind()
+    {
+        GraphDragScene scene(false);
+        scene.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.page));
+        QVERIFY(EQGraphWidgetProbe::hasSurface(scene.graph));
+        QTRY_VERIFY(scene.shown().pixelColor(5, 5) == EQGraphWidget::kBackground);
+        scene.dragAsMet();
+        scene.finishFades();
+        QVERIFY(!EQGraphWidgetProbe::animationRunning(scene.graph));
+        const QImage afterDrag = scene.shown();
+        scene.graph.update();
+        GraphDragScene::letPaint();
+        const QImage fresh = scene.shown();
+        save(QStringLiteral("drag-shown"), afterDrag);
+        save(QStringLiteral("drag-fresh"), fresh);
+        const int differing = differingPixels(afterDrag, fresh, scene.graph.plotRect().toAlignedRect());
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels of the plot differ").arg(differing)));
     }
 
     // A failure logs once and paints on the CPU for good.

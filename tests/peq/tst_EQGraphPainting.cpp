@@ -1,8 +1,9 @@
 // The EQ graph's software frame: when its two cached layers are rebuilt, the
 // curve layers drawn in bands while the pointer is away, the band highlight style, grid, labels and readouts, the
-// nodes' drag label, the fades on the widget clock, and the dimming of the
-// plot while the EQ is out of effect.
+// nodes' drag label, the fades on the widget clock, the dimming of the
+// plot while the EQ is out of effect, and what the window shows after a drag.
 #include "EQGraphWidgetProbe.h"
+#include "GraphDragScene.h"
 #include "GraphEvents.h"
 #include "PeqTestSupport.h"
 #include "support/TestMain.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -42,6 +44,29 @@ struct Counts
 Counts counts(const EQGraphWidget& graph)
 {
     return {EQGraphWidgetProbe::staticLayerRenders(graph), EQGraphWidgetProbe::curveLayerRebuilds(graph)};
+}
+
+// The pixels of the region's rectangles that a painter clipped to the region
+// leaves unpainted.
+int unpaintedPixels(const QRegion& region)
+{
+    const QRect bounds = region.boundingRect();
+    QImage image(bounds.right() + 1, bounds.bottom() + 1, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setClipRegion(region);
+        painter.fillRect(image.rect(), Qt::white);
+    }
+    int unpainted = 0;
+    for (const QRect& rect : region) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                unpainted += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+            }
+        }
+    }
+    return unpainted;
 }
 
 int brightness(QRgb pixel)
@@ -492,6 +517,32 @@ private slots:
         EQGraphWidgetProbe::tick(graph);
         QCOMPARE(EQGraphWidgetProbe::influence(graph, 2), 0.0);
         QVERIFY(!EQGraphWidgetProbe::animationRunning(graph));
+    }
+
+    // After nodes are dragged on the graph as the HiFi page holds it, the
+    // window shows what a fresh drawing of the same bands shows, and every
+    // region the graph asked to repaint is one a painter clipped to it
+    // paints whole: the graph once asked for malformed regions, of which
+    // painters left rows out, so the GPU path's window kept black boxes.
+    void dragLeavesNothingBehind()
+    {
+        GraphDragScene scene(true);
+        scene.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scene.page));
+        scene.dragAsMet();
+        scene.finishFades();
+        QVERIFY(!EQGraphWidgetProbe::animationRunning(scene.graph));
+        const QImage afterDrag = scene.shown();
+        const QImage fresh = frame(scene.graph).convertToFormat(QImage::Format_RGB32);
+        const int differing = differingPixels(afterDrag, fresh, scene.graph.plotRect().toAlignedRect());
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels of the plot differ").arg(differing)));
+        QVERIFY(!scene.graph.requested.isEmpty());
+        for (const QRegion& region : std::as_const(scene.graph.requested)) {
+            QVERIFY2(unpaintedPixels(region) == 0,
+                     qPrintable(QStringLiteral("%1 pixels of a region of %2 rectangles unpainted")
+                                    .arg(unpaintedPixels(region))
+                                    .arg(region.rectCount())));
+        }
     }
 
     // Out of effect, the plot is darkened by black at alpha 120; the labels,
