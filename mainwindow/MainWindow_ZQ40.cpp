@@ -45,6 +45,7 @@
 #include "widgets/windows/TabWidgetS1M1.h"
 #include "widgets/windows/TabWidgetS1M2.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QIcon>
@@ -273,25 +274,64 @@ void MainWindow_ZQ40::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();
-    const QList<QWidget*> floating = {mProfSettingsWindow.get(),
-                                      mEqHP.get(),
-                                      mEqIN1.get(),
-                                      mEqIN2.get(),
-                                      mCompressorIN1.get(),
-                                      mCompressorIN2.get(),
-                                      mExpanderIN1.get(),
-                                      mExpanderIN2.get(),
-                                      mDenoiseIN1.get(),
-                                      mDenoiseIN2.get(),
-                                      mDucking.get(),
-                                      mGameSettingsWindow.get(),
-                                      mCustomToneDialog.get(),
-                                      mPaletteWindow.get(),
-                                      mHiFiSettingsWindow.get()};
-    for (QWidget* window : floating) {
-        // The settings windows exist once opened (HiFi's once its page was entered).
-        if (window) {
+    for (const int page : {1, 2, 3}) {
+        for (QWidget* window : pageWindows(page)) {
             window->hide();
+        }
+    }
+}
+
+QList<QWidget*> MainWindow_ZQ40::pageWindows(int page) const
+{
+    QList<QWidget*> windows;
+    switch (page) {
+    case 1:
+        windows = {mGameSettingsWindow.get(), mCustomToneDialog.get(), mPaletteWindow.get()};
+        break;
+    case 2:
+        windows = {mProfSettingsWindow.get(), mEqHP.get(),          mEqIN1.get(),       mEqIN2.get(),
+                   mCompressorIN1.get(),      mCompressorIN2.get(), mExpanderIN1.get(), mExpanderIN2.get(),
+                   mDenoiseIN1.get(),         mDenoiseIN2.get(),    mDucking.get()};
+        break;
+    case 3:
+        windows = {mHiFiSettingsWindow.get()};
+        break;
+    default:
+        break;
+    }
+    // The settings windows exist once opened (HiFi's once its page was entered).
+    windows.removeAll(nullptr);
+    return windows;
+}
+
+void MainWindow_ZQ40::closePageWindows(int page)
+{
+    QWidget* pageWidget = ui->stackedWidget->widget(page);
+    const QList<QWidget*> floating = pageWindows(page);
+    const auto within = [pageWidget, &floating](const QWidget* widget) {
+        for (; widget; widget = widget->parentWidget()) {
+            if (widget == pageWidget || floating.contains(widget)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A list without a parent opened from the window in use: the console
+    // over the page, or one of the page's windows.
+    const QWidget* inUse = QApplication::activeWindow();
+    const bool pageInUse = inUse == this || within(inUse);
+    QList<QPointer<QWidget>> lists;
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const bool list = window->windowType() == Qt::Popup;
+        if (window->isVisible() && (within(window) || (list && !window->parentWidget() && pageInUse))) {
+            (list ? lists : windows).append(window);
+        }
+    }
+    // The lists first, before the windows they opened from.
+    for (const QPointer<QWidget>& window : lists + windows) {
+        if (window && window->isVisible()) {
+            window->close();
         }
     }
 }
@@ -341,6 +381,10 @@ bool MainWindow_ZQ40::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow_ZQ40::showPage(int page)
 {
+    // Nothing of the page left stays on screen over the next one.
+    if (const int leaving = ui->stackedWidget->currentIndex(); leaving != page) {
+        closePageWindows(leaving);
+    }
     mCurrentPage = page;
     ui->stackedWidget->setCurrentIndex(page);
     if (page == 0) {

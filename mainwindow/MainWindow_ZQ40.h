@@ -93,7 +93,8 @@ public:
     void applyProfPageSize();
     void applyHiFiPageSize();
 
-    // Shows a stacked page (0 factory, 1 Game, 2 Prof, 3 HiFi) and applies its size rule.
+    // Shows a stacked page (0 factory, 1 Game, 2 Prof, 3 HiFi) and applies its
+    // size rule; the windows of the page it leaves close (closePageWindows).
     void showPage(int page);
 
     // The guided tours of the pages: each runs on its own page while its
@@ -241,6 +242,12 @@ private:
     void applyScaleInEffect(bool always);
     // The floating windows that follow the main window when it is minimised.
     QList<FramelessWindow*> minimiseFollowers() const;
+    // The floating windows of a page (0 factory, 1 Game, 2 Prof, 3 HiFi): its
+    // settings window, once built, and its effect, tone and colour windows.
+    QList<QWidget*> pageWindows(int page) const;
+    // Closes what the console leaves with a page: its floating windows, the
+    // windows opened from the page or from them, and every open pop-up list.
+    void closePageWindows(int page);
 
     void in_WorkspaceSubject_attributeChanged(QString objectName, QString attribute, QString value);
     void in_AppSettingsSubject_attributeChanged(QString objectName, QString attribute, QString value);

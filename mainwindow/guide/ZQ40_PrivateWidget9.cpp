@@ -162,7 +162,7 @@ void ZQ40_PrivateWidget9::showStep()
     if (QWidget* top = window(); top != this) {
         top->installEventFilter(this);
     }
-    layShades();
+    layShades(true);
     update();
 }
 
@@ -413,7 +413,7 @@ QRect ZQ40_PrivateWidget9::shownArea(const QWidget& widget, QPoint* at, const QR
     return area.translated(-pos()) & rect();
 }
 
-void ZQ40_PrivateWidget9::layShades()
+void ZQ40_PrivateWidget9::layShades(bool newStep)
 {
     struct Place
     {
@@ -447,11 +447,12 @@ void ZQ40_PrivateWidget9::layShades()
             }
         }
     }
-    const bool inPlace = std::equal(places.cbegin(), places.cend(), mShades.cbegin(), mShades.cend(),
-                                    [](const Place& place, const GuideShade* shade) {
-                                        return shade->shown() == place.shown() && shade->geometry() == place.area &&
-                                               shade->meterAt() == place.at;
-                                    });
+    const bool inPlace = !newStep && std::equal(places.cbegin(), places.cend(), mShades.cbegin(), mShades.cend(),
+                                                [](const Place& place, const GuideShade* shade) {
+                                                    return shade->shown() == place.shown() &&
+                                                           shade->geometry() == place.area &&
+                                                           shade->meterAt() == place.at;
+                                                });
     if (inPlace) {
         return;
     }

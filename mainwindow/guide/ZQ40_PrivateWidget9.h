@@ -128,8 +128,11 @@ private:
     QRegion decoratedArea(const GuideStepInfo& step) const;
     // Covers each meter of the window that shows whole in the plain dim
     // of the current step, and each knob where it shows beside the bubble,
-    // with a shade; the shades in place stay.
-    void layShades();
+    // with a shade; the shades in place stay, except for a new step. A shade
+    // shows the step it was laid for, and a repaint of the host leaves its
+    // opaque children alone: a step takes the shades of the one before away,
+    // so that nothing of that step stays on screen.
+    void layShades(bool newStep = false);
     // Watches what decides where the shaded meters show: the meters, the
     // widgets they lie in and the widgets laid over those. A move, resize,
     // show, hide or restacking of any of them has the shades checked before

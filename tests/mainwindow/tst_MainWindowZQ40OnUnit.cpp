@@ -1,24 +1,36 @@
 // The console connected to a simulated unit that answers as a unit does: the
 // loading window of a workspace switch from the header bar ends with the
 // unit's sync end, well before its guard; a mode chosen in the device
-// settings is reported back by the unit and brings the mode's page.
+// settings is reported back by the unit and brings the mode's page, and the
+// windows of the page left close.
 
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceSubject.h"
+#include "device/CommandId.h"
+#include "device/ZQ40Command.h"
+#include "effects/dynamics/CompressorS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M1.h"
+#include "effects/equalizer/windows/EqualizerS1M2.h"
 #include "fields/headers/FieldHeadS1M3.h"
 #include "mainwindow/LinkedConsole.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "panels/ZQ40_PrivateWidget6.h"
 #include "settings/ZQ40_PrivateWidget4.h"
 #include "settings/ZQ40_PrivateWidget7.h"
+#include "strips/routing/LoopbackS1M3.h"
 #include "support/EventsUntil.h"
 #include "support/SimulatedZQ40.h"
 #include "support/TestMain.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
 #include "widgets/windows/FramelessWindow.h"
+#include "widgets/windows/PaletteWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -56,6 +68,23 @@ public:
 private:
     SimulatedZQ40 mSim;
 };
+
+// The Mode Select list of the current page's settings window, built.
+QComboBox* modeSelector(MainWindow_ZQ40& window)
+{
+    QWidget* tree = nullptr;
+    if (window.mCurrentPage == 2) {
+        window.ensureProfSettings();
+        tree = window.mProfDevicePage.get();
+    } else if (window.mCurrentPage == 1) {
+        window.ensureGameSettings();
+        tree = window.mGameDevicePage.get();
+    } else {
+        window.ensureHiFiSettings();
+        tree = window.mHiFiDevicePage.get();
+    }
+    return tree->findChild<QComboBox*>(QStringLiteral("ModeSelect"));
+}
 
 } // namespace
 
@@ -119,24 +148,92 @@ private slots:
         UnitConsole console(mode);
         QVERIFY(console.connected());
         MainWindow_ZQ40& window = *console.window;
-        QWidget* tree = nullptr;
-        if (window.mCurrentPage == 2) {
-            window.ensureProfSettings();
-            tree = window.mProfDevicePage.get();
-        } else if (window.mCurrentPage == 1) {
-            window.ensureGameSettings();
-            tree = window.mGameDevicePage.get();
-        } else {
-            window.ensureHiFiSettings();
-            tree = window.mHiFiDevicePage.get();
-        }
-        auto* selector = tree->findChild<QComboBox*>(QStringLiteral("ModeSelect"));
+        QComboBox* selector = modeSelector(window);
         QVERIFY(selector);
         selector->setCurrentIndex(choice);
         QVERIFY(eventsUntil(kAnswerMs, [&] { return window.mCurrentPage == page && !console.loading(); }));
         QCOMPARE(window.ui->stackedWidget->currentIndex(), page);
         QVERIFY(window.isVisible());
         QCOMPARE(console.sim().deviceMode(), modeAfter);
+    }
+
+    // The console leaves a page: the settings window the mode was chosen in,
+    // the page's other floating windows, a window opened from the page and
+    // the list open in the settings window close, and stay closed when the
+    // console moves.
+    void leavingAPageClosesItsWindows_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Game to HiFi") << 2 << 0 << 3;
+        QTest::newRow("HiFi to Prof") << 3 << 2 << 2;
+        QTest::newRow("Prof to Game") << 1 << 1 << 1;
+    }
+
+    void leavingAPageClosesItsWindows()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, choice);
+        QFETCH(int, page);
+        UnitConsole console(mode);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        QComboBox* selector = modeSelector(window);
+        QVERIFY(selector);
+        // The settings window, the page's other floating windows and one
+        // opened from a widget of the page.
+        const QHash<int, QList<QWidget*>> floating = {
+            {1, {window.mCustomToneDialog.get(), window.mPaletteWindow.get()}},
+            {2, {window.mEqIN1.get(), window.mCompressorIN2.get(), window.mEqHP.get()}}};
+        QList<QWidget*> windows = floating.value(window.mCurrentPage);
+        QWidget opened(window.ui->stackedWidget->currentWidget()->findChild<QWidget*>(), Qt::Tool);
+        opened.resize(100, 100);
+        windows << selector->window() << &opened;
+        for (QWidget* each : windows) {
+            each->show();
+        }
+        selector->showPopup();
+        QVERIFY(QApplication::activePopupWidget());
+
+        selector->setCurrentIndex(choice);
+        QVERIFY(eventsUntil(kAnswerMs, [&] { return window.mCurrentPage == page && !console.loading(); }));
+        QCOMPARE(window.ui->stackedWidget->currentIndex(), page);
+        QVERIFY(!QApplication::activePopupWidget());
+        window.move(window.pos() + QPoint(40, 30));
+        QCoreApplication::processEvents();
+        for (QWidget* each : windows) {
+            QVERIFY2(!each->isVisible(), each->metaObject()->className());
+        }
+        QVERIFY(window.isVisible());
+    }
+
+    // The unit changes its mode while a list of the page is open, one without
+    // a parent (a loopback strip's source list): it closes with the page.
+    void listWithoutParentClosesWhenTheUnitChangesTheMode()
+    {
+        UnitConsole console(1);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QMenu* list = nullptr;
+        QToolButton* opener = nullptr;
+        for (QToolButton* button : window.mLoopbackLB12->findChildren<QToolButton*>()) {
+            if (button->menu() && !button->menu()->parentWidget()) {
+                opener = button;
+                list = button->menu();
+            }
+        }
+        QVERIFY(list);
+        list->popup(opener->mapToGlobal(QPoint(0, opener->height())));
+        QVERIFY(list->isVisible());
+
+        console.sim().setDeviceMode(2);
+        console.sim().injectFrame(CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_connect_state), 2);
+        QVERIFY(eventsUntil(kAnswerMs, [&] { return window.mCurrentPage == 1 && !console.loading(); }));
+        QVERIFY(!list->isVisible());
+        QVERIFY(!QApplication::activePopupWidget());
     }
 };
 
