@@ -158,6 +158,12 @@ ChildResult runChild(const QByteArray& mode, const Environment& adapt = {})
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         process.waitForFinished(10);
     }
+    if (process.state() != QProcess::NotRunning) {
+        // A child that did not end has no exit code to report.
+        process.kill();
+        process.waitForFinished(5000);
+        return {-1, process.readAllStandardOutput(), process.readAllStandardError() + "\n(the child did not end)"};
+    }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
 }

@@ -67,11 +67,13 @@ struct Link
         USBHidDevice::instance().open(SimulatedZQ40::kVendorId, SimulatedZQ40::kProductId);
         device.start();
     }
-    // Waits until the device has received count reports in all, then forgets them.
-    void drain(int count)
+    // Waits until the device has received count reports in all, then forgets
+    // them; false when they did not all come.
+    bool drain(int count)
     {
-        sim.waitForWrites(count, 10000);
+        const bool all = sim.waitForWrites(count, 10000);
         sim.clearWritten();
+        return all;
     }
 
     SimulatedZQ40 sim;
@@ -136,7 +138,10 @@ void BM_FramesWrittenThroughSender(benchmark::State& state)
             frame.value = i;
             link.device.sendFrame(frame);
         }
-        link.drain(frames);
+        if (!link.drain(frames)) {
+            state.SkipWithError("the device did not receive every frame");
+            return;
+        }
     }
     state.SetItemsProcessed(state.iterations() * frames);
 }

@@ -142,7 +142,7 @@ void tst_ConnectionLifecycle::discoveryFindsAUnitPluggedInLater()
     QCOMPARE(pageText(0), QStringLiteral("No device connected"));
     QVERIFY(connector->isDiscoveryRunning());
     QCOMPARE(connector->size(), QSize(510, 390));
-    QTest::qWait(120);
+    QVERIFY(QMetaObject::invokeMethod(connector, "in_mTimerConnector_timeout")); // a poll that finds nothing
     QCOMPARE(connector->connectView()->currentPage(), 0);
     QVERIFY(!mConsole);
 
@@ -359,12 +359,20 @@ void tst_ConnectionLifecycle::startRunsWithoutAnExposedWindow()
     // session): its expose events never come, and the discovery still starts.
     struct SwallowExpose : QObject
     {
-        bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Expose; }
+        int swallowed = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            const bool expose = event->type() == QEvent::Expose;
+            swallowed += expose ? 1 : 0;
+            return expose;
+        }
     } swallow;
     qApp->installEventFilter(&swallow);
     mConnector = std::make_unique<DeviceConnector>();
     showZqSeriesWindow(*mConnector);
-    QTest::qWait(200);
+    // The window's expose came and went unseen, and what it would have started has had its turn.
+    QTRY_VERIFY(swallow.swallowed > 0);
+    QCoreApplication::processEvents();
     QVERIFY(!mConnector->isDiscoveryRunning());
     QTRY_VERIFY_WITH_TIMEOUT(mConnector->isDiscoveryRunning(), 3000);
     qApp->removeEventFilter(&swallow);
@@ -380,8 +388,9 @@ void tst_ConnectionLifecycle::unregisteredDevicesAreIgnored()
     mTree->addCard(7, {QStringLiteral("J57"), QString(), QString()});
     DeviceConnector* connector = startConnector();
     QVERIFY(connector);
-    QTest::qWait(120);
+    QVERIFY(QMetaObject::invokeMethod(connector, "in_mTimerConnector_timeout")); // a poll that finds the J57 only
     QCOMPARE(connector->connectView()->currentPage(), 0);
+    QVERIFY(!mConsole);
     mTree->plugUnit(0);
     QTRY_COMPARE(mConsolesCreated, 1);
 }

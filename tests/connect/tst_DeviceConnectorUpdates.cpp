@@ -4,6 +4,7 @@
 // an update volume and a software download kept for the user.
 #include "ConnectFixture.h"
 #include "UpdateTestServer.h"
+#include "support/PaintCounter.h"
 #include "support/TestMain.h"
 
 #include "app/AppSettingsSubject.h"
@@ -407,7 +408,7 @@ void TestDeviceConnectorUpdates::renderUpdatePages()
                 report("in_Updater_UpdatingFirmware", "DownloadProgress", "37");
                 report("in_Updater_UpdatingFirmware", "DownloadCompleted", "454.7 KB");
             }
-            QTest::qWait(20);
+            QVERIFY(repainted(*mConnector));
             QVERIFY(mConnector->grab().save(QStringLiteral("%1/page%2-%3.png").arg(folder).arg(p).arg(language)));
         }
     }

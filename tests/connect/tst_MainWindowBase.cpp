@@ -354,6 +354,7 @@ void tst_MainWindowBase::endUnderTheWindowsOwnHandlerWaitsForIt()
     const QPointer<Console> console = connectedConsole();
     QTRY_COMPARE(console->results, QList<int>{1});
     bool handled = false;
+    bool endReachedTheLoop = false;
     bool aliveAfterTheLoop = false;
     console->onReport = [&](DeviceType1::FrameInfo frame) {
         if (frame.command != SimulatedZQ40::kMarkCommand) {
@@ -361,16 +362,21 @@ void tst_MainWindowBase::endUnderTheWindowsOwnHandlerWaitsForIt()
         }
         if (released) {
             device.setPresent(false);
-            QTest::qWaitFor([&] { return console->isReleased(); }, 2000);
+            endReachedTheLoop = QTest::qWaitFor([&] { return console->isReleased(); }, 2000);
         } else {
+            // A deletion posted beside the window's own reaches the loop with it.
+            auto* witness = new QObject;
+            const QPointer<QObject> gone(witness);
             console->deleteLater();
-            QTest::qWait(20);
+            witness->deleteLater();
+            endReachedTheLoop = QTest::qWaitFor([&] { return gone.isNull(); }, 2000);
         }
         aliveAfterTheLoop = !console.isNull();
         handled = true;
     };
     device.injectFrame(SimulatedZQ40::kMarkCommand, 1);
     QTRY_VERIFY(handled);
+    QVERIFY(endReachedTheLoop);
     QVERIFY(aliveAfterTheLoop);
     QTRY_VERIFY(!console);
 }

@@ -87,7 +87,10 @@ void tst_USBAudioManager::hostChangeReportedOnce()
     PlatformTree::writeFile(mTree->procfsRoot() + QStringLiteral("/asound/card1/pcm0p/sub0/hw_params"),
                             PlatformTree::openParams(96000, 256));
     QVERIFY(spy.wait(1000));
-    QTest::qWait(100);
+    // The next polls read the same values and report nothing.
+    for (int poll = 0; poll < 2; ++poll) {
+        QVERIFY(QMetaObject::invokeMethod(&USBAudioManager::instance(), "in_mTimer_timeout"));
+    }
     QCOMPARE(pairs(spy), (QList<QStringList>{{"SampleRate", "96000"}}));
 }
 

@@ -613,9 +613,12 @@ void TestUpdaterDownloads::addressesAreLoggedWithoutSecrets()
     {
         LogCapture capture;
         // Refused before a request, refused by the server, refused on a redirect.
-        download("http://" + secrets + "127.0.0.1:" + port + "/fw/a.zip?token=tok3n#part");
-        download("https://" + secrets + "127.0.0.1:" + port + "/fw/missing.zip?token=tok3n");
-        download("https://" + secrets + "127.0.0.1:" + port + "/moved.zip?token=tok3n");
+        const QString failed = QStringLiteral("Failed");
+        QCOMPARE(finalState(download("http://" + secrets + "127.0.0.1:" + port + "/fw/a.zip?token=tok3n#part")),
+                 failed);
+        QCOMPARE(finalState(download("https://" + secrets + "127.0.0.1:" + port + "/fw/missing.zip?token=tok3n")),
+                 failed);
+        QCOMPARE(finalState(download("https://" + secrets + "127.0.0.1:" + port + "/moved.zip?token=tok3n")), failed);
         QSettings().setValue(UpdaterBase::kServerKey, "http://" + secrets + "127.0.0.1:" + port + "/?token=tok3n");
         QVERIFY(!mUpdater.fetchUpdateData());
         QSettings().setValue(UpdaterBase::kServerKey, "https://" + secrets + "127.0.0.1:" + port + "/?token=tok3n");

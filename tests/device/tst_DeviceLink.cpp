@@ -357,7 +357,7 @@ private slots:
         device.sendFrame(frame(0x2101, 2));
         QTRY_COMPARE(log.disconnects, 1);
         device.sendFrame(frame(0x2101, 3));
-        QTest::qWait(100);
+        device.stop(); // the sender has had frame 3 by the time it ends
         QCOMPARE(sim.writtenReports(), QList<QByteArray>{SimulatedZQ40::outputReport(0x2101, 1)});
         QCOMPARE(sim.callsOnClosedHandle(), 0);
     }

@@ -5,9 +5,9 @@
 #include "fields/containers/FieldOriginBase1.h"
 #include "fields/containers/FieldOriginBase2.h"
 #include "fields/containers/FieldOriginBase3.h"
+#include "support/PaintCounter.h"
 #include "support/TestMain.h"
 #include "support/TestStrips.h"
-#include "widgets/indicators/PaintCounter.h"
 
 #include <QPushButton>
 #include <QScrollBar>

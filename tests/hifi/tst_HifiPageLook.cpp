@@ -9,6 +9,7 @@
 #include "hifi/topbar/TopbarChannelSelector.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 #include "support/ClippedTexts.h"
+#include "support/PaintCounter.h"
 #include "support/TestMain.h"
 
 #include <QLabel>
@@ -215,8 +216,9 @@ private slots:
     void scaleFactorActsOnTheNextLoopTurn()
     {
         HifiPageFixture f;
-        QTest::qWait(50);
-        struct PaintCounter : QObject
+        // Settled: what the page posted on its show has run.
+        QVERIFY(repainted(*f.page->graph()));
+        struct GraphPaints : QObject
         {
             int paints = 0;
             bool eventFilter(QObject*, QEvent* event) override

@@ -47,12 +47,28 @@ QStringList rowsNotShown(const QTreeWidget& tree)
     return rows;
 }
 
-void settle()
+// The pixels a page may leave unused before its window gives them back.
+constexpr int kUnusedPixels = 4;
+
+// Whether the window has fitted itself to its current page: the page needs no
+// more than the stack's height and leaves no more than a few pixels unused,
+// unless the window is at its smallest (it leaves more) or as tall as its
+// screen (the page scrolls).
+bool fitsPage(const QWidget& window, const QStackedWidget& stack)
 {
-    for (int round = 0; round < 5; ++round) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
+    const int unused = stack.height() - stack.currentWidget()->sizeHint().height();
+    if (unused < 0) {
+        return window.height() == window.screen()->availableGeometry().height();
     }
+    return unused <= kUnusedPixels || window.height() == window.minimumHeight();
+}
+
+// The window's height and what its page leaves unused, for a failure.
+QString fitting(const QWidget& window, const QStackedWidget& stack)
+{
+    return QStringLiteral("window %1 high, %2 pixels unused")
+        .arg(window.height())
+        .arg(stack.height() - stack.currentWidget()->sizeHint().height());
 }
 
 } // namespace
@@ -90,17 +106,17 @@ private slots:
                                                              {console.mHiFiSettingsWindow.get(), "HiFi"}};
         for (const auto& [window, name] : windows) {
             window->show();
-            settle();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
             const int scaledHeight = window->minimumHeight();
             const auto* stack = window->findChild<QStackedWidget*>();
             const QList<QPushButton*> tabs = window->findChild<CustomTabBar*>()->findChildren<QPushButton*>();
             for (int tab = 0; tab < tabs.size(); ++tab) {
                 tabs[tab]->click();
-                settle();
                 auto* tree = dynamic_cast<CustomTreeWidget*>(stack->currentWidget());
                 QVERIFY(tree);
                 const QString where = QStringLiteral("%1 tab %2").arg(QLatin1String(name)).arg(tab);
-                QVERIFY2(rowsNotShown(*tree).isEmpty(), qPrintable(where + ": " + rowsNotShown(*tree).join(", ")));
+                QTRY_VERIFY2(fitsPage(*window, *stack), qPrintable(where + ": " + fitting(*window, *stack)));
+                QTRY_VERIFY2(rowsNotShown(*tree).isEmpty(), qPrintable(where + ": " + rowsNotShown(*tree).join(", ")));
                 const int topRow = tree->topLevelItem(0)->sizeHint(0).height();
                 // Each section opened alone: the window grows for it, and shrinks back when it closes.
                 for (int top = 0; top < tree->topLevelItemCount(); ++top) {
@@ -109,21 +125,23 @@ private slots:
                         continue;
                     }
                     section->setExpanded(true);
-                    settle();
                     const QString opened =
                         where + QStringLiteral(" with ") + section->text(0) + QStringLiteral(" open");
                     // A window as tall as its screen leaves the rest of the rows to scroll to.
                     const int screen = window->screen()->availableGeometry().height();
-                    QVERIFY2(rowsNotShown(*tree).isEmpty() || window->height() == screen,
-                             qPrintable(opened + ": " + rowsNotShown(*tree).join(", ")));
+                    QTRY_VERIFY2(fitsPage(*window, *stack), qPrintable(opened + ": " + fitting(*window, *stack)));
+                    QTRY_VERIFY2(rowsNotShown(*tree).isEmpty() || window->height() == screen,
+                                 qPrintable(opened + ": " + rowsNotShown(*tree).join(", ")));
                     // The window grew for the rows; the rows did not grow with it.
                     QCOMPARE(tree->topLevelItem(0)->sizeHint(0).height(), topRow);
                     section->setExpanded(false);
-                    settle();
+                    // Closed, the section gives its height back.
+                    QTRY_VERIFY2(fitsPage(*window, *stack),
+                                 qPrintable(opened + QStringLiteral(" and closed: ") + fitting(*window, *stack)));
                 }
             }
             tabs.first()->click();
-            settle();
+            QTRY_VERIFY2(fitsPage(*window, *stack), qPrintable(QLatin1String(name) + ": " + fitting(*window, *stack)));
             QVERIFY2(window->height() - scaledHeight < int(80 * scale.toDouble()), name);
             window->hide();
         }

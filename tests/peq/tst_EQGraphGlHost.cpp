@@ -96,9 +96,13 @@ private slots:
     {
         auto host = std::make_unique<GlGraphHost>();
         host->switchToCpuRendering("OpenGL context creation failed");
+        QVERIFY(host->isCpuRendering());
+        QCOMPARE(host->cacheInvalidations, 0); // the step is still to come
+        // A second host's step, deferred after the first one's, shows when the
+        // first one's turn has passed.
+        GlGraphHost later;
         host.reset();
-        QCoreApplication::sendPostedEvents();
-        QTest::qWait(0);
+        QTRY_COMPARE(later.cacheInvalidations, 1);
     }
 
 #ifdef QT_NO_DEBUG

@@ -8,6 +8,35 @@
 #include <QTimer>
 #include <QtTest>
 
+namespace {
+
+// A menu whose snapshot of the screen is a backdrop of one colour (none for
+// an invalid colour), with the sizes of the snapshots it asked for.
+class MenuOverBackdrop : public MenuTransparent
+{
+public:
+    explicit MenuOverBackdrop(const QColor& backdrop) : mBackdrop(backdrop) {}
+
+    mutable QList<QSize> grabs;
+
+protected:
+    QPixmap grabScreen(const QRect& area) const override
+    {
+        grabs << area.size();
+        if (!mBackdrop.isValid()) {
+            return QPixmap();
+        }
+        QPixmap backdrop(area.size());
+        backdrop.fill(mBackdrop);
+        return backdrop;
+    }
+
+private:
+    QColor mBackdrop;
+};
+
+} // namespace
+
 // The painted selector and its translucent menus.
 class tst_ComboBoxS2M1 : public QObject
 {
@@ -174,26 +203,77 @@ private slots:
         sub->hide();
     }
 
+    // The frosted background over a backdrop of one colour: the tint over
+    // the blurred backdrop (opaque tint where there is no snapshot), and the
+    // frame's corner brackets, each arm 0.06 of the width long, on a faint
+    // frame.
+    void menuBackgroundIsTintedWithCornerAccents_data()
+    {
+        QTest::addColumn<QColor>("backdrop");
+        QTest::addColumn<QColor>("centre");
+        // The tint (28, 28, 28) at alpha 180 over the backdrop.
+        QTest::newRow("white") << QColor(Qt::white) << QColor(95, 95, 95);
+        QTest::newRow("blue") << QColor(Qt::blue) << QColor(20, 20, 95);
+        QTest::newRow("black") << QColor(Qt::black) << QColor(20, 20, 20);
+        QTest::newRow("no snapshot") << QColor() << QColor(28, 28, 28);
+    }
+
     void menuBackgroundIsTintedWithCornerAccents()
     {
-        MenuTransparent menu;
+        QFETCH(QColor, backdrop);
+        QFETCH(QColor, centre);
+        MenuOverBackdrop menu(backdrop);
         menu.addAction("One");
         menu.addAction("Two");
         menu.mFrameColor = QColor(255, 0, 0);
         menu.resize(200, 80);
         menu.show();
+        QCOMPARE(menu.grabs, QList<QSize>{menu.background().size()});
         const QImage background = menu.background().toImage();
         QVERIFY(!background.isNull());
         const qreal dpr = menu.background().devicePixelRatio();
-        const QColor centre = background.pixelColor(int(100 * dpr), int(40 * dpr));
-        QVERIFY2(centre.alpha() > 0, "the background is never left empty");
-        QVERIFY(centre.red() < 80 && centre.green() < 80 && centre.blue() < 80);
-        // Corner bracket arms are 0.06 × width = 12 px long.
-        const QColor arm = background.pixelColor(int(6 * dpr), 0);
-        const QColor beyond = background.pixelColor(int(40 * dpr), 0);
-        QVERIFY2(arm.red() > beyond.red() + 60,
-                 qPrintable(QString("%1 %2").arg(arm.name(QColor::HexArgb), beyond.name(QColor::HexArgb))));
-        QVERIFY(arm.green() < 60);
+        const int w = menu.width();
+        const int h = menu.height();
+        // The device pixel at a point of the menu, the right and bottom edges on the last one.
+        const auto at = [&](qreal x, qreal y) {
+            return background.pixelColor(qMin(int(x * dpr), background.width() - 1),
+                                         qMin(int(y * dpr), background.height() - 1));
+        };
+        const QColor middle = at(w / 2, h / 2);
+        const auto near = [](int a, int b) { return qAbs(a - b) <= 2; };
+        QVERIFY2(middle.alpha() == 255 && near(middle.red(), centre.red()) && near(middle.green(), centre.green()) &&
+                     near(middle.blue(), centre.blue()),
+                 qPrintable(middle.name(QColor::HexArgb) + " not " + centre.name()));
+        // Along each edge from each corner: red on the bracket's arm, the faint
+        // frame beyond it.
+        const qreal arm = 0.06 * w;
+        const struct
+        {
+            QPointF corner;
+            QPointF along;
+        } edges[] = {{{0, 0}, {1, 0}},
+                     {{0, 0}, {0, 1}},
+                     {{qreal(w), 0}, {-1, 0}},
+                     {{qreal(w), 0}, {0, 1}},
+                     {{0, qreal(h)}, {1, 0}},
+                     {{0, qreal(h)}, {0, -1}},
+                     {{qreal(w), qreal(h)}, {-1, 0}},
+                     {{qreal(w), qreal(h)}, {0, -1}}};
+        for (const auto& edge : edges) {
+            const QPointF onArm = edge.corner + edge.along * (arm / 2);
+            const QPointF beyond = edge.corner + edge.along * (arm * 2);
+            const QColor accent = at(onArm.x(), onArm.y());
+            const QColor frame = at(beyond.x(), beyond.y());
+            const QString where = QStringLiteral("(%1, %2) %3, (%4, %5) %6")
+                                      .arg(onArm.x())
+                                      .arg(onArm.y())
+                                      .arg(accent.name(QColor::HexArgb))
+                                      .arg(beyond.x())
+                                      .arg(beyond.y())
+                                      .arg(frame.name(QColor::HexArgb));
+            QVERIFY2(accent.red() > qMax(accent.green(), accent.blue()) + 80, qPrintable(where));
+            QVERIFY2(frame.red() < qMax(frame.green(), frame.blue()) + 30, qPrintable(where));
+        }
     }
 };
 

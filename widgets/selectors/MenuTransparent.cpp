@@ -47,6 +47,12 @@ void MenuTransparent::showEvent(QShowEvent* event)
     refreshBackground();
 }
 
+QPixmap MenuTransparent::grabScreen(const QRect& area) const
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()) : QPixmap();
+}
+
 void MenuTransparent::refreshBackground()
 {
     const int w = width();
@@ -64,8 +70,7 @@ void MenuTransparent::refreshBackground()
     {
         QPainter painter(&frosted);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        QScreen* screen = QGuiApplication::primaryScreen();
-        const QPixmap grab = screen ? screen->grabWindow(0, x(), y(), pixels.width(), pixels.height()) : QPixmap();
+        const QPixmap grab = grabScreen(QRect(pos(), pixels));
         QColor tint = mTintColor;
         if (!grab.isNull()) {
             QGraphicsScene scene;

@@ -29,6 +29,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // What the screen shows in the area (its size in device pixels); null
+    // where the platform gives no snapshot.
+    virtual QPixmap grabScreen(const QRect& area) const;
 
 private:
     QPixmap mBackground;

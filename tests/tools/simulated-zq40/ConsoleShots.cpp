@@ -4,6 +4,7 @@
 #include "app/GlobalFont.h"
 #include "connect/DeviceConnector.h"
 #include "connect/DeviceConnectorViewS1M1.h"
+#include "device/DeviceZQ40.h"
 #include "effects/denoise/DenoiseS1M1.h"
 #include "effects/dynamics/CompressorS1M1.h"
 #include "effects/dynamics/ExpanderS1M1.h"
@@ -15,6 +16,8 @@
 #include "panels/ZQ40_PrivateWidget2.h"
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "support/ClippedTexts.h"
+#include "support/PaintCounter.h"
+#include "support/SimulatedZQ40.h"
 #include "widgets/windows/CustomTabBar.h"
 #include "widgets/windows/FramelessWindow.h"
 #include "widgets/windows/PaletteWindow.h"
@@ -126,15 +129,63 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-// Lets the reports of a sync arrive and the widgets repaint (after a page
-// switch or a scale change), or only the posted layouts and repaints run.
-void settle(int ms)
-{
-    waitUntil([] { return false; }, ms);
-}
-constexpr int kSync = 400;
-constexpr int kRepaint = 60;
+// How long a sync may take before it counts as a fault.
+constexpr int kSyncMs = 15000;
 constexpr int kFit = 3000;
+
+// The round trips between the console and its unit: the unit echoes each
+// mark frame after its answers to everything the console sent before it, so
+// a mark that came back means the console has taken all those answers.
+class RoundTrips
+{
+public:
+    RoundTrips(MainWindow_ZQ40& console, SimulatedZQ40& unit) : mConsole(console)
+    {
+        unit.setResponder([](const SimulatedZQ40::FrameInfo& written) {
+            return written.command == SimulatedZQ40::kMarkCommand ? QList<SimulatedZQ40::FrameInfo>{written}
+                                                                  : QList<SimulatedZQ40::FrameInfo>{};
+        });
+        QObject::connect(console.mDevice.get(), &DeviceType1::newFrameReceived, &console,
+                         [this](DeviceType1::FrameInfo frame) {
+                             if (frame.command == SimulatedZQ40::kMarkCommand) {
+                                 ++mBack;
+                             }
+                         });
+    }
+
+    // Sends a mark and runs the event loop until it is back.
+    bool complete()
+    {
+        DeviceType1::FrameInfo mark;
+        mark.command = SimulatedZQ40::kMarkCommand;
+        const int sent = ++mSent;
+        mConsole.mDevice->sendFrame(mark);
+        return waitUntil([this, sent] { return mBack >= sent; }, kSyncMs);
+    }
+
+private:
+    MainWindow_ZQ40& mConsole;
+    int mSent = 0;
+    int mBack = 0;
+};
+
+// Runs the event loop until the syncs the console asked for have ended: the
+// unit's answers are all taken and no loading window is left. An answer may
+// start another sync (a mode the unit reports), which is waited for in turn.
+bool synced(MainWindow_ZQ40& console, RoundTrips& trips)
+{
+    constexpr int kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        if (!trips.complete()) {
+            return false;
+        }
+        if (!console.mLoadingWindow->isVisible()) {
+            return true;
+        }
+        waitUntil([&console] { return !console.mLoadingWindow->isVisible(); }, kSyncMs);
+    }
+    return false;
+}
 
 // The rows of a settings tree that its page does not show whole: each shown
 // row must lie inside the page's view, with nothing to scroll to.
@@ -180,7 +231,7 @@ bool shotWhole(QWidget& widget, const QString& path)
 
 // The console's pages after a sync, its floating windows, each tab of its
 // settings windows, the palette and the loading window, in both languages.
-int renderConsole(MainWindow_ZQ40& console, const QString& folder)
+int renderConsole(MainWindow_ZQ40& console, RoundTrips& trips, const QString& folder)
 {
     static const QList<QPair<int, QString>> kPages = {{0, QStringLiteral("factory")},
                                                       {2, QStringLiteral("prof")},
@@ -192,6 +243,13 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
             result = 1;
         }
     };
+    // Whether the sync and the paint before a picture ended; a fault of the picture when not.
+    const auto ready = [&result](bool done, const QString& path, const char* what) {
+        if (!done) {
+            fault(path, QLatin1String(what));
+            result = 1;
+        }
+    };
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Chinese")}) {
         AppSettingsSubject::instance().modifyLanguage(language);
         const QString prefix = QStringLiteral("%1/%2-console-").arg(folder, language.toLower());
@@ -200,9 +258,11 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
             AppSettingsSubject::instance().modifyScaleFactor(scale);
             const QString suffix = QStringLiteral("-x%1").arg(scale);
             for (const auto& [page, name] : kPages) {
+                const QString path = prefix + name + suffix + QStringLiteral(".png");
                 console.switchMode(page);
-                settle(kSync);
-                shot(console, prefix + name + suffix + QStringLiteral(".png"));
+                ready(synced(console, trips), path, "the sync did not end");
+                ready(repainted(console), path, "the page did not paint");
+                shot(console, path);
             }
             // The floating windows over their page, each opened alone.
             const struct
@@ -218,13 +278,14 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
                             {2, console.mDucking.get(), "ducking"},
                             {1, console.mCustomToneDialog.get(), "custom-tone"}};
             for (const auto& entry : floating) {
+                const QString path = prefix + QLatin1String(entry.name) + suffix + ".png";
                 if (console.mCurrentPage != entry.page) {
                     console.switchMode(entry.page);
-                    settle(kSync);
+                    ready(synced(console, trips), path, "the sync did not end");
                 }
                 entry.window->show();
-                settle(kRepaint);
-                shot(*entry.window, prefix + QLatin1String(entry.name) + suffix + ".png");
+                ready(repainted(*entry.window), path, "the window did not paint");
+                shot(*entry.window, path);
                 entry.window->hide();
             }
             console.ensureProfSettings();
@@ -239,7 +300,8 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
                 const QList<QPushButton*> tabs = window->findChild<CustomTabBar*>()->findChildren<QPushButton*>();
                 for (int tab = 0; tab < tabs.size(); ++tab) {
                     tabs[tab]->click();
-                    settle(kRepaint);
+                    ready(repainted(*window), prefix + name + suffix + QStringLiteral("-tab%1.png").arg(tab),
+                          "the tab did not paint");
                     const auto* tree =
                         qobject_cast<const QTreeWidget*>(window->findChild<QStackedWidget*>()->currentWidget());
                     // A slow machine (a sanitizer build under load) may take
@@ -257,14 +319,17 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
                 window->hide();
             }
             // The Game page's palette and the loading window.
+            const QString palette = prefix + QStringLiteral("palette") + suffix + ".png";
             console.switchMode(1);
             console.mPaletteWindow->show();
-            settle(kSync);
-            shot(*console.mPaletteWindow, prefix + QStringLiteral("palette") + suffix + ".png");
+            ready(synced(console, trips), palette, "the sync did not end");
+            ready(repainted(*console.mPaletteWindow), palette, "the palette did not paint");
+            shot(*console.mPaletteWindow, palette);
             console.mPaletteWindow->hide();
+            const QString loading = prefix + QStringLiteral("loading") + suffix + ".png";
             console.showLoading();
-            settle(kRepaint);
-            shot(*console.mLoadingWindow, prefix + QStringLiteral("loading") + suffix + ".png");
+            ready(repainted(*console.mLoadingWindow), loading, "the loading window did not paint");
+            shot(*console.mLoadingWindow, loading);
             console.mLoadingWindow->hide();
         }
     }
@@ -272,7 +337,7 @@ int renderConsole(MainWindow_ZQ40& console, const QString& folder)
 }
 
 // Each step of the three tours over its page, in both languages.
-int renderTours(MainWindow_ZQ40& console, const QString& folder)
+int renderTours(MainWindow_ZQ40& console, RoundTrips& trips, const QString& folder)
 {
     static const struct
     {
@@ -287,7 +352,10 @@ int renderTours(MainWindow_ZQ40& console, const QString& folder)
         AppSettingsSubject::instance().modifyLanguage(language);
         for (const auto& tour : kTours) {
             console.switchMode(tour.page);
-            settle(kSync);
+            if (!synced(console, trips) || !repainted(console)) {
+                std::fprintf(stderr, "the %s page did not settle before its tour\n", tour.name);
+                return 1;
+            }
             AppSettingsSubject::writeSetting(tour.key, true);
             console.showPageGuide();
             ZQ40_PrivateWidget9* guide = console.mGuide.get();
@@ -316,7 +384,8 @@ int renderTours(MainWindow_ZQ40& console, const QString& folder)
 
 } // namespace
 
-int ConsoleShots::run(DeviceConnector& connector, const QPointer<MainWindow_ZQ40>& console, const QString& folder)
+int ConsoleShots::run(DeviceConnector& connector, const QPointer<MainWindow_ZQ40>& console, SimulatedZQ40& unit,
+                      const QString& folder)
 {
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
@@ -327,6 +396,7 @@ int ConsoleShots::run(DeviceConnector& connector, const QPointer<MainWindow_ZQ40
         std::fprintf(stderr, "the console did not open\n");
         return 1;
     }
-    const int windows = renderConsole(*console, folder);
-    return pages | windows | renderTours(*console, folder);
+    RoundTrips trips(*console, unit);
+    const int windows = renderConsole(*console, trips, folder);
+    return pages | windows | renderTours(*console, trips, folder);
 }

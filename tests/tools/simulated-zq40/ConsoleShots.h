@@ -5,6 +5,7 @@
 
 class DeviceConnector;
 class MainWindow_ZQ40;
+class SimulatedZQ40;
 
 // zq-simulated --shots DIR: pictures of every window a person meets, each
 // checked as it is taken. The connection window's pages in English and
@@ -19,7 +20,10 @@ class MainWindow_ZQ40;
 namespace ConsoleShots {
 
 // The connector shows its series; console is set once it has made the
-// console window, which the shots wait for.
-int run(DeviceConnector& connector, const QPointer<MainWindow_ZQ40>& console, const QString& folder);
+// console window, which the shots wait for. Before each picture they wait
+// for what it shows: the sync a page asked its unit for to end (the unit
+// answers marks the shots send), and the window to paint.
+int run(DeviceConnector& connector, const QPointer<MainWindow_ZQ40>& console, SimulatedZQ40& unit,
+        const QString& folder);
 
 } // namespace ConsoleShots

@@ -201,7 +201,7 @@ int main(int argc, char* argv[])
         });
         connector.showSeries(QStringLiteral("SeriesZQ"), kDevices);
         if (parser.isSet(shots)) {
-            return ConsoleShots::run(connector, console, parser.value(shots));
+            return ConsoleShots::run(connector, console, device, parser.value(shots));
         }
         TraylessQuit traylessQuit([] { SingleInstanceManager::instance().quitAction()->trigger(); },
                                   TraylessQuit::systemTrayInUse, [&connector] { return connector.isUpdating(); });

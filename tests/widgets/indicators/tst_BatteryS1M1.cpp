@@ -1,7 +1,7 @@
 // The battery of the header bars: its shape, the level and outline rules, the
 // two draw strategies with their charging animations, and swapping them.
 
-#include "PaintCounter.h"
+#include "support/PaintCounter.h"
 #include "support/TestMain.h"
 
 #include "widgets/indicators/BatteryS1M1.h"

@@ -1,7 +1,7 @@
 // The countdown badge: its arc, its repaint rule, its shape in a wide widget
 // and what it draws for states and seconds it has no picture for.
 
-#include "PaintCounter.h"
+#include "support/PaintCounter.h"
 #include "support/TestMain.h"
 
 #include "widgets/indicators/CircleS1M1.h"

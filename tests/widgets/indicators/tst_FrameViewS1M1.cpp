@@ -3,7 +3,7 @@
 // changes into one repaint, the cached picture and the panel's fill lent
 // to a dial on it.
 
-#include "PaintCounter.h"
+#include "support/PaintCounter.h"
 #include "support/TestMain.h"
 
 #include "widgets/dials/DialS1M8.h"

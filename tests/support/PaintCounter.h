@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTest>
 #include <QWidget>
 
 class PaintCounter : public QObject
@@ -47,3 +48,13 @@ private:
     QWidget* mWidget;
     int mCount = 0;
 };
+
+// Asks the widget for a repaint and runs the event loop until it has
+// painted, by when the layouts and repaints posted before have run (a
+// repaint waits behind them); false when no paint came in time.
+inline bool repainted(QWidget& widget, int timeoutMs = 5000)
+{
+    PaintCounter counter(&widget);
+    widget.update();
+    return QTest::qWaitFor([&counter] { return counter.paints() > 0; }, timeoutMs);
+}
