@@ -1,12 +1,9 @@
 #include "fields/headers/FieldHeadBase4.h"
 
-#include "widgets/FitText.h"
 #include "widgets/selectors/ComboBoxS2M2.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M4.h"
 
 #include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
@@ -52,11 +49,10 @@ void FieldHeadBase4::resizeEvent(QResizeEvent*)
     const int h = height();
     const int u = h / 10;
     const float p = float(h / 100.0);
+    // The square buttons are 1.2 times the bar's height: below their top
+    // margin, their lower part is cut off at the bar's lower edge.
+    const int q = int(120 * p);
     const int t1 = int(9 * p);
-    // The square buttons were drawn 1.2 times the bar's height, which put the
-    // lower edge of their pictures' frames below the bar: they keep their top
-    // margin and end as far above the bar's lower edge.
-    const int q = std::min(int(120 * p), h - 2 * t1);
     const int g = int(68 * p);
     const int t2 = int(16 * p);
 
@@ -69,7 +65,7 @@ void FieldHeadBase4::resizeEvent(QResizeEvent*)
     fitCaption(mLabelSampleRate, g);
     mLabelSampleRate.adjustSize();
     const int c1 = mLabelSampleRate.width();
-    FitText::placeLine(mLabelSampleRate, QRect(rateLeft - u - c1, t2, c1, g));
+    mLabelSampleRate.setGeometry(rateLeft - u - c1, t2, c1, g);
     const int toolLeft = mLabelSampleRate.x() - q;
     toolButtonWorkspace()->setGeometry(toolLeft, t1, q, q);
     // The button's own resize handling sets its icon size first.
@@ -79,7 +75,7 @@ void FieldHeadBase4::resizeEvent(QResizeEvent*)
     fitCaption(mLabelConfig, g);
     mLabelConfig.adjustSize();
     const int c2 = mLabelConfig.width();
-    FitText::placeLine(mLabelConfig, QRect(selectorLeft - u - c2, t2, c2, g));
+    mLabelConfig.setGeometry(selectorLeft - u - c2, t2, c2, g);
     applyMenuFont();
 }
 

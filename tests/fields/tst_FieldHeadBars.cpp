@@ -193,6 +193,9 @@ private slots:
         QVERIFY(workspace->font().pointSize() > longNameSize);
     }
 
+    // The Game bar's own example at 1200 x 60: squares of 1.2 times the
+    // height, the settings square flush right and cut off at the bar's lower
+    // edge, captions as wide as their size hint and as tall as the selectors.
     void gameBarLayout()
     {
         FieldHeadBase4 bar;
@@ -203,26 +206,24 @@ private slots:
         QCoreApplication::processEvents();
         QLabel* rateCaption = caption(bar, QStringLiteral("Sample Rate"));
         QLabel* configCaption = caption(bar, QStringLiteral("Config"));
-        const int c1 = rateCaption->width();
-        const int c2 = configCaption->width();
-        // The square buttons keep their top margin of 5 and end as far above
-        // the bar's lower edge, frames and pictures whole inside the bar.
+        const int c1 = rateCaption->sizeHint().width();
+        const int c2 = configCaption->sizeHint().width();
         QPushButton* settings = settingsButton(bar);
-        QCOMPARE(settings->geometry(), QRect(1150, 5, 50, 50));
-        QCOMPARE(settings->iconSize(), QSize(50, 50));
-        QCOMPARE(bar.findChild<ComboBoxS1M2*>("SampleRate")->geometry(), QRect(986, 9, 152, 40));
-        QCOMPARE(rateCaption->geometry(), lineOnRow(*rateCaption, QRect(980 - c1, 9, c1, 40)));
-        QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(930 - c1, 5, 50, 50));
-        QCOMPARE(bar.toolButtonWorkspace()->iconSize(), QSize(50, 50));
-        QCOMPARE(bar.comboBoxWorkspace()->geometry(), QRect(570 - c1, 9, 360, 40));
-        QCOMPARE(configCaption->geometry(), lineOnRow(*configCaption, QRect(564 - c1 - c2, 9, c2, 40)));
+        QCOMPARE(settings->geometry(), QRect(1128, 5, 72, 72));
+        QCOMPARE(settings->iconSize(), QSize(72, 72));
+        QCOMPARE(bar.findChild<ComboBoxS1M2*>("SampleRate")->geometry(), QRect(964, 9, 152, 40));
+        QCOMPARE(rateCaption->geometry(), QRect(958 - c1, 9, c1, 40));
+        QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(886 - c1, 5, 72, 72));
+        QCOMPARE(bar.toolButtonWorkspace()->iconSize(), QSize(72, 72));
+        QCOMPARE(bar.comboBoxWorkspace()->geometry(), QRect(526 - c1, 9, 360, 40));
+        QCOMPARE(configCaption->geometry(), QRect(520 - c1 - c2, 9, c2, 40));
+        // The squares keep their size at every height; the bar cuts them off.
         for (int height : {20, 24, 30, 45, 60}) {
             bar.resize(1200, height);
             QCoreApplication::processEvents();
-            for (const QWidget* button :
-                 {static_cast<QWidget*>(settings), static_cast<QWidget*>(bar.toolButtonWorkspace())}) {
-                QVERIFY2(bar.rect().contains(button->geometry()), qPrintable(QString::number(height)));
-            }
+            const int q = int(120 * float(height / 100.0));
+            QCOMPARE(settings->geometry(), QRect(1200 - q, int(9 * float(height / 100.0)), q, q));
+            QCOMPARE(settings->visibleRegion().boundingRect().bottom(), height - 1 - settings->y());
         }
         QVERIFY(caption(bar, QString())->isHidden()); // no logo on the Game page
     }

@@ -1,16 +1,21 @@
+#include "support/NativePlaces.h"
 #include "support/TestMain.h"
 #include "widgets/selectors/ComboBoxLook.h"
 #include "widgets/selectors/ComboBoxS1M2.h"
 #include "widgets/selectors/ComboBoxS1M3.h"
 #include "widgets/selectors/MacComboBoxStyle.h"
+#include "widgets/selectors/PopupAtSelector.h"
 #include "widgets/selectors/RightAlignDelegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -356,6 +361,87 @@ private slots:
         }
         QVERIFY(right > left);
         QVERIFY(qAbs((left + right) / 2 - 100) <= 4);
+    }
+
+    // Where a list opens at its selector (a screen rectangle) on a screen.
+    void listPlace_data()
+    {
+        QTest::addColumn<QRect>("selector");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1920, 1040);
+        QTest::newRow("below") << QRect(1300, 500, 60, 20) << QSize(60, 130) << QRect(1300, 520, 60, 130);
+        QTest::newRow("just fits below") << QRect(1300, 890, 60, 20) << QSize(60, 130) << QRect(1300, 910, 60, 130);
+        QTest::newRow("above when no room below")
+            << QRect(1300, 891, 60, 20) << QSize(60, 130) << QRect(1300, 761, 60, 130);
+        QTest::newRow("the roomier side, shortened")
+            << QRect(100, 300, 60, 20) << QSize(60, 900) << QRect(100, 320, 60, 720);
+        QTest::newRow("above, shortened") << QRect(100, 700, 60, 20) << QSize(60, 900) << QRect(100, 0, 60, 700);
+        QTest::newRow("kept in sideways") << QRect(1890, 100, 30, 20) << QSize(80, 50) << QRect(1840, 120, 80, 50);
+        QTest::newRow("wider than the screen") << QRect(10, 100, 30, 20) << QSize(2000, 50) << QRect(0, 120, 2000, 50);
+        // A selector whose window stands partly off the screen.
+        QTest::newRow("selector left of the screen")
+            << QRect(-40, 100, 60, 20) << QSize(60, 50) << QRect(0, 120, 60, 50);
+        QTest::newRow("no screen") << QRect(10, 100, 30, 20) << QSize(80, 50) << QRect(10, 120, 80, 50);
+    }
+    void listPlace()
+    {
+        QFETCH(QRect, selector);
+        QFETCH(QSize, size);
+        QFETCH(QRect, expected);
+        const QRect screen = QTest::currentDataTag() == QLatin1String("no screen") ? QRect() : QRect(0, 0, 1920, 1040);
+        QCOMPARE(PopupAtSelector::place(selector, size, screen), expected);
+    }
+
+    // Both selectors' lists show once, already at the selector: below it, or
+    // above it near the screen's foot; the plain selector's list is exactly
+    // as wide as the selector.
+    void listsShowAtTheirSelector_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<bool>("nearTheFoot");
+        QTest::newRow("plain") << true << false;
+        QTest::newRow("plain near the foot") << true << true;
+        QTest::newRow("read-only") << false << false;
+        QTest::newRow("read-only near the foot") << false << true;
+    }
+    void listsShowAtTheirSelector()
+    {
+        QFETCH(bool, plain);
+        QFETCH(bool, nearTheFoot);
+        QWidget window;
+        QComboBox* box = nullptr;
+        if (plain) {
+            auto* selector = new ComboBoxS1M2(&window);
+            selector->setItemsWithCurrent({"44100", "48000", "96000", "192000"}, "48000");
+            box = selector;
+        } else {
+            auto* selector = new ComboBoxS1M3(&window);
+            selector->addItems({"75%", "100%", "125%", "150%", "175%", "200%"});
+            box = selector;
+        }
+        box->setGeometry(40, 30, 120, 24);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        window.setGeometry(nearTheFoot ? QRect(300, screen.bottom() - 90, 200, 80) : QRect(300, 200, 200, 80));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* popup = box->view()->window();
+        NativePlaces places(*popup);
+        // An open list must not outlive its selector.
+        const auto closeList = qScopeGuard([box] { box->hidePopup(); });
+        box->showPopup();
+        QTRY_VERIFY(popup->isVisible());
+        const QRect selector(box->mapToGlobal(QPoint(0, 0)), box->size());
+        QCOMPARE(popup->x(), selector.x());
+        if (nearTheFoot) {
+            QCOMPARE(popup->geometry().bottom(), selector.top() - 1);
+        } else {
+            QCOMPARE(popup->y(), selector.bottom() + 1);
+        }
+        if (plain) {
+            QCOMPARE(popup->width(), selector.width());
+        }
+        QCOMPARE(places.shown, QList<QRect>{popup->geometry()});
     }
 };
 

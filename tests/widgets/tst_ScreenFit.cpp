@@ -3,6 +3,7 @@
 // belong to or on their screen, kept inside it, and where they were put when
 // someone put them somewhere.
 
+#include "support/NativePlaces.h"
 #include "support/TestMain.h"
 #include "widgets/windows/FramelessWindow.h"
 #include "widgets/windows/ScreenFit.h"
@@ -198,6 +199,39 @@ private slots:
         QCOMPARE(scale.factor(), 2.25);
         QCOMPARE(window.size(), QSize(2700, 1575));
         QVERIFY(ScreenFit::fits(window.size(), screenArea().size()));
+    }
+
+    // A window is placed before the window system is asked for it: its native
+    // window is made, and shown each time, where the window opens. One made
+    // at the screen's corner and moved there while it was being shown could
+    // come up at the corner with Qt keeping the corner as its place (X11,
+    // under a busy event loop), so that lists opened from it appeared far
+    // from their selectors and a resize took it to the corner.
+    void nativeWindowComesUpWhereTheWindowOpens()
+    {
+        QWidget owner;
+        owner.setGeometry(900, 500, 800, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        FramelessWindow dialog;
+        NativePlaces places(dialog);
+        dialog.setParent(&owner);
+        dialog.resize(300, 200);
+        dialog.show();
+        QVERIFY2(centredOn(dialog.frameGeometry(), owner.frameGeometry()), qPrintable(describe(dialog.geometry())));
+        QCOMPARE(places.made, QList<QRect>{dialog.geometry()});
+        QCOMPARE(places.shown, QList<QRect>{dialog.geometry()});
+        dialog.hide();
+        owner.move(150, 900);
+        dialog.show();
+        QVERIFY2(centredOn(dialog.frameGeometry(), owner.frameGeometry()), qPrintable(describe(dialog.geometry())));
+        QCOMPARE(places.made.size(), 1);
+        QCOMPARE(places.shown.last(), dialog.geometry());
+        // Resized while open, it keeps its place.
+        const QPoint place = dialog.pos();
+        dialog.resize(400, 300);
+        QTRY_COMPARE(dialog.windowHandle()->geometry(), QRect(place, QSize(400, 300)));
+        QCOMPARE(dialog.pos(), place);
     }
 };
 

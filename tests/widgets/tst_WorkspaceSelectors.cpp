@@ -1,5 +1,6 @@
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceFile.h"
+#include "support/NativePlaces.h"
 #include "support/TestMain.h"
 #include "widgets/messageboxes/MessageBoxS3M1.h"
 #include "widgets/messageboxes/MessageBoxWidget1.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -690,6 +692,73 @@ private slots:
             QVERIFY(rowWidget->deleteButton()->geometry().right() < visibleWidth);
         }
         QCOMPARE(selector->view()->window()->width(), selector->width());
+        selector->hidePopup();
+    }
+
+    // The header bars' list with two workspaces: it shows once, already
+    // directly below its selector and as wide as it, and every entry, the
+    // last ("Restore Default") included, shows whole on the list's own
+    // background. A list that showed over its selector and was moved below
+    // it afterwards left its last row cut in half with the window beneath
+    // showing through.
+    void theListShowsWholeBelowItsSelector_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("height");
+        for (const auto& [variant, name] : {std::pair{S2M3, "Prof"}, std::pair{S2M2, "Game"}}) {
+            for (const char* language : {"English", "Chinese"}) {
+                // The selector's heights from the smallest to the largest scale.
+                for (int height : {15, 27, 40, 61}) {
+                    QTest::addRow("%s %s %d", name, language, height) << int(variant) << language << height;
+                }
+            }
+        }
+    }
+    void theListShowsWholeBelowItsSelector()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, language);
+        QFETCH(int, height);
+        auto selector = makeSelector(variant);
+        selector->setGeometry(700, 300, 6 * height, height);
+        selector->setFont(QFont());
+        selector->setLanguage(language);
+        selector->setItems({"2026-1215-1620-50", "Live set"}, "Live set");
+        selector->hideNewItemRow();
+        QVERIFY(QTest::qWaitForWindowExposed(selector.get()));
+        QWidget* popup = selector->view()->window();
+        NativePlaces places(*popup);
+        selector->showPopup();
+        QTRY_VERIFY(popup->isVisible());
+        const QRect place(selector->mapToGlobal(QPoint(0, height)), QSize(selector->width(), popup->height()));
+        QCOMPARE(popup->geometry(), place);
+        QCOMPARE(places.shown, QList<QRect>{place});
+
+        QListWidget* list = selector->listWidget();
+        QVERIFY(popup->rect().contains(list->geometry()));
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+        int bottom = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->isRowHidden(row)) {
+                continue;
+            }
+            const QRect rect = list->visualItemRect(list->item(row));
+            QVERIFY2(list->viewport()->rect().contains(rect), qPrintable(list->item(row)->text()));
+            QCOMPARE(rect.top(), bottom);
+            bottom = rect.bottom() + 1;
+        }
+        QCOMPARE(bottom, list->viewport()->height());
+        if (variant == S2M3) {
+            // The last row's lower edge is the list's grey, and the list's
+            // edges are opaque: nothing beneath shows through.
+            const QImage picture = popup->grab().toImage();
+            const int y = list->mapTo(popup, QPoint(0, bottom - 1)).y();
+            QCOMPARE(picture.pixelColor(list->x() + 2, y), QColor(0x2e, 0x2e, 0x2e));
+            for (int x = 0; x < picture.width(); ++x) {
+                QCOMPARE(picture.pixelColor(x, picture.height() - 1).alpha(), 255);
+            }
+        }
         selector->hidePopup();
     }
 

@@ -103,14 +103,6 @@ void paintArrow(QComboBox& comboBox)
     sharedIcon(QString::fromLatin1(kArrow)).paint(&painter, arrowRect(comboBox), Qt::AlignCenter);
 }
 
-void placePopupBelow(QComboBox* comboBox)
-{
-    comboBox->setAttribute(Qt::WA_UnderMouse, true);
-    QWidget* popup = comboBox->view()->window();
-    popup->setFixedWidth(comboBox->width());
-    popup->move(comboBox->mapToGlobal(QPoint(0, comboBox->height())));
-}
-
 QFont fitToTextField(const QComboBox& comboBox, const QFont& font, const QStringList& texts)
 {
     // The selectors' sheets have padding, so the sheet's style draws the text in its own field.

@@ -7,7 +7,7 @@
 
 class QComboBox;
 
-// Looks and pop-up placement shared by the list selectors of the header bars.
+// Looks shared by the list selectors of the header bars.
 namespace ComboBoxLook {
 
 // The closed look for a selector of the given height: no frame until hovered, a dark
@@ -24,10 +24,6 @@ QString editingStyle();
 // QComboBox's own painting.
 QRect arrowRect(const QComboBox& comboBox);
 void paintArrow(QComboBox& comboBox);
-
-// Keeps the hover look while the list is open and places the list directly below the
-// selector, left edges aligned, exactly as wide as the selector.
-void placePopupBelow(QComboBox* comboBox);
 
 // The font, made smaller point by point, with which each text fits the closed
 // selector's text field beside its arrow: a long name or value is shown whole

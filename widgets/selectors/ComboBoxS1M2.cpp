@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "widgets/selectors/ComboBoxLook.h"
 #include "widgets/selectors/MacComboBoxStyle.h"
+#include "widgets/selectors/PopupAtSelector.h"
 
 #include <QResizeEvent>
 #include <QWheelEvent>
@@ -60,8 +61,10 @@ void ComboBoxS1M2::in_mComboBox_currentTextChanged(const QString& text)
 
 void ComboBoxS1M2::showPopup()
 {
+    // The hover frame stays while the list is open.
+    setAttribute(Qt::WA_UnderMouse, true);
+    PopupAtSelector::keep(*this, PopupAtSelector::Width::Selector);
     QComboBox::showPopup();
-    ComboBoxLook::placePopupBelow(this);
 }
 
 void ComboBoxS1M2::hidePopup()

@@ -2,6 +2,7 @@
 
 #include "widgets/Restyle.h"
 #include "widgets/SharedResources.h"
+#include "widgets/selectors/PopupAtSelector.h"
 #include "widgets/selectors/RightAlignDelegate.h"
 
 #include <QAbstractItemView>
@@ -245,6 +246,7 @@ void ComboBoxS1M3::preparePopup()
     }
     mPopupFrame = frame;
     mPopupFrame->installEventFilter(this);
+    PopupAtSelector::keep(*this, PopupAtSelector::Width::List);
 }
 
 void ComboBoxS1M3::paintEvent(QPaintEvent* event)

@@ -9,11 +9,11 @@
 #include "widgets/selectors/ComboBoxLook.h"
 #include "widgets/selectors/ComboBoxRowDelegate.h"
 #include "widgets/selectors/ComboBoxWorkspaceItem.h"
+#include "widgets/selectors/PopupAtSelector.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
@@ -70,6 +70,7 @@ ComboBoxWorkspaceBase::ComboBoxWorkspaceBase(QWidget* parent, QListWidget* listW
     QWidget* popup = view()->window();
     popup->setAttribute(Qt::WA_TranslucentBackground);
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    PopupAtSelector::keep(*this, PopupAtSelector::Width::Selector);
 
     connect(this, &QComboBox::currentTextChanged, this, &ComboBoxWorkspaceBase::in_mComboBox_currentTextChanged);
     connect(this, &QComboBox::currentTextChanged, this, &ComboBoxWorkspaceBase::fitShownName);
@@ -641,16 +642,13 @@ void ComboBoxWorkspaceBase::fitShownName()
 
 void ComboBoxWorkspaceBase::showPopup()
 {
-    if (mPopupEnabled) {
-        QComboBox::showPopup();
-        mListWidget->scrollToTop();
+    if (!mPopupEnabled) {
+        return;
     }
-    ComboBoxLook::placePopupBelow(this);
-    // The popup was just narrowed to the selector: lay the rows out for that width now.
-    if (QLayout* layout = view()->window()->layout()) {
-        layout->activate();
-    }
-    mListWidget->doItemsLayout();
+    // The hover frame stays while the list is open.
+    setAttribute(Qt::WA_UnderMouse, true);
+    QComboBox::showPopup();
+    mListWidget->scrollToTop();
 }
 
 void ComboBoxWorkspaceBase::hidePopup()

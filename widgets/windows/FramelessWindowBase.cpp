@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -115,7 +114,26 @@ void FramelessWindowBase::setVisible(bool visible)
     if (visible && mParentAtFirstShow) {
         setParent(mParentAtFirstShow.data());
     }
-    QDialog::setVisible(visible);
+    if (!visible || isVisible()) {
+        QDialog::setVisible(visible);
+        return;
+    }
+    // Placed before its native window is made or shown, which then comes up
+    // at that place. A window moved while it was being shown came up where
+    // its native window had been made (the screen's corner), and Qt could
+    // keep that place as the window's under a busy event loop (X11): lists
+    // then opened far from their selectors, and a resize moved the window
+    // to the corner.
+    ensurePolished();
+    if (!testAttribute(Qt::WA_Resized)) {
+        // The size the show would give it, as the show gives it.
+        adjustSize();
+        setAttribute(Qt::WA_Resized, false);
+    }
+    const bool placed = placeOnScreen();
+    setAttribute(Qt::WA_Moved, true);
+    QDialog::setVisible(true);
+    setAttribute(Qt::WA_Moved, placed);
 }
 
 QWidget* FramelessWindowBase::opensOver() const
@@ -362,15 +380,12 @@ void FramelessWindowBase::resizeEvent(QResizeEvent*)
     layoutTitleBar();
 }
 
-void FramelessWindowBase::showEvent(QShowEvent* event)
+void FramelessWindowBase::showEvent(QShowEvent*)
 {
-    if (!event->spontaneous()) {
-        placeOnScreen();
-    }
     layoutTitleBar();
 }
 
-void FramelessWindowBase::placeOnScreen()
+bool FramelessWindowBase::placeOnScreen()
 {
     // A window that its creator or the user placed stays there, as far as the
     // screen holds it. Any other opens centred over the window it belongs to
@@ -381,7 +396,7 @@ void FramelessWindowBase::placeOnScreen()
     const bool overOwner = !placed && owner && owner->isVisible();
     const QRect area = overOwner ? ScreenFit::availableGeometry(*owner) : ScreenFit::availableGeometry(*this, owner);
     if (area.isEmpty()) {
-        return;
+        return placed;
     }
     QPoint target;
     if (placed) {
@@ -392,11 +407,5 @@ void FramelessWindowBase::placeOnScreen()
     if (target != frameGeometry().topLeft()) {
         move(target);
     }
-    // A native window made anew (after the window was closed for good) starts
-    // where the window system puts it while the widget keeps its old place,
-    // which move() takes for no move at all: the native window is told too.
-    if (QWindow* handle = windowHandle(); handle && !placed) {
-        handle->setFramePosition(target);
-    }
-    setAttribute(Qt::WA_Moved, placed);
+    return placed;
 }

@@ -95,7 +95,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // Places the window on its screen as it opens (placeOnScreen).
     void showEvent(QShowEvent* event) override;
 
     // Restyles the window from its state; derived constructors run it once.
@@ -142,8 +141,9 @@ private:
     // its screen's available area; any other is centred over the visible
     // window it belongs to, else on its screen, and kept inside as well. The
     // window system would otherwise choose (an X11 window manager puts a tool
-    // window wherever there is room).
-    void placeOnScreen();
+    // window wherever there is room). Runs as the window opens; returns
+    // whether the window was placed by someone.
+    bool placeOnScreen();
     void updateResizeEdges(QPointF pos);
     void resizeByDelta(QPointF delta);
     void in_mPushButtonMinimize_clicked();
