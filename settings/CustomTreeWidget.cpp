@@ -16,7 +16,6 @@
 #include <QSlider>
 
 #include <cmath>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -56,37 +55,9 @@ CustomTreeWidget::CustomTreeWidget(QWidget* parent) : QTreeWidget(parent), mRowD
     setStyle(TreeEdgeStyle::instance());
     setItemDelegate(mRowDelegate);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(this, &QTreeView::expanded, this, &QWidget::updateGeometry);
-    connect(this, &QTreeView::collapsed, this, &QWidget::updateGeometry);
 }
 
 CustomTreeWidget::~CustomTreeWidget() = default;
-
-int CustomTreeWidget::rowsHeight() const
-{
-    int rows = 0;
-    const std::function<void(const QTreeWidgetItem*)> add = [&](const QTreeWidgetItem* item) {
-        if (item->isHidden()) {
-            return;
-        }
-        rows += item->sizeHint(0).height();
-        if (item->isExpanded()) {
-            for (int child = 0; child < item->childCount(); ++child) {
-                add(item->child(child));
-            }
-        }
-    };
-    for (int top = 0; top < topLevelItemCount(); ++top) {
-        add(topLevelItem(top));
-    }
-    // What lies between the widget's edge and its rows: the frame and the edges.
-    return rows + height() - viewport()->height();
-}
-
-QSize CustomTreeWidget::sizeHint() const
-{
-    return {QTreeWidget::sizeHint().width(), rowsHeight()};
-}
 
 QString CustomTreeWidget::rowSheet()
 {

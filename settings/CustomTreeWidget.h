@@ -78,14 +78,6 @@ public:
     // The edge of setSpacing; 0 until it is set.
     int contentsEdge() const { return mContentsEdge; }
 
-    // The height that shows every row the tree shows now (the rows of
-    // open sections included) without scrolling: the rows as their pages
-    // sized them, the edges and the frame. The size hint's height, so that
-    // a tab window grows to the page with the most rows; a page's sizing
-    // pass, and opening or closing a section, announce a new one.
-    int rowsHeight() const;
-    QSize sizeHint() const override;
-
     // Black or white, whichever reads better on the background (the relative
     // luminance rule of the web's accessibility guidelines).
     static QColor textColorFor(const QColor& background);

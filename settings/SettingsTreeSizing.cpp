@@ -11,8 +11,6 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 namespace {
 
 constexpr double kDesignWidth = 440.0;
@@ -46,10 +44,8 @@ QString shortest(double value)
 
 SettingsTreeMetrics SettingsTreeMetrics::of(const QSize& size, int paddingPer440, int topRowPer244)
 {
-    // The rows follow the page's width, or its height where that is the
-    // lower: a page made taller for more rows than the design holds keeps
-    // its rows' sizes.
-    const double scale = std::min(size.height() / kDesignHeight, size.width() / kDesignWidth);
+    // The rows follow the page's height; rows that do not fit it scroll.
+    const double scale = size.height() / kDesignHeight;
     SettingsTreeMetrics metrics;
     metrics.padding = int(size.width() / kDesignWidth * paddingPer440);
     metrics.edge = int(9 * scale);
@@ -108,7 +104,6 @@ SettingsTreeMetrics SettingsTreeSizing::apply(CustomTreeWidget& tree, QFont& fon
         combo->setFont(font);
         combo->setIndicatorScale(0.55);
     }
-    tree.updateGeometry();
     return m;
 }
 

@@ -15,8 +15,8 @@ class SettingsTreeTexts;
 
 // The sizes of a settings page, all derived from its own size against the
 // design size of 440 x 244 pixels (conversions truncate toward zero): its
-// width sets the padding, the lower of its width and height the scale of
-// everything else.
+// width sets the padding and the text button's width, its height the scale
+// of everything else.
 struct SettingsTreeMetrics
 {
     // paddingPer440: the item right padding and indentation at a width of 440 px;

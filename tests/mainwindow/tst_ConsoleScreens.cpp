@@ -15,6 +15,7 @@
 #include "effects/equalizer/windows/EqualizerS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M2.h"
 #include "fields/headers/FieldHeadS1M3.h"
+#include "fields/headers/FieldHeadS1M4.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "panels/ZQ40_PrivateWidget3.h"
@@ -197,6 +198,78 @@ private slots:
         }
         // They take the factor the console is shown at.
         QCOMPARE(console->mProfSettingsWindow->scaleFactor(), console->scaleInEffect());
+    }
+
+    // The Prof and Game settings windows open centred over the console, the
+    // first time included. Shown at another scale, a window nobody placed
+    // stays centred over the console, and one the user placed keeps its
+    // top-left corner where the screen still holds it, else moves only as
+    // far as the screen needs.
+    void settingsWindowsKeepTheirPlace_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("Prof") << 1;
+        QTest::newRow("Game") << 2;
+    }
+
+    void settingsWindowsKeepTheirPlace()
+    {
+        QFETCH(int, mode);
+        const QRect area = screenNamed("Desktop")->availableGeometry();
+        QPointer<MainWindow_ZQ40> console = start(mode, screenNamed("Desktop"));
+        QVERIFY(console);
+        QTRY_VERIFY(console->isVisible());
+        console->move(area.topLeft() + QPoint(230, 90));
+        QTRY_COMPARE(console->frameGeometry().topLeft(), area.topLeft() + QPoint(230, 90));
+        // The header bar's settings button.
+        const auto open = [&] {
+            const QString button = QStringLiteral("SystemSettings");
+            if (mode == 1) {
+                emit console->ui->PageProfFieldHead->attributeChanged(button, QStringLiteral("Clicked"), "1");
+            } else {
+                emit console->ui->PageGameFieldHead->attributeChanged(button, QStringLiteral("Clicked"), "1");
+            }
+        };
+        open();
+        QWidget* window = mode == 1 ? static_cast<QWidget*>(console->mProfSettingsWindow.get())
+                                    : static_cast<QWidget*>(console->mGameSettingsWindow.get());
+        const auto where = [&] {
+            return QStringLiteral("%1 over %2")
+                .arg(describe(window->frameGeometry()), describe(console->frameGeometry()))
+                .toUtf8();
+        };
+        QVERIFY(window->isVisible());
+        QVERIFY2(centredOn(window->frameGeometry(), console->frameGeometry()), where().constData());
+        const QSize atOneAndAHalf = window->size();
+
+        // Another UI Scale: smaller, still centred over the console.
+        AppSettingsSubject::instance().modifyScaleFactor(QStringLiteral("1"));
+        QTRY_VERIFY2(window->size() != atOneAndAHalf, where().constData());
+        QVERIFY2(centredOn(window->frameGeometry(), console->frameGeometry()), where().constData());
+        QVERIFY2(area.contains(window->frameGeometry()), where().constData());
+
+        // Placed by the user near the screen's bottom-right corner, it keeps
+        // its top-left corner while it fits there...
+        const QSize atOne = window->size();
+        const QPoint corner = area.bottomRight() - QPoint(atOne.width() + 10, atOne.height() + 10);
+        window->move(corner);
+        AppSettingsSubject::instance().modifyScaleFactor(QStringLiteral("1.25"));
+        QTRY_VERIFY2(window->size() != atOne, where().constData());
+        QVERIFY2(area.contains(window->frameGeometry()), where().constData());
+        // ... and when it no longer does, moves up and left no further than it must.
+        const QSize larger = window->size();
+        QCOMPARE(window->frameGeometry().bottomRight(), area.bottomRight());
+        QVERIFY2(larger.width() - atOne.width() > 10 && larger.height() - atOne.height() > 10, where().constData());
+        const QPoint kept = area.topLeft() + QPoint(20, 20);
+        window->move(kept);
+        AppSettingsSubject::instance().modifyScaleFactor(QStringLiteral("1"));
+        QTRY_COMPARE(window->size(), atOne);
+        QCOMPARE(window->frameGeometry().topLeft(), kept);
+        // Closed and opened again, it is where the user left it.
+        window->close();
+        open();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->frameGeometry().topLeft(), kept);
     }
 
     // The connection window opens centred on its screen, and is there again

@@ -1,74 +1,57 @@
-// The console's three settings windows are tall enough for their rows: every
-// row of every tab shows whole, with nothing to scroll to, at scale 1 and
-// 1.5 and in both languages; opening a section makes the window taller, its
-// rows keeping their sizes, and closing it gives the height back.
+// The console's three settings windows keep the size of the scale in effect,
+// whatever the tab and the sections open, at scale 1 and 1.5 and in both
+// languages: each tree sizes its rows from its own height, rows that do not
+// fit scroll with the tree's styled scroll bar, every row can be scrolled
+// into view, and the tab captions keep their size.
 #include "app/AppSettingsSubject.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "settings/CustomTreeWidget.h"
+#include "support/ClippedTexts.h"
+#include "support/RowsOutOfReach.h"
 #include "support/TestMain.h"
 #include "widgets/windows/CustomTabBar.h"
 #include "widgets/windows/TabWidgetS1M1.h"
 #include "widgets/windows/TabWidgetS1M2.h"
 
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
-#include <functional>
-
 namespace {
 
-// The rows the tree shows, each with whether it lies whole in the view.
-QStringList rowsNotShown(const QTreeWidget& tree)
+// Runs the layouts a click or an opened section posted, so what follows
+// measures the window as it is laid out now.
+void layOut()
 {
-    QStringList rows;
-    const QRect view = tree.viewport()->rect();
-    std::function<void(QTreeWidgetItem*)> visit = [&](QTreeWidgetItem* item) {
-        if (item->isHidden()) {
-            return;
-        }
-        if (!view.contains(tree.visualItemRect(item))) {
-            rows << item->text(0);
-        }
-        if (item->isExpanded()) {
-            for (int child = 0; child < item->childCount(); ++child) {
-                visit(item->child(child));
-            }
-        }
-    };
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// The sections of a tree that have rows to open, shown ones only.
+QList<QTreeWidgetItem*> sections(const QTreeWidget& tree)
+{
+    QList<QTreeWidgetItem*> found;
     for (int top = 0; top < tree.topLevelItemCount(); ++top) {
-        visit(tree.topLevelItem(top));
+        QTreeWidgetItem* section = tree.topLevelItem(top);
+        if (!section->isHidden() && section->childCount() > 0) {
+            found << section;
+        }
     }
-    if (tree.verticalScrollBar()->maximum() > 0) {
-        rows << QStringLiteral("(scrolls)");
-    }
-    return rows;
+    return found;
 }
 
-// The pixels a page may leave unused before its window gives them back.
-constexpr int kUnusedPixels = 4;
-
-// Whether the window has fitted itself to its current page: the page needs no
-// more than the stack's height and leaves no more than a few pixels unused,
-// unless the window is at its smallest (it leaves more) or as tall as its
-// screen (the page scrolls).
-bool fitsPage(const QWidget& window, const QStackedWidget& stack)
+// Rows sized from the tree's own height H, f = H / 244: top-level rows
+// int(36 f), child rows int(26 f).
+void checkRowsFollowHeight(const CustomTreeWidget& tree, const QString& where)
 {
-    const int unused = stack.height() - stack.currentWidget()->sizeHint().height();
-    if (unused < 0) {
-        return window.height() == window.screen()->availableGeometry().height();
+    const double f = tree.height() / 244.0;
+    for (QTreeWidgetItemIterator it(const_cast<CustomTreeWidget*>(&tree)); *it; ++it) {
+        const int expected = (*it)->parent() ? int(26 * f) : int(36 * f);
+        QVERIFY2((*it)->sizeHint(0).height() == expected, qPrintable(QStringLiteral("%1: %2 is %3 high, not %4")
+                                                                         .arg(where, (*it)->text(0))
+                                                                         .arg((*it)->sizeHint(0).height())
+                                                                         .arg(expected)));
     }
-    return unused <= kUnusedPixels || window.height() == window.minimumHeight();
-}
-
-// The window's height and what its page leaves unused, for a failure.
-QString fitting(const QWidget& window, const QStackedWidget& stack)
-{
-    return QStringLiteral("window %1 high, %2 pixels unused")
-        .arg(window.height())
-        .arg(stack.height() - stack.currentWidget()->sizeHint().height());
 }
 
 } // namespace
@@ -78,7 +61,7 @@ class tst_ConsoleSettingsFit : public QObject
     Q_OBJECT
 
 private slots:
-    void everyRowShows_data()
+    void windowsKeepTheirSize_data()
     {
         QTest::addColumn<QString>("scale");
         QTest::addColumn<QString>("language");
@@ -89,7 +72,7 @@ private slots:
         }
     }
 
-    void everyRowShows()
+    void windowsKeepTheirSize()
     {
         QFETCH(QString, scale);
         QFETCH(QString, language);
@@ -104,47 +87,72 @@ private slots:
         const QList<QPair<QWidget*, const char*>> windows = {{console.mProfSettingsWindow.get(), "Prof"},
                                                              {console.mGameSettingsWindow.get(), "Game"},
                                                              {console.mHiFiSettingsWindow.get(), "HiFi"}};
+        bool scrolled = false;
         for (const auto& [window, name] : windows) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            const int scaledHeight = window->minimumHeight();
+            layOut();
+            // The size of the scale in effect: the design size times the factor.
+            const QSize scaled = window->size();
+            QCOMPARE(scaled, window->minimumSize());
             const auto* stack = window->findChild<QStackedWidget*>();
-            const QList<QPushButton*> tabs = window->findChild<CustomTabBar*>()->findChildren<QPushButton*>();
+            const auto* bar = window->findChild<CustomTabBar*>();
+            const QList<QPushButton*> tabs = bar->findChildren<QPushButton*>();
+            const int captionSize = tabs.first()->font().pixelSize();
             for (int tab = 0; tab < tabs.size(); ++tab) {
                 tabs[tab]->click();
+                layOut();
                 auto* tree = dynamic_cast<CustomTreeWidget*>(stack->currentWidget());
                 QVERIFY(tree);
                 const QString where = QStringLiteral("%1 tab %2").arg(QLatin1String(name)).arg(tab);
-                QTRY_VERIFY2(fitsPage(*window, *stack), qPrintable(where + ": " + fitting(*window, *stack)));
-                QTRY_VERIFY2(rowsNotShown(*tree).isEmpty(), qPrintable(where + ": " + rowsNotShown(*tree).join(", ")));
-                const int topRow = tree->topLevelItem(0)->sizeHint(0).height();
-                // Each section opened alone: the window grows for it, and shrinks back when it closes.
-                for (int top = 0; top < tree->topLevelItemCount(); ++top) {
-                    QTreeWidgetItem* section = tree->topLevelItem(top);
-                    if (section->isHidden() || section->childCount() == 0) {
-                        continue;
-                    }
-                    section->setExpanded(true);
-                    const QString opened =
-                        where + QStringLiteral(" with ") + section->text(0) + QStringLiteral(" open");
-                    // A window as tall as its screen leaves the rest of the rows to scroll to.
-                    const int screen = window->screen()->availableGeometry().height();
-                    QTRY_VERIFY2(fitsPage(*window, *stack), qPrintable(opened + ": " + fitting(*window, *stack)));
-                    QTRY_VERIFY2(rowsNotShown(*tree).isEmpty() || window->height() == screen,
-                                 qPrintable(opened + ": " + rowsNotShown(*tree).join(", ")));
-                    // The window grew for the rows; the rows did not grow with it.
-                    QCOMPARE(tree->topLevelItem(0)->sizeHint(0).height(), topRow);
-                    section->setExpanded(false);
-                    // Closed, the section gives its height back.
-                    QTRY_VERIFY2(fitsPage(*window, *stack),
-                                 qPrintable(opened + QStringLiteral(" and closed: ") + fitting(*window, *stack)));
+                QVERIFY2(window->size() == scaled, qPrintable(where));
+                checkRowsFollowHeight(*tree, where);
+                QTRY_VERIFY2(rowsOutOfReach(*tree).isEmpty(),
+                             qPrintable(where + ": " + rowsOutOfReach(*tree).join(", ")));
+                // Each section opened alone, then all of them: the window stays, the rows scroll.
+                const QList<QTreeWidgetItem*> opened = sections(*tree);
+                QList<QList<QTreeWidgetItem*>> rounds;
+                for (QTreeWidgetItem* section : opened) {
+                    rounds << QList<QTreeWidgetItem*>{section};
                 }
+                if (opened.size() > 1) {
+                    rounds << opened;
+                }
+                for (const QList<QTreeWidgetItem*>& round : rounds) {
+                    for (QTreeWidgetItem* section : round) {
+                        section->setExpanded(true);
+                    }
+                    layOut();
+                    const QString open = where + QStringLiteral(" with ") +
+                                         (round.size() > 1 ? QStringLiteral("all sections") : round.first()->text(0)) +
+                                         QStringLiteral(" open");
+                    QVERIFY2(window->size() == scaled, qPrintable(open));
+                    checkRowsFollowHeight(*tree, open);
+                    QTRY_VERIFY2(rowsOutOfReach(*tree).isEmpty(),
+                                 qPrintable(open + ": " + rowsOutOfReach(*tree).join(", ")));
+                    QScrollBar* scroll = tree->verticalScrollBar();
+                    if (scroll->maximum() > 0) {
+                        // The scroll bar the tree styles: r26 / 2 wide.
+                        scrolled = true;
+                        QVERIFY2(scroll->isVisible(), qPrintable(open));
+                        QCOMPARE(scroll->width(), int(26 * tree->height() / 244.0) / 2);
+                    }
+                    for (QTreeWidgetItem* section : round) {
+                        section->setExpanded(false);
+                    }
+                    layOut();
+                }
+                // The captions keep their size and show whole.
+                for (const QPushButton* caption : tabs) {
+                    QCOMPARE(caption->font().pixelSize(), captionSize);
+                }
+                QVERIFY2(clippedTexts(*bar).isEmpty(), qPrintable(where + ": " + clippedTexts(*bar).join(", ")));
             }
-            tabs.first()->click();
-            QTRY_VERIFY2(fitsPage(*window, *stack), qPrintable(QLatin1String(name) + ": " + fitting(*window, *stack)));
-            QVERIFY2(window->height() - scaledHeight < int(80 * scale.toDouble()), name);
+            QVERIFY2(window->size() == scaled, name);
             window->hide();
         }
+        // The Prof device tree's open sections hold more rows than its page.
+        QVERIFY(scrolled);
     }
 };
 

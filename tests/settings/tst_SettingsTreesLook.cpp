@@ -135,6 +135,10 @@ private slots:
                 << themed << QSize(440, 244) << Figures{9, 26, 36, 50, 14, 18, QSize(52, 21), 4};
             QTest::addRow("%s 880 x 488", variant)
                 << themed << QSize(880, 488) << Figures{18, 52, 72, 100, 28, 36, QSize(105, 42), 8};
+            // Doubling the height alone doubles pad, r26 and r36; the width keeps
+            // the indent and the reset button's width.
+            QTest::addRow("%s 440 x 488", variant)
+                << themed << QSize(440, 488) << Figures{18, 52, 72, 50, 28, 36, QSize(52, 42), 8};
             // 610 x 300: s = 300 / 244; 9s = 11.07, 26s = 31.97, 36s = 44.26; 610 / 440 x 50 = 69.3;
             // icon 0.55 x 31 = 17.05; switch 0.7 x 31 = 21.7; reset 610 x 0.12 = 73.2 by (44 - 2 x 5) x 0.75 = 25.5.
             QTest::addRow("%s 610 x 300", variant)
@@ -186,6 +190,10 @@ private slots:
                                    << QSize(48, 14) << 72;
         QTest::newRow("880 x 488") << QSize(880, 488) << Figures{18, 52, 72, 80, 28, 36, QSize(105, 42), 8}
                                    << QSize(96, 28) << 145;
+        // The height alone: pad, r26 and r36 double, the indent, the reset button's
+        // and the slider's widths stay.
+        QTest::newRow("440 x 488") << QSize(440, 488) << Figures{18, 52, 72, 40, 28, 36, QSize(52, 42), 8}
+                                   << QSize(48, 28) << 145;
         // 610 / 440 x 40 = 55.5; slider 610 x 0.11 = 67.1 by 17; selection 31 x 2.8 = 86.8.
         QTest::newRow("610 x 300") << QSize(610, 300) << Figures{11, 31, 44, 55, 17, 21, QSize(73, 25), 5}
                                    << QSize(67, 17) << 86;

@@ -323,6 +323,8 @@ private slots:
         QTest::addColumn<int>("radius");
         QTest::newRow("440 x 244") << QSize(440, 244) << 36 << 9 << 40 << 14 << QSize(52, 21) << 4;
         QTest::newRow("880 x 488") << QSize(880, 488) << 72 << 18 << 80 << 28 << QSize(105, 42) << 8;
+        // The height alone doubles the rows; the width keeps the padding and the button's width.
+        QTest::newRow("440 x 488") << QSize(440, 488) << 72 << 18 << 40 << 28 << QSize(52, 42) << 8;
     }
     void sizesFollowThePage()
     {

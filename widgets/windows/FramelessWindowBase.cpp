@@ -375,9 +375,15 @@ void FramelessWindowBase::mouseReleaseEvent(QMouseEvent* event)
     QDialog::mouseReleaseEvent(event);
 }
 
-void FramelessWindowBase::resizeEvent(QResizeEvent*)
+void FramelessWindowBase::resizeEvent(QResizeEvent* event)
 {
     layoutTitleBar();
+    // A window shown at another size (another scale) keeps its place by the
+    // rule it opened by, inside its screen; the user's own resize drag and
+    // the window system's resizes place it as they go.
+    if (isVisible() && !mResizing && !(event && event->spontaneous())) {
+        placeOnScreen();
+    }
 }
 
 void FramelessWindowBase::showEvent(QShowEvent*)
@@ -390,7 +396,8 @@ bool FramelessWindowBase::placeOnScreen()
     // A window that its creator or the user placed stays there, as far as the
     // screen holds it. Any other opens centred over the window it belongs to
     // while that one shows, else on its screen; that place is no choice of
-    // anyone's, so it is made again at the next opening.
+    // anyone's, so it is made again at the next opening and at each change
+    // of size.
     const bool placed = testAttribute(Qt::WA_Moved);
     const QWidget* owner = opensOver();
     const bool overOwner = !placed && owner && owner->isVisible();

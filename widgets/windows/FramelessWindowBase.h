@@ -141,8 +141,11 @@ private:
     // its screen's available area; any other is centred over the visible
     // window it belongs to, else on its screen, and kept inside as well. The
     // window system would otherwise choose (an X11 window manager puts a tool
-    // window wherever there is room). Runs as the window opens; returns
-    // whether the window was placed by someone.
+    // window wherever there is room). Runs as the window opens and whenever
+    // it changes size while it shows (not by the user's resize drag), so a
+    // placed window keeps its top-left corner and any other its centre over
+    // its owner, each moved no further than its screen needs. Returns whether
+    // the window was placed by someone.
     bool placeOnScreen();
     void updateResizeEdges(QPointF pos);
     void resizeByDelta(QPointF delta);

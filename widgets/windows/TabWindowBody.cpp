@@ -2,19 +2,8 @@
 
 #include "widgets/windows/CustomTabBar.h"
 
-#include <QEvent>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-#include <cmath>
-
-namespace {
-
-// Pixels a page may leave unused before its window gives them back.
-constexpr int kSlack = 4;
-
-} // namespace
 
 TabWindowBody::TabWindowBody(QWidget* parent)
     : QWidget(parent), mTabBar(new CustomTabBar(this)), mStackedWidget(new QStackedWidget(this)),
@@ -27,47 +16,6 @@ TabWindowBody::TabWindowBody(QWidget* parent)
     mLayout->addWidget(mTabBar, 20);
     mLayout->addWidget(mStackedWidget, 244);
     connect(mTabBar, &CustomTabBar::currentChanged, mStackedWidget, &QStackedWidget::setCurrentIndex);
-    connect(mStackedWidget, &QStackedWidget::currentChanged, this, &TabWindowBody::fitPages);
-    mStackedWidget->installEventFilter(this);
-}
-
-bool TabWindowBody::eventFilter(QObject* watched, QEvent* event)
-{
-    // A page whose rows changed asks its stack for a new layout.
-    if (watched == mStackedWidget && event->type() == QEvent::LayoutRequest) {
-        fitPages();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TabWindowBody::fitPages()
-{
-    QWidget* frame = window();
-    const int stack = mStackedWidget->height();
-    if (frame == this || stack <= 0 || frame->height() <= 0) {
-        return;
-    }
-    // The current page only: the others size their rows when they next show.
-    const QWidget* page = mStackedWidget->currentWidget();
-    if (!page) {
-        return;
-    }
-    const int needed = page->sizeHint().height();
-    if (needed <= stack && needed >= stack - kSlack) {
-        return;
-    }
-    // The stack takes its share of what the window grows by; the title bar
-    // and the tab row take the rest. Never below the window's scaled size,
-    // nor taller than its screen (its pages scroll then).
-    const double share = double(stack) / frame->height();
-    int height = frame->height() + int(std::ceil((needed - stack) / share));
-    height = qMax(height, frame->minimumHeight());
-    if (const QScreen* screen = frame->screen()) {
-        height = qMin(height, screen->availableGeometry().height());
-    }
-    if (height != frame->height()) {
-        frame->resize(frame->width(), height);
-    }
 }
 
 void TabWindowBody::addTab(QWidget* page, const QString& title)

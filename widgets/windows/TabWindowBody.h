@@ -14,8 +14,9 @@ class QVBoxLayout;
 
 // The body of the tab windows: a row of tabs over a stack of pages that share
 // their index, and the tab titles per language. TabWidgetS1M1 and
-// TabWidgetS1M2 put it into their frameless bases. A page's size hint is the
-// height it needs to show its rows: the window grows to the current page's.
+// TabWidgetS1M2 put it into their frameless bases. The pages take the room
+// the window's scaled size leaves them, whatever the tab or the rows shown:
+// a page with more rows than that holds scrolls.
 class TabWindowBody : public QWidget
 {
     Q_OBJECT
@@ -43,15 +44,6 @@ public:
 
     CustomTabBar* tabBar() const { return mTabBar; }
     QStackedWidget* stackedWidget() const { return mStackedWidget; }
-
-    // Makes the window tall enough for the current page (its size hint's
-    // height), and gives back what it does not need, down to the window's
-    // minimum height. Runs whenever a page asks for a new layout and when
-    // the current page changes.
-    void fitPages();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QFont mFont;

@@ -17,6 +17,7 @@
 #include "panels/ZQ40_PrivateWidget6.h"
 #include "support/ClippedTexts.h"
 #include "support/PaintCounter.h"
+#include "support/RowsOutOfReach.h"
 #include "support/SimulatedZQ40.h"
 #include "widgets/windows/CustomTabBar.h"
 #include "widgets/windows/FramelessWindow.h"
@@ -32,7 +33,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 
@@ -187,34 +187,6 @@ bool synced(MainWindow_ZQ40& console, RoundTrips& trips)
     return false;
 }
 
-// The rows of a settings tree that its page does not show whole: each shown
-// row must lie inside the page's view, with nothing to scroll to.
-QStringList rowsNotShown(const QTreeWidget& tree)
-{
-    QStringList rows;
-    const QRect view = tree.viewport()->rect();
-    std::function<void(QTreeWidgetItem*)> visit = [&](QTreeWidgetItem* item) {
-        if (item->isHidden()) {
-            return;
-        }
-        if (!view.contains(tree.visualItemRect(item))) {
-            rows << item->text(0);
-        }
-        if (item->isExpanded()) {
-            for (int child = 0; child < item->childCount(); ++child) {
-                visit(item->child(child));
-            }
-        }
-    };
-    for (int top = 0; top < tree.topLevelItemCount(); ++top) {
-        visit(tree.topLevelItem(top));
-    }
-    if (rows.isEmpty() && tree.verticalScrollBar()->maximum() > 0) {
-        rows << QStringLiteral("(the page scrolls)");
-    }
-    return rows;
-}
-
 // Saves the window's picture and names its cut texts; false when it has any.
 bool shotWhole(QWidget& widget, const QString& path)
 {
@@ -305,14 +277,15 @@ int renderConsole(MainWindow_ZQ40& console, RoundTrips& trips, const QString& fo
                     const auto* tree =
                         qobject_cast<const QTreeWidget*>(window->findChild<QStackedWidget*>()->currentWidget());
                     // A slow machine (a sanitizer build under load) may take
-                    // longer than a repaint to fit the page to its rows.
+                    // longer than a repaint to lay the page's rows out.
                     if (tree) {
-                        waitUntil([tree] { return rowsNotShown(*tree).isEmpty(); }, kFit);
+                        waitUntil([tree] { return rowsOutOfReach(*tree).isEmpty(); }, kFit);
                     }
                     const QString path = prefix + name + suffix + QStringLiteral("-tab%1.png").arg(tab);
                     shot(*window, path);
-                    for (const QString& row : tree ? rowsNotShown(*tree) : QStringList()) {
-                        fault(path, QStringLiteral("row not shown whole: ") + row);
+                    // Rows below the fold scroll into view; a row that cannot is a fault.
+                    for (const QString& row : tree ? rowsOutOfReach(*tree) : QStringList()) {
+                        fault(path, QStringLiteral("row out of reach: ") + row);
                         result = 1;
                     }
                 }
