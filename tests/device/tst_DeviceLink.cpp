@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -379,19 +380,26 @@ private slots:
         QVERIFY(!sim.isOpen());
     }
 
-    // The device holds a write for a while and then takes it: stop() waits and everything is written.
+    // The device holds a write until stop() runs and then takes it: stop()
+    // waits, and everything is written by the time it returns.
     void stopWaitsForASlowDevice()
     {
         SimulatedZQ40 sim;
         DeviceType1 device;
+        device.setStopTimeouts(10000, 10000); // no stall time-out, however loaded the machine
         QVERIFY(startWithHeldWrite(sim, device));
-        std::thread releaser([&sim] {
-            QTest::qSleep(300);
+        // Only stop() ends the read thread: once it has, stop() is under way.
+        std::thread releaser([&sim, &device] {
+            const QDeadlineTimer deadline(10000);
+            while (!device.isFinished() && !deadline.hasExpired()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             sim.releaseWrites();
         });
         device.stop();
+        const QList<QByteArray> written = sim.writtenReports();
         releaser.join();
-        QCOMPARE(sim.writtenReports(),
+        QCOMPARE(written,
                  (QList<QByteArray>{SimulatedZQ40::outputReport(0x110D, 1), SimulatedZQ40::outputReport(0x1101, 1)}));
     }
 

@@ -127,10 +127,12 @@ private slots:
             unsigned char buffer[16] = {};
             readResult = hid.read(buffer, 16);
         });
-        QTest::qSleep(50);
+        // The close comes while the read waits in the library, not before it began.
+        const bool reading = device.waitForReaderIdle();
         hid.close();
-        QVERIFY(!hid.isOpen());
         reader.join();
+        QVERIFY2(reading, "the read never began");
+        QVERIFY(!hid.isOpen());
         QCOMPARE(readResult.load(), 0);
         QCOMPARE(device.callsOnClosedHandle(), 0);
         QCOMPARE(device.closeCount(), 1);

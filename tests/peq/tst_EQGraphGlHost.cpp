@@ -101,6 +101,7 @@ private slots:
         // A second host's step, deferred after the first one's, shows when the
         // first one's turn has passed.
         GlGraphHost later;
+        later.switchToCpuRendering("OpenGL context creation failed");
         host.reset();
         QTRY_COMPARE(later.cacheInvalidations, 1);
     }

@@ -274,8 +274,7 @@ int renderConsole(MainWindow_ZQ40& console, RoundTrips& trips, const QString& fo
                     tabs[tab]->click();
                     ready(repainted(*window), prefix + name + suffix + QStringLiteral("-tab%1.png").arg(tab),
                           "the tab did not paint");
-                    const auto* tree =
-                        qobject_cast<const QTreeWidget*>(window->findChild<QStackedWidget*>()->currentWidget());
+                    auto* tree = qobject_cast<QTreeWidget*>(window->findChild<QStackedWidget*>()->currentWidget());
                     // A slow machine (a sanitizer build under load) may take
                     // longer than a repaint to lay the page's rows out.
                     if (tree) {
