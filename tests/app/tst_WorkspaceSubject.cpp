@@ -253,6 +253,26 @@ private slots:
         QVERIFY(!QSettings(fileOf("Live"), QSettings::IniFormat).childGroups().contains("ExportCheckSum"));
     }
 
+    // An export target the user chose that is a link to a regular file
+    // elsewhere gets the workspace and its check record, and stays a link.
+    void exportThroughALinkReachesTheFileItEndsAt()
+    {
+        QStringList journal;
+        RecordingObserver strip("Strip", &journal);
+        subject().addObserver(&strip).modifyWorkspace("Live", 1);
+        strip.setValue("Level", 5);
+        const QString scratch = scratchFolder();
+        const QString kept = scratch + QStringLiteral("/kept/Live.ZQ40_Prof");
+        QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+        writeBytes(kept, "[Old]\nk=1\n");
+        const QString link = scratch + QStringLiteral("/Live.ZQ40_Prof");
+        QVERIFY(QFile::link(kept, link));
+        subject().exportWorkspace(link, QString());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(iniValue(kept, "Strip/Level").toInt(), 5);
+        QVERIFY(subject().checkFile(kept));
+    }
+
     void workspaceListSortsByCreateDate()
     {
         QDir().mkpath(subject().folder());
