@@ -1,11 +1,14 @@
 #include "app/AppSettingsSubject.h"
 
 #include "app/AppSettingsObserver.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -85,35 +88,73 @@ void AppSettingsSubject::setMainWindow(QWidget* window)
     mMainWindow = window;
 }
 
+QStringList AppSettingsSubject::storeFiles(QSettings::Scope scope)
+{
+    // The settings class names a store's files after the organisation and
+    // application names, in a folder per scope. The folder is asked of the
+    // class itself, for an organisation that has no file anywhere, so that
+    // it reads nothing; in the system scope it reads every folder of the
+    // platform's configuration path.
+    QStringList folders;
+    if (scope == QSettings::UserScope) {
+        const QString probe = QStringLiteral(".zq-store-probe-%1").arg(QRandomGenerator::global()->generate64(), 0, 36);
+        folders << QFileInfo(QSettings(QSettings::NativeFormat, scope, probe).fileName()).path();
+    } else {
+        folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1);
+    }
+    const QString organization = QCoreApplication::organizationName();
+    QStringList files;
+    for (const QString& folder : std::as_const(folders)) {
+        for (const QString& application : {QCoreApplication::applicationName(), kLocationApplication}) {
+            files << folder + QLatin1Char('/') + organization + QLatin1Char('/') + application +
+                         QStringLiteral(".conf");
+        }
+        files << folder + QLatin1Char('/') + organization + QStringLiteral(".conf");
+    }
+    return files;
+}
+
 void AppSettingsSubject::guardStore()
 {
 #if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
     // Here the store is INI files, which the settings class reads whole
-    // (waiting forever on a FIFO) and replaces through links. Its files are
-    // the program's own one, the software-location one and the
-    // organisation's shared fallback.
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + kOrganizationName;
-    for (const QString& path : {folder + QLatin1Char('/') + kApplicationName + QStringLiteral(".conf"),
-                                folder + QLatin1Char('/') + kLocationApplication + QStringLiteral(".conf"),
-                                folder + QStringLiteral(".conf")}) {
-        SafeFile::Error error;
-        QByteArray bytes;
-        if (SafeFile::isWritable(path, &error) && (SafeFile::read(path, SafeFile::kStateFileCap, &bytes, &error) ||
-                                                   error.fault == SafeFile::Fault::Missing)) {
-            continue;
+    // (waiting forever on a FIFO) and writes through links, also through one
+    // that leads nowhere. A link to a regular file is read and written
+    // through as the user set it up; what a read refuses (no regular file at
+    // the end, a link to none, over 1 MiB) is left as it is, and the run
+    // keeps that scope's settings in a private folder, from the defaults.
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        for (const QString& path : storeFiles(scope)) {
+            SafeFile::Error error;
+            QByteArray bytes;
+            if (SafeFile::read(path, SafeFile::kStateFileCap, &bytes, &error) ||
+                error.fault == SafeFile::Fault::Missing) {
+                continue;
+            }
+            static QTemporaryDir store(QDir::tempPath() + QStringLiteral("/zq-settings-XXXXXX"));
+            const QString folder =
+                store.filePath(scope == QSettings::UserScope ? QStringLiteral("user") : QStringLiteral("system"));
+            QDir().mkpath(folder);
+            FileLog::failed("AppSettingsSubject::initSettings",
+                            QStringLiteral("settings file refused, this run keeps its settings in %1").arg(folder),
+                            path, error);
+            QSettings::setPath(QSettings::NativeFormat, scope, folder);
+            QSettings::setPath(QSettings::IniFormat, scope, folder);
+            break;
         }
-        // The refused file stays as it is; this run keeps its settings in
-        // a private folder of its own, starting from the defaults.
-        static QTemporaryDir store(QDir::tempPath() + QStringLiteral("/zq-settings-XXXXXX"));
-        qWarning().noquote() << QStringLiteral("AppSettingsSubject::initSettings // settings file refused, %1: %2; "
-                                               "this run keeps its settings in %3")
-                                    .arg(error.text, path, store.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, store.path());
-        return;
     }
 #endif
+}
+
+void AppSettingsSubject::reportUnstored(QSettings& settings, const char* where)
+{
+    settings.sync();
+    if (settings.status() != QSettings::AccessError) {
+        return;
+    }
+    SafeFile::Error error{SafeFile::Fault::Unwritable, QStringLiteral("the settings class cannot write the file")};
+    SafeFile::isWritable(settings.fileName(), &error);
+    FileLog::failed(where, QStringLiteral("settings not stored"), settings.fileName(), error);
 }
 
 bool AppSettingsSubject::initSettings()
@@ -165,6 +206,7 @@ bool AppSettingsSubject::initSettings()
             settings.setValue(key, value);
         }
     }
+    reportUnstored(settings, "AppSettingsSubject::initSettings");
     return true;
 }
 
@@ -238,6 +280,7 @@ void AppSettingsSubject::writeSetting(QAnyStringView key, const QVariant& value)
 {
     QSettings settings;
     settings.setValue(key, value);
+    reportUnstored(settings, "AppSettingsSubject::writeSetting");
 }
 
 QString AppSettingsSubject::languageForLocale(const QLocale& locale)

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
+#include <QSettings>
 #include <QVariant>
 #include <QWidget>
 
@@ -37,10 +38,16 @@ public:
 
     // First-run procedure: program path into the software-location store,
     // one-time wipe when "ResetFlag" is not current, defaults for absent keys.
-    // A file of the store that is no regular file, a link or larger than
-    // 1 MiB is left as it is: that run keeps its settings in a private
-    // temporary folder instead (with a log line).
+    // A file of the store (storeFiles) that is no regular file, a link that
+    // leads to none or larger than 1 MiB is left as it is: that run keeps
+    // the scope's settings in a private temporary folder instead (with a log
+    // line). A link to a regular file is read and written through.
     bool initSettings();
+
+    // The files the settings class reads for the application's own store
+    // and the software-location store in a scope, under the application's
+    // organisation and application names as they are now.
+    static QStringList storeFiles(QSettings::Scope scope);
 
     // Store the value, then broadcast it (signal, bracket, observers, bracket).
     AppSettingsSubject& modifyLanguage(const QString& value);
@@ -69,6 +76,9 @@ private:
     AppSettingsSubject();
 
     static void guardStore();
+    // Writes the settings out; a write the settings class could not make
+    // goes to FileLog.
+    static void reportUnstored(QSettings& settings, const char* where);
 
     void broadcast(const char* storeKey, const QString& modifyAttribute, const QString& observerAttribute,
                    const QString& bracketAttribute, const QString& value);

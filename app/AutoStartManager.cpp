@@ -1,6 +1,7 @@
 #include "app/AutoStartManager.h"
 
 #include "app/AppSettingsSubject.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,10 @@ void AutoStartManager::setAutoStartEnabled(bool enable, const QString& programPa
         if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
             return;
         }
-        if (!SafeFile::write(path, entryContent(programPath).toUtf8())) {
+        SafeFile::Error error;
+        if (!SafeFile::write(path, entryContent(programPath).toUtf8(), &error)) {
+            FileLog::failed("AutoStartManager::setAutoStartEnabled", QStringLiteral("login item not written"), path,
+                            error);
             return;
         }
 #ifdef Q_OS_MACOS

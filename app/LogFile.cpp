@@ -73,7 +73,8 @@ void LogFile::open(const QDateTime& now)
         if (folder.isEmpty() || !QDir().mkpath(folder)) {
             continue;
         }
-        // Never through a link, never waiting on a FIFO in the file's place.
+        // Never waiting on a FIFO in the file's place, nor writing where a
+        // link there ends at anything but a regular file.
         // A file opened on a descriptor has no name of its own: mPath keeps it.
         const QString path = QDir(folder).filePath(name);
         const int descriptor = SafeFile::openForAppend(path);

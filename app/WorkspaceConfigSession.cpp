@@ -4,6 +4,7 @@
 #include "app/WorkspaceFile.h"
 #include "app/WorkspacePathList.h"
 #include "app/WorkspaceSubject.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SettingsFile.h"
 
 #include <QDateTime>
@@ -132,7 +133,8 @@ bool WorkspaceConfigSession::restoreConfig(const QString& source)
     // comes back over the restored content.
     mSettingsConfig.reset();
     if (!WorkspaceFile::copy(source, mConfigPath, &error)) {
-        WorkspaceFile::warn("WorkspaceConfigSession::restoreConfig", QStringLiteral("%1: %2").arg(error.text, source));
+        FileLog::failed("WorkspaceConfigSession::restoreConfig", QStringLiteral("configuration not written"),
+                        mConfigPath, error);
         holdConfig(mConfigPath);
         return false;
     }
@@ -164,8 +166,8 @@ bool WorkspaceConfigSession::importConfig(const QString& source, const QString& 
         const QString previousFile = subject.currentFile();
         subject.closeFile();
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !SafeFile::write(target, bytes, &error)) {
-            WorkspaceFile::warn("WorkspaceConfigSession::importConfig",
-                                QStringLiteral("%1: %2").arg(error.text, target));
+            FileLog::failed("WorkspaceConfigSession::importConfig", QStringLiteral("workspace not written"), target,
+                            error);
             // The failed write changed nothing: the workspace goes back on.
             if (!previousFile.isEmpty()) {
                 subject.modifyFile(previousFile, subject.editMode());
@@ -179,7 +181,8 @@ bool WorkspaceConfigSession::importConfig(const QString& source, const QString& 
     }
     mSettingsConfig->remove(WorkspaceFile::kCheckSumGroup);
     if (!mSettingsConfig->save(&error)) {
-        WorkspaceFile::warn("WorkspaceConfigSession::importConfig", QStringLiteral("%1: %2").arg(error.text, target));
+        FileLog::failed("WorkspaceConfigSession::importConfig", QStringLiteral("check record not removed"),
+                        mSettingsConfig->path(), error);
     }
     return true;
 }
@@ -188,8 +191,8 @@ void WorkspaceConfigSession::writeExportCheckSum(const QString& path)
 {
     SafeFile::Error error;
     if (!WorkspaceFile::writeCheckRecord(path, &error)) {
-        WorkspaceFile::warn("WorkspaceConfigSession::writeExportCheckSum",
-                            QStringLiteral("%1: %2").arg(error.text, path));
+        FileLog::failed("WorkspaceConfigSession::writeExportCheckSum", QStringLiteral("check record not written"), path,
+                        error);
     }
 }
 
@@ -297,10 +300,10 @@ void WorkspaceConfigSession::holdConfig(const QString& path)
 
 bool WorkspaceConfigSession::isTaken(const QString& path, const char* where)
 {
-    // A link is never followed to a file it would then write: the path
-    // names the configuration, and the link may point anywhere.
-    SafeFile::Error error{SafeFile::Fault::Link, QStringLiteral("the file is a symbolic link")};
-    if (QFileInfo(path).isSymLink() || !WorkspaceFile::validate(path, &error)) {
+    // A link to a regular file is taken; the configuration is then the
+    // file it ends at, by its canonical path.
+    SafeFile::Error error;
+    if (!WorkspaceFile::validate(path, &error)) {
         WorkspaceSubject::instance().refuseFile(where, path, error);
         return false;
     }

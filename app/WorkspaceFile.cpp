@@ -79,12 +79,13 @@ QFileInfoList WorkspaceFile::listByCreateDate(const QString& folder, const QStri
     if (folder.isEmpty()) {
         return {};
     }
-    const QFileInfoList files = QDir(folder).entryInfoList(
-        {pattern}, QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
     QList<std::pair<QDateTime, QFileInfo>> dated;
     for (const QFileInfo& file : files) {
         // A file that cannot be opened (binary, too large, unreadable) is
-        // left out, as links and special files are.
+        // left out, as special files and links that lead to none are. A
+        // link to a regular file is listed: it is read and written through.
         const SettingsFile settings(file.filePath());
         if (!settings.isRefused()) {
             dated.append({dateIn(settings), file});
@@ -173,7 +174,7 @@ bool WorkspaceFile::writeCheckRecord(const QString& path, SafeFile::Error* error
             return true;
         }
     }
-    return fail(error, SafeFile::Fault::None, QStringLiteral("file does not keep its content when written"));
+    return fail(error, SafeFile::Fault::Unverified, QStringLiteral("file does not keep its content when written"));
 }
 
 void WorkspaceFile::addCheckRecord(QSettings& settings)
@@ -193,14 +194,14 @@ bool WorkspaceFile::verify(const QString& path, const QString& deviceName, SafeF
     }
     const SettingsFile settings(path);
     if (settings.value(kDeviceNameKey).toString() != deviceName) {
-        return fail(error, SafeFile::Fault::None, QStringLiteral("device name is not %1").arg(deviceName));
+        return fail(error, SafeFile::Fault::Unverified, QStringLiteral("device name is not %1").arg(deviceName));
     }
     const QString stored = settings.value(kCheckSumKey).toString();
     if (stored.isEmpty()) {
-        return fail(error, SafeFile::Fault::None, QStringLiteral("file has no check record"));
+        return fail(error, SafeFile::Fault::Unverified, QStringLiteral("file has no check record"));
     }
     if (stored != digestOf(checkText(settings))) {
-        return fail(error, SafeFile::Fault::None, QStringLiteral("check record does not match the content"));
+        return fail(error, SafeFile::Fault::Unverified, QStringLiteral("check record does not match the content"));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "app/WorkspaceFile.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSettings.h"
+#include "platform/files/FileLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -212,7 +213,7 @@ bool WorkspaceSubject::createFile(const QString& path, const QString& deviceName
         },
         &error);
     if (!written) {
-        warn("createFile", QStringLiteral("failed to create file, %1: %2").arg(error.text, path));
+        FileLog::failed("WorkspaceSubject::createFile", QStringLiteral("failed to create file"), path, error);
     }
     return written;
 }
@@ -260,8 +261,10 @@ void WorkspaceSubject::modifyWorkspace(const QString& name, int mode)
     if (target.isEmpty()) {
         return;
     }
+    // Whatever stands at the path is checked, a link that leads to no file
+    // too; only a path with nothing at all makes a new workspace.
     SafeFile::Error error;
-    if (QFileInfo::exists(target) && !WorkspaceFile::validate(target, &error)) {
+    if (!WorkspaceFile::validate(target, &error) && error.fault != SafeFile::Fault::Missing) {
         refuseFile("WorkspaceSubject::modifyWorkspace", target, error);
         return;
     }
@@ -345,12 +348,13 @@ bool WorkspaceSubject::importWorkspace(const QString& file, const QString& name)
         closeFile();
     }
     if (!WorkspaceFile::copy(file, target, &error)) {
-        warn("importWorkspace", QStringLiteral("failed to copy file to target folder"));
+        FileLog::failed("WorkspaceSubject::importWorkspace", QStringLiteral("failed to copy file to target folder"),
+                        target, error);
         return false;
     }
     // A copy that keeps its check record is still the workspace imported.
     if (!WorkspaceFile::removeCheckRecord(target, &error)) {
-        warn("importWorkspace", QStringLiteral("%1: %2").arg(error.text, target));
+        FileLog::failed("WorkspaceSubject::importWorkspace", QStringLiteral("check record not removed"), target, error);
     }
     return true;
 }
@@ -372,8 +376,10 @@ void WorkspaceSubject::exportWorkspace(const QString& path, const QString& name)
     if (source.isEmpty()) {
         return;
     }
-    if (!WorkspaceFile::copy(source, path)) {
-        warn("exportWorkspace", QStringLiteral("failed to copy file to target folder"));
+    SafeFile::Error error;
+    if (!WorkspaceFile::copy(source, path, &error)) {
+        FileLog::failed("WorkspaceSubject::exportWorkspace", QStringLiteral("failed to copy file to target folder"),
+                        path, error);
         return;
     }
     stampCopy(path, true);
@@ -381,7 +387,7 @@ void WorkspaceSubject::exportWorkspace(const QString& path, const QString& name)
 
 void WorkspaceSubject::refuseFile(const char* where, const QString& path, const SafeFile::Error& error)
 {
-    WorkspaceFile::warn(where, QStringLiteral("file refused, %1: %2").arg(error.text, path));
+    FileLog::failed(where, QStringLiteral("file refused"), path, error);
     emit fileRefused(path, error.fault, error.text);
 }
 
@@ -450,7 +456,7 @@ QString WorkspaceSubject::targetOf(const QString& name, const char* method) cons
     const QString target = workspaceFile(name);
     const QFileInfo info(target);
     const QString canonicalFolder = QFileInfo(mFolder).canonicalFilePath();
-    if (info.isSymLink() || canonicalFolder.isEmpty() || info.absoluteDir().canonicalPath() != canonicalFolder) {
+    if (canonicalFolder.isEmpty() || info.absoluteDir().canonicalPath() != canonicalFolder) {
         warn(method, QStringLiteral("workspace file lies outside the workspace folder: %1").arg(target));
         return {};
     }
@@ -469,8 +475,10 @@ bool WorkspaceSubject::saveAs(const QString& path, bool checkRecord)
         warn(method, QStringLiteral("file is empty"));
         return false;
     }
-    if (!WorkspaceFile::copy(mSettingsWorking->fileName(), path)) {
-        warn(method, QStringLiteral("failed to copy file to target folder"));
+    SafeFile::Error error;
+    if (!WorkspaceFile::copy(mSettingsWorking->fileName(), path, &error)) {
+        FileLog::failed(checkRecord ? "WorkspaceSubject::exportWorkspace" : "WorkspaceSubject::fileSaveAs",
+                        QStringLiteral("failed to copy file to target folder"), path, error);
         return false;
     }
     return stampCopy(path, checkRecord);
@@ -487,8 +495,8 @@ bool WorkspaceSubject::stampCopy(const QString& path, bool checkRecord)
     }
     SafeFile::Error error;
     if (!copy.save(&error)) {
-        warn(checkRecord ? "exportWorkspace" : "fileSaveAs",
-             QStringLiteral("failed to write file, %1: %2").arg(error.text, path));
+        FileLog::failed(checkRecord ? "WorkspaceSubject::exportWorkspace" : "WorkspaceSubject::fileSaveAs",
+                        QStringLiteral("failed to write file"), path, error);
         return false;
     }
     return true;
@@ -524,7 +532,7 @@ void WorkspaceSubject::in_mSettingsWorking_saved(bool ok, const SafeFile::Error&
         }
         return;
     }
-    warn("saveFile", QStringLiteral("cannot save the workspace, %1: %2").arg(error.text, mFileCurrent));
+    FileLog::failed("WorkspaceSubject::saveFile", QStringLiteral("cannot save the workspace"), mFileCurrent, error);
     if (!mSaveFailing) {
         mSaveFailing = true;
         emit saveFailed(mFileCurrent, error.fault, error.text);

@@ -25,10 +25,11 @@ class WorkspaceSettings;
 // Edit mode 0 (auto-save) writes them to the workspace file a moment after
 // each change; edit mode 1 (manual-save) only when saveWorkspace() is called.
 // Every replacement of a file is atomic, and an operation that fails keeps
-// the file that was open. Failures are logged as warnings; a refused file is
-// also announced by fileRefused, and the first of a run of failed saves by
-// saveFailed (the workspace stays open and usable, and saving goes on being
-// tried until it works).
+// the file that was open. Failures are logged as warnings, refused files and
+// failed writes through FileLog (into the log file, once per file and cause);
+// a refused file is also announced by fileRefused, and the first of a run of
+// failed saves by saveFailed (the workspace stays open and usable, and saving
+// goes on being tried until it works).
 class WorkspaceSubject : public QObject
 {
     Q_OBJECT
@@ -98,8 +99,9 @@ public:
     static bool isValidWorkspaceName(const QString& name);
 
     // A file that is not taken (binary, over the size cap, not readable, no
-    // regular file): logs "<where> //file refused, <reason>: <path>" and
-    // emits fileRefused, which the console shows the user.
+    // regular file, a link that leads to none): logs "<where> //file
+    // refused, <reason>: <path>" through FileLog and emits fileRefused, which
+    // the console shows the user.
     void refuseFile(const char* where, const QString& path, const SafeFile::Error& error);
 
     // Whether the last write of the open workspace failed (its values are

@@ -4,6 +4,7 @@
 #include "app/WorkspaceFile.h"
 #include "app/WorkspacePathList.h"
 #include "app/WorkspaceSubject.h"
+#include "platform/files/FileLog.h"
 
 #include <QFileInfo>
 
@@ -91,8 +92,7 @@ bool YW3_Workspace::sync()
     }
     SafeFile::Error error;
     if (!mSettingsConfig->save(&error)) {
-        WorkspaceFile::warn("YW3_Workspace::sync",
-                            QStringLiteral("failed to write file, %1: %2").arg(error.text, mConfigPath));
+        FileLog::failed("YW3_Workspace::sync", QStringLiteral("failed to write file"), mConfigPath, error);
         return false;
     }
     return true;
@@ -109,7 +109,8 @@ bool YW3_Workspace::restoreConfig(const QString& source)
     if (!WorkspaceFile::validate(source, &error)) {
         WorkspaceSubject::instance().refuseFile("YW3_Workspace::restoreConfig", source, error);
     } else if (!WorkspaceFile::copy(source, mConfigPath, &error)) {
-        WorkspaceFile::warn("YW3_Workspace::restoreConfig", QStringLiteral("%1: %2").arg(error.text, source));
+        FileLog::failed("YW3_Workspace::restoreConfig", QStringLiteral("configuration not written"), mConfigPath,
+                        error);
     } else {
         written = true;
     }
@@ -121,7 +122,7 @@ void YW3_Workspace::writeExportCheckSum(const QString& path)
 {
     SafeFile::Error error;
     if (!WorkspaceFile::writeCheckRecord(path, &error)) {
-        WorkspaceFile::warn("YW3_Workspace::writeExportCheckSum", QStringLiteral("%1: %2").arg(error.text, path));
+        FileLog::failed("YW3_Workspace::writeExportCheckSum", QStringLiteral("check record not written"), path, error);
     }
 }
 

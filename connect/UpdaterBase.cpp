@@ -1,6 +1,7 @@
 #include "connect/UpdaterBase.h"
 
 #include "connect/UpdateManifest.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
 
 #include <QCoreApplication>
@@ -508,7 +509,8 @@ bool UpdaterBase::saveDownload(const QUrl& url, const QByteArray& digest, QStrin
     localPath = mDownloadFolder->filePath(fileName);
     SafeFile::Error error;
     if (!SafeFile::write(localPath, mDownloadBuffer, &error)) {
-        qWarning() << "Failed to open file for writing:" << localPath << error.text;
+        FileLog::failed("UpdaterBase::saveDownload", QStringLiteral("Failed to open file for writing"), localPath,
+                        error);
         return false;
     }
     return true;

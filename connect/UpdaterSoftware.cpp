@@ -1,5 +1,6 @@
 #include "connect/UpdaterSoftware.h"
 
+#include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
 
 #include <QCoreApplication>
@@ -160,7 +161,8 @@ bool UpdaterSoftware::runInstallerScript(const QString& filePath)
     const QString scriptPath = folder->filePath(QStringLiteral("update.sh"));
     SafeFile::Error error;
     if (!SafeFile::write(scriptPath, installerScriptText().toUtf8(), &error)) {
-        qWarning() << "Failed to create temporary installation script:" << error.text;
+        FileLog::failed("UpdaterSoftware::runInstallerScript",
+                        QStringLiteral("Failed to create temporary installation script"), scriptPath, error);
         return false;
     }
     if (!QFile::setPermissions(scriptPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {

@@ -1,6 +1,7 @@
 #include "hifi/SoftwareEqStore.h"
 
 #include "peq/engine/PeqTextFile.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SettingsFile.h"
 
 #include <QDebug>
@@ -16,11 +17,17 @@ void log(const char* method, const QString& text)
     qWarning().noquote() << QStringLiteral("SoftwareEqStore::%1 // %2").arg(QLatin1String(method), text);
 }
 
+// "SoftwareEqStore::<method>", for FileLog.
+QByteArray where(const char* method)
+{
+    return QByteArray("SoftwareEqStore::").append(method);
+}
+
 // A state file that is refused reads as empty, with a log line.
 void noteRefusal(const SettingsFile& file, const char* method)
 {
     if (file.isRefused()) {
-        log(method, QStringLiteral("%1 refused, %2").arg(file.path(), file.refusal().text));
+        FileLog::failed(where(method).constData(), QStringLiteral("file refused"), file.path(), file.refusal());
     }
 }
 
@@ -30,7 +37,7 @@ bool saved(SettingsFile& file, const char* method)
 {
     SafeFile::Error error;
     if (!file.save(&error)) {
-        log(method, QStringLiteral("cannot write %1: %2").arg(file.path(), error.text));
+        FileLog::failed(where(method).constData(), QStringLiteral("cannot write"), file.path(), error);
         return false;
     }
     if (file.droppedLines()) {
@@ -162,7 +169,8 @@ QString SoftwareEqStore::copyIntoLibrary(const QString& source, int category) co
     const QString target = QDir(folder).filePath(freeFileName(folder, QFileInfo(source).fileName()));
     SafeFile::Error error;
     if (!SafeFile::copy(source, target, kMaxPeqTextFileBytes, &error)) {
-        log("copyIntoLibrary", QStringLiteral("cannot copy %1: %2").arg(source, error.text));
+        FileLog::failed("SoftwareEqStore::copyIntoLibrary", QStringLiteral("cannot copy %1").arg(source), target,
+                        error);
         return {};
     }
     return QDir::cleanPath(target);

@@ -2,6 +2,7 @@
 
 #include "effects/equalizer/EqualizerFiles.h"
 #include "effects/equalizer/NaturalCubicSpline.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
 #include "widgets/FileDialogs.h"
 
@@ -68,7 +69,7 @@ std::optional<QByteArray> readBytes(const QString& path)
     QByteArray bytes;
     SafeFile::Error error;
     if (!SafeFile::read(path, kMaxFileSize, &bytes, &error)) {
-        qWarning().noquote() << QStringLiteral("EqualizerTool::readBytes //not read, %1: %2").arg(error.text, path);
+        FileLog::failed("EqualizerTool::readBytes", QStringLiteral("not read"), path, error);
         return std::nullopt;
     }
     return bytes;
@@ -95,7 +96,8 @@ FileRead readFile(const QString& path, const FileDialogText& dialog, const QStri
 }
 
 // Writes the file whole or not at all; an earlier file stays when writing
-// fails, and a link or special file is never written through. Returns the
+// fails, and nothing but a regular file (also at the end of a link) is
+// written. Returns the
 // path written, empty when cancelled or failed.
 QString writeFile(const QString& path, const FileDialogText& dialog, const QString& language, const QByteArray& bytes,
                   const char* failure)
@@ -105,7 +107,7 @@ QString writeFile(const QString& path, const FileDialogText& dialog, const QStri
         return {};
     SafeFile::Error error;
     if (!SafeFile::write(used, bytes, &error)) {
-        qWarning().noquote() << QStringLiteral("EqualizerTool::writeFile //not written, %1: %2").arg(error.text, used);
+        FileLog::failed("EqualizerTool::writeFile", QStringLiteral("not written"), used, error);
         qWarning().noquote() << failure;
         return {};
     }

@@ -99,7 +99,7 @@ QString NameFieldHeadCommands::templateFile(const QString& name) const
     const QString path = folder + QLatin1Char('/') + name + QLatin1Char('.') + device;
     const QFileInfo info(path);
     const QString canonicalFolder = QDir().mkpath(folder) ? QFileInfo(folder).canonicalFilePath() : QString();
-    if (canonicalFolder.isEmpty() || info.isSymLink() || info.absoluteDir().canonicalPath() != canonicalFolder) {
+    if (canonicalFolder.isEmpty() || info.absoluteDir().canonicalPath() != canonicalFolder) {
         warn("templateFile", QStringLiteral("template lies outside the workspace folder, refused: %1").arg(path));
         return {};
     }

@@ -46,7 +46,8 @@ QString WorkspaceNotice::faultText(SafeFile::Fault fault, bool chinese)
     case Fault::Missing:
         return chinese ? QStringLiteral("文件不存在") : QStringLiteral("the file does not exist");
     case Fault::Link:
-        return chinese ? QStringLiteral("它是一个符号链接") : QStringLiteral("it is a symbolic link");
+        return chinese ? QStringLiteral("它是不指向任何文件的符号链接")
+                       : QStringLiteral("it is a symbolic link that leads to no file");
     case Fault::NotRegular:
         return chinese ? QStringLiteral("它不是普通文件") : QStringLiteral("it is not a regular file");
     case Fault::TooLarge:
@@ -59,6 +60,10 @@ QString WorkspaceNotice::faultText(SafeFile::Fault fault, bool chinese)
         return chinese ? QStringLiteral("磁盘已满") : QStringLiteral("the disk is full");
     case Fault::ReadOnly:
         return chinese ? QStringLiteral("文件夹不可写入") : QStringLiteral("the folder cannot be written");
+    case Fault::NotWritable:
+        return chinese ? QStringLiteral("文件为只读") : QStringLiteral("the file is read-only");
+    case Fault::Unverified:
+        return chinese ? QStringLiteral("文件校验失败") : QStringLiteral("the file fails verification");
     case Fault::None:
     case Fault::Unwritable:
         break;

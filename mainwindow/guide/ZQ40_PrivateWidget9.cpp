@@ -3,6 +3,7 @@
 #include "GuideShade.h"
 #include "GuideStepWidget1.h"
 #include "GuideStepWidget2.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
 #include "widgets/dials/LayeredDial.h"
 #include "widgets/meters/VolumeMeter.h"
@@ -131,9 +132,13 @@ QString ZQ40_PrivateWidget9::savePicture(const QString& fileName, const QPixmap&
     const QString path = picturePath(fileName);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    const bool saved = !path.isEmpty() && !pixmap.isNull() && buffer.open(QIODevice::WriteOnly) &&
-                       pixmap.save(&buffer, QFileInfo(fileName).suffix().toLatin1().constData(), kPictureQuality) &&
-                       SafeFile::write(path, bytes);
+    bool saved = !path.isEmpty() && !pixmap.isNull() && buffer.open(QIODevice::WriteOnly) &&
+                 pixmap.save(&buffer, QFileInfo(fileName).suffix().toLatin1().constData(), kPictureQuality);
+    SafeFile::Error error;
+    if (saved && !SafeFile::write(path, bytes, &error)) {
+        FileLog::failed("ZQ40_PrivateWidget9::savePicture", QStringLiteral("picture not written"), path, error);
+        saved = false;
+    }
     if (!saved) {
         qWarning() << "ZQ40_PrivateWidget9::savePicture // the tour shows no picture" << fileName;
     }

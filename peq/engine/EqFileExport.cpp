@@ -1,6 +1,7 @@
 #include "peq/engine/EqFileExport.h"
 
 #include "peq/engine/EqLimits.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
 
 #include <QDebug>
@@ -92,7 +93,7 @@ bool writeTextFile(const QString& path, const QString& text)
 {
     SafeFile::Error error;
     if (!SafeFile::write(path, text.toUtf8(), &error)) {
-        qWarning().nospace().noquote() << "writeTextFile // " << path << ": " << error.text;
+        FileLog::failed("writeTextFile", QStringLiteral("not written"), path, error);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "peq/engine/PeqTextFile.h"
 
+#include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
 
 #include <QDebug>
@@ -90,7 +91,7 @@ bool readPeqText(const QString& path, const char* reader, PeqText& out)
     QByteArray bytes;
     SafeFile::Error error;
     if (!SafeFile::read(path, kMaxPeqTextFileBytes, &bytes, &error)) {
-        qWarning().nospace().noquote() << reader << " // " << info.fileName() << ": " << error.text;
+        FileLog::failed(reader, QStringLiteral("not read"), path, error);
         return false;
     }
     // UTF-8 unless a byte order mark says otherwise; the mark itself is dropped.

@@ -4,6 +4,7 @@
 #include "peq/graphwidget/EQGraphWidget.h"
 
 #include "peq/graph/GraphMath.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SettingsFile.h"
 
 #include <QDebug>
@@ -25,8 +26,7 @@ bool EQGraphWidget::loadSettings(const QString& path)
     }
     SettingsFile file(path);
     if (file.isRefused()) {
-        qWarning().noquote()
-            << QStringLiteral("EQGraphWidget::loadSettings // %1 refused, %2").arg(path, file.refusal().text);
+        FileLog::failed("EQGraphWidget::loadSettings", QStringLiteral("file refused"), path, file.refusal());
         return false;
     }
     file.beginGroup(QStringLiteral("View"));
@@ -105,8 +105,7 @@ bool EQGraphWidget::saveSettings(const QString& path) const
     file.endGroup();
     SafeFile::Error error;
     if (!file.save(&error)) {
-        qWarning().noquote()
-            << QStringLiteral("EQGraphWidget::saveSettings // cannot write %1: %2").arg(path, error.text);
+        FileLog::failed("EQGraphWidget::saveSettings", QStringLiteral("cannot write"), path, error);
         return false;
     }
     return true;

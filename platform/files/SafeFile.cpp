@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -116,6 +117,72 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// Whether a path that stat() could not follow (code) is a symbolic link
+// that leads nowhere or into a loop.
+bool isBrokenLink(const QByteArray& name, int code)
+{
+    if (code == ELOOP) {
+        return true;
+    }
+    struct stat info = {};
+    return (code == ENOENT || code == ENOTDIR) && ::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool failLink(Error* error, int code)
+{
+    return fail(error, Fault::Link,
+                code == ELOOP ? QStringLiteral("the symbolic links lead in a loop")
+                              : QStringLiteral("the symbolic link leads to no file"));
+}
+
+// Where a write to path lands, and whether a file stands there now (whose
+// status info then holds): path itself, or the final target of a link at
+// path, by its canonical name, which must be a regular file. The user must
+// be allowed to write an existing file, as with the settings class's own
+// saves: a file whose owner took its write bit away stays as it is.
+bool writeTarget(const QString& path, QByteArray* target, struct stat* info, bool* exists, Error* error)
+{
+    *exists = false;
+    if (path.isEmpty()) {
+        return fail(error, Fault::Unwritable, QStringLiteral("no file name"));
+    }
+    *target = QFile::encodeName(path);
+    if (::lstat(target->constData(), info) != 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        return failWrite(error, "reach the file", errno);
+    }
+    if (S_ISLNK(info->st_mode)) {
+        char* resolved = ::realpath(target->constData(), nullptr);
+        if (!resolved) {
+            const int code = errno;
+            return code == ENOENT || code == ENOTDIR || code == ELOOP ? failLink(error, code)
+                                                                      : failWrite(error, "reach the file", code);
+        }
+        *target = QByteArray(resolved);
+        ::free(resolved);
+        if (::stat(target->constData(), info) != 0) {
+            const int code = errno;
+            return code == ENOENT ? failLink(error, code) : failWrite(error, "reach the file", code);
+        }
+    }
+    if (!S_ISREG(info->st_mode)) {
+        return fail(error, Fault::NotRegular, QStringLiteral("not a regular file"));
+    }
+    // The effective (and on Linux the file-system) user's permission, as an
+    // open for writing would see it.
+    if (::faccessat(AT_FDCWD, target->constData(), W_OK, AT_EACCESS) != 0) {
+        const int code = errno;
+        if (code == EACCES || code == EPERM) {
+            return fail(error, Fault::NotWritable, QStringLiteral("the file is not writable"));
+        }
+        return failWrite(error, "write the file", code);
+    }
+    *exists = true;
+    return true;
+}
+
 } // namespace
 
 bool read(const QString& path, qint64 cap, QByteArray* bytes, Error* error)
@@ -125,6 +192,9 @@ bool read(const QString& path, qint64 cap, QByteArray* bytes, Error* error)
     struct stat info = {};
     if (path.isEmpty() || ::stat(name.constData(), &info) != 0) {
         const int code = path.isEmpty() ? ENOENT : errno;
+        if (isBrokenLink(name, code)) {
+            return failLink(error, code);
+        }
         if (code == ENOENT || code == ENOTDIR) {
             return fail(error, Fault::Missing, QStringLiteral("file does not exist"));
         }
@@ -170,34 +240,21 @@ bool read(const QString& path, qint64 cap, QByteArray* bytes, Error* error)
 
 bool isWritable(const QString& path, Error* error)
 {
-    if (path.isEmpty()) {
-        return fail(error, Fault::Unwritable, QStringLiteral("no file name"));
-    }
+    QByteArray target;
     struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
-        if (errno == ENOENT) {
-            return true;
-        }
-        return failWrite(error, "reach the file", errno);
-    }
-    if (S_ISLNK(info.st_mode)) {
-        return fail(error, Fault::Link, QStringLiteral("the file is a symbolic link"));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return fail(error, Fault::NotRegular, QStringLiteral("not a regular file"));
-    }
-    return true;
+    bool exists = false;
+    return writeTarget(path, &target, &info, &exists, error);
 }
 
 bool write(const QString& path, const QByteArray& bytes, Error* error)
 {
-    if (!isWritable(path, error)) {
+    QByteArray name;
+    struct stat info = {};
+    bool replacing = false;
+    if (!writeTarget(path, &name, &info, &replacing, error)) {
         return false;
     }
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info = {};
-    const bool replacing = ::lstat(name.constData(), &info) == 0;
-    const QFileInfo target(path);
+    const QFileInfo target(QFile::decodeName(name));
     // A hidden name beside the target that no listing of the program takes.
     QByteArray temporary;
     int fd = -1;
@@ -232,13 +289,17 @@ bool write(const QString& path, const QByteArray& bytes, Error* error)
     if (!file.close()) {
         return abandon("write file", errno);
     }
-    // Checked once more right before the rename: a link planted meanwhile is
-    // refused too. (The rename would only replace the link itself, never the
-    // file it points to.)
-    Error late;
-    if (!isWritable(path, &late)) {
+    // Checked once more right before the rename: what was planted meanwhile
+    // (a FIFO, a link elsewhere) is refused too. The rename itself replaces
+    // only the name in the target's folder, never what a link there points to.
+    QByteArray late;
+    bool exists = false;
+    Error lateError;
+    const bool stillWritable = writeTarget(path, &late, &info, &exists, &lateError);
+    if (!stillWritable || late != name) {
         ::unlink(temporary.constData());
-        return fail(error, late.fault, late.text);
+        return stillWritable ? fail(error, Fault::Unwritable, QStringLiteral("the file changed while it was written"))
+                             : fail(error, lateError.fault, lateError.text);
     }
     if (::rename(temporary.constData(), name.constData()) != 0) {
         return abandon("put the file in place", errno);
@@ -248,13 +309,20 @@ bool write(const QString& path, const QByteArray& bytes, Error* error)
 
 int openForAppend(const QString& path, Error* error)
 {
-    Descriptor file(::open(QFile::encodeName(path).constData(),
-                           O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    QByteArray name;
+    struct stat info = {};
+    bool exists = false;
+    if (!writeTarget(path, &name, &info, &exists, error)) {
+        return -1;
+    }
+    Descriptor file(
+        ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     if (file.get() < 0) {
         const int code = errno;
-        // O_NOFOLLOW reports a link as a loop; a FIFO without a reader as ENXIO.
+        // O_NOFOLLOW reports a link planted meanwhile as a loop; a FIFO
+        // without a reader as ENXIO.
         if (code == ELOOP) {
-            fail(error, Fault::Link, QStringLiteral("the file is a symbolic link"));
+            fail(error, Fault::Link, QStringLiteral("the file was replaced by a symbolic link"));
         } else if (code == ENXIO) {
             fail(error, Fault::NotRegular, QStringLiteral("not a regular file"));
         } else {
@@ -262,7 +330,6 @@ int openForAppend(const QString& path, Error* error)
         }
         return -1;
     }
-    struct stat info = {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         fail(error, Fault::NotRegular, QStringLiteral("not a regular file"));
         return -1;

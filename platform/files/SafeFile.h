@@ -15,12 +15,17 @@
 // Every read has a size cap.
 //
 // Writing replaces a file whole and atomically (a new file beside it, synced,
-// then renamed over it) and only where the path is absent or a regular file:
-// a symbolic link (dangling or not) or anything that is not a regular file is
-// refused and left as it is, so no write ever lands outside the folder that
-// holds the path. A failed write leaves the earlier file untouched.
+// then renamed over it), keeping its mode, and only where the path is absent
+// or ends at a regular file the user may write. A symbolic link that ends at
+// a regular file is the user's own arrangement and is written through: its
+// final target is replaced in the target's own folder and the link stays as
+// it is. A link that leads nowhere or in a loop, anything that is not a
+// regular file (also at the end of a link) and a file whose write permission
+// was taken away are refused and left as they are. A failed write leaves the
+// earlier file untouched.
 //
-// Functions report failure by their result and an Error; none of them logs.
+// Functions report failure by their result and an Error; none of them logs
+// (FileLog tells of failures).
 namespace SafeFile {
 Q_NAMESPACE
 
@@ -32,15 +37,17 @@ constexpr qint64 kStateFileCap = 1024 * 1024;
 enum class Fault
 {
     None,
-    Missing,    // nothing at the path
-    Link,       // a symbolic link where a file is to be written
-    NotRegular, // a FIFO, device, socket or folder
-    TooLarge,   // over the reader's cap
-    Binary,     // bytes that plain text never holds (see isText)
-    Unreadable, // the file system refused to open or read it
-    NoSpace,    // the file system or the user's quota is full
-    ReadOnly,   // the folder cannot be written (read-only or no permission)
-    Unwritable  // any other failure to write
+    Missing,     // nothing at the path
+    Link,        // a symbolic link that leads to no file, or links in a loop
+    NotRegular,  // a FIFO, device, socket or folder (also at the end of a link)
+    TooLarge,    // over the reader's cap
+    Binary,      // bytes that plain text never holds (see isText)
+    Unreadable,  // the file system refused to open or read it
+    NoSpace,     // the file system or the user's quota is full
+    ReadOnly,    // the folder cannot be written (read-only or no permission)
+    NotWritable, // the file itself may not be written (its write bit is off)
+    Unverified,  // a workspace whose device name or check record does not match
+    Unwritable   // any other failure to write
 };
 Q_ENUM_NS(Fault)
 
@@ -55,16 +62,18 @@ struct Error
 // Reads the whole regular file at path, of at most cap bytes.
 bool read(const QString& path, qint64 cap, QByteArray* bytes, Error* error = nullptr);
 
-// Whether path may be written: absent, or a regular file that is no link.
+// Whether path may be written: absent, or ending (through links) at a
+// regular file the user may write.
 bool isWritable(const QString& path, Error* error = nullptr);
 
-// Puts bytes in place of path as described above. The folder must exist. A
-// new file gets the usual mode of new files; a replaced one keeps its mode.
+// Puts bytes in place of path (or of the regular file a link at path ends
+// at) as described above. The folder must exist. A new file gets the usual
+// mode of new files; a replaced one keeps its mode.
 bool write(const QString& path, const QByteArray& bytes, Error* error = nullptr);
 
-// A descriptor to append to path, which is created when missing: refused
-// (-1) when path is a link or no regular file, without waiting on a FIFO.
-// The caller owns the descriptor.
+// A descriptor to append to path (or to the file a link there ends at),
+// which is created when missing: refused (-1) where write() would refuse,
+// without waiting on a FIFO. The caller owns the descriptor.
 int openForAppend(const QString& path, Error* error = nullptr);
 
 // read() then write(): target gets source's bytes, or stays as it was.

@@ -1,8 +1,9 @@
 #include "platform/files/SettingsFile.h"
 
+#include "platform/files/FileLog.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ void SettingsFile::saveOrLog(const char* where)
 {
     SafeFile::Error error;
     if (!write(&error)) {
-        qWarning().noquote() << QStringLiteral("%1 // cannot save %2: %3").arg(QLatin1String(where), mPath, error.text);
+        FileLog::failed(where, QStringLiteral("cannot save"), mPath, error);
     }
 }
 
@@ -164,6 +165,7 @@ bool SettingsFile::write(SafeFile::Error* error, bool* wrote)
     if (!SafeFile::write(mPath, bytes, error)) {
         return false;
     }
+    FileLog::written(mPath);
     mSavedDigest = digest;
     if (wrote) {
         *wrote = true;
@@ -189,6 +191,6 @@ void SettingsFile::changed()
     }
     SafeFile::Error error;
     if (!save(&error)) {
-        qWarning().noquote() << QStringLiteral("SettingsFile::changed // cannot save %1: %2").arg(mPath, error.text);
+        FileLog::failed("SettingsFile::changed", QStringLiteral("cannot save"), mPath, error);
     }
 }

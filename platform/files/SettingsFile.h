@@ -13,14 +13,16 @@ class QTemporaryFile;
 // An INI file of the program (a workspace, a configuration, the HiFi state
 // file) held so that the settings class never opens the path itself: it would
 // wait forever on a FIFO, read a file of any size whole and, when writing,
-// follow a link and rename its new file over the link's target.
+// create a file wherever a dangling link points.
 //
 // The file's bytes are read through SafeFile (a regular text file within the
-// cap; a missing file reads as empty) into a private copy in the temporary
-// folder, and the settings object works on that copy. save() brings the
-// copy's bytes to the path through SafeFile::write, and only when they
-// differ from what the path held; a file that exists but was refused (no
-// regular file, too large, binary, unreadable) is never written over.
+// cap, links followed; a missing file reads as empty) into a private copy in
+// the temporary folder, and the settings object works on that copy. save()
+// brings the copy's bytes to the path through SafeFile::write (through a link
+// to a regular file, never onto a file the user may not write), and only when
+// they differ from what the path held; a file that exists but was refused (no
+// regular file, a link that leads to none, too large, binary, unreadable) is
+// never written over.
 //
 // fileName() is the private copy; path() is the file itself.
 class SettingsFile : public QSettings
@@ -35,8 +37,8 @@ public:
     };
 
     explicit SettingsFile(const QString& path, Start start = ReadFile, qint64 cap = SafeFile::kStateFileCap);
-    // With automatic saving on, unsaved values are saved here (failures are
-    // logged), or while the application ends for a file that outlives it;
+    // With automatic saving on, unsaved values are saved here (failures go to
+    // FileLog), or while the application ends for a file that outlives it;
     // otherwise they are dropped.
     ~SettingsFile() override;
 

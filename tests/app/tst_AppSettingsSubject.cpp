@@ -1,9 +1,11 @@
 #include "app/AppSettingsObserver.h"
 #include "app/AppSettingsSubject.h"
+#include "platform/files/FileLog.h"
 #include "support/TestMain.h"
 
 #include "support/FifoWatch.h"
 #include "support/FileBytes.h"
+#include "support/OrdinaryUser.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -34,10 +36,15 @@ public:
 };
 
 QStringList gMessages;
+// The messages the program's log file keeps.
+QStringList gCritical;
 
-void captureMessages(QtMsgType, const QMessageLogContext&, const QString& message)
+void captureMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     gMessages << message;
+    if (type == QtCriticalMsg) {
+        gCritical << message;
+    }
 }
 
 } // namespace
@@ -288,50 +295,179 @@ private slots:
         QCOMPARE(AppSettingsSubject::instance().themeHistory(), QStringList({"#000000"}));
     }
 
-    // A settings file that the settings class would wait on forever (a
-    // FIFO) or write through (a link) is left as it is: the run keeps its
-    // settings elsewhere, from the defaults.
+    // The guard looks at the files the settings class itself reads, under
+    // the application name in use.
+    void storeFilesAreTheSettingsClassOwn()
+    {
+        const QStringList files = AppSettingsSubject::storeFiles(QSettings::UserScope);
+        const QString organization = QCoreApplication::organizationName();
+        QCOMPARE(
+            files,
+            (QStringList{QSettings().fileName(), QSettings(organization, QStringLiteral("SoftwareLocation")).fileName(),
+                         QSettings(QSettings::NativeFormat, QSettings::UserScope, organization).fileName()}));
+        const QString name = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("zq-simulated"));
+        const QStringList renamed = AppSettingsSubject::storeFiles(QSettings::UserScope);
+        const QString own = QSettings().fileName();
+        QCoreApplication::setApplicationName(name);
+        QVERIFY(own.endsWith(QStringLiteral("/QUORLAN/zq-simulated.conf")));
+        QCOMPARE(renamed.first(), own);
+        for (const QString& file : AppSettingsSubject::storeFiles(QSettings::SystemScope)) {
+            QVERIFY2(!file.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+                     qPrintable(file));
+        }
+    }
+
+    // A settings file that the settings class would wait on forever (a FIFO,
+    // also at the end of a link), read whole however large, or write where a
+    // link leads to no file is left as it is: the run keeps its settings
+    // elsewhere, from the defaults, and says so in the log file's level. The
+    // simulated unit's own settings file, under its own application name,
+    // is guarded as well.
     void settingsFileInItsPlaceIsLeftAlone_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("fifo") << "fifo";
-        QTest::newRow("link to a file outside") << "link";
+        QTest::addColumn<QString>("application");
+        QTest::newRow("fifo") << "fifo" << QString();
+        QTest::newRow("link to a fifo") << "link to fifo" << QString();
+        QTest::newRow("dangling link") << "dangling link" << QString();
+        QTest::newRow("64 MiB") << "large" << QString();
+        QTest::newRow("zq-simulated.conf, fifo") << "fifo"
+                                                 << "zq-simulated";
+        QTest::newRow("zq-simulated.conf, 64 MiB") << "large"
+                                                   << "zq-simulated";
     }
 
     void settingsFileInItsPlaceIsLeftAlone()
     {
         QFETCH(QString, kind);
-        const QString path = QSettings().fileName();
+        QFETCH(QString, application);
+        const QString name = QCoreApplication::applicationName();
+        if (!application.isEmpty()) {
+            QCoreApplication::setApplicationName(application);
+        }
+        const QString path = AppSettingsSubject::storeFiles(QSettings::UserScope).first();
         QFile::remove(path);
+        // Each row's cause is told anew, as after a run that wrote the file.
+        FileLog::written(path);
         QTemporaryDir outside;
-        const QString victim = outside.filePath(QStringLiteral("victim.conf"));
+        const QString nowhere = outside.filePath(QStringLiteral("nothing.conf"));
         std::unique_ptr<FifoWatch> fifo;
         if (kind == "fifo") {
             fifo = std::make_unique<FifoWatch>(path);
+        } else if (kind == "link to fifo") {
+            fifo = std::make_unique<FifoWatch>(outside.filePath(QStringLiteral("pipe")));
+            QVERIFY(QFile::link(fifo->path(), path));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(nowhere, path));
         } else {
-            FileBytes::writeBytes(victim, "[General]\nResetFlag=6\nLanguage=Chinese\n");
-            QVERIFY(QFile::link(victim, path));
+            QFile large(path);
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            large.write("[General]\nResetFlag=6\nLanguage=Chinese\n");
+            QVERIFY(large.resize(64 * 1024 * 1024));
         }
         gMessages.clear();
+        gCritical.clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
         AppSettingsSubject::instance().initSettings();
         AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
         const QString language = AppSettingsSubject::readSetting("Language").toString();
         qInstallMessageHandler(previous);
+        QCoreApplication::setApplicationName(name);
         // Back to the store of the other tests.
         const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
 
         QCOMPARE(language, QStringLiteral("English"));
-        QVERIFY(!gMessages.filter("AppSettingsSubject::initSettings // settings file refused").isEmpty());
+        QVERIFY2(!gCritical.filter("AppSettingsSubject::initSettings //settings file refused").isEmpty(),
+                 qPrintable(gMessages.join('\n')));
         if (fifo) {
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
-        } else {
-            QCOMPARE(FileBytes::readBytes(victim), QByteArray("[General]\nResetFlag=6\nLanguage=Chinese\n"));
-            QVERIFY(QFileInfo(path).isSymLink());
-            QVERIFY(QFile::remove(path));
         }
+        if (kind == "large") {
+            QCOMPARE(QFileInfo(path).size(), 64 * 1024 * 1024);
+        }
+        QCOMPARE(QFileInfo(path).isSymLink(), kind.contains("link"));
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QFile::remove(path);
+    }
+
+    // The settings file as a link to a regular file elsewhere (a dotfile
+    // manager's arrangement) is the store: read and written through, the
+    // link kept, the file's mode kept.
+    void settingsFileAsALinkIsTheStore()
+    {
+        const QString path = QSettings().fileName();
+        QFile::remove(path);
+        QTemporaryDir outside;
+        const QString kept = outside.filePath(QStringLiteral("zq.conf"));
+        FileBytes::writeBytes(kept,
+                              "[General]\nResetFlag=6\nLanguage=Chinese\n\n[ZQ40]\nShowSelectDefaultMode=false\n");
+        QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(kept, path));
+
+        gMessages.clear();
+        gCritical.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+        AppSettingsSubject::instance().initSettings();
+        const QString language = AppSettingsSubject::readSetting("Language").toString();
+        AppSettingsSubject::instance().modifyScaleFactor(QStringLiteral("1.25"));
+        qInstallMessageHandler(previous);
+
+        QVERIFY2(gMessages.isEmpty(), qPrintable(gMessages.join('\n')));
+        QCOMPARE(language, QStringLiteral("Chinese"));
+        QCOMPARE(AppSettingsSubject::readSetting("ZQ40/ShowSelectDefaultMode").toBool(), false);
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo(path).symLinkTarget(), kept);
+        const QSettings file(kept, QSettings::IniFormat);
+        QCOMPARE(file.value("Language").toString(), QStringLiteral("Chinese"));
+        QCOMPARE(file.value("ScaleFactor").toString(), QStringLiteral("1.25"));
+        QCOMPARE(file.value("AutoSaveWorkspace").toBool(), true);
+        // Owner, group and others (not the bits of the user asking).
+        QCOMPARE(QFile::permissions(kept) & QFile::Permissions(0x7077),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QFile::remove(path);
+    }
+
+    // A settings file whose owner took its write bit away is read but not
+    // written, and the refused write is in the log file's level.
+    void readOnlySettingsFileIsKept()
+    {
+        const QString root = QFileInfo(QDir::tempPath()).absolutePath();
+        if (!QFileInfo(root).fileName().startsWith(QStringLiteral("zq-test."))) {
+            QSKIP("needs the private folders of tests/isolated.sh");
+        }
+        const QString path = QSettings().fileName();
+        QFile::remove(path);
+        const QByteArray bytes = "[General]\nResetFlag=6\nLanguage=Chinese\n";
+        FileBytes::writeBytes(path, bytes);
+        // The ordinary user's own file, reached through the test's private
+        // folders (the private root is closed to others).
+        for (QString folder = QFileInfo(path).path(); folder.startsWith(root); folder = QFileInfo(folder).path()) {
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther));
+        }
+        constexpr uid_t kNobody = 65534;
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        gMessages.clear();
+        gCritical.clear();
+        QString language;
+        {
+            const OrdinaryUser user;
+            const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+            language = AppSettingsSubject::readSetting("Language").toString();
+            AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
+            qInstallMessageHandler(previous);
+        }
+        QCOMPARE(language, QStringLiteral("Chinese"));
+        QCOMPARE(FileBytes::readBytes(path), bytes);
+        QCOMPARE(gCritical.size(), 1);
+        QVERIFY2(gCritical.first().startsWith(QStringLiteral("AppSettingsSubject::writeSetting //settings not stored, "
+                                                             "the file is not writable: ")),
+                 qPrintable(gCritical.first()));
+        QFile::remove(path);
     }
 };
 

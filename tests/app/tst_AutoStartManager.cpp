@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -72,6 +73,37 @@ private slots:
         AutoStartManager::instance().setAutoStartEnabled(true);
         QVERIFY(!AutoStartManager::instance().isAutoStartEnabled());
         QVERIFY(blocker.remove());
+    }
+
+    // An entry kept elsewhere by a dotfile manager and linked in is written
+    // through the link, which stays; a link that leads to no file is left
+    // as it is, with a line in the log file.
+    void linkedEntryIsWrittenThrough()
+    {
+        const QString path = AutoStartManager::entryPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QTemporaryDir dotfiles;
+        const QString kept = dotfiles.filePath(QStringLiteral("zq.desktop"));
+        QFile old(kept);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[Desktop Entry]\nExec=/old/zq\n");
+        old.close();
+        QVERIFY(QFile::link(kept, path));
+        AutoStartManager::instance().setAutoStartEnabled(true, QStringLiteral("/opt/zq/zq-control-center"));
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(readAll(kept).contains("\nExec=\"/opt/zq/zq-control-center\"\n"));
+        QVERIFY(AutoStartManager::instance().isAutoStartEnabled());
+
+        QVERIFY(QFile::remove(path));
+        const QString nowhere = dotfiles.filePath(QStringLiteral("nothing.desktop"));
+        QVERIFY(QFile::link(nowhere, path));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             qPrintable(QStringLiteral("AutoStartManager::setAutoStartEnabled //login item not "
+                                                       "written, the symbolic link leads to no file: ") +
+                                        path));
+        AutoStartManager::instance().setAutoStartEnabled(true);
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(nowhere));
     }
 
     void execValueIsQuoted_data()

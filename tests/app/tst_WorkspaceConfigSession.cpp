@@ -332,35 +332,40 @@ private slots:
         QCOMPARE(readBytes(bad), corrupt);
     }
 
-    // The stored configuration is a workspace file; a link planted in its
-    // place is not followed to the file it points to, which stays unchanged
-    // however the console is used.
-    void linkInPlaceOfTheStoredConfigurationIsRefused()
+    // A configuration the user chose that is a link to a regular file
+    // opens: the configuration is the file the link ends at, by its
+    // canonical path, values reach that file and the link stays. A link that
+    // leads to no file is refused, and nothing is made where it points.
+    void linkedConfigurationIsTheFileItEndsAt()
     {
-        const QString victim = makeConfig(QStringLiteral("victim.ini"));
-        const QByteArray before = readBytes(victim);
-        subject().modifyWorkspace("Live", 0);
-        session().openConfig(subject().currentFile());
+        const QString kept = makeConfig(QStringLiteral("kept.ini"));
+        const QString link = mOutside + QStringLiteral("/link.ini");
+        QVERIFY(QFile::link(kept, link));
+        QStringList journal;
+        RecordingObserver strip("Strip", &journal);
+        subject().addObserver(&strip);
+        session().openConfig(link);
+        QVERIFY(session().isConfigOpen());
+        QCOMPARE(session().configPath(), kept);
+        QCOMPARE(QSettings().value("ZQ40/ZQ40_Prof_Config").toString(), kept);
+        subject().modifyWorkspace(session().configName(), 0);
+        QCOMPARE(strip.mLoaded.toInt(), 1);
+        strip.setValue("Level", 7);
         session().closeConfig();
-        subject().closeFile();
-        const QString stored = QSettings().value("ZQ40/ZQ40_Prof_Config").toString();
-        QCOMPARE(stored, QFileInfo(subject().workspaceFile("Live")).canonicalFilePath());
-        QVERIFY(QFile::remove(stored));
-        QVERIFY(QFile::link(victim, stored));
+        QCOMPARE(iniValue(kept, "Strip/Level").toInt(), 7);
+        QVERIFY(QFileInfo(link).isSymLink());
 
+        session().openConfig(kept);
+        const QString nowhere = mOutside + QStringLiteral("/nothing.ini");
+        const QString dangling = mOutside + QStringLiteral("/dangling.ini");
+        QVERIFY(QFile::link(nowhere, dangling));
         QSignalSpy refused(&subject(), &WorkspaceSubject::fileRefused);
-        WarningRecorder warnings;
-        session().reopenConfig();
-        QVERIFY(!session().isConfigOpen());
+        session().openConfig(dangling);
         QCOMPARE(refused.size(), 1);
         QCOMPARE(refused.at(0).at(1).value<SafeFile::Fault>(), SafeFile::Fault::Link);
-        // What the console would do next with the configuration's workspace.
-        subject().modifyWorkspace(session().configName(), 0);
-        session().onValueChanged(QStringLiteral("Strip"), "Level", 9);
-        subject().closeFile();
-        session().closeConfig();
-        QCOMPARE(readBytes(victim), before);
-        QVERIFY(QFileInfo(stored).isSymLink());
+        QCOMPARE(session().configPath(), kept);
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QVERIFY(QFileInfo(dangling).isSymLink());
     }
 };
 

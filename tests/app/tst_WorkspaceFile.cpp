@@ -107,16 +107,20 @@ private slots:
         QTest::addColumn<QByteArray>("edit");
         QTest::addColumn<QString>("deviceName");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("other page") << QByteArray() << QStringLiteral("ZQ40_Game") << QStringLiteral("device name");
+        QTest::addColumn<SafeFile::Fault>("fault");
+        const SafeFile::Fault unverified = SafeFile::Fault::Unverified;
+        QTest::newRow("other page") << QByteArray() << QStringLiteral("ZQ40_Game") << QStringLiteral("device name")
+                                    << unverified;
         QTest::newRow("device name differs in case")
-            << QByteArray() << QStringLiteral("zq40_prof") << QStringLiteral("device name");
+            << QByteArray() << QStringLiteral("zq40_prof") << QStringLiteral("device name") << unverified;
         QTest::newRow("no check record") << QByteArray("drop") << QStringLiteral("ZQ40_Prof")
-                                         << QStringLiteral("no check record");
+                                         << QStringLiteral("no check record") << unverified;
         QTest::newRow("digest in upper case")
-            << QByteArray("upper") << QStringLiteral("ZQ40_Prof") << QStringLiteral("does not match");
+            << QByteArray("upper") << QStringLiteral("ZQ40_Prof") << QStringLiteral("does not match") << unverified;
         QTest::newRow("digest cut short")
-            << QByteArray("short") << QStringLiteral("ZQ40_Prof") << QStringLiteral("does not match");
-        QTest::newRow("binary file") << QByteArray("binary") << QStringLiteral("ZQ40_Prof") << QStringLiteral("binary");
+            << QByteArray("short") << QStringLiteral("ZQ40_Prof") << QStringLiteral("does not match") << unverified;
+        QTest::newRow("binary file") << QByteArray("binary") << QStringLiteral("ZQ40_Prof") << QStringLiteral("binary")
+                                     << SafeFile::Fault::Binary;
     }
 
     void verificationRejects()
@@ -124,6 +128,7 @@ private slots:
         QFETCH(QByteArray, edit);
         QFETCH(QString, deviceName);
         QFETCH(QString, reason);
+        QFETCH(SafeFile::Fault, fault);
         const QString path = mFolder + QStringLiteral("/reject.ini");
         writeBytes(path, "[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n[FieldInput]\nVisible=1\n");
         QVERIFY(WorkspaceFile::writeCheckRecord(path));
@@ -141,6 +146,8 @@ private slots:
         SafeFile::Error why;
         QVERIFY(!WorkspaceFile::verify(path, deviceName, &why));
         QVERIFY2(why.text.contains(reason), qPrintable(why.text));
+        // Every failure has a fault of its own, never none.
+        QCOMPARE(why.fault, fault);
     }
 
     void validateTakesFilesTheSettingsClassWrites()

@@ -253,6 +253,26 @@ private slots:
         QVERIFY(!QSettings(fileOf("Live"), QSettings::IniFormat).childGroups().contains("ExportCheckSum"));
     }
 
+    // An export target the user chose that is a link to a regular file
+    // elsewhere gets the workspace and its check record, and stays a link.
+    void exportThroughALinkReachesTheFileItEndsAt()
+    {
+        QStringList journal;
+        RecordingObserver strip("Strip", &journal);
+        subject().addObserver(&strip).modifyWorkspace("Live", 1);
+        strip.setValue("Level", 5);
+        const QString scratch = scratchFolder();
+        const QString kept = scratch + QStringLiteral("/kept/Live.ZQ40_Prof");
+        QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+        writeBytes(kept, "[Old]\nk=1\n");
+        const QString link = scratch + QStringLiteral("/Live.ZQ40_Prof");
+        QVERIFY(QFile::link(kept, link));
+        subject().exportWorkspace(link, QString());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(iniValue(kept, "Strip/Level").toInt(), 5);
+        QVERIFY(subject().checkFile(kept));
+    }
+
     void workspaceListSortsByCreateDate()
     {
         QDir().mkpath(subject().folder());
@@ -329,19 +349,81 @@ private slots:
         QCOMPARE(QDir(subject().folder()).entryList(QDir::Files), QStringList{"ZQ40_Prof_Live.ini"});
     }
 
-    void symlinkOutOfTheFolderIsRefused()
+    // A workspace that is a link to a regular file elsewhere (a dotfile
+    // manager's arrangement) is listed, opened and saved through the link,
+    // which stays; one that leads to no file is refused as it stands, and
+    // nothing is made where it points.
+    void linkedWorkspacesAreFollowedToRegularFiles()
     {
-        const QString outside = scratchFolder() + QStringLiteral("/victim.ini");
-        writeBytes(outside, "[Keep]\nk=1\n");
-        QDir().mkpath(subject().folder());
+        const QString scratch = scratchFolder();
+        const QString outside = scratch + QStringLiteral("/kept.ini");
+        writeBytes(outside, "[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n[Strip]\nLevel=4\n");
+        const QString nowhere = scratch + QStringLiteral("/nothing.ini");
+        QVERIFY(QDir().mkpath(subject().folder()));
         QVERIFY(QFile::link(outside, fileOf("Link")));
-        WarningRecorder warnings;
-        subject().modifyWorkspace("Link", 0);
-        subject().createWorkspace("Link");
-        QVERIFY(warnings.contains("lies outside the workspace folder"));
-        QVERIFY(!subject().isFileOpen());
-        QCOMPARE(readBytes(outside), QByteArray("[Keep]\nk=1\n"));
-        QVERIFY(!subject().workspaceList().contains("Link"));
+        QVERIFY(QFile::link(nowhere, fileOf("Dangling")));
+        QCOMPARE(subject().workspaceList(), QStringList{"Link"});
+
+        QStringList journal;
+        RecordingObserver strip("Strip", &journal);
+        subject().addObserver(&strip).modifyWorkspace("Link", 0);
+        QCOMPARE(subject().currentFile(), fileOf("Link"));
+        QCOMPARE(strip.mLoaded.toInt(), 4);
+        strip.setValue("Level", 9);
+        QVERIFY(subject().saveWorkspace());
+        QCOMPARE(iniValue(outside, "Strip/Level").toInt(), 9);
+        QVERIFY(QFileInfo(fileOf("Link")).isSymLink());
+
+        QSignalSpy refused(&subject(), &WorkspaceSubject::fileRefused);
+        WarningRecorder messages;
+        subject().modifyWorkspace("Dangling", 0);
+        subject().createWorkspace("Dangling");
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.at(0).at(1).value<SafeFile::Fault>(), SafeFile::Fault::Link);
+        // One cause of one file: once in the log file's level.
+        QCOMPARE(messages.mLines.size(), 2);
+        QCOMPARE(messages.mCritical.size(), 1);
+        QCOMPARE(subject().currentFile(), fileOf("Link"));
+        QCOMPARE(QSettings().value("ZQ40/ZQ40_Prof_Workspace").toString(), QStringLiteral("Link"));
+        QVERIFY(QFileInfo(fileOf("Dangling")).isSymLink());
+        QVERIFY(!QFileInfo::exists(nowhere));
+    }
+
+    // A workspace file whose owner took its write bit away is not replaced:
+    // the save is refused as not writable and announced once, the file stays
+    // as it is and the values stay in the console.
+    void readOnlyWorkspaceIsNotReplaced()
+    {
+        if (!inPrivateFolders()) {
+            QSKIP("needs the private folders of tests/isolated.sh");
+        }
+        QStringList journal;
+        RecordingObserver strip("Strip", &journal);
+        subject().addObserver(&strip).modifyWorkspace("Live", 0);
+        strip.setValue("Level", 1);
+        QVERIFY(subject().saveWorkspace());
+        const QString path = fileOf("Live");
+        const QByteArray before = readBytes(path);
+        QVERIFY(handToOrdinaryUser(path, strip.settings()->fileName()));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString folder = subject().folder();
+
+        QSignalSpy failed(&subject(), &WorkspaceSubject::saveFailed);
+        WarningRecorder messages;
+        {
+            const OrdinaryUser user;
+            strip.setValue("Level", 2);
+            QVERIFY(!subject().saveWorkspace());
+            QVERIFY(!subject().saveWorkspace());
+        }
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(1).value<SafeFile::Fault>(), SafeFile::Fault::NotWritable);
+        QCOMPARE(readBytes(path), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"ZQ40_Prof_Live.ini"});
+        QCOMPARE(strip.value("Level").toInt(), 2);
+        QCOMPARE(messages.mCritical.size(), 1);
+        QVERIFY2(messages.mCritical.at(0).contains("the file is not writable: " + path),
+                 qPrintable(messages.mCritical.at(0)));
     }
 
     void corruptFilesAreRefusedAndKept()
@@ -423,9 +505,11 @@ private slots:
         warnings.mLines.clear();
         QVERIFY(!subject().fileSaveAs(data + QStringLiteral("/Workspace/ZQ40/Game/ZQ40_Game_Live.ini")));
         subject().exportWorkspace(data + QStringLiteral("/Workspace/ZQ40/Game/out.ZQ40_Prof"), QString());
-        QCOMPARE(warnings.mLines,
-                 (QStringList{"WorkspaceSubject::fileSaveAs //failed to copy file to target folder",
-                              "WorkspaceSubject::exportWorkspace //failed to copy file to target folder"}));
+        QCOMPARE(warnings.mLines.size(), 2);
+        QVERIFY(warnings.mLines.at(0).startsWith("WorkspaceSubject::fileSaveAs //failed to copy file to target "
+                                                 "folder, cannot reach the file: Not a directory: "));
+        QVERIFY(warnings.mLines.at(1).startsWith("WorkspaceSubject::exportWorkspace //failed to copy file to target "
+                                                 "folder, cannot reach the file: Not a directory: "));
         QCOMPARE(strip.value("Level").toInt(), 4);
     }
 
@@ -583,12 +667,14 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(QMetaObject::invokeMethod(settings, "in_mWrite_timeout"));
         }
+        // Each try says why; the log file keeps the first.
         QCOMPARE(warnings.mLines.size(), 3);
         for (const QString& line : std::as_const(warnings.mLines)) {
             QVERIFY2(line.startsWith("WorkspaceSubject::saveFile //cannot save the workspace, ") &&
                          line.endsWith(fileOf("Live")),
                      qPrintable(line));
         }
+        QCOMPARE(warnings.mCritical, warnings.mLines.mid(0, 1));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.at(0).at(0).toString(), fileOf("Live"));
         QVERIFY(subject().isSaveFailing());

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace WorkspaceTest {
 
 inline void showProfPage()
@@ -52,6 +54,36 @@ inline QString scratchFolder()
 using FileBytes::readBytes;
 using FileBytes::writeBytes;
 
+// The test's folders are the private ones of tests/isolated.sh (the root of
+// the temporary folder is "zq-test.*").
+inline bool inPrivateFolders()
+{
+    return QFileInfo(QFileInfo(QDir::tempPath()).absolutePath()).fileName().startsWith(QStringLiteral("zq-test."));
+}
+
+// Makes an open workspace the ordinary user's own, as OrdinaryUser sees it:
+// the workspace file and its folder, the private copy the console edits and
+// the temporary folder that holds it, reached through the test's private
+// folders (whose root is closed to others). Needs inPrivateFolders().
+inline bool handToOrdinaryUser(const QString& file, const QString& privateCopy)
+{
+    constexpr uid_t kNobody = 65534;
+    const QString root = QFileInfo(QDir::tempPath()).absolutePath();
+    for (const QString& path : {file, privateCopy}) {
+        for (QString parent = QFileInfo(path).path(); parent.startsWith(root); parent = QFileInfo(parent).path()) {
+            if (!QFile::setPermissions(parent, QFile::permissions(parent) | QFile::ExeOther)) {
+                return false;
+            }
+        }
+    }
+    for (const QString& path : {QFileInfo(file).path(), file, QDir::tempPath(), privateCopy}) {
+        if (::chown(QFile::encodeName(path).constData(), kNobody, kNobody) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // One value of an INI file as it is on disk now.
 inline QVariant iniValue(const QString& path, const QString& key)
 {
@@ -81,8 +113,9 @@ public:
     QVariant mLoaded;
 };
 
-// Collects warnings while alive, so a test can check that a failure was
-// reported in the program's log form without depending on exact wording.
+// Collects warnings and critical messages while alive, so a test can check
+// that a failure was reported in the program's log form without depending on
+// exact wording; mCritical holds the lines the program's log file keeps.
 class WarningRecorder
 {
 public:
@@ -106,12 +139,16 @@ public:
     QString joined() const { return mLines.join(QLatin1Char('\n')); }
 
     QStringList mLines;
+    QStringList mCritical;
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext&, const QString& message)
     {
-        if (sActive && type == QtWarningMsg) {
+        if (sActive && (type == QtWarningMsg || type == QtCriticalMsg)) {
             sActive->mLines.append(message);
+        }
+        if (sActive && type == QtCriticalMsg) {
+            sActive->mCritical.append(message);
         }
     }
 

@@ -504,7 +504,7 @@ private slots:
         QVERIFY(file.resize(16 * 1024 * 1024 + 1));
         file.close();
         EqualizerTool tool;
-        QTest::ignoreMessage(QtWarningMsg,
+        QTest::ignoreMessage(QtCriticalMsg,
                              QRegularExpression("^EqualizerTool::readBytes //not read, file is larger than"));
         QTest::ignoreMessage(QtWarningMsg, "EqualizerTool::importCurve //failed to open curve file");
         QCOMPARE(tool.importCurve("Source", file.fileName()), QString());

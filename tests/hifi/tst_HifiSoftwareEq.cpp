@@ -294,20 +294,21 @@ private slots:
     // Whatever stands in the state file's place, the page comes up at once
     // with its defaults and leaves that thing as it was: a FIFO is never
     // opened (it would hold the page forever), a file over 1 MiB is not
-    // read, and nothing is written through a link, however the page is used.
+    // read, and nothing is made where a link that leads to no file points,
+    // however the page is used.
     void stateFileInItsPlaceIsLeftAsItIs_data()
     {
         QTest::addColumn<QString>("kind");
         // What the log says of it.
         QTest::addColumn<QString>("why");
         QTest::newRow("fifo") << "fifo"
-                              << "software_eq.ini refused, not a regular file";
+                              << "file refused, not a regular file: ";
         QTest::newRow("one byte over 1 MiB") << "over"
-                                             << "software_eq.ini refused, file is larger than 1048576 bytes";
-        QTest::newRow("link to a file outside") << "link"
-                                                << "software_eq.ini: the file is a symbolic link";
+                                             << "file refused, file is larger than 1048576 bytes: ";
+        QTest::newRow("link to no file") << "dangling link"
+                                         << "file refused, the symbolic link leads to no file: ";
         QTest::newRow("link to a fifo outside") << "link to fifo"
-                                                << "software_eq.ini refused, not a regular file";
+                                                << "file refused, not a regular file: ";
     }
 
     void stateFileInItsPlaceIsLeftAsItIs()
@@ -330,7 +331,6 @@ private slots:
             QCOMPARE(bytes.size(), 1024 * 1024 + 1);
             writeFile(ini, bytes);
         } else {
-            writeFile(victim, bytes);
             QVERIFY(QFile::link(victim, ini));
         }
         const QFileInfo before(ini);
@@ -348,7 +348,7 @@ private slots:
                 QCOMPARE(f.page->graph()->gainRange(), 12.0);
             }
         }
-        QVERIFY2(warnings.contains(why), qPrintable(warnings.joined()));
+        QVERIFY2(warnings.contains(why + ini), qPrintable(warnings.joined()));
         if (fifo) {
             QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
         }
@@ -357,9 +357,33 @@ private slots:
         QCOMPARE(after.isFile(), before.isFile());
         if (kind == "over") {
             QCOMPARE(readFile(ini), bytes);
-        } else if (kind == "link") {
-            QCOMPARE(readFile(victim), bytes);
         }
+        QVERIFY(!QFileInfo::exists(victim));
+    }
+
+    // The state file as a link to a regular file elsewhere is the user's own
+    // arrangement: read and written through, and the link stays.
+    void stateFileAsALinkIsWrittenThrough()
+    {
+        const QString ini = HIFI_Widget::softwareEqIniPath();
+        QDir().mkpath(HIFI_Widget::hifiFolder());
+        QTemporaryDir outside;
+        const QString kept = outside.filePath(QStringLiteral("software_eq.ini"));
+        writeFile(kept, "[View]\naxisScaleMode=2\n");
+        QVERIFY(QFile::link(kept, ini));
+        {
+            AnsweredBoxes boxes;
+            HifiPageFixture f;
+            f.page->setDeviceEqSetNames(kNames);
+            f.page->selectSoftwareEq();
+            QCOMPARE(f.page->graph()->gainRange(), 30.0);
+            f.page->graph()->setPreamp(-3.0);
+        }
+        QVERIFY(QFileInfo(ini).isSymLink());
+        const QSettings written(kept, QSettings::IniFormat);
+        QCOMPARE(written.value("View/axisScaleMode").toInt(), 2);
+        QCOMPARE(written.value("Preamp/leftDb").toDouble(), -3.0);
+        QVERIFY(QFile::remove(ini));
     }
 
     // A state file with a line that holds no setting is still written, and

@@ -11,6 +11,7 @@
 #include "mainwindow/LinkedConsole.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
 #include "support/FifoWatch.h"
+#include "support/OrdinaryUser.h"
 #include "support/TestMain.h"
 #include "widgets/messageboxes/MessageBoxWidget9.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
@@ -179,6 +180,8 @@ private slots:
         QCOMPARE(warnings.mLines.filter(QRegularExpression("^WorkspaceSubject::saveFile //cannot save the workspace, "))
                      .size(),
                  3);
+        // The log file keeps one line of the three.
+        QCOMPARE(warnings.mCritical, warnings.mLines.mid(0, 1));
         const QList<QPair<QString, QString>> shown = notices(window);
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.at(0).first, QStringLiteral("Changes cannot be saved"));
@@ -192,6 +195,65 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(settings, "in_mWrite_timeout"));
         QVERIFY(readBytes(current).contains("Probe=3"));
         QCOMPARE(warnings.mLines.filter(QRegularExpression("^WorkspaceSubject::saveFile //")).size(), 3);
+    }
+
+    // The workspace file was made read-only by its owner while the console
+    // runs: it is not replaced, and the console says so once.
+    void readOnlyWorkspaceIsToldAndKept_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("English") << "English"
+                                 << "Changes cannot be saved"
+                                 << ": the file is read-only.";
+        QTest::newRow("Chinese") << "Chinese"
+                                 << "无法保存更改"
+                                 << "：文件为只读。";
+    }
+
+    void readOnlyWorkspaceIsToldAndKept()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, why);
+        if (!inPrivateFolders()) {
+            QSKIP("needs the private folders of tests/isolated.sh");
+        }
+        AppSettingsSubject::writeSetting("Language", language);
+        AppSettingsSubject::writeSetting("AutoSaveWorkspace", true);
+        LinkedConsole console;
+        QVERIFY(console.isOpen());
+        MainWindow_ZQ40& window = *console.window;
+        window.show();
+        window.switchMode(2);
+        WorkspaceSubject& subject = WorkspaceSubject::instance();
+        const QString current = subject.currentFile();
+        WorkspaceObserver* observer = window.mObserversProf.first();
+        QSettings* settings = observer->settings();
+        QVERIFY(subject.saveWorkspace());
+        const QByteArray before = readBytes(current);
+
+        // The ordinary user's own workspace; the file loses its write bit.
+        QVERIFY(handToOrdinaryUser(current, settings->fileName()));
+        QVERIFY(QFile::setPermissions(current, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        {
+            const OrdinaryUser user;
+            for (int value = 1; value <= 2; ++value) {
+                observer->setValue("Probe", value);
+                QCoreApplication::processEvents();
+                QVERIFY(QMetaObject::invokeMethod(settings, "in_mWrite_timeout"));
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(readBytes(current), before);
+        const QList<QPair<QString, QString>> shown = notices(window);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).first, title);
+        QVERIFY2(shown.at(0).second.startsWith(QFileInfo(current).fileName() + why), qPrintable(shown.at(0).second));
+        QCOMPARE(observer->value("Probe").toInt(), 2);
+        // The console lets go of the file before the test folder goes.
+        subject.closeFile();
     }
 };
 

@@ -1,11 +1,13 @@
 // How every file of the program is read and written: only regular files are
-// read, and nothing that is not one is ever waited on; writes replace a file
-// whole, never through a link and never onto anything but a regular file.
+// read, and nothing that is not one is ever waited on; writes replace a
+// regular file whole (the one a link ends at, in its own folder), and never
+// anything else, nor a file whose write permission was taken away.
 #include "platform/files/SafeFile.h"
 
 #include "support/FifoWatch.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,8 +66,13 @@ private:
             QFile::link(mOutside.filePath(QStringLiteral("victim.ini")), path);
         } else if (kind == "dangling link") {
             QFile::link(mOutside.filePath(QStringLiteral("nothing.ini")), path);
+        } else if (kind == "link loop") {
+            QFile::link(mOutside.filePath(QStringLiteral("loop")), path);
+            QFile::link(path, mOutside.filePath(QStringLiteral("loop")));
         } else if (kind == "link to device") {
             QFile::link(QStringLiteral("/dev/zero"), path);
+        } else if (kind == "link to folder") {
+            QFile::link(mOutside.path(), path);
         }
         return fifo;
     }
@@ -86,7 +93,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<SafeFile::Fault>("fault");
         QTest::newRow("missing") << "missing" << SafeFile::Fault::Missing;
-        QTest::newRow("dangling link") << "dangling link" << SafeFile::Fault::Missing;
+        QTest::newRow("dangling link") << "dangling link" << SafeFile::Fault::Link;
+        QTest::newRow("link loop") << "link loop" << SafeFile::Fault::Link;
         QTest::newRow("fifo") << "fifo" << SafeFile::Fault::NotRegular;
         QTest::newRow("link to fifo") << "link to fifo" << SafeFile::Fault::NotRegular;
         QTest::newRow("folder") << "folder" << SafeFile::Fault::NotRegular;
@@ -123,21 +131,23 @@ private slots:
         QVERIFY(bytes.isEmpty());
     }
 
-    // Nothing is written through a link or onto what is no regular file, and
-    // whatever stood there is still there afterwards, as it was.
-    void writeRefusesLinksAndSpecialFiles_data()
+    // Nothing is written onto what is no regular file, nor through a link
+    // that ends at one or at nothing, and whatever stood there is still there
+    // afterwards, as it was.
+    void writeRefusesWhatEndsAtNoRegularFile_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<SafeFile::Fault>("fault");
-        QTest::newRow("link to outside file") << "link to outside file" << SafeFile::Fault::Link;
         QTest::newRow("dangling link") << "dangling link" << SafeFile::Fault::Link;
-        QTest::newRow("link to fifo") << "link to fifo" << SafeFile::Fault::Link;
-        QTest::newRow("link to device") << "link to device" << SafeFile::Fault::Link;
+        QTest::newRow("link loop") << "link loop" << SafeFile::Fault::Link;
+        QTest::newRow("link to fifo") << "link to fifo" << SafeFile::Fault::NotRegular;
+        QTest::newRow("link to device") << "link to device" << SafeFile::Fault::NotRegular;
+        QTest::newRow("link to folder") << "link to folder" << SafeFile::Fault::NotRegular;
         QTest::newRow("fifo") << "fifo" << SafeFile::Fault::NotRegular;
         QTest::newRow("folder") << "folder" << SafeFile::Fault::NotRegular;
     }
 
-    void writeRefusesLinksAndSpecialFiles()
+    void writeRefusesWhatEndsAtNoRegularFile()
     {
         QFETCH(QString, kind);
         QFETCH(SafeFile::Fault, fault);
@@ -148,17 +158,97 @@ private slots:
         QVERIFY(!SafeFile::write(path, "[New]\nk=2\n", &error));
         QCOMPARE(error.fault, fault);
         QCOMPARE(kindAt(path), before);
-        QCOMPARE(readBytes(mOutside.filePath(QStringLiteral("victim.ini"))),
-                 kind == "link to outside file" ? QByteArray("[Keep]\nk=1\n") : QByteArray());
         QVERIFY(!QFileInfo::exists(mOutside.filePath(QStringLiteral("nothing.ini"))));
         if (fifo) {
             QVERIFY2(!fifo->wasOpened(), "a FIFO was opened");
         }
         QVERIFY(SafeFile::openForAppend(path, &error) < 0);
         QCOMPARE(kindAt(path), before);
-        // Nothing is left behind beside it.
+        // Nothing is left behind beside it, nor where a link points.
         QCOMPARE(QDir(mDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("state.ini")});
+        QVERIFY(QDir(mOutside.path())
+                    .entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    }
+
+    // A link that ends at a regular file, also through a second link, is the
+    // user's own arrangement: the file it ends at is replaced whole in its
+    // own folder and keeps its mode, and the links stay as they are.
+    void writeGoesThroughLinksToRegularFiles()
+    {
+        const QString victim = mOutside.filePath(QStringLiteral("victim.ini"));
+        const QString path = at(QStringLiteral("state.ini"));
+        plant(QStringLiteral("link to outside file"), path);
+        QCOMPARE(::chmod(QFile::encodeName(victim).constData(), 0640), 0);
+        const QString second = at(QStringLiteral("second.ini"));
+        QVERIFY(QFile::link(path, second));
+
+        for (const QString& written : {path, second}) {
+            SafeFile::Error error;
+            QVERIFY(SafeFile::isWritable(written, &error));
+            const QByteArray bytes = "[New]\nvia=" + QFileInfo(written).fileName().toUtf8() + '\n';
+            QVERIFY2(SafeFile::write(written, bytes, &error), qPrintable(error.text));
+            QCOMPARE(readBytes(victim), bytes);
+            QCOMPARE(kindAt(path), QStringLiteral("link"));
+            QCOMPARE(kindAt(second), QStringLiteral("link"));
+            QCOMPARE(QFileInfo(path).symLinkTarget(), victim);
+            struct stat info = {};
+            QCOMPARE(::stat(QFile::encodeName(victim).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        }
+        const int fd = SafeFile::openForAppend(path);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "k=2\n", 4), ssize_t(4));
+        ::close(fd);
+        QCOMPARE(readBytes(victim), QByteArray("[New]\nvia=second.ini\nk=2\n"));
+        QCOMPARE(kindAt(path), QStringLiteral("link"));
+        // Nothing left beside the links or the file.
+        QCOMPARE(QDir(mDir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("second.ini"), QStringLiteral("state.ini")}));
+        QCOMPARE(QDir(mOutside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("victim.ini")});
+    }
+
+    // A file whose owner took its write bit away is not replaced, although
+    // its folder could take a new file: as for the settings class's saves.
+    void writeKeepsAFileWithoutWritePermission()
+    {
+        // An ordinary user's own folder and file, reached through the test's
+        // private folders (the private root is closed to others).
+        const QString root = QFileInfo(QDir::tempPath()).absolutePath();
+        if (!QFileInfo(root).fileName().startsWith(QStringLiteral("zq-test."))) {
+            QSKIP("needs the private folders of tests/isolated.sh");
+        }
+        for (QString folder = QFileInfo(mDir.path()).path(); folder.startsWith(root);
+             folder = QFileInfo(folder).path()) {
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther));
+        }
+        const QString path = at(QStringLiteral("kept.ini"));
+        writeBytes(path, "[Old]\nk=1\n");
+        const QString link = at(QStringLiteral("link.ini"));
+        QVERIFY(QFile::link(path, link));
+        constexpr uid_t kNobody = 65534;
+        QCOMPARE(::chown(QFile::encodeName(mDir.path()).constData(), kNobody, kNobody), 0);
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+
+        const OrdinaryUser user;
+        for (const QString& written : {path, link}) {
+            SafeFile::Error error;
+            QVERIFY(!SafeFile::isWritable(written, &error));
+            QCOMPARE(error.fault, SafeFile::Fault::NotWritable);
+            error = {};
+            QVERIFY(!SafeFile::write(written, "[New]\n", &error));
+            QCOMPARE(error.fault, SafeFile::Fault::NotWritable);
+            QCOMPARE(error.text, QStringLiteral("the file is not writable"));
+            QVERIFY(SafeFile::openForAppend(written, &error) < 0);
+            QCOMPARE(readBytes(path), QByteArray("[Old]\nk=1\n"));
+        }
+        // A new file beside it is written as ever.
+        QVERIFY(SafeFile::write(at(QStringLiteral("new.ini")), "[New]\n"));
+        QCOMPARE(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("kept.ini"), QStringLiteral("link.ini"), QStringLiteral("new.ini")}));
     }
 
     void writeReplacesWholeAndKeepsTheMode()

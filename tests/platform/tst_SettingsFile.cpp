@@ -89,38 +89,49 @@ private slots:
         }
     }
 
-    // A link in the file's place is read (it names a regular file) but never
-    // written through: the file it points to, outside, stays as it was.
-    void linksAreNotWrittenThrough()
+    // A link in the file's place that ends at a regular file, outside, is
+    // read and written through, and stays a link; one that leads to no file
+    // or to a FIFO is refused, never waited on, and nothing is made where it
+    // points.
+    void linksAreFollowedToRegularFilesOnly()
     {
         QTemporaryDir outside;
-        const QString victim = outside.filePath(QStringLiteral("victim.ini"));
+        const QString victim = outside.filePath(QStringLiteral("kept.ini"));
         writeBytes(victim, "[View]\naxisScaleMode=0\n");
         const QString path = at(QStringLiteral("software_eq.ini"));
         QVERIFY(QFile::link(victim, path));
         {
             SettingsFile file(path);
+            QVERIFY(!file.isRefused());
             QCOMPARE(file.value(QStringLiteral("View/axisScaleMode")).toInt(), 0);
             file.setValue(QStringLiteral("View/axisScaleMode"), 2);
             SafeFile::Error error;
-            QVERIFY(!file.save(&error));
-            QCOMPARE(error.fault, SafeFile::Fault::Link);
+            QVERIFY2(file.save(&error), qPrintable(error.text));
         }
-        QCOMPARE(readBytes(victim), QByteArray("[View]\naxisScaleMode=0\n"));
+        QCOMPARE(readBytes(victim), QByteArray("[View]\naxisScaleMode=2\n"));
         QVERIFY(QFileInfo(path).isSymLink());
 
-        // A link to a FIFO: not waited on, not replaced.
+        const QString nowhere = outside.filePath(QStringLiteral("nothing.ini"));
+        const QString dangling = at(QStringLiteral("dangling.ini"));
+        QVERIFY(QFile::link(nowhere, dangling));
         FifoWatch fifo(outside.filePath(QStringLiteral("pipe")));
         const QString piped = at(QStringLiteral("piped.ini"));
         QVERIFY(QFile::link(fifo.path(), piped));
-        {
-            SettingsFile file(piped);
-            QCOMPARE(file.refusal().fault, SafeFile::Fault::NotRegular);
-            file.setValue(QStringLiteral("A/k"), 1);
-            QVERIFY(!file.save());
+        for (const auto& [link, fault] :
+             {std::pair{dangling, SafeFile::Fault::Link}, std::pair{piped, SafeFile::Fault::NotRegular}}) {
+            {
+                SettingsFile file(link);
+                QCOMPARE(file.refusal().fault, fault);
+                file.setValue(QStringLiteral("A/k"), 1);
+                SafeFile::Error error;
+                QVERIFY(!file.save(&error));
+                QCOMPARE(error.fault, fault);
+                file.setAutoSave(true);
+            }
+            QVERIFY(QFileInfo(link).isSymLink());
         }
         QVERIFY(!fifo.wasOpened());
-        QVERIFY(QFileInfo(piped).isSymLink());
+        QVERIFY(!QFileInfo::exists(nowhere));
     }
 
     void valuesReachTheFileOnlyWhenSaved()

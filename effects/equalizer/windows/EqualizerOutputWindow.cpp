@@ -3,6 +3,7 @@
 #include "app/WorkspaceSubject.h"
 #include "effects/equalizer/EqualizerPanelS1M1.h"
 #include "effects/equalizer/EqualizerTool.h"
+#include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
 #include "widgets/meters/VolumeMeterS1M5.h"
 #include "widgets/sliders/VSliderS1M2.h"
@@ -181,8 +182,7 @@ void EqualizerOutputWindow::importCurveCopies()
         const QString copy = base + suffix;
         SafeFile::Error error;
         if (!QFileInfo::exists(copy) && !SafeFile::write(copy, QByteArray(), &error)) {
-            qWarning().noquote()
-                << QStringLiteral("EqualizerOutputWindow::loadSettings // cannot create %1: %2").arg(copy, error.text);
+            FileLog::failed("EqualizerOutputWindow::loadSettings", QStringLiteral("cannot create"), copy, error);
         }
     }
     if (QFileInfo(base + kTargetCopy).size() > 0)
@@ -202,8 +202,7 @@ void EqualizerOutputWindow::copyCurveFile(const QString& suffix, const QString& 
         return;
     SafeFile::Error error;
     if (!SafeFile::copy(path, copyPath, EqualizerTool::kMaxFileSize, &error))
-        qWarning().noquote()
-            << QStringLiteral("EqualizerOutputWindow::copyCurveFile // %1 kept: %2").arg(copyPath, error.text);
+        FileLog::failed("EqualizerOutputWindow::copyCurveFile", QStringLiteral("copy kept as it was"), copyPath, error);
 }
 
 void EqualizerOutputWindow::in_widgetEqPanel_attributeChanged(const QString&, const QString& attribute,
