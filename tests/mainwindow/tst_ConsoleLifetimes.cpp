@@ -3,9 +3,9 @@
 // until it is gone, again and again (the modes in turn), and the heap the
 // program holds may grow by a few kilobytes a connection at most. A Qt whose
 // style-sheet caches keep the entries of the widgets of a window that goes,
-// or a console whose widgets stay, fails here; tst_StyleSheetCache holds
-// the parts the program hands back to those caches to the byte. The figures
-// themselves are the benchmark's (bench_console_lifetimes).
+// or a console whose widgets stay, fails here; tst_StyleSheetCache checks,
+// kind by kind, the parts the program hands back to those caches. The
+// figures themselves are the benchmark's (bench_console_lifetimes).
 //
 // Qt's picture cache is off here: it keeps pictures up to its own limit,
 // among them the frames of the loading animation, which come and go with
@@ -81,11 +81,12 @@ private slots:
         }
         // Two connections of each mode fill what any console of the mode
         // fills (fonts, styles, the workspace's files); then a connection
-        // leaves a few kilobytes, and a console whose thousand widgets keep
-        // their style-sheet entries, or stay themselves, hundreds.
+        // leaves a few kilobytes at most. A console whose parts keep their
+        // style-sheet entries leaves about 15, one whose widgets stay
+        // hundreds. The bound is the program's target.
         constexpr int kWarmUp = 6;
-        constexpr int kCycles = 6;
-        constexpr double kBoundKbPerCycle = 15;
+        constexpr int kCycles = 9;
+        constexpr double kBoundKbPerCycle = 10;
 
         ReplugRig rig(ReplugRig::drivenTimings());
         QVERIFY(rig.start());
