@@ -39,6 +39,7 @@
 #include "strips/origin/OriginS2M5.h"
 #include "strips/routing/LoopbackS1M3.h"
 #include "strips/routing/OutputS1M5.h"
+#include "widgets/SharedResources.h"
 #include "widgets/indicators/GIFViewer.h"
 #include "widgets/windows/PaletteWindow.h"
 #include "widgets/windows/ScreenFit.h"
@@ -188,7 +189,7 @@ MainWindow_ZQ40* MainWindow_ZQ40::create(DeviceConnector* connectionWindow)
     // same either way: its own sheets and painting give every background it
     // shows.
     auto* window = new MainWindow_ZQ40(connectionWindow);
-    window->setWindowIcon(QIcon(QStringLiteral(":/Icon/SeriesZQ.ico")));
+    window->setWindowIcon(sharedIcon(QStringLiteral(":/Icon/SeriesZQ.ico")));
     window->setWindowTitle(QStringLiteral("ZQ Control Center"));
     // Its position puts a window on a screen (the screens form one desktop):
     // the console starts on the connection window's, where its pages are
