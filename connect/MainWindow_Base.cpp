@@ -9,6 +9,7 @@
 #include "device/USBHidDevice.h"
 #include "widgets/StyleSheetCache.h"
 #include "widgets/selectors/GrabMenu.h"
+#include "widgets/windows/FramelessWindowBase.h"
 #include "widgets/windows/ScreenFit.h"
 #include "widgets/windows/ScreenWatch.h"
 
@@ -18,7 +19,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QThread>
 #include <QWindow>
 
@@ -56,10 +56,6 @@ MainWindow_Base::~MainWindow_Base()
     // The model's destructor stopped the connection before its members went;
     // this covers the base's own part of a model that did not.
     stopConnection();
-    // The style and the icons cache their pictures under the palettes and
-    // icon engines of the window's widgets, which no later window shares:
-    // kept, they would only fill the cache with entries no one asks for again.
-    QPixmapCache::clear();
 }
 
 MainWindow_Base::Busy::Busy(MainWindow_Base& window) : mWindow(&window)
@@ -120,10 +116,27 @@ void MainWindow_Base::polishUnshownWindows()
     // entry dropped when it goes. The model's windows that were never shown
     // (effect windows, pop-ups) would leave their sheets behind at each
     // connection, and a later widget built at the same address would find a
-    // stranger's sheet.
+    // stranger's sheet. Only the window's own: the connection window and a
+    // console built meanwhile are styled when they show.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        window->ensurePolished();
+        if (ownsWindow(*window)) {
+            window->ensurePolished();
+        }
     }
+}
+
+bool MainWindow_Base::ownsWindow(const QWidget& window) const
+{
+    // A floating window never opened has no parent yet: it becomes a window
+    // of the one it opens over at its first show.
+    for (const QWidget* widget = &window; widget;) {
+        if (widget == this) {
+            return true;
+        }
+        const auto* floating = qobject_cast<const FramelessWindowBase*>(widget);
+        widget = floating ? floating->opensOver() : widget->parentWidget();
+    }
+    return false;
 }
 
 void MainWindow_Base::release()

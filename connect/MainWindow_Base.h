@@ -147,9 +147,12 @@ protected:
     int mAuthCount = 0;
 
 private:
-    // Polishes every window not polished yet, so that its style sheets leave
-    // the style's cache when it goes.
+    // Polishes every window of its own not polished yet, so that its style
+    // sheets leave the style's cache when it goes.
     void polishUnshownWindows();
+    // Whether a window is this one, one of its widgets' windows or a
+    // floating window of its own that was never opened.
+    bool ownsWindow(const QWidget& window) const;
     // Deletes the released window unless its code runs or a modal loop runs
     // over it; then it tries again later.
     void deleteWhenIdle();

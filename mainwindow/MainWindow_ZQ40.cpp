@@ -39,6 +39,7 @@
 #include "strips/origin/OriginS2M5.h"
 #include "strips/routing/LoopbackS1M3.h"
 #include "strips/routing/OutputS1M5.h"
+#include "widgets/SharedResources.h"
 #include "widgets/indicators/GIFViewer.h"
 #include "widgets/windows/PaletteWindow.h"
 #include "widgets/windows/ScreenFit.h"
@@ -182,9 +183,14 @@ MainWindow_ZQ40* MainWindow_ZQ40::create(DeviceConnector* connectionWindow)
     // A main window is a window of its own whatever its parent (QMainWindow
     // always adds Qt::Window): the console stays top-level, with its own entry
     // in the task list, while the connection window owns it and deletes it
-    // with itself. A parent's style sheet and font do not reach into a window.
+    // with itself. A parent's font and palette stop at a window; its style
+    // sheet does not: the connection window's sheet (transparent backgrounds)
+    // reaches every widget of the console, below the console's own sheets,
+    // and puts all of them under the style-sheet style. The console looks the
+    // same either way: its own sheets and painting give every background it
+    // shows.
     auto* window = new MainWindow_ZQ40(connectionWindow);
-    window->setWindowIcon(QIcon(QStringLiteral(":/Icon/SeriesZQ.ico")));
+    window->setWindowIcon(sharedIcon(QStringLiteral(":/Icon/SeriesZQ.ico")));
     window->setWindowTitle(QStringLiteral("ZQ Control Center"));
     // Its position puts a window on a screen (the screens form one desktop):
     // the console starts on the connection window's, where its pages are

@@ -1,10 +1,5 @@
 #include "widgets/StyleSheetCache.h"
 
-#include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QLineEdit>
 #include <QWidget>
 
 namespace StyleSheetCache {
@@ -26,26 +21,12 @@ QWidget* makeWitness(QWidget& window)
     return witness;
 }
 
-// The widgets the style leaves to their owner's rules (the same tests the
-// style makes), when they have no sheet of their own.
-bool unstyledPart(const QWidget& widget)
+// Qt marks each widget whose destruction the style watches (every widget
+// it styles itself) with Qt::WA_StyleSheet; the parts it leaves to their
+// owner's rules go without the mark.
+bool watchedByStyle(const QWidget& widget)
 {
-    if (!widget.styleSheet().isEmpty()) {
-        return false;
-    }
-    const QWidget* owner = widget.parentWidget();
-    if (!owner) {
-        return false;
-    }
-    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(owner)) {
-        if (area->viewport() == &widget) {
-            return true;
-        }
-    }
-    if (qobject_cast<const QLineEdit*>(&widget)) {
-        return qobject_cast<const QComboBox*>(owner) || qobject_cast<const QAbstractSpinBox*>(owner);
-    }
-    return qobject_cast<const QFrame*>(&widget) && qobject_cast<const QComboBox*>(owner);
+    return widget.testAttribute(Qt::WA_StyleSheet);
 }
 
 } // namespace
@@ -54,14 +35,15 @@ void forgetPartsWhenGone(QWidget& window)
 {
     QWidget* caches = nullptr;
     for (QWidget* part : window.findChildren<QWidget*>()) {
-        if (!unstyledPart(*part)) {
+        if (watchedByStyle(*part)) {
             continue;
         }
         if (!caches) {
             caches = makeWitness(window);
         }
         // Passed on as the witness's own notification, which reaches the
-        // caches' clean-up with the part's address.
+        // caches' clean-up with the part's address. A widget the style never
+        // reached has no entries, and its notification drops nothing.
         QObject::connect(part, &QObject::destroyed, caches, [caches](QObject* gone) { emit caches->destroyed(gone); });
     }
 }

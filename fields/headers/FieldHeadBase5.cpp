@@ -1,6 +1,7 @@
 #include "fields/headers/FieldHeadBase5.h"
 
 #include "fields/headers/HeadAudio.h"
+#include "widgets/SharedResources.h"
 
 #include <QResizeEvent>
 
@@ -10,7 +11,7 @@ FieldHeadBase5::FieldHeadBase5(QWidget* parent)
 {
     mToolButtonMore.setParent(this);
     mToolButtonMore.setFocusPolicy(Qt::NoFocus);
-    mToolButtonMore.setIcon(QIcon(QStringLiteral(":/Icon/more_2.svg")));
+    mToolButtonMore.setIcon(sharedIcon(QStringLiteral(":/Icon/more_2.svg")));
     mToolButtonMore.setPopupMode(QToolButton::InstantPopup);
     mToolButtonMore.setMenu(&mMenuMore);
     mToolButtonMore.setStyleSheet(QStringLiteral("QToolButton { background-color: transparent; border: none; }"

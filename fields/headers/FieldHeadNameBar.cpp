@@ -8,6 +8,7 @@
 #include "fields/headers/HeadDialog.h"
 #include "widgets/FileDialogs.h"
 #include "widgets/FitText.h"
+#include "widgets/SharedResources.h"
 #include "widgets/indicators/SegmentedBlinkStrategy.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
 
@@ -60,7 +61,7 @@ FieldHeadNameBar::FieldHeadNameBar(QWidget* parent) : QWidget(parent)
     mLineEditWorkspace.setAttribute(Qt::WA_Hover);
     mLineEditWorkspace.hide();
 
-    mToolButtonWorkspace.setIcon(QIcon(QStringLiteral(":/Icon/WKSPSave.svg")));
+    mToolButtonWorkspace.setIcon(sharedIcon(QStringLiteral(":/Icon/WKSPSave.svg")));
     mToolButtonWorkspace.setIndicatorIcon(QStringLiteral(":/Icon/ArrowDown.svg"));
     mToolButtonWorkspace.addAction(Bar::kActionNew,
                                    Bar::texts(QStringLiteral("New Configuration"), QStringLiteral("新建配置")), false);

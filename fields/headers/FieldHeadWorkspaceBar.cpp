@@ -5,6 +5,7 @@
 #include "fields/headers/HeadDialog.h"
 #include "widgets/FitText.h"
 #include "widgets/PictureInk.h"
+#include "widgets/SharedResources.h"
 #include "widgets/indicators/SegmentedBlinkStrategy.h"
 #include "widgets/messageboxes/MessageBoxWidget3.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
@@ -69,7 +70,7 @@ void FieldHeadWorkspaceBar::usePictures(const QString& logoPath)
                                   kButtonHover);
     mPushButtonSettings.setStyleSheet(
         pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/Settings.svg")) + kButtonHover);
-    mMenuButton->setIcon(QIcon(QStringLiteral(":/Icon/WKSPSave.svg")));
+    mMenuButton->setIcon(sharedIcon(QStringLiteral(":/Icon/WKSPSave.svg")));
     mMenuButton->setIndicatorIcon(QStringLiteral(":/Icon/ArrowDown.svg"));
 }
 

@@ -5,6 +5,7 @@
 #include "GuideStepWidget2.h"
 #include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
+#include "widgets/SharedResources.h"
 #include "widgets/dials/LayeredDial.h"
 #include "widgets/meters/VolumeMeter.h"
 
@@ -270,7 +271,10 @@ QPixmap ZQ40_PrivateWidget9::picture(const GuideHighlight& highlight)
     } else if (suffix == QLatin1String("svg")) {
         pixmap = renderSvg(highlight.imagePath, highlight.imageRect.size(), ratio);
     } else if (suffix == QLatin1String("png")) {
-        pixmap.load(highlight.imagePath);
+        // Kept here only, with the tour: a pixmap loaded from a file stays in
+        // the process's pixmap cache under its path, and the pictures this
+        // tour saved have paths no later tour uses.
+        pixmap = decodedPicture(highlight.imagePath);
     }
     mPictures.insert(key, pixmap);
     return pixmap;

@@ -5,6 +5,7 @@
 #include "EffectUnitValues.h"
 #include "app/GlobalFont.h"
 #include "connect/USBAudioAPI.h"
+#include "widgets/SharedResources.h"
 #include "widgets/WidgetPicture.h"
 #include "widgets/buttons/FlowBorderButton.h"
 #include "widgets/dials/DialS1M1.h"
@@ -218,7 +219,7 @@ void ZQ40_PrivateWidget1::buildForm()
     label(delay, "labelDelay", QStringLiteral("Delay"));
     f.btnTime = make<QPushButton>(delay, "btnTime");
     f.btnTime->setText(QStringLiteral("TIME"));
-    f.btnTime->setIcon(QIcon(QStringLiteral(":/Icon/toggle.png")));
+    f.btnTime->setIcon(sharedIcon(QStringLiteral(":/Icon/toggle.png")));
     f.btnTime->setLayoutDirection(Qt::RightToLeft);
     f.btnTime->setFocusPolicy(Qt::NoFocus);
     f.btnTime->setStyleSheet(QStringLiteral("background:transparent"));

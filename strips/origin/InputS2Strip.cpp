@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/FitText.h"
+#include "widgets/SharedResources.h"
 #include "widgets/meters/VolumeMeterS2M1.h"
 #include "widgets/sliders/HSliderS2M1.h"
 
@@ -182,12 +183,12 @@ void InputS2Strip::setGain(float gain)
 void InputS2Strip::showMic(const QString& mic)
 {
     for (QPushButton* button : std::as_const(mMicButtons)) {
-        button->setIcon(QIcon(QStringLiteral(":/Icon/VerticalRoundedRectBlack.png")));
+        button->setIcon(sharedIcon(QStringLiteral(":/Icon/VerticalRoundedRectBlack.png")));
     }
     for (QPushButton* button : std::as_const(mMicButtons)) {
         if (button->objectName() == mic) {
             button->setChecked(true);
-            button->setIcon(QIcon(QStringLiteral(":/Icon/VerticalRoundedRectGreen.png")));
+            button->setIcon(sharedIcon(QStringLiteral(":/Icon/VerticalRoundedRectGreen.png")));
         }
     }
 }

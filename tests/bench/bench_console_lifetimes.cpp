@@ -9,21 +9,19 @@
 // the unit plugged in until its console is up (authenticated, shown, the
 // device's state loaded, the tour over its page), then pulled out until the
 // console is gone; the mode goes round Prof, Game and HiFi.
-// Build and destroy: the console window built, shown and deleted, without
-// a device connection.
+// Build and destroy: the console window built as the program builds it (the
+// connection window its parent), shown and deleted, without a device
+// connection.
 //
-// glibc's per-thread caches keep recently freed chunks, which it counts as
-// in use: up to a few hundred kilobytes that come and go with the last
-// allocations made, more than the growth measured here. The program runs
-// itself again without them, so the figures are the heap the program holds.
-#include "app/AppSettingsSubject.h"
+// The program runs itself again without glibc's per-thread caches (see
+// HeapInUse), so the figures are the heap the program holds. The normal
+// suite's tst_ConsoleLifetimes holds the growth to a loose bound.
 #include "app/GlobalFont.h"
 #include "connect/DeviceConnector.h"
-#include "connect/USBAudioAPI.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "resources/ResourceBundle.h"
+#include "support/HeapInUse.h"
 #include "support/ReplugRig.h"
-#include "widgets/windows/FramelessWindow.h"
 
 #include "bench/BenchmarkRun.h"
 
@@ -33,10 +31,6 @@
 #include <QTest>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <malloc.h>
-#include <string>
 #include <unistd.h>
 
 namespace {
@@ -44,7 +38,6 @@ namespace {
 constexpr int kWarmUpCycles = 6;
 constexpr int kCycles = 50;
 constexpr int kUpTimeoutMs = 20000;
-constexpr char kNoThreadCaches[] = "glibc.malloc.tcache_count=0";
 
 struct Memory
 {
@@ -55,9 +48,7 @@ struct Memory
 // Taken once the event loop has nothing left to do for the console that went.
 Memory memoryNow()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    const struct mallinfo2 heap = mallinfo2();
+    const double heap = HeapInUse::kilobytes();
     long pages = 0;
     long resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -66,7 +57,7 @@ Memory memoryNow()
         }
         std::fclose(statm);
     }
-    return {double(heap.uordblks + heap.hblkhd) / 1024.0, double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0};
+    return {heap, double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0};
 }
 
 void reportGrowth(benchmark::State& state, const char* name, const Memory& before, const Memory& after, int cycles)
@@ -83,15 +74,9 @@ void reportGrowth(benchmark::State& state, const char* name, const Memory& befor
 bool reconnect(ReplugRig& rig, int mode)
 {
     rig.plug(mode);
-    const bool up = QTest::qWaitFor(
-        [&rig] {
-            const MainWindow_ZQ40* console = rig.console();
-            return console && console->isVisible() && !console->mLoadingWindow->isVisible();
-        },
-        kUpTimeoutMs);
+    const bool up = QTest::qWaitFor([&rig] { return rig.consoleUp(); }, kUpTimeoutMs);
     rig.unplug();
-    const bool gone =
-        QTest::qWaitFor([&rig] { return rig.consolesAlive() == 0 && rig.connector().isVisible(); }, kUpTimeoutMs);
+    const bool gone = QTest::qWaitFor([&rig] { return rig.consolesGone(); }, kUpTimeoutMs);
     // The simulated unit keeps every report written to it: the rig's record,
     // not the console's, and it would otherwise be counted as each console's.
     rig.unit().clearWritten();
@@ -125,9 +110,9 @@ void BM_Reconnection(benchmark::State& state)
 }
 BENCHMARK(BM_Reconnection)->Iterations(kCycles)->Unit(benchmark::kMillisecond);
 
-void buildShowAndDestroy()
+void buildShowAndDestroy(DeviceConnector& connector)
 {
-    auto console = std::make_unique<MainWindow_ZQ40>();
+    std::unique_ptr<MainWindow_ZQ40> console(MainWindow_ZQ40::create(&connector));
     console->switchMode(2);
     console->show();
     if (!QTest::qWaitForWindowExposed(console.get())) {
@@ -138,12 +123,13 @@ void buildShowAndDestroy()
 
 void BM_BuildAndDestroy(benchmark::State& state)
 {
+    DeviceConnector connector;
     for (int cycle = 0; cycle < kWarmUpCycles; ++cycle) {
-        buildShowAndDestroy();
+        buildShowAndDestroy(connector);
     }
     const Memory before = memoryNow();
     for (auto _ : state) {
-        buildShowAndDestroy();
+        buildShowAndDestroy(connector);
     }
     reportGrowth(state, "build and destroy", before, memoryNow(), kCycles);
 }
@@ -153,25 +139,13 @@ BENCHMARK(BM_BuildAndDestroy)->Iterations(kCycles)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    if (!tunables || !std::strstr(tunables, kNoThreadCaches)) {
-        std::string all = kNoThreadCaches;
-        if (tunables && *tunables) {
-            all = std::string(tunables) + ':' + all;
-        }
-        setenv("GLIBC_TUNABLES", all.c_str(), 1);
-        execv("/proc/self/exe", argv);
-        std::perror("bench_console_lifetimes: cannot run itself again");
+    if (!HeapInUse::withoutThreadCaches(argv)) {
         return 1;
     }
     QApplication application(argc, argv);
     if (!GlobalFont::install(ResourceBundle::applicationFonts())) {
         return 1;
     }
-    AppSettingsSubject::instance().initSettings();
-    AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
-    AppSettingsSubject::writeSetting("AutoStartOnBoot", false);
-    AppSettingsSubject::writeSetting("ZQ40/ShowSelectDefaultMode", false);
-    USBAudioAPI::instance().loadDfuLibrary();
+    ReplugRig::prepareProgram();
     return runBenchmarks(&argc, argv);
 }

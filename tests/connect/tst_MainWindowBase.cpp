@@ -8,11 +8,13 @@
 #include "device/USBHidDevice.h"
 #include "support/SimulatedZQ40.h"
 #include "support/TestMain.h"
+#include "widgets/windows/FramelessWindow.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -93,6 +95,21 @@ Console* connectedConsole()
     return console;
 }
 
+// Counts the polish events a widget gets.
+class PolishCount : public QObject
+{
+public:
+    explicit PolishCount(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Polish ? 1 : 0;
+        return false;
+    }
+};
+
 class Observer : public AppSettingsObserver
 {
 public:
@@ -121,6 +138,7 @@ private slots:
     void endUnderTheWindowsOwnHandlerWaitsForIt_data();
     void endUnderTheWindowsOwnHandlerWaitsForIt();
     void releaseWaitsForAModalLoopOverTheWindow();
+    void releaseTouchesOnlyTheWindowsOwn();
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
@@ -398,6 +416,35 @@ void tst_MainWindowBase::releaseWaitsForAModalLoopOverTheWindow()
     dialog.exec();
     QVERIFY(aliveWhileTheDialogRuns);
     QTRY_VERIFY(!console);
+}
+
+// The end of a console styles the windows of its own that were never shown
+// (so their sheets leave the style's caches with them) and no other window,
+// and takes no picture of another window from the picture cache.
+void tst_MainWindowBase::releaseTouchesOnlyTheWindowsOwn()
+{
+    const QPointer<Console> console = new Console;
+    // A floating window of the console never opened, which waits for its
+    // first show to become the console's, and another window never shown.
+    FramelessWindow floating;
+    floating.setParentAtFirstShow(console);
+    QWidget other;
+    other.setStyleSheet(QStringLiteral("QWidget { color: rgb(216, 216, 216); }"));
+    QCoreApplication::removePostedEvents(&other, QEvent::PolishRequest);
+    PolishCount floatingPolished(floating);
+    PolishCount otherPolished(other);
+    const QString otherPicture = QStringLiteral("tst_MainWindowBase:another window's picture");
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkGray);
+    QVERIFY(QPixmapCache::insert(otherPicture, picture));
+
+    console->release();
+    QTRY_VERIFY(!console);
+    QCOMPARE(floatingPolished.count, 1);
+    QCOMPARE(otherPolished.count, 0);
+    QPixmap kept;
+    QVERIFY(QPixmapCache::find(otherPicture, &kept));
+    QCOMPARE(kept.cacheKey(), picture.cacheKey());
 }
 
 ZQ_TEST_MAIN(tst_MainWindowBase)

@@ -13,7 +13,6 @@
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceSubject.h"
 #include "connect/DeviceConnector.h"
-#include "connect/USBAudioAPI.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "support/InjectedMeterClock.h"
 #include "support/MeterReports.h"
@@ -21,7 +20,6 @@
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QtTest>
 
 #include <random>
@@ -56,13 +54,7 @@ public:
     {
         mClock.pass(kStepMs);
         sendMeterRound();
-        // The program's own event loop handles what came, deferred deletions
-        // among it, and runs the discovery's poll.
-        QEventLoop loop;
-        QMetaObject::invokeMethod(
-            &loop, [this] { mRig.discover(); }, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-        loop.exec();
+        mRig.runEventLoopOnce();
     }
 
     void run(int ms)
@@ -87,13 +79,7 @@ class tst_ReplugSoak : public QObject
 private slots:
     void initTestCase()
     {
-        AppSettingsSubject::instance().initSettings();
-        AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
-        AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("1"));
-        AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
-        AppSettingsSubject::writeSetting("AutoStartOnBoot", false);
-        AppSettingsSubject::writeSetting("ZQ40/ShowSelectDefaultMode", false);
-        USBAudioAPI::instance().loadDfuLibrary();
+        ReplugRig::prepareProgram();
     }
 
     void consolesSurviveUnpluggingAtRandomMoments()
@@ -131,7 +117,7 @@ private slots:
         // its release), which a loaded machine (a sanitizer build) stretches.
         QElapsedTimer waited;
         waited.start();
-        while ((rig.consolesAlive() > 0 || !rig.connector().isVisible()) && waited.elapsed() < kGoneWithinMs) {
+        while (!rig.consolesGone() && waited.elapsed() < kGoneWithinMs) {
             soak.step();
         }
         QCOMPARE(rig.consolesAlive(), 0);

@@ -1,8 +1,22 @@
 #include "support/ReplugRig.h"
 
+#include "app/AppSettingsSubject.h"
 #include "connect/ConnectFixture.h"
 #include "connect/DeviceConnector.h"
 #include "mainwindow/MainWindow_ZQ40.h"
+
+#include <QEventLoop>
+
+void ReplugRig::prepareProgram()
+{
+    AppSettingsSubject::instance().initSettings();
+    AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
+    AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("1"));
+    AppSettingsSubject::writeSetting("AutoCheckForUpdates", false);
+    AppSettingsSubject::writeSetting("AutoStartOnBoot", false);
+    AppSettingsSubject::writeSetting("ZQ40/ShowSelectDefaultMode", false);
+    USBAudioAPI::instance().loadDfuLibrary();
+}
 
 ReplugRig::ReplugRig(const ConnectionTimings& timings) : mTree(mRoot.path())
 {
@@ -11,9 +25,10 @@ ReplugRig::ReplugRig(const ConnectionTimings& timings) : mTree(mRoot.path())
     USBAudioAPI::instance().resetActiveDevice();
     mUnit.setPresent(false);
     mConnector = std::make_unique<DeviceConnector>();
-    mConnector->setMainWindowCreator(QStringLiteral("ZQ40"), [this](DeviceConnector*) {
-        // Without a parent, as the program builds it.
-        mConsole = new MainWindow_ZQ40();
+    mConnector->setMainWindowCreator(QStringLiteral("ZQ40"), [this](DeviceConnector* connector) {
+        // The program's creator: a window of its own with the connection
+        // window as parent, which reaches it with its style sheet.
+        mConsole = MainWindow_ZQ40::create(connector);
         ++mBuilt;
         QObject::connect(mConsole, &QObject::destroyed, [this] { ++mGone; });
         return mConsole.data();
@@ -54,6 +69,25 @@ void ReplugRig::discover()
     if (mConnector->isDiscoveryRunning()) {
         QMetaObject::invokeMethod(mConnector.get(), "in_mTimerConnector_timeout");
     }
+}
+
+void ReplugRig::runEventLoopOnce()
+{
+    QEventLoop loop;
+    QMetaObject::invokeMethod(
+        &loop, [this] { discover(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    loop.exec();
+}
+
+bool ReplugRig::consoleUp() const
+{
+    return mConsole && mConsole->isVisible() && !mConsole->mLoadingWindow->isVisible();
+}
+
+bool ReplugRig::consolesGone() const
+{
+    return consolesAlive() == 0 && mConnector->isVisible();
 }
 
 bool ReplugRig::start()

@@ -24,6 +24,11 @@ class MainWindow_ZQ40;
 class ReplugRig
 {
 public:
+    // The settings such a run starts from (English, no scaling, no update
+    // check, no start at log-in, no question for the default mode) and the
+    // firmware library loaded; once, before the first rig.
+    static void prepareProgram();
+
     explicit ReplugRig(const ConnectionTimings& timings);
     ~ReplugRig();
     ReplugRig(const ReplugRig&) = delete;
@@ -48,6 +53,9 @@ public:
     // One poll of the discovery, as its timer would make it; nothing while
     // the discovery does not run.
     void discover();
+    // One pass of the program's own event loop: what has come is handled,
+    // deferred deletions among it, and the discovery polls once.
+    void runEventLoopOnce();
 
     SimulatedZQ40& unit() { return mUnit; }
     DeviceConnector& connector() { return *mConnector; }
@@ -55,6 +63,10 @@ public:
     MainWindow_ZQ40* console() const { return mConsole.data(); }
     int consolesBuilt() const { return mBuilt; }
     int consolesAlive() const { return mBuilt - mGone; }
+    // The console of the connection is up: shown, its loading window gone.
+    bool consoleUp() const;
+    // Every console built is gone and the connection window is back.
+    bool consolesGone() const;
 
 private:
     QTemporaryDir mRoot;

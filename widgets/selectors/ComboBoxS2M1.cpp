@@ -1,6 +1,7 @@
 #include "widgets/selectors/ComboBoxS2M1.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/SharedResources.h"
 #include "widgets/selectors/MenuTransparent.h"
 
 #include <QGuiApplication>
@@ -83,7 +84,7 @@ ComboBoxS2M1& ComboBoxS2M1::addMenuAction(const QString& menuTitle, const QStrin
     mWidestText = GlobalFont::widerText(std::as_const(mFont), mWidestText, text);
     QAction* action = menu->addAction(text);
     if (!iconPath.isEmpty()) {
-        action->setIcon(QIcon(iconPath));
+        action->setIcon(sharedIcon(iconPath));
     }
     return *this;
 }

@@ -1,5 +1,6 @@
 #include "widgets/selectors/toolbuttons/ItemMenuButton.h"
 
+#include "widgets/SharedResources.h"
 #include "widgets/selectors/toolbuttons/DropDownButton.h"
 #include "widgets/selectors/toolbuttons/TemplateDeleteButton.h"
 #include "widgets/selectors/toolbuttons/TemplateMenuRow.h"
@@ -135,7 +136,7 @@ void ItemMenuButton::createRow(QMenu* parentMenu, QWidgetAction* action, const Q
     }
     label->setFont(entryFont());
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    dustbin->setIcon(QIcon(":/Icon/Dustbin.svg"));
+    dustbin->setIcon(sharedIcon(QStringLiteral(":/Icon/Dustbin.svg")));
     fitDeleteButton(dustbin);
 
     auto* layout = new QHBoxLayout(row);
@@ -271,7 +272,7 @@ void ItemMenuButton::setOwnFont(const QFont& font)
 
 void ItemMenuButton::setIndicatorIcon(const QString& imagePath)
 {
-    mIndicatorIcon = QIcon(imagePath);
+    mIndicatorIcon = sharedIcon(imagePath);
     update();
 }
 
