@@ -43,6 +43,20 @@ QVariant WorkspaceObserver::value(QAnyStringView key)
     return stored;
 }
 
+bool WorkspaceObserver::holdsNumber(QAnyStringView key, double number) const
+{
+    QSettings* file = settings();
+    if (!file) {
+        return false;
+    }
+    file->beginGroup(mObserverName);
+    const QVariant stored = file->value(key);
+    file->endGroup();
+    bool isNumber = false;
+    const double held = stored.toDouble(&isNumber);
+    return isNumber && held == number;
+}
+
 bool WorkspaceObserver::containsKey(QAnyStringView key) const
 {
     QSettings* file = settings();
