@@ -33,28 +33,26 @@ void WorkspaceObserver::setValue(QAnyStringView key, const QVariant& value)
 
 QVariant WorkspaceObserver::value(QAnyStringView key)
 {
+    return settings() ? storedValue(key) : QVariant(0);
+}
+
+bool WorkspaceObserver::holdsNumber(QAnyStringView key, double number) const
+{
+    bool isNumber = false;
+    const double held = storedValue(key).toDouble(&isNumber);
+    return isNumber && held == number;
+}
+
+QVariant WorkspaceObserver::storedValue(QAnyStringView key) const
+{
     QSettings* file = settings();
     if (!file) {
-        return QVariant(0);
+        return QVariant();
     }
     file->beginGroup(mObserverName);
     const QVariant stored = file->value(key);
     file->endGroup();
     return stored;
-}
-
-bool WorkspaceObserver::holdsNumber(QAnyStringView key, double number) const
-{
-    QSettings* file = settings();
-    if (!file) {
-        return false;
-    }
-    file->beginGroup(mObserverName);
-    const QVariant stored = file->value(key);
-    file->endGroup();
-    bool isNumber = false;
-    const double held = stored.toDouble(&isNumber);
-    return isNumber && held == number;
 }
 
 bool WorkspaceObserver::containsKey(QAnyStringView key) const

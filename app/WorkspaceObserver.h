@@ -47,6 +47,9 @@ public:
 private:
     friend class WorkspaceSubject;
 
+    // The key of the observer's group in the open file; invalid without one.
+    QVariant storedValue(QAnyStringView key) const;
+
     // Points at the subject's open settings object; set on registration and
     // never cleared, so an observer taken off the list still reaches the file.
     const std::unique_ptr<QSettings>* mSettingsLink = nullptr;
