@@ -231,7 +231,10 @@ void ZQ40_PrivateWidget2::setParameter(Parameter parameter, float value, bool se
 {
     DialS1M5* dial = this->dial(parameter);
     const QString key = parameterKey(parameter);
-    value = float(ReportedValue::hold(value, *dial, "ZQ40_PrivateWidget2::setParameter", key));
+    // The owner's value goes out as given; a report is held to the knob's range.
+    if (!send) {
+        value = float(ReportedValue::hold(value, *dial, "ZQ40_PrivateWidget2::setParameter", key));
+    }
     const bool blocked = dial->blockSignals(true);
     dial->setValue(value);
     dial->blockSignals(blocked);

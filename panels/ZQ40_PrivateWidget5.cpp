@@ -357,7 +357,10 @@ void ZQ40_PrivateWidget5::setParameter(Parameter parameter, float value, bool se
 {
     DialS1M9* dial = ui->dials[parameter];
     const QString key = parameterName(parameter);
-    value = float(ReportedValue::hold(value, *dial, "ZQ40_PrivateWidget5::setParameter", key));
+    // The owner's value goes out as given; a report is held to the knob's range.
+    if (!send) {
+        value = float(ReportedValue::hold(value, *dial, "ZQ40_PrivateWidget5::setParameter", key));
+    }
     const bool blocked = dial->blockSignals(true);
     dial->setValue(value, false);
     // A value the unit reports again leaves the workspace as it is.
