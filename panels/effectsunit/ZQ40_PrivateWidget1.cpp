@@ -420,12 +420,26 @@ QString ZQ40_PrivateWidget1::storedUnit()
 
 // --- FX inputs and return
 
+float ZQ40_PrivateWidget1::keep(const QString& key, float value, bool send)
+{
+    if (send) {
+        setValue(key, double(value));
+        return value;
+    }
+    // A number the unit reports again leaves the workspace as it is.
+    const float held = float(EffectUnitValues::held(key, value));
+    if (!holdsNumber(key, held)) {
+        setValue(key, double(held));
+    }
+    return held;
+}
+
 void ZQ40_PrivateWidget1::setFaderLevel(const Fader& fader, int sendIndex, float dB, bool send)
 {
+    dB = keep(QLatin1String(fader.key), dB, send);
     const QSignalBlocker blocker(fader.slider);
     fader.slider->setValue(int(dB));
     fader.level->setText(levelText(int(dB)));
-    setValue(QLatin1String(fader.key), double(dB));
     if (send) {
         emitValue(QLatin1String(fader.key), number(dB));
         if (sendIndex >= 0) {
@@ -437,9 +451,9 @@ void ZQ40_PrivateWidget1::setFaderLevel(const Fader& fader, int sendIndex, float
 void ZQ40_PrivateWidget1::setBalance(int sendIndex, float balance, bool send)
 {
     const Send& target = ui->sends[sendIndex];
+    balance = keep(QLatin1String(target.dialKey), balance, send);
     target.dial->setValue(balance);
     target.value->setText(balanceText(balance));
-    setValue(QLatin1String(target.dialKey), double(balance));
     if (send) {
         emitValue(QLatin1String(target.dialKey), number(balance));
         emitBalancePair(sendIndex);
@@ -526,7 +540,7 @@ void ZQ40_PrivateWidget1::setOutputMeterLevelRight(int tenths)
 
 void ZQ40_PrivateWidget1::setDelay(float mix, bool send)
 {
-    setValue("Delay", double(mix));
+    mix = keep(QStringLiteral("Delay"), mix, send);
     ui->dialDryDelay->setValue(mix);
     if (send) {
         emitValue(QStringLiteral("Delay"), number(mix));
@@ -535,7 +549,7 @@ void ZQ40_PrivateWidget1::setDelay(float mix, bool send)
 
 void ZQ40_PrivateWidget1::setFeedback(float feedback, bool send)
 {
-    setValue("Feedback", double(feedback));
+    feedback = keep(QStringLiteral("Feedback"), feedback, send);
     ui->dialFeedback->setValue(feedback);
     if (send) {
         emitValue(QStringLiteral("Feedback"), number(feedback));
@@ -608,12 +622,12 @@ void ZQ40_PrivateWidget1::setReverbType(const QString& type, bool send)
     }
 }
 
-// The reverb parameters are kept per type; the knob shows the value clamped to its range.
+// The reverb parameters are kept per type.
 void ZQ40_PrivateWidget1::setReverbParameter(int parameter, float value, bool send)
 {
     static const char* const kWords[] = {"DryWet", "Room", "Decay", "Width"};
     const QString word = QLatin1String(kWords[parameter]);
-    setValue(word + storedText("ReverbType"), double(value));
+    value = keep(word + storedText("ReverbType"), value, send);
     switch (parameter) {
     case 0:
         ui->dialDryWet->setValue(value);
@@ -691,7 +705,7 @@ void ZQ40_PrivateWidget1::setUnit(const QString& unit, bool send)
 
 void ZQ40_PrivateWidget1::setTimeValue(const QString& key, float value, bool send)
 {
-    setValue(key, double(value));
+    value = keep(key, value, send);
     if (key == storedUnit()) {
         ui->dialTime->setValue(value);
         if (key == kTime) {

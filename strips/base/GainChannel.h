@@ -4,6 +4,7 @@
 #include "strips/base/GainKnob.h"
 #include "strips/base/LastSent.h"
 #include "strips/base/NamedChannel.h"
+#include "widgets/ReportedValue.h"
 
 #include <QHash>
 #include <QRect>
@@ -61,13 +62,17 @@ public:
         }
     }
 
-    // Device report: taken as sent, shown without signal (clamped into the
-    // control's range) and stored; never sent back.
+    // Device report: held to the control's range, taken as sent, shown
+    // without signal and stored when the workspace does not hold it yet;
+    // never sent back.
     Self& setGain(float gain)
     {
-        mLastGain.set(gain);
-        mKnob->showClamped(gain);
-        this->saveValue(kGain, gain);
+        const float held = float(ReportedValue::hold(gain, *mKnob, "GainChannel::setGain", this->objectName()));
+        mLastGain.set(held);
+        mKnob->show(held);
+        if (!this->holdsNumber(kGain, held)) {
+            this->saveValue(kGain, held);
+        }
         return self();
     }
 

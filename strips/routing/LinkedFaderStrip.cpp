@@ -2,6 +2,7 @@
 
 #include "strips/base/GainFader.h"
 #include "strips/base/LinkCaption.h"
+#include "widgets/ReportedValue.h"
 #include "widgets/Restyle.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M18.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M19.h"
@@ -330,13 +331,17 @@ template <typename Base> void LinkedFaderStrip<Base>::showLinked(bool linked)
 
 template <typename Base> void LinkedFaderStrip<Base>::reportGain(float gain)
 {
+    gain = float(ReportedValue::hold(gain, *mFaders[Linked], "LinkedFaderStrip::reportGain", this->objectName()));
     mLastGainLeft.set(gain);
     mLastGainRight.set(gain);
     for (int side = Linked; side <= Right; ++side) {
-        mFaders[side]->showClamped(gain);
+        mFaders[side]->show(gain);
     }
+    // A gain the unit reports again leaves the workspace as it is.
     for (const QString& key : kGainKeys) {
-        this->saveValue(key, gain);
+        if (!this->holdsNumber(key, gain)) {
+            this->saveValue(key, gain);
+        }
     }
 }
 

@@ -25,11 +25,16 @@
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M5.h"
+#include "widgets/dials/DialS1M8.h"
 #include "widgets/dials/DialS1M9.h"
 #include "widgets/meters/VolumeMeterS1M3.h"
 #include "widgets/sliders/VSliderS1M1.h"
 
+#include "app/WorkspaceSubject.h"
+#include "support/SimulatedZQ40.h"
+
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -187,6 +192,75 @@ private slots:
         QCOMPARE(mReports->written(), QList<QByteArray>());
     }
 
+    // A value the unit reports outside a control's range (over the simulated
+    // unit, as its reader delivers it) is held to that range before the
+    // control shows it and the workspace stores it, and a report of what the
+    // workspace holds already does not write it again. With meters running,
+    // IN 1's compressor input level turns the CUSTOM Gain knob (0..36): its
+    // raw levels were stored, rewritten with each report and refused at the
+    // next load.
+    void reportedValuesStayInTheirRange_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QList<int>>("reports");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("CUSTOM Gain below") << 1 << 0x730C << QList<int>{-361, -435, -290} << "Custom Gain" << 0.0;
+        QTest::newRow("CUSTOM Gain above") << 1 << 0x730C << QList<int>{50, 70} << "Custom Gain" << 36.0;
+        QTest::newRow("CUSTOM Gain repeated") << 1 << 0x730C << QList<int>{20, 20, 20} << "Custom Gain" << 20.0;
+        QTest::newRow("Game IN 1 gain repeated") << 1 << 0x2105 << QList<int>{40, 40} << "Game IN 1 Gain" << 40.0;
+        QTest::newRow("Game IN 1 gain") << 1 << 0x2105 << QList<int>{120, 130} << "Game IN 1 Gain" << 88.0;
+        QTest::newRow("Game IN 2 DeNoise") << 1 << 0x7202 << QList<int>{120, 90} << "Game IN 2 DeNoise" << 70.0;
+        QTest::newRow("Game IN 1 voice boost") << 1 << 0x7302 << QList<int>{-80, -50} << "Game IN 1 Voice" << 36.0;
+        QTest::newRow("NC level of IN 2") << 2 << 0x7202 << QList<int>{0, -5} << "Denoise_IN2" << 1.0;
+        QTest::newRow("IN 1 compressor threshold")
+            << 2 << 0x7302 << QList<int>{-80, -90} << "Compressor_IN1 Threshold" << -36.0;
+        QTest::newRow("delay mix") << 2 << 0x8502 << QList<int>{150, 200} << "Delay" << 100.0;
+    }
+
+    void reportedValuesStayInTheirRange()
+    {
+        QFETCH(int, page);
+        QFETCH(int, command);
+        QFETCH(QList<int>, reports);
+        QFETCH(QString, control);
+        QFETCH(double, expected);
+        mReports->showPage(page);
+        QVERIFY(WorkspaceSubject::instance().isFileOpen());
+        MainWindow_ZQ40& w = mReports->window();
+        const Stored stored = storedValue(control);
+        QSignalSpy delivered(w.mDevice.get(), &DeviceZQ40::newFrameReceived);
+        // The reports of the command the window was given so far.
+        const auto deliveredReports = [&] {
+            int count = 0;
+            for (const QList<QVariant>& arguments : std::as_const(delivered)) {
+                count += arguments.first().value<DeviceType1::FrameInfo>().command == command;
+            }
+            return count;
+        };
+        // The CUSTOM dialog's reports that wait for its store timer are written now.
+        const auto storeWaiting = [&] { w.mCustomToneDialog->in_mStoreTimer_timeout(); };
+        QSignalSpy written(&WorkspaceSubject::instance(), &WorkspaceSubject::valueChanged);
+        SimulatedZQ40& unit = mReports->console().sim();
+        unit.injectFrame(quint16(command), reports.first());
+        QTRY_COMPARE(deliveredReports(), 1);
+        storeWaiting();
+        QCOMPARE(shownValue(control).toDouble(), expected);
+        QCOMPARE(stored.observer->value(stored.key).toDouble(), expected);
+        // The rest of the stream leaves the workspace as it is.
+        written.clear();
+        for (int i = 1; i < reports.size(); ++i) {
+            unit.injectFrame(quint16(command), reports[i]);
+        }
+        QTRY_COMPARE(deliveredReports(), int(reports.size()));
+        storeWaiting();
+        QCOMPARE(shownValue(control).toDouble(), expected);
+        QCOMPARE(stored.observer->value(stored.key).toDouble(), expected);
+        QCOMPARE(written.count(), 0);
+        QCOMPARE(mReports->written(), QList<QByteArray>());
+    }
+
     // The output EQ's band reports belong to the configuration last chosen:
     // the panel keeps them per configuration under PEQ memory.
     void outputEqBandsFollowTheChosenConfiguration_data()
@@ -298,9 +372,54 @@ private slots:
     }
 
 private:
+    // The workspace group and key where a control of reportedValuesStayInTheirRange keeps its value.
+    struct Stored
+    {
+        WorkspaceObserver* observer;
+        QString key;
+    };
+    Stored storedValue(const QString& name)
+    {
+        MainWindow_ZQ40& w = mReports->window();
+        if (name == QLatin1String("Custom Gain")) {
+            return {w.mCustomToneDialog.get(), QStringLiteral("Gain")};
+        }
+        if (name == QLatin1String("Game IN 1 Gain")) {
+            return {w.mGameInputIN1.get(), QStringLiteral("Gain")};
+        }
+        if (name == QLatin1String("Game IN 2 DeNoise")) {
+            return {w.mGameInputIN2.get(), QStringLiteral("Noise")};
+        }
+        if (name == QLatin1String("Game IN 1 Voice")) {
+            return {w.mGameInputIN1.get(), QStringLiteral("Voice")};
+        }
+        if (name == QLatin1String("Denoise_IN2")) {
+            return {w.mDenoiseIN2.get(), QStringLiteral("NoiseReduction")};
+        }
+        if (name == QLatin1String("Compressor_IN1 Threshold")) {
+            return {w.mCompressorIN1.get(), QStringLiteral("Threshold")};
+        }
+        return {w.mEffect.get(), name};
+    }
+
     QString shownValue(const QString& name)
     {
         MainWindow_ZQ40& w = mReports->window();
+        if (name == QLatin1String("Custom Gain")) {
+            return number(w.mCustomToneDialog->findChild<DialS1M9*>(QStringLiteral("widgetDial_Gain"))->value());
+        }
+        if (name == QLatin1String("Game IN 1 Gain")) {
+            return number(w.mGameInputIN1->gainKnob()->value());
+        }
+        if (name == QLatin1String("Game IN 1 Voice")) {
+            return number(w.mGameInputIN1->findChild<DialS1M9*>(QStringLiteral("widgetDialVoiceBoost"))->value());
+        }
+        if (name == QLatin1String("Compressor_IN1 Threshold")) {
+            return number(w.mCompressorIN1->findChild<DialS1M5*>(QStringLiteral("Threshold"))->value());
+        }
+        if (name == QLatin1String("Delay")) {
+            return number(w.mEffect->findChild<DialS1M5*>(QStringLiteral("dialDryDelay"))->value());
+        }
         if (name == QLatin1String("EQ_IN2 band 3 Gain")) {
             return number(inputBand(*w.mEqIN2, 3).gain);
         }
