@@ -62,13 +62,14 @@ public:
         }
     }
 
-    // Device report: held to the control's range, taken as sent, shown
-    // without signal and stored when the workspace does not hold it yet;
-    // never sent back.
+    // Device report: taken as sent as the unit reported it (a value out of
+    // range goes back in range at the next commit), held to the control's
+    // range, shown without signal and stored when the workspace does not hold
+    // it yet; never sent back.
     Self& setGain(float gain)
     {
+        mLastGain.set(gain);
         const float held = float(ReportedValue::hold(gain, *mKnob, "GainChannel::setGain", this->objectName()));
-        mLastGain.set(held);
         mKnob->show(held);
         if (!this->holdsNumber(kGain, held)) {
             this->saveValue(kGain, held);

@@ -331,9 +331,10 @@ template <typename Base> void LinkedFaderStrip<Base>::showLinked(bool linked)
 
 template <typename Base> void LinkedFaderStrip<Base>::reportGain(float gain)
 {
-    gain = float(ReportedValue::hold(gain, *mFaders[Linked], "LinkedFaderStrip::reportGain", this->objectName()));
+    // Taken as sent as reported, so a commit brings a unit out of range back in step.
     mLastGainLeft.set(gain);
     mLastGainRight.set(gain);
+    gain = float(ReportedValue::hold(gain, *mFaders[Linked], "LinkedFaderStrip::reportGain", this->objectName()));
     for (int side = Linked; side <= Right; ++side) {
         mFaders[side]->show(gain);
     }

@@ -269,8 +269,9 @@ template <typename Base> void SingleFaderStrip<Base>::restyleButtons()
 
 template <typename Base> void SingleFaderStrip<Base>::reportGain(float gain)
 {
-    gain = float(ReportedValue::hold(gain, *mFader, "SingleFaderStrip::reportGain", this->objectName()));
+    // Taken as sent as reported, so a commit brings a unit out of range back in step.
     mLastGain.set(gain);
+    gain = float(ReportedValue::hold(gain, *mFader, "SingleFaderStrip::reportGain", this->objectName()));
     mFader->show(gain);
     const QVariant stored = mVariant.wholeDb ? QVariant(int(gain)) : QVariant(gain);
     // A gain the unit reports again leaves the workspace as it is.
