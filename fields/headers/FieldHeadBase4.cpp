@@ -1,5 +1,6 @@
 #include "fields/headers/FieldHeadBase4.h"
 
+#include "widgets/FitText.h"
 #include "widgets/selectors/ComboBoxS2M2.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M4.h"
 
@@ -65,7 +66,9 @@ void FieldHeadBase4::resizeEvent(QResizeEvent*)
     fitCaption(mLabelSampleRate, g);
     mLabelSampleRate.adjustSize();
     const int c1 = mLabelSampleRate.width();
-    mLabelSampleRate.setGeometry(rateLeft - u - c1, t2, c1, g);
+    // A caption whose line is taller than the row stands centred on it, so
+    // no letter is cut.
+    FitText::placeLine(mLabelSampleRate, QRect(rateLeft - u - c1, t2, c1, g));
     const int toolLeft = mLabelSampleRate.x() - q;
     toolButtonWorkspace()->setGeometry(toolLeft, t1, q, q);
     // The button's own resize handling sets its icon size first.
@@ -75,7 +78,7 @@ void FieldHeadBase4::resizeEvent(QResizeEvent*)
     fitCaption(mLabelConfig, g);
     mLabelConfig.adjustSize();
     const int c2 = mLabelConfig.width();
-    mLabelConfig.setGeometry(selectorLeft - u - c2, t2, c2, g);
+    FitText::placeLine(mLabelConfig, QRect(selectorLeft - u - c2, t2, c2, g));
     applyMenuFont();
 }
 

@@ -212,11 +212,11 @@ private slots:
         QCOMPARE(settings->geometry(), QRect(1128, 5, 72, 72));
         QCOMPARE(settings->iconSize(), QSize(72, 72));
         QCOMPARE(bar.findChild<ComboBoxS1M2*>("SampleRate")->geometry(), QRect(964, 9, 152, 40));
-        QCOMPARE(rateCaption->geometry(), QRect(958 - c1, 9, c1, 40));
+        QCOMPARE(rateCaption->geometry(), lineOnRow(*rateCaption, QRect(958 - c1, 9, c1, 40)));
         QCOMPARE(bar.toolButtonWorkspace()->geometry(), QRect(886 - c1, 5, 72, 72));
         QCOMPARE(bar.toolButtonWorkspace()->iconSize(), QSize(72, 72));
         QCOMPARE(bar.comboBoxWorkspace()->geometry(), QRect(526 - c1, 9, 360, 40));
-        QCOMPARE(configCaption->geometry(), QRect(520 - c1 - c2, 9, c2, 40));
+        QCOMPARE(configCaption->geometry(), lineOnRow(*configCaption, QRect(520 - c1 - c2, 9, c2, 40)));
         // The squares keep their size at every height; the bar cuts them off.
         for (int height : {20, 24, 30, 45, 60}) {
             bar.resize(1200, height);

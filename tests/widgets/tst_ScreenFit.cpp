@@ -227,11 +227,12 @@ private slots:
         QVERIFY2(centredOn(dialog.frameGeometry(), owner.frameGeometry()), qPrintable(describe(dialog.geometry())));
         QCOMPARE(places.made.size(), 1);
         QCOMPARE(places.shown.last(), dialog.geometry());
-        // Resized while open, it keeps its place.
-        const QPoint place = dialog.pos();
+        // Resized while open, it stays centred over its owner, and its native
+        // window goes where it is.
         dialog.resize(400, 300);
-        QTRY_COMPARE(dialog.windowHandle()->geometry(), QRect(place, QSize(400, 300)));
-        QCOMPARE(dialog.pos(), place);
+        QTRY_COMPARE(dialog.windowHandle()->geometry(), dialog.geometry());
+        QCOMPARE(dialog.size(), QSize(400, 300));
+        QVERIFY2(centredOn(dialog.frameGeometry(), owner.frameGeometry()), qPrintable(describe(dialog.geometry())));
     }
 };
 
