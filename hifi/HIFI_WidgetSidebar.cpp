@@ -10,6 +10,7 @@
 #include "widgets/WidgetPicture.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedLayout>
@@ -270,6 +271,14 @@ QFrame* HIFI_Widget::buildOutputCard(QWidget* parent)
 
 QIcon HIFI_Widget::makeSpeakerIcon(const QColor& color)
 {
+    // One icon per colour for the process: the pictures a button's icon
+    // leaves in the picture cache are keyed by the icon's picture, so every
+    // console shares them instead of adding its own.
+    static QHash<QRgb, QIcon> icons;
+    auto it = icons.constFind(color.rgba());
+    if (it != icons.constEnd()) {
+        return *it;
+    }
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -280,7 +289,7 @@ QIcon HIFI_Widget::makeSpeakerIcon(const QColor& color)
     painter.drawEllipse(QRectF(12.5, 8, 7, 7));
     painter.drawEllipse(QRectF(12.5, 17, 7, 7));
     painter.end();
-    return QIcon(pixmap);
+    return *icons.insert(color.rgba(), QIcon(pixmap));
 }
 
 void HIFI_Widget::setDeviceVolumeStep(int step)

@@ -210,15 +210,21 @@ QWidget* HIFI_Widget::buildSettingsButton(QWidget* parent)
     mPushButtonSettings->setObjectName(QStringLiteral("topbar.settings"));
     mPushButtonSettings->setFixedSize(30, 30);
     mPushButtonSettings->setIconSize(QSize(22, 22));
-    QPixmap glyph(22, 22);
-    glyph.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/Icon/settings.svg"));
-    if (renderer.isValid()) {
-        QPainter painter(&glyph);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(0, 0, 22, 22));
-    }
-    mPushButtonSettings->setIcon(QIcon(glyph));
+    // One icon for the process: the pictures a button's icon leaves in the
+    // picture cache are keyed by the icon's picture, so every console shares
+    // them instead of adding its own.
+    static const QIcon icon = [] {
+        QPixmap glyph(22, 22);
+        glyph.fill(Qt::transparent);
+        QSvgRenderer renderer(QStringLiteral(":/Icon/settings.svg"));
+        if (renderer.isValid()) {
+            QPainter painter(&glyph);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter, QRectF(0, 0, 22, 22));
+        }
+        return QIcon(glyph);
+    }();
+    mPushButtonSettings->setIcon(icon);
     mPushButtonSettings->setStyleSheet(
         QStringLiteral("QPushButton { background: transparent; border: none; } QPushButton:hover { border: 2px solid "
                        "rgb(172,172,172); border-radius: 2px; } QPushButton:pressed { background: rgb(52,52,52); } "

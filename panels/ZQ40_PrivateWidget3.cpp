@@ -3,6 +3,8 @@
 #include "ZQ40_PrivateWidget3_1.h"
 #include "panels/output/OutputPanelLayout.h"
 #include "strips/base/GainFader.h"
+#include "widgets/Restyle.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/buttons/groups/ButtonClickFilter.h"
 #include "widgets/meters/VolumeMeterS1M4.h"
 #include "widgets/meters/VolumeMeterS1M5.h"
@@ -39,27 +41,24 @@ const QString kLineStyle = QStringLiteral("LINE");
 const QString k635Style = QStringLiteral("6.35");
 const QString k35Style = QStringLiteral("3.5");
 
-QString buttonStyle(const char* picture, bool lit, const char* end = " }")
+// The button's sheet: its text grey, or light while lit; the picture is
+// drawn over it (WidgetPicture).
+QString buttonSheet(bool lit)
 {
-    return QStringLiteral("QPushButton { image: url(:/Icon/%1.png); color: rgb(%2); border: none;%3")
-        .arg(QLatin1String(picture), lit ? QStringLiteral("222, 222, 222") : QStringLiteral("161, 161, 161"),
-             QLatin1String(end));
+    return QStringLiteral("QPushButton { color: rgb(%1); border: none; }")
+        .arg(lit ? QStringLiteral("222, 222, 222") : QStringLiteral("161, 161, 161"));
 }
 
-QStringList offOn(const char* off, const char* on, const char* offEnd = " }")
-{
-    return {buttonStyle(off, false, offEnd), buttonStyle(on, true)};
-}
-
-QHash<QString, QStringList> styleTable()
+// The pictures of each button's states: off, on (and the EQ's unavailable).
+QHash<QString, QStringList> pictureTable()
 {
     QHash<QString, QStringList> table;
-    table.insert(kMuteName, offOn("BtnMuteOff", "BtnMuteOn"));
-    table.insert(k35Style, offOn("Btn35Off", "Btn35On"));
-    table.insert(k635Style, offOn("Btn635Off", "Btn635On"));
-    table.insert(kLineStyle, offOn("BtnSoundOff", "BtnSoundOn"));
-    table.insert(kEq, offOn("BtnEqOff", "BtnEqOn") << buttonStyle("BtnEqDisenable", true));
-    table.insert(kGainStyle, offOn("BtnGainOff", "BtnGainOn", "}"));
+    table.insert(kMuteName, {QStringLiteral("BtnMuteOff"), QStringLiteral("BtnMuteOn")});
+    table.insert(k35Style, {QStringLiteral("Btn35Off"), QStringLiteral("Btn35On")});
+    table.insert(k635Style, {QStringLiteral("Btn635Off"), QStringLiteral("Btn635On")});
+    table.insert(kLineStyle, {QStringLiteral("BtnSoundOff"), QStringLiteral("BtnSoundOn")});
+    table.insert(kEq, {QStringLiteral("BtnEqOff"), QStringLiteral("BtnEqOn"), QStringLiteral("BtnEqDisenable")});
+    table.insert(kGainStyle, {QStringLiteral("BtnGainOff"), QStringLiteral("BtnGainOn")});
     return table;
 }
 
@@ -154,7 +153,7 @@ ZQ40_PrivateWidget3::ZQ40_PrivateWidget3(QWidget* parent, const QString& name)
             [this](int index) { in_widgetPushButtonType_currentTypeChanged(index); });
     mType->setCurrentType(mCurrentConfig);
 
-    mStyles = styleTable();
+    mPictures = pictureTable();
     mStyledButtons = {{kMuteName, mMuteButton},  {k35Style, m35Button}, {k635Style, m635Button},
                       {kLineStyle, mLineButton}, {kEq, mEqButton},      {kGainStyle, mGainButton}};
     showMute(false);
@@ -768,10 +767,16 @@ void ZQ40_PrivateWidget3::sendEqBandValue(int config, int band0, const QString& 
 void ZQ40_PrivateWidget3::applyStyle(const QString& key, int index)
 {
     QPushButton* button = mStyledButtons.value(key);
-    const QString sheet = mStyles.value(key).value(index);
-    if (button && button->styleSheet() != sheet) {
-        button->setStyleSheet(sheet);
+    const QString picture = mPictures.value(key).value(index);
+    if (button == nullptr || picture.isEmpty()) {
+        return;
     }
+    // Every state but off is lit. The picture is drawn from the process's one
+    // copy: a sheet's image is decoded anew for each panel, and the pictures
+    // the style caches for it are keyed by that copy, so each console would
+    // leave its own behind in the picture cache.
+    restyle(button, buttonSheet(index > 0));
+    WidgetPicture::showOnButton(*button, QStringLiteral(":/Icon/") + picture + QStringLiteral(".png"));
 }
 
 void ZQ40_PrivateWidget3::showOutputs()

@@ -221,7 +221,7 @@ private:
     QPushButton* mGainButton;
     ZQ40_PrivateWidget3_1* mType;
     ButtonClickFilter* mEqClicks;
-    QHash<QString, QStringList> mStyles;
+    QHash<QString, QStringList> mPictures;
     QHash<QString, QPushButton*> mStyledButtons;
 
     int mCurrentConfig = OutputConfigs::kAll;

@@ -1,6 +1,7 @@
 #include "ZQ40_PrivateWidget3_1.h"
 
 #include "widgets/Restyle.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/selectors/toolbuttons/DropDownButton.h"
 #include "widgets/selectors/toolbuttons/MacMenuStyle.h"
 
@@ -48,7 +49,7 @@ void ZQ40_PrivateWidget3_1::addType(const QString& name, const QHash<QString, QS
 void ZQ40_PrivateWidget3_1::setImages(const QString& normal, const QString& pressed)
 {
     mNormalImage = normal;
-    mPressedImage = pressed.isEmpty() ? normal : pressed;
+    mPressedImage = pressed;
     relayout();
 }
 
@@ -153,11 +154,16 @@ void ZQ40_PrivateWidget3_1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     mToolButton.setGeometry(rect());
-    restyle(mToolButton, QStringLiteral("QToolButton {   background-color: transparent;   image: url(%1);   "
-                                        "border: none;   color: %3;}QToolButton:pressed {   image: "
-                                        "url(%2);}QToolButton::menu-indicator {   image: none;   width: 0px;   "
-                                        "subcontrol-origin: padding;   subcontrol-position: right center;}")
-                             .arg(mNormalImage, mPressedImage, mTextColor));
+    // The pictures are drawn from the process's one copy: a sheet's image is
+    // decoded anew for each selector, and the pictures the style caches for
+    // it are keyed by that copy, so each console would leave its own behind
+    // in the picture cache.
+    restyle(mToolButton,
+            QStringLiteral("QToolButton {   background-color: transparent;   "
+                           "border: none;   color: %1;}QToolButton::menu-indicator {   image: none;   "
+                           "width: 0px;   subcontrol-origin: padding;   subcontrol-position: right center;}")
+                .arg(mTextColor));
+    WidgetPicture::showOnButton(mToolButton, mNormalImage, QString(), mPressedImage);
     restyle(mMenu, QStringLiteral("QMenu::indicator {   image: none;   width: 0px;}QMenu::item:selected {   "
                                   "background-color: rgb(66, 66, 66);}"));
     mMenu.setMinimumWidth(mMenuRowSize.width());

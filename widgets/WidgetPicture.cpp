@@ -39,19 +39,22 @@ void WidgetPicture::show(QWidget& widget, const QString& url)
     widget.update();
 }
 
-void WidgetPicture::showOnButton(QAbstractButton& button, const QString& url, const QString& checkedUrl)
+void WidgetPicture::showOnButton(QAbstractButton& button, const QString& url, const QString& checkedUrl,
+                                 const QString& pressedUrl)
 {
     WidgetPicture* picture = forUrl(button, url);
     if (picture == nullptr) {
         return;
     }
     const QString checked = checkedUrl.isEmpty() ? url : checkedUrl;
-    if (picture->mOverButton && picture->mUrl == url && picture->mCheckedUrl == checked) {
+    if (picture->mOverButton && picture->mUrl == url && picture->mCheckedUrl == checked &&
+        picture->mPressedUrl == pressedUrl) {
         return;
     }
     picture->mOverButton = true;
     picture->mUrl = url;
     picture->mCheckedUrl = checked;
+    picture->mPressedUrl = pressedUrl;
     button.update();
 }
 
@@ -66,7 +69,9 @@ void WidgetPicture::paintOverButton(QAbstractButton& button, QEvent* event) cons
     // The button paints first (a filter returning true keeps the event from
     // reaching it a second time), as the sheet draws its image last.
     static_cast<QObject&>(button).event(event);
-    const QString& url = button.isChecked() ? mCheckedUrl : mUrl;
+    const QString& url = button.isDown() && !mPressedUrl.isEmpty() ? mPressedUrl
+                         : button.isChecked()                      ? mCheckedUrl
+                                                                   : mUrl;
     QStyleOptionButton option;
     option.initFrom(&button);
     if (button.isDown()) {

@@ -19,13 +19,16 @@ public:
     // Shows the picture of a resource url on the widget from its next paint
     // on (empty: none); the same url again changes nothing.
     static void show(QWidget& widget, const QString& url);
-    // Shows the pictures of a button as its sheet's "image: url(...)" and
-    // ":checked { image: url(...) }" draw them: over the button's own painting
-    // (its sheet's background and border), inside the contents rectangle its
-    // sheet gives the current state (a hover border shrinks it), the checked
-    // picture while the button is checked (empty: the same picture). The
-    // button's sheet keeps its colours and borders and names no image.
-    static void showOnButton(QAbstractButton& button, const QString& url, const QString& checkedUrl = QString());
+    // Shows the pictures of a button as its sheet's "image: url(...)",
+    // ":checked { image: url(...) }" and ":pressed { image: url(...) }" draw
+    // them: over the button's own painting (its sheet's background and
+    // border), inside the contents rectangle its sheet gives the current state
+    // (a hover border shrinks it), the pressed picture while the button is
+    // down, the checked one while it is checked (empty: the picture of the
+    // state below). The button's sheet keeps its colours and borders and names
+    // no image.
+    static void showOnButton(QAbstractButton& button, const QString& url, const QString& checkedUrl = QString(),
+                             const QString& pressedUrl = QString());
     // The url the widget shows (unchecked, for a button); empty when none.
     static QString url(const QWidget& widget);
 
@@ -41,5 +44,6 @@ private:
 
     QString mUrl;
     QString mCheckedUrl;
+    QString mPressedUrl;
     bool mOverButton = false;
 };

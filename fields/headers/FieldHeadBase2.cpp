@@ -11,15 +11,12 @@ FieldHeadBase2::FieldHeadBase2(QWidget* parent) : QWidget(parent)
                            static_cast<QWidget*>(&mPushButtonSettings)}) {
         child->setParent(this);
     }
-    mLabelLogo.setStyleSheet(
-        QStringLiteral("QLabel {   background-color: transparent;   image: url(:/Icon/QRLogo.svg);}"));
+    FieldHeadWorkspaceBar::showPicture(mLabelLogo, QStringLiteral(":/Icon/QRLogo.svg"));
     mLabelSampleRate.setStyleSheet(FieldHeadWorkspaceBar::kCaptionStyle);
     mLabelBufferSize.setStyleSheet(FieldHeadWorkspaceBar::kCaptionStyle);
     mLabelSampleRate.setText(QStringLiteral("SampleRate"));
     mLabelBufferSize.setText(QStringLiteral("BufferSize"));
-    mPushButtonSettings.setStyleSheet(
-        QStringLiteral("QPushButton {   background-color: transparent;   image: url(:/Icon/Settings.svg);}") +
-        FieldHeadWorkspaceBar::kButtonHover);
+    FieldHeadWorkspaceBar::showPicture(mPushButtonSettings, QStringLiteral(":/Icon/Settings.svg"));
     mPushButtonSettings.setFlat(true); // only its picture, as on the other header bars
     mComboBoxSampleRate.setObjectName(HeadAudio::kSampleRate);
     mComboBoxBufferSize.setObjectName(HeadAudio::kBufferSize);

@@ -24,7 +24,7 @@ ToolButtonS1M2* FieldHeadBase3::toolButtonWorkspace() const
 FieldHeadBase3& FieldHeadBase3::setLogo(const QString& path)
 {
     mLogoPath = path;
-    mLabelLogo.setStyleSheet(pictureLook(QStringLiteral("QLabel"), mLogoPath));
+    showPicture(mLabelLogo, mLogoPath);
     return *this;
 }
 

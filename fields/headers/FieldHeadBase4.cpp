@@ -15,8 +15,7 @@ const QString kPlainButton = QStringLiteral("QPushButton {   background-color: t
 FieldHeadBase4::FieldHeadBase4(QWidget* parent)
     : FieldHeadWorkspaceBar(parent, new ComboBoxS2M2, new ToolButtonS1M4, configCaption())
 {
-    mLabelLogo.setStyleSheet(
-        QStringLiteral("QLabel {   background-color: transparent;   image: url(:/Icon/QRLogo.svg);}"));
+    showPicture(mLabelLogo, QStringLiteral(":/Icon/QRLogo.svg"));
     mLabelLogo.hide();
     mPushButtonSave.setStyleSheet(kPlainButton + kButtonHover);
     mPushButtonSettings.setStyleSheet(kPlainButton + kButtonHover);

@@ -50,9 +50,8 @@ FieldHeadNameBar::FieldHeadNameBar(QWidget* parent) : QWidget(parent)
     }
     mLineEditWorkspace.setParent(this);
 
-    mLabelLogo.setStyleSheet(Bar::pictureLook(QStringLiteral("QLabel"), mLogoPath));
-    mPushButtonSettings.setStyleSheet(
-        Bar::pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/Settings.svg")) + Bar::kButtonHover);
+    Bar::showPicture(mLabelLogo, mLogoPath);
+    Bar::showPicture(mPushButtonSettings, QStringLiteral(":/Icon/Settings.svg"));
     mPushButtonSettings.setFlat(true);
     mLineEditWorkspace.setStyleSheet(QStringLiteral(
         "QLineEdit { color: rgb(216,216,216); border: 2px solid rgb(172,172,172); border-radius: 5px; "
@@ -111,7 +110,7 @@ FieldHeadNameBar& FieldHeadNameBar::setLanguage(const QString& language)
 FieldHeadNameBar& FieldHeadNameBar::setLogo(const QString& path)
 {
     mLogoPath = path;
-    mLabelLogo.setStyleSheet(Bar::pictureLook(QStringLiteral("QLabel"), mLogoPath));
+    Bar::showPicture(mLabelLogo, mLogoPath);
     return *this;
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/selectors/toolbuttons/ToolButtonS1M4.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -55,14 +56,29 @@ void FieldHeadS1M4::appSettingsChanged(QString objectName, QString attribute, QS
 
 void FieldHeadS1M4::applyTheme(const QColor& color)
 {
-    // Every theme starts again from the pictures as drawn; they are read for
-    // it and not kept, only the composed icons are.
+    // The icons of a theme are composed once for the process: the pictures a
+    // button's icon leaves in the picture cache are keyed by the icon's
+    // picture, so every console shares them instead of adding its own. The
+    // pictures they start from are read for it and not kept. Themes are few.
+    struct Icons
+    {
+        QPixmap settings;
+        QPixmap config;
+    };
+    static QHash<QString, Icons> themes;
     const qreal ratio = qApp->devicePixelRatio();
-    const QPixmap background = prepared(decodedPicture(QStringLiteral(":/Icon/settingBackground.svg")), ratio);
-    const QPixmap dim = prepared(decodedPicture(QStringLiteral(":/Icon/settingDim.svg")), ratio, color);
-    mIconSettings =
-        composed(background, dim, prepared(decodedPicture(QStringLiteral(":/Icon/setting.svg")), ratio, color));
-    mIconConfig = composed(background, dim, prepared(decodedPicture(QStringLiteral(":/Icon/save.svg")), ratio, color));
+    const QString key = color.name(QColor::HexArgb) + QLatin1Char('@') + QString::number(ratio);
+    auto it = themes.constFind(key);
+    if (it == themes.constEnd()) {
+        const QPixmap background = prepared(decodedPicture(QStringLiteral(":/Icon/settingBackground.svg")), ratio);
+        const QPixmap dim = prepared(decodedPicture(QStringLiteral(":/Icon/settingDim.svg")), ratio, color);
+        const auto icon = [&](const char* path) {
+            return composed(background, dim, prepared(decodedPicture(QString::fromLatin1(path)), ratio, color));
+        };
+        it = themes.insert(key, {icon(":/Icon/setting.svg"), icon(":/Icon/save.svg")});
+    }
+    mIconSettings = it->settings;
+    mIconConfig = it->config;
     setConfigButtonIcon(mIconConfig);
     setSettingsButtonIcon(mIconSettings);
     comboBoxWorkspace()->setThemeColor(color);

@@ -5,7 +5,9 @@
 #include "fields/headers/HeadDialog.h"
 #include "widgets/FitText.h"
 #include "widgets/PictureInk.h"
+#include "widgets/Restyle.h"
 #include "widgets/SharedResources.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/indicators/SegmentedBlinkStrategy.h"
 #include "widgets/messageboxes/MessageBoxWidget3.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
@@ -57,19 +59,24 @@ FieldHeadWorkspaceBar::Texts FieldHeadWorkspaceBar::texts(const QString& english
     return {{QStringLiteral("Chinese"), chinese}, {QStringLiteral("English"), english}};
 }
 
-QString FieldHeadWorkspaceBar::pictureLook(const QString& widgetClass, const QString& path)
+void FieldHeadWorkspaceBar::showPicture(QLabel& label, const QString& path)
 {
-    return QStringLiteral("%1 {   background-color: transparent;   image: url(%2);}").arg(widgetClass, path);
+    restyle(label, QStringLiteral("QLabel {   background-color: transparent;}"));
+    WidgetPicture::show(label, path);
+}
+
+void FieldHeadWorkspaceBar::showPicture(QPushButton& button, const QString& path)
+{
+    restyle(button, QStringLiteral("QPushButton {   background-color: transparent;}") + kButtonHover);
+    WidgetPicture::showOnButton(button, path);
 }
 
 void FieldHeadWorkspaceBar::usePictures(const QString& logoPath)
 {
     mLogoPicture = logoPath;
-    mLabelLogo.setStyleSheet(pictureLook(QStringLiteral("QLabel"), logoPath));
-    mPushButtonSave.setStyleSheet(pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/WKSPSave.svg")) +
-                                  kButtonHover);
-    mPushButtonSettings.setStyleSheet(
-        pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/Settings.svg")) + kButtonHover);
+    showPicture(mLabelLogo, logoPath);
+    showPicture(mPushButtonSave, QStringLiteral(":/Icon/WKSPSave.svg"));
+    showPicture(mPushButtonSettings, QStringLiteral(":/Icon/Settings.svg"));
     mMenuButton->setIcon(sharedIcon(QStringLiteral(":/Icon/WKSPSave.svg")));
     mMenuButton->setIndicatorIcon(QStringLiteral(":/Icon/ArrowDown.svg"));
 }
@@ -109,8 +116,7 @@ FieldHeadWorkspaceBar::FieldHeadWorkspaceBar(QWidget* parent, ComboBoxWorkspaceB
     mLabelConfig.setText(mCaption.value(QStringLiteral("English")));
     mLabelSampleRate.setText(QStringLiteral("SampleRate"));
     mLabelBufferSize.setText(QStringLiteral("BufferSize"));
-    mPushButtonDownload.setStyleSheet(
-        pictureLook(QStringLiteral("QPushButton"), QStringLiteral(":/Icon/WKSPDownload.svg")) + kButtonHover);
+    showPicture(mPushButtonDownload, QStringLiteral(":/Icon/WKSPDownload.svg"));
     mSelector->setObjectName(kWorkspace);
     mComboBoxSampleRate.setObjectName(HeadAudio::kSampleRate);
     mComboBoxBufferSize.setObjectName(HeadAudio::kBufferSize);

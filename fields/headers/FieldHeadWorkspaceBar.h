@@ -68,8 +68,13 @@ public:
     // the picture buttons.
     static const QString kCaptionStyle;
     static const QString kButtonHover;
-    // "<widgetClass> { background transparent, image: url(path) }".
-    static QString pictureLook(const QString& widgetClass, const QString& path);
+    // A header's logo or picture button on a transparent background with the
+    // picture drawn as a sheet's "image: url(path)" draws it, but from the
+    // process's one copy (WidgetPicture): a sheet's image is decoded anew for
+    // each header, and the pictures the style caches for it are keyed by that
+    // copy, so each console would leave its own behind in the picture cache.
+    static void showPicture(QLabel& label, const QString& path);
+    static void showPicture(QPushButton& button, const QString& path);
     // The row of the factory bar and of the selector bar, right to left from
     // the settings button: logo, settings button, battery (side and top in
     // hundredths of the height), sample-rate selector and caption, the

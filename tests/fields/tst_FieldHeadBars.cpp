@@ -8,6 +8,7 @@
 #include "fields/headers/FieldHeadBase4.h"
 #include "support/ClippedTexts.h"
 #include "support/TestMain.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/selectors/ComboBoxS2M2.h"
 #include "widgets/selectors/ComboBoxS2M3.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
@@ -506,7 +507,7 @@ private slots:
         });
         QPushButton* download = nullptr;
         for (QPushButton* candidate : bar.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (candidate->styleSheet().contains("WKSPDownload")) {
+            if (WidgetPicture::url(*candidate).contains("WKSPDownload")) {
                 download = candidate;
             }
         }

@@ -9,6 +9,7 @@
 #include "support/FileDialogAnswers.h"
 #include "support/TestMain.h"
 #include "widgets/PictureInk.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/selectors/ComboBoxS1M1.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M2.h"
 
@@ -27,7 +28,7 @@ namespace {
 QPushButton* pushButton(QWidget& bar, const QString& picture)
 {
     for (QPushButton* button : bar.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (button->styleSheet().contains(picture)) {
+        if (WidgetPicture::url(*button).contains(picture)) {
             return button;
         }
     }

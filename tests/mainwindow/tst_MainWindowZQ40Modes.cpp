@@ -28,6 +28,7 @@
 #include "strips/routing/OutputS1M5.h"
 #include "support/SimulatedZQ40.h"
 #include "support/TestMain.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
 #include "widgets/windows/TabWidgetS1M1.h"
 
@@ -64,7 +65,7 @@ QPushButton* outputEqButton(ZQ40_PrivateWidget3& panel)
 
 bool outputEqShows(ZQ40_PrivateWidget3& panel, const char* picture)
 {
-    return outputEqButton(panel)->styleSheet().contains(QStringLiteral("/%1.png").arg(QLatin1String(picture)));
+    return WidgetPicture::url(*outputEqButton(panel)) == QStringLiteral(":/Icon/%1.png").arg(QLatin1String(picture));
 }
 
 bool effectButtonsEnabled(InputMicStrip& strip)

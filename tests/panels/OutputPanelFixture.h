@@ -7,6 +7,7 @@
 #include "app/WorkspaceSubject.h"
 #include "panels/ZQ40_PrivateWidget3.h"
 #include "panels/ZQ40_PrivateWidget3_1.h"
+#include "widgets/WidgetPicture.h"
 #include "widgets/buttons/groups/ButtonClickFilter.h"
 #include "widgets/selectors/toolbuttons/ToolButtonS1M1.h"
 #include "widgets/sliders/VSliderS1M2.h"
@@ -58,7 +59,7 @@ struct Console
     QString style(const QString& button) const { return this->button(button)->styleSheet(); }
     bool shows(const QString& button, const char* picture) const
     {
-        return style(button).contains(QStringLiteral("/%1.png").arg(QLatin1String(picture)));
+        return WidgetPicture::url(*this->button(button)) == QStringLiteral(":/Icon/%1.png").arg(QLatin1String(picture));
     }
 };
 

@@ -97,10 +97,12 @@ private slots:
     void buttonStyles()
     {
         Console console;
-        QCOMPARE(console.style("PushButtonGain"), QStringLiteral("QPushButton { image: url(:/Icon/BtnGainOff.png); "
-                                                                 "color: rgb(161, 161, 161); border: none;}"));
-        QCOMPARE(console.style("PushButtonLine"), QStringLiteral("QPushButton { image: url(:/Icon/BtnSoundOn.png); "
-                                                                 "color: rgb(222, 222, 222); border: none; }"));
+        QCOMPARE(console.style("PushButtonGain"),
+                 QStringLiteral("QPushButton { color: rgb(161, 161, 161); border: none; }"));
+        QVERIFY(console.shows("PushButtonGain", "BtnGainOff"));
+        QCOMPARE(console.style("PushButtonLine"),
+                 QStringLiteral("QPushButton { color: rgb(222, 222, 222); border: none; }"));
+        QVERIFY(console.shows("PushButtonLine", "BtnSoundOn"));
         QVERIFY(console.shows("PushButton635", "Btn635Off"));
         QVERIFY(console.shows("PushButton35", "Btn35Off"));
         QVERIFY(console.shows("PushButtonMute", "BtnMuteOff"));

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 
 #include <QCheckBox>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -143,14 +144,37 @@ private slots:
         QVERIFY(selector.checkBox(0)->styleSheet().contains("image: url(:/Icon/BtnCheckOn.png)"));
     }
 
-    void imagesWithoutAPressedOne()
+    // The button shows the normal picture, the pressed one while held down,
+    // and the normal one again while held down when no pressed one is given.
+    void pressedImage_data()
     {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<bool>("downShowsNormal");
+        QTest::newRow("a pressed picture") << QStringLiteral(":/Icon/BtnAnaloTypePress.png") << false;
+        QTest::newRow("none: the normal one") << QString() << true;
+    }
+
+    void pressedImage()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(bool, downShowsNormal);
         ZQ40_PrivateWidget3_1 selector;
-        selector.setImages(":/Icon/BtnAnaloType.png", QString());
-        QVERIFY(selector.toolButton()->styleSheet().contains(
-            "QToolButton:pressed {   image: url(:/Icon/BtnAnaloType.png)"));
+        selector.resize(60, 30);
+        selector.setImages(":/Icon/BtnAnaloType.png", pressed);
+        QToolButton* button = selector.toolButton();
+        const QImage blank = [&] {
+            ZQ40_PrivateWidget3_1 empty;
+            empty.resize(60, 30);
+            return empty.toolButton()->grab().toImage();
+        }();
+        const QImage normal = button->grab().toImage();
+        QVERIFY(normal != blank);
+        button->setDown(true);
+        const QImage down = button->grab().toImage();
+        QCOMPARE(down == normal, downShowsNormal);
+        QVERIFY(down != blank);
         // The menu is never attached: a click steps and does not open it.
-        QCOMPARE(selector.toolButton()->menu(), nullptr);
+        QCOMPARE(button->menu(), nullptr);
     }
 };
 

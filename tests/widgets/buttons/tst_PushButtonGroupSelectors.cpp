@@ -28,12 +28,6 @@ QString keyImage(int set, int k)
     return QStringLiteral(":/Image/PushButtonGroup/PBG%1_%2.png").arg(set).arg(k);
 }
 
-// The sheet of a key of the XLR/Mic-HP pair.
-QString keySheet(int set, int k)
-{
-    return QStringLiteral("QPushButton { image: url(%1); border: none; }").arg(keyImage(set, k));
-}
-
 // The shared picture a key shows; none when it carries a sheet of its own.
 QString picture(const QPushButton* button)
 {
@@ -159,19 +153,19 @@ private slots:
     {
         PushButtonGroupS1M14 group;
         QCOMPARE(group.getSelectedButton(), QString("XLR"));
-        QCOMPARE(buttonOf(&group, "XLR")->styleSheet(), keySheet(18, 2));
-        QCOMPARE(buttonOf(&group, "MicHP")->styleSheet(), keySheet(18, 1));
+        QCOMPARE(picture(buttonOf(&group, "XLR")), keyImage(18, 2));
+        QCOMPARE(picture(buttonOf(&group, "MicHP")), keyImage(18, 1));
         QSignalSpy spy(&group, &PushButtonGroupBase::stateChanged);
         buttonOf(&group, "XLR")->click();
         QVERIFY(spy.isEmpty());
         buttonOf(&group, "MicHP")->click();
-        QCOMPARE(buttonOf(&group, "XLR")->styleSheet(), keySheet(18, 0));
-        QCOMPARE(buttonOf(&group, "MicHP")->styleSheet(), keySheet(18, 3));
+        QCOMPARE(picture(buttonOf(&group, "XLR")), keyImage(18, 0));
+        QCOMPARE(picture(buttonOf(&group, "MicHP")), keyImage(18, 3));
         group.setState("XLR", "1", false);
         group.setState("MicHP", "0", true);
         QCOMPARE(group.getSelectedButton(), QString("MicHP"));
         group.setState("Mic1", "1", true);
-        QCOMPARE(buttonOf(&group, "MicHP")->styleSheet(), keySheet(18, 3));
+        QCOMPARE(picture(buttonOf(&group, "MicHP")), keyImage(18, 3));
         QCOMPARE(group.getSelectedButton(), QString("Mic1"));
         group.setState("XLR", "1", true);
         QCOMPARE(arguments(spy), (QList<QStringList>{{"MicHP", "1"}, {"MicHP", "0"}, {"Mic1", "1"}, {"XLR", "1"}}));

@@ -5,9 +5,12 @@
 #include "widgets/selectors/toolbuttons/ToolButtonS1M3.h"
 
 #include <QCheckBox>
+#include <QCommonStyle>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QWidgetAction>
 #include <QtTest>
 
@@ -73,6 +76,46 @@ private:
     }
 
 private slots:
+    // A menu's sheet hands each item a palette of its own, and the style
+    // caches arrow pictures under the palette's serial number: the arrows
+    // reach the style with one palette per set of colours, so every menu's
+    // arrows share their cached pictures. Other parts keep their palette.
+    void menuArrowsShareOnePaletteOfTheirColours()
+    {
+        struct Recorder : QCommonStyle
+        {
+            mutable QList<qint64> keys;
+            void drawPrimitive(PrimitiveElement, const QStyleOption* option, QPainter*, const QWidget*) const override
+            {
+                keys << option->palette.cacheKey();
+            }
+        };
+        MacMenuStyle style(nullptr);
+        auto* recorder = new Recorder;
+        style.setBaseStyle(recorder);
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        const auto draw = [&](QStyle::PrimitiveElement element, const QColor& text) {
+            QStyleOptionMenuItem item;
+            item.rect = QRect(0, 0, 7, 7);
+            item.palette = MacMenuStyle::menuPalette();
+            item.palette.setColor(QPalette::WindowText, text);
+            style.drawPrimitive(element, &item, &painter);
+        };
+        draw(QStyle::PE_IndicatorArrowRight, Qt::white);
+        draw(QStyle::PE_IndicatorArrowRight, Qt::white);
+        draw(QStyle::PE_IndicatorArrowDown, Qt::white);
+        draw(QStyle::PE_IndicatorArrowRight, Qt::gray);
+        draw(QStyle::PE_FrameFocusRect, Qt::white);
+        draw(QStyle::PE_FrameFocusRect, Qt::white);
+        const QList<qint64>& keys = recorder->keys;
+        QCOMPARE(keys.size(), 6);
+        QCOMPARE(keys[1], keys[0]);
+        QCOMPARE(keys[2], keys[0]);
+        QVERIFY(keys[3] != keys[0]);
+        QVERIFY(keys[5] != keys[4]);
+    }
+
     void groupsAreUniqueAndEntriesNeedTheirGroup()
     {
         std::unique_ptr<ToolButtonS1M1> button(sources());

@@ -151,12 +151,6 @@ void PushButtonGroupBase::showFramePicture(int set, int k)
     WidgetPicture::show(*mFrame, k < 0 ? QString() : QStringLiteral(":/") + PushButtonGroupTable::pictureName(set, k));
 }
 
-QString PushButtonGroupBase::keyStyle(int set, int k)
-{
-    return QStringLiteral("QPushButton { image: url(:/%1); border: none; }")
-        .arg(PushButtonGroupTable::pictureName(set, k));
-}
-
 void PushButtonGroupBase::changeSelection(QString& selected, const QString& button, const QString& state,
                                           bool emitSignal)
 {

@@ -53,8 +53,6 @@ protected:
     // of the picture (the groups of a window share their pictures); a
     // negative k shows none.
     void showFramePicture(int set, int k);
-    // A button's style sheet showing picture k of set n as the button itself.
-    static QString keyStyle(int set, int k);
 
     // Makes button the selection of a selector group and reports (button,
     // state) when the selection changed and emitSignal is set.

@@ -1,5 +1,5 @@
 #include "PushButtonGroupS1M14.h"
-#include "widgets/Restyle.h"
+#include "widgets/WidgetPicture.h"
 
 #include <QPushButton>
 
@@ -17,8 +17,12 @@ PushButtonGroupS1M14& PushButtonGroupS1M14::setState(const QString& button, cons
     if (indexOf(button) >= 0) {
         for (int index = 0; index < kS1M14.keys.size(); ++index) {
             const PushButtonGroupTable::KeyImages& key = kS1M14.keys[index];
-            restyle(PushButtonGroupBase::button(index),
-                    keyStyle(kS1M14.set, key.key.name == button ? key.on : key.off));
+            // From the one decoded copy of the picture: a sheet's image would
+            // be decoded, and its drawn sizes cached, again for each button.
+            WidgetPicture::showOnButton(
+                *PushButtonGroupBase::button(index),
+                QStringLiteral(":/") +
+                    PushButtonGroupTable::pictureName(kS1M14.set, key.key.name == button ? key.on : key.off));
         }
     }
     changeSelection(mSelectedButton, button, state, emitSignal);

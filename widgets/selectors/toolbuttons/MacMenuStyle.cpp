@@ -1,8 +1,10 @@
 #include "widgets/selectors/toolbuttons/MacMenuStyle.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMenu>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace {
 
@@ -19,6 +21,14 @@ QStyle* freshStyleOf(const QWidget* creator)
         }
     }
     return nullptr;
+}
+
+// A copy of the option with the palette of the process of its colours.
+template <typename Option> Option withSharedPalette(const Option& option)
+{
+    Option copy(option);
+    copy.palette = MacMenuStyle::sharedPalette(option.palette);
+    return copy;
 }
 
 } // namespace
@@ -50,4 +60,40 @@ QPalette MacMenuStyle::menuPalette()
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
     return palette;
+}
+
+QPalette MacMenuStyle::sharedPalette(const QPalette& palette)
+{
+    static QHash<QByteArray, QPalette> palettes;
+    QByteArray colours;
+    colours.reserve(int(QPalette::NColorGroups * QPalette::NColorRoles * sizeof(QRgb)));
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QRgb rgba = palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgba();
+            colours.append(reinterpret_cast<const char*>(&rgba), sizeof(rgba));
+        }
+    }
+    auto it = palettes.constFind(colours);
+    if (it == palettes.constEnd()) {
+        it = palettes.insert(colours, palette);
+    }
+    return *it;
+}
+
+void MacMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    const bool arrow = element == PE_IndicatorArrowUp || element == PE_IndicatorArrowDown ||
+                       element == PE_IndicatorArrowLeft || element == PE_IndicatorArrowRight;
+    if (arrow && option != nullptr) {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            const QStyleOptionMenuItem copy = withSharedPalette(*item);
+            QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+        } else {
+            const QStyleOption copy = withSharedPalette(*option);
+            QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+        }
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

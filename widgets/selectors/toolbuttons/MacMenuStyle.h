@@ -22,4 +22,14 @@ public:
     // Puts a new instance on the menu, which owns it, and the dark palette.
     static MacMenuStyle* install(QMenu* menu, const QWidget* creator);
     static QPalette menuPalette();
+
+    // The arrows (a submenu's mark, a long menu's scrollers) are drawn with a
+    // palette of the process of the same colours as the one given: the style
+    // caches arrow pictures under the palette's serial number, and a menu's
+    // sheet hands each item a palette of its own, so every menu drawn would
+    // otherwise add arrows to the picture cache that nothing asks for again.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    // The palette of the process with the colours of the one given.
+    static QPalette sharedPalette(const QPalette& palette);
 };
