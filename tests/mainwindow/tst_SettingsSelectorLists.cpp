@@ -30,12 +30,12 @@ struct Selector
 // The System tab's Language and UI Scale, the Device tab's Mode Select.
 constexpr Selector kSelectors[] = {{0, "Language"}, {0, "Scale"}, {1, "ModeSelect"}};
 
+// Runs the layouts, moves and zero-time steps a click or a move posted; the
+// offscreen windows take their places at once.
 void settle()
 {
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
 }
 
 // Opens the selector's list and says where it is against the selector, or
