@@ -65,8 +65,7 @@ void WorkspaceConfigSession::reopenConfig()
     if (stored.isEmpty()) {
         return;
     }
-    const QFileInfo info(stored);
-    if (!info.exists()) {
+    if (!QFileInfo(stored).exists()) {
         QSettings store;
         store.remove(key);
         store.sync();
@@ -75,7 +74,7 @@ void WorkspaceConfigSession::reopenConfig()
     if (!isTaken(stored, "WorkspaceConfigSession::reopenConfig")) {
         return;
     }
-    openCanonical(info.canonicalFilePath());
+    openKept(WorkspacePathList::keptPath(stored));
     addConfigHistory(mConfigPath);
 }
 
@@ -91,7 +90,7 @@ void WorkspaceConfigSession::openConfig(const QString& path)
         return;
     }
     closeConfig();
-    openCanonical(QFileInfo(path).canonicalFilePath());
+    openKept(WorkspacePathList::keptPath(path));
     AppSettingsSubject::writeSetting(WorkspacePathList::settingKey(kConfigSuffix), mConfigPath);
     addConfigHistory(mConfigPath);
 }
@@ -100,11 +99,11 @@ void WorkspaceConfigSession::saveConfigAs(const QString& path)
 {
     closeConfig();
     WorkspaceSubject::instance().fileSaveAs(path);
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) {
+    const QString kept = WorkspacePathList::keptPath(path);
+    if (kept.isEmpty()) {
         return;
     }
-    mConfigPath = info.canonicalFilePath();
+    mConfigPath = kept;
     mConfigMirrored = !isWorkspaceFile(mConfigPath);
     writeExportCheckSum(mConfigPath);
     holdConfig(mConfigPath);
@@ -120,8 +119,10 @@ bool WorkspaceConfigSession::restoreConfig(const QString& source)
     if (mSettingsConfig) {
         mSettingsConfig->save();
     }
+    // A source that is the configuration's own file (by another name, or
+    // where a link in the folder ends) needs nothing.
     const QString canonicalSource = QFileInfo(source).canonicalFilePath();
-    if (!canonicalSource.isEmpty() && canonicalSource == mConfigPath) {
+    if (!canonicalSource.isEmpty() && canonicalSource == QFileInfo(mConfigPath).canonicalFilePath()) {
         return true;
     }
     SafeFile::Error error;
@@ -280,9 +281,9 @@ QString WorkspaceConfigSession::workspaceNameOf(const QString& path) const
     return base.mid(subject.prefix().size());
 }
 
-void WorkspaceConfigSession::openCanonical(const QString& canonicalPath)
+void WorkspaceConfigSession::openKept(const QString& keptPath)
 {
-    mConfigPath = canonicalPath;
+    mConfigPath = keptPath;
     holdConfig(mConfigPath);
     mConfigName = workspaceNameOf(mConfigPath);
     mConfigMirrored = mConfigName.isEmpty();
@@ -300,8 +301,8 @@ void WorkspaceConfigSession::holdConfig(const QString& path)
 
 bool WorkspaceConfigSession::isTaken(const QString& path, const char* where)
 {
-    // A link to a regular file is taken; the configuration is then the
-    // file it ends at, by its canonical path.
+    // A link to a regular file is taken (see WorkspacePathList::keptPath
+    // for the path the configuration is then known by).
     SafeFile::Error error;
     if (!WorkspaceFile::validate(path, &error)) {
         WorkspaceSubject::instance().refuseFile(where, path, error);

@@ -32,6 +32,7 @@ public:
 
     bool isConfigOpen() const { return mSettingsConfig != nullptr; }
     const QString& configName() const { return mConfigName; }
+    // The open configuration's path as WorkspacePathList::keptPath gives it.
     const QString& configPath() const { return mConfigPath; }
 
     void closeConfig();
@@ -70,9 +71,11 @@ public slots:
 private:
     WorkspaceConfigSession();
 
-    // Steps shared by opening and reopening: open the canonical path, find or
-    // make the workspace that stands for it, and record it in the history.
-    void openCanonical(const QString& canonicalPath);
+    // Steps shared by opening and reopening: open the file by its kept path
+    // (WorkspacePathList::keptPath), so that a file of the workspace folder,
+    // a link there too, is the workspace its own name gives; find or make the
+    // workspace that stands for it.
+    void openKept(const QString& keptPath);
     // Whether path can be the open configuration: a workspace file
     // (WorkspaceFile::validate) that is no link. A refusal is logged under
     // where and announced by the subject.

@@ -23,12 +23,11 @@ QStringList WorkspacePathList::tidy(const QString& key, int limit)
         if (limit != kUnlimited && kept.size() >= limit) {
             break;
         }
-        const QString canonical = canonicalFile(entry);
-        const bool known = std::any_of(kept.cbegin(), kept.cend(), [&canonical](const QString& path) {
-            return WorkspaceFile::samePath(path, canonical);
-        });
-        if (!canonical.isEmpty() && !known) {
-            kept.append(canonical);
+        const QString path = keptPath(entry);
+        const bool known = std::any_of(kept.cbegin(), kept.cend(),
+                                       [&path](const QString& other) { return WorkspaceFile::samePath(other, path); });
+        if (!path.isEmpty() && !known) {
+            kept.append(path);
         }
     }
     if (kept != stored) {
@@ -39,17 +38,17 @@ QStringList WorkspacePathList::tidy(const QString& key, int limit)
 
 void WorkspacePathList::addFront(const QString& key, const QString& path, int limit)
 {
-    const QString canonical = canonicalFile(path);
-    if (canonical.isEmpty()) {
+    const QString kept = keptPath(path);
+    if (kept.isEmpty()) {
         return;
     }
     QStringList list = read(key);
-    list.removeAll(canonical);
-    list.removeIf([&canonical](const QString& entry) {
-        const QString existing = canonicalFile(entry);
-        return !existing.isEmpty() && WorkspaceFile::samePath(existing, canonical);
+    list.removeAll(kept);
+    list.removeIf([&kept](const QString& entry) {
+        const QString existing = keptPath(entry);
+        return !existing.isEmpty() && WorkspaceFile::samePath(existing, kept);
     });
-    list.prepend(canonical);
+    list.prepend(kept);
     while (limit != kUnlimited && list.size() > limit) {
         list.removeLast();
     }
@@ -58,16 +57,16 @@ void WorkspacePathList::addFront(const QString& key, const QString& path, int li
 
 void WorkspacePathList::addBack(const QString& key, const QString& path)
 {
-    const QString canonical = canonicalFile(path);
-    if (canonical.isEmpty()) {
+    const QString kept = keptPath(path);
+    if (kept.isEmpty()) {
         return;
     }
     QStringList list = read(key);
-    list.removeIf([&canonical](const QString& entry) {
-        const QString existing = canonicalFile(entry);
-        return !existing.isEmpty() && WorkspaceFile::samePath(existing, canonical);
+    list.removeIf([&kept](const QString& entry) {
+        const QString existing = keptPath(entry);
+        return !existing.isEmpty() && WorkspaceFile::samePath(existing, kept);
     });
-    list.append(canonical);
+    list.append(kept);
     write(key, list);
 }
 
@@ -94,11 +93,18 @@ void WorkspacePathList::write(const QString& key, const QStringList& list)
     AppSettingsSubject::writeSetting(key, list);
 }
 
-QString WorkspacePathList::canonicalFile(const QString& path)
+QString WorkspacePathList::keptPath(const QString& path)
 {
     if (path.isEmpty()) {
         return {};
     }
     const QFileInfo info(path);
-    return info.isFile() ? info.canonicalFilePath() : QString();
+    if (!info.isFile()) {
+        return {};
+    }
+    const QString folder = QFileInfo(WorkspaceSubject::instance().folder()).canonicalFilePath();
+    if (!folder.isEmpty() && info.absoluteDir().canonicalPath() == folder) {
+        return folder + QLatin1Char('/') + info.fileName();
+    }
+    return info.canonicalFilePath();
 }

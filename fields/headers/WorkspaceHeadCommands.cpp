@@ -3,6 +3,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceConfigSession.h"
 #include "app/WorkspaceFile.h"
+#include "app/WorkspacePathList.h"
 #include "app/WorkspaceSubject.h"
 #include "fields/headers/FieldHeadWorkspaceBar.h"
 #include "fields/headers/HeadAudio.h"
@@ -229,10 +230,10 @@ void WorkspaceHeadCommands::deleteTemplate(const QString& path)
     }
     // Only a file the template list holds is deleted; any other path only
     // leaves the list.
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty() && session().configTemplates().contains(canonical)) {
-        if (!QFile::remove(canonical)) {
-            warn("deleteTemplate", QStringLiteral("cannot delete the template: %1").arg(canonical));
+    const QString kept = WorkspacePathList::keptPath(path);
+    if (!kept.isEmpty() && session().configTemplates().contains(kept)) {
+        if (!QFile::remove(kept)) {
+            warn("deleteTemplate", QStringLiteral("cannot delete the template: %1").arg(kept));
         }
     } else {
         warn("deleteTemplate", QStringLiteral("not a listed template, left on disk: %1").arg(path));
@@ -380,7 +381,7 @@ bool WorkspaceHeadCommands::openConfiguration(const QString& path)
 {
     session().openConfig(path);
     if (!session().isConfigOpen() ||
-        !WorkspaceFile::samePath(session().configPath(), QFileInfo(path).canonicalFilePath())) {
+        !WorkspaceFile::samePath(session().configPath(), WorkspacePathList::keptPath(path))) {
         warn("openConfiguration", QStringLiteral("the configuration was not opened: %1").arg(path));
         return false;
     }

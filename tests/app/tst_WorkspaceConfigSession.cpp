@@ -367,6 +367,62 @@ private slots:
         QVERIFY(!QFileInfo::exists(nowhere));
         QVERIFY(QFileInfo(dangling).isSymLink());
     }
+
+    // A link that stands in the workspace folder is the user's own
+    // arrangement: it is the workspace its own name gives, remembered by
+    // that name in the canonical folder, and written through; no copy is
+    // made. Two names of one file stay two workspaces.
+    void linkInTheFolderIsTheWorkspaceItIsNamed_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("throughLinkedFolder");
+        QTest::newRow("to a file elsewhere") << "elsewhere" << false;
+        QTest::newRow("to another workspace of the folder") << "Main" << false;
+        QTest::newRow("reached through a linked folder") << "elsewhere" << true;
+    }
+
+    void linkInTheFolderIsTheWorkspaceItIsNamed()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, throughLinkedFolder);
+        const QString folder = QFileInfo(session().workspaceDirectory()).canonicalFilePath();
+        const QString file = target == QLatin1String("Main") ? folder + QStringLiteral("/ZQ40_Prof_Main.ini")
+                                                             : mOutside + QStringLiteral("/mine.ini");
+        writeBytes(file, "[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n[Strip]\nLevel=4\n");
+        const QString kept = folder + QStringLiteral("/ZQ40_Prof_Mine.ini");
+        QVERIFY(QFile::link(file, kept));
+        QString chosen = kept;
+        if (throughLinkedFolder) {
+            QVERIFY(QFile::link(folder, mOutside + QStringLiteral("/workspaces")));
+            chosen = mOutside + QStringLiteral("/workspaces/./ZQ40_Prof_Mine.ini");
+        }
+        QStringList journal;
+        RecordingObserver strip("Strip", &journal);
+        subject().addObserver(&strip);
+
+        session().openConfig(chosen);
+        QCOMPARE(session().configName(), QStringLiteral("Mine"));
+        QCOMPARE(session().configPath(), kept);
+        QCOMPARE(QSettings().value("ZQ40/ZQ40_Prof_Config").toString(), kept);
+        QCOMPARE(session().configHistory(), QStringList{kept});
+        subject().modifyWorkspace(session().configName(), 0);
+        QCOMPARE(strip.mLoaded.toInt(), 4);
+        strip.setValue("Level", 7);
+        QVERIFY(subject().saveWorkspace());
+        QCOMPARE(iniValue(file, "Strip/Level").toInt(), 7);
+        // The file the link ends at is the configuration itself.
+        QVERIFY(session().restoreConfig(file));
+
+        session().reopenConfig();
+        QCOMPARE(session().configName(), QStringLiteral("Mine"));
+        QCOMPARE(session().configPath(), kept);
+        QVERIFY(session().importConfig(file, kept));
+        QCOMPARE(session().configName(), QStringLiteral("Mine"));
+        QVERIFY(timeStampWorkspaces().isEmpty());
+        QCOMPARE(iniValue(file, "Strip/Level").toInt(), 7);
+        QVERIFY(QFileInfo(kept).isSymLink());
+        QCOMPARE(QFileInfo(kept).symLinkTarget(), file);
+    }
 };
 
 ZQ_TEST_MAIN(tst_WorkspaceConfigSession)

@@ -2,17 +2,23 @@
 // be opened is told to the user and left as it is, and a new workspace opens
 // in its place, usable; changes that cannot be saved while the console runs
 // are told once, each failed write is logged, and saving resumes on its own
-// once writing works.
+// once writing works. A Game workspace that is a link to a file elsewhere
+// stays that workspace, while a configuration chosen from elsewhere is
+// copied into a workspace of its own.
 #include "app/AppSettingsSubject.h"
+#include "app/WorkspaceConfigSession.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
 #include "app/tst_WorkspaceSupport.h"
 #include "fields/headers/FieldHeadS1M3.h"
+#include "fields/headers/FieldHeadS1M4.h"
 #include "mainwindow/LinkedConsole.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
+#include "strips/origin/OriginS2M1.h"
 #include "support/FifoWatch.h"
 #include "support/OrdinaryUser.h"
 #include "support/TestMain.h"
+#include "widgets/dials/DialS1M9.h"
 #include "widgets/messageboxes/MessageBoxWidget9.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
 
@@ -31,6 +37,79 @@ namespace {
 QString profFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Workspace/ZQ40/Prof");
+}
+
+QString gameFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Workspace/ZQ40/Game");
+}
+
+// The Game workspaces named by a time stamp: copies of configurations from
+// elsewhere.
+QStringList stampedWorkspaces()
+{
+    return QDir(gameFolder())
+        .entryList(QDir::Files | QDir::System)
+        .filter(QRegularExpression(QStringLiteral("^ZQ40_Game_\\d{4}-\\d{4}-\\d{4}-\\d{2}\\.ini$")));
+}
+
+// What is off on the Game page when the workspace name should be the
+// current one: named in the selector, standing for the configuration and
+// open; a copy made of a configuration from elsewhere (a regular file
+// named by the time stamp) or no such copy at all.
+QString offFromCurrent(MainWindow_ZQ40& window, const QString& name, bool copied)
+{
+    QStringList off;
+    const QString selected = window.ui->PageGameFieldHead->workspaceSelector()->currentName();
+    if (selected != name) {
+        off << "selector names " + selected;
+    }
+    const QString configuration = WorkspaceConfigSession::instance().configName();
+    if (configuration != name) {
+        off << "configuration is " + configuration;
+    }
+    const QString file = QStringLiteral("ZQ40_Game_%1.ini").arg(name);
+    const QString open = WorkspaceSubject::instance().currentFile();
+    if (QFileInfo(open).fileName() != file) {
+        off << "open file is " + open;
+    }
+    const QStringList stamped = stampedWorkspaces();
+    if (copied && (!stamped.contains(file) || QFileInfo(open).isSymLink())) {
+        off << "no copy named by the time stamp: " + file;
+    }
+    if (!copied && !stamped.isEmpty()) {
+        off << "copies made: " + stamped.join(", ");
+    }
+    return off.join("; ");
+}
+
+// A console with automatic saving on, shown on the Game page.
+std::unique_ptr<LinkedConsole> gameConsole()
+{
+    AppSettingsSubject::writeSetting("AutoSaveWorkspace", true);
+    auto console = std::make_unique<LinkedConsole>();
+    if (console->isOpen()) {
+        console->window->show();
+        console->window->switchMode(1);
+    }
+    return console;
+}
+
+// The DeNoise knob of the Game page's IN 1, which the workspace keeps as
+// Input_IN1/Noise.
+DialS1M9& deNoiseKnob(MainWindow_ZQ40& window)
+{
+    return *window.mGameInputIN1->findChild<DialS1M9*>(QStringLiteral("widgetDialDeNoise"));
+}
+
+// The knob turned by the user, and the change written out as the console
+// writes it a moment later.
+void turnDeNoise(MainWindow_ZQ40& window, double value)
+{
+    deNoiseKnob(window).setValue(value, true);
+    QCoreApplication::processEvents();
+    QMetaObject::invokeMethod(window.mGameInputIN1->settings(), "in_mWrite_timeout");
+    QCoreApplication::processEvents();
 }
 
 // The notices on screen, as title and text.
@@ -254,6 +333,93 @@ private slots:
         QCOMPARE(observer->value("Probe").toInt(), 2);
         // The console lets go of the file before the test folder goes.
         subject.closeFile();
+    }
+
+    // The user's Game workspace is a link to a file elsewhere (a dotfile
+    // manager's arrangement), and the page's last configuration, as an
+    // earlier run left it. At start, chosen again in the header's selector
+    // and after a switch to the Prof page and back it is that workspace: no
+    // copy appears, the selector names it, a turned knob lands in the file
+    // the link ends at, and the link stays; the recent configurations list
+    // it by its own name.
+    void linkedWorkspaceStaysThatWorkspace()
+    {
+        QVERIFY(QDir().mkpath(gameFolder()));
+        const QString elsewhere = scratchFolder() + QStringLiteral("/game.ini");
+        writeBytes(elsewhere, "[ConfigFileHeader]\nDeviceName=ZQ40_Game\n[Input_IN1]\nInput_IN1=true\nNoise=20\n");
+        const QString link = QFileInfo(gameFolder()).canonicalFilePath() + QStringLiteral("/ZQ40_Game_Mine.ini");
+        QVERIFY(QFile::link(elsewhere, link));
+        AppSettingsSubject::writeSetting("ZQ40/ZQ40_Game_Workspace", QStringLiteral("Mine"));
+        AppSettingsSubject::writeSetting("ZQ40/ZQ40_Game_Config", link);
+
+        const std::unique_ptr<LinkedConsole> console = gameConsole();
+        QVERIFY(console->isOpen());
+        MainWindow_ZQ40& window = *console->window;
+        ComboBoxWorkspaceBase& selector = *window.ui->PageGameFieldHead->workspaceSelector();
+        WorkspaceSubject& subject = WorkspaceSubject::instance();
+        const auto isMine = [&]() -> QString {
+            const QString off = offFromCurrent(window, QStringLiteral("Mine"), false);
+            return QFileInfo(link).symLinkTarget() == elsewhere ? off : off + "; the link is gone";
+        };
+        QVERIFY2(isMine().isEmpty(), qPrintable("at start: " + isMine()));
+        QCOMPARE(deNoiseKnob(window).value(), 20.0);
+
+        subject.createWorkspace(QStringLiteral("Other"));
+        window.ui->PageGameFieldHead->setWorkspaceList(subject.workspaceList(), QStringLiteral("Mine"));
+        selector.setCurrentText(QStringLiteral("Other"));
+        QCOMPARE(QFileInfo(subject.currentFile()).fileName(), QStringLiteral("ZQ40_Game_Other.ini"));
+        selector.setCurrentText(QStringLiteral("Mine"));
+        QVERIFY2(isMine().isEmpty(), qPrintable("chosen in the selector: " + isMine()));
+        QCOMPARE(deNoiseKnob(window).value(), 20.0);
+        turnDeNoise(window, 35);
+        QCOMPARE(iniValue(elsewhere, "Input_IN1/Noise").toDouble(), 35.0);
+
+        window.switchMode(2);
+        window.switchMode(1);
+        QVERIFY2(isMine().isEmpty(), qPrintable("after the Prof page: " + isMine()));
+        QCOMPARE(deNoiseKnob(window).value(), 35.0);
+        turnDeNoise(window, 40);
+        QCOMPARE(iniValue(elsewhere, "Input_IN1/Noise").toDouble(), 40.0);
+
+        // The recent configurations remember it by its own name too.
+        const QStringList history = WorkspaceConfigSession::instance().configHistory();
+        QVERIFY2(!history.isEmpty() && history.first() == link, qPrintable(history.join(", ")));
+        window.ui->PageGameFieldHead->in_widgetBase_attributeChanged(QStringLiteral("Workspace"),
+                                                                     QStringLiteral("ImportHistory"), link);
+        QVERIFY2(isMine().isEmpty(), qPrintable("chosen from the recent configurations: " + isMine()));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(subject.workspaceList().count(QStringLiteral("Mine")), 1);
+        subject.closeFile();
+    }
+
+    // A configuration that really lies elsewhere, chosen from the header's
+    // recent configurations, is copied into a workspace named by the time
+    // stamp, which the page edits from then on; the configuration stays
+    // where it is.
+    void configurationFromElsewhereIsCopied()
+    {
+        const QString elsewhere = scratchFolder() + QStringLiteral("/game.ini");
+        writeBytes(elsewhere, "[ConfigFileHeader]\nDeviceName=ZQ40_Game\n[Input_IN1]\nInput_IN1=true\nNoise=20\n");
+
+        const std::unique_ptr<LinkedConsole> console = gameConsole();
+        QVERIFY(console->isOpen());
+        MainWindow_ZQ40& window = *console->window;
+        window.ui->PageGameFieldHead->in_widgetBase_attributeChanged(QStringLiteral("Workspace"),
+                                                                     QStringLiteral("ImportHistory"), elsewhere);
+        WorkspaceConfigSession& session = WorkspaceConfigSession::instance();
+        WorkspaceSubject& subject = WorkspaceSubject::instance();
+        const auto isCopy = [&] { return offFromCurrent(window, session.configName(), true); };
+        QVERIFY2(isCopy().isEmpty(), qPrintable("chosen: " + isCopy()));
+        QCOMPARE(deNoiseKnob(window).value(), 20.0);
+        turnDeNoise(window, 35);
+        QCOMPARE(iniValue(subject.currentFile(), "Input_IN1/Noise").toDouble(), 35.0);
+
+        window.switchMode(2);
+        window.switchMode(1);
+        QVERIFY2(isCopy().isEmpty(), qPrintable("after the Prof page: " + isCopy()));
+        QCOMPARE(deNoiseKnob(window).value(), 35.0);
+        QVERIFY(QFileInfo(elsewhere).isFile() && !QFileInfo(elsewhere).isSymLink());
+        WorkspaceSubject::instance().closeFile();
     }
 };
 
