@@ -95,14 +95,14 @@ private slots:
         QCOMPARE(PanelTest::stored(*dialog, "NoiseReduction").toString(), sent);
     }
 
-    void aDeviceReportIsShownAndStoredWithinTheRange()
+    void aDeviceReportIsShownLimitedAndStoredAsReceived()
     {
         auto dialog = makeDialog();
         PanelTest::openWorkspace("denoise-report");
         Triples sent(dialog.get());
         dialog->setNoiseReduction(false, 80);
         QCOMPARE(dialog->dial()->value(), 70.0f);
-        QCOMPARE(PanelTest::stored(*dialog, "NoiseReduction").toDouble(), 70.0);
+        QCOMPARE(PanelTest::stored(*dialog, "NoiseReduction").toDouble(), 80.0);
         QCOMPARE(sent.take(), QStringList());
         dialog->setNoiseReduction(true, 12.5);
         QCOMPARE(sent.take(), QStringList({"Denoise_IN1 NoiseReduction 12.5"}));
