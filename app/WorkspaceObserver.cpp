@@ -33,21 +33,9 @@ void WorkspaceObserver::setValue(QAnyStringView key, const QVariant& value)
 
 QVariant WorkspaceObserver::value(QAnyStringView key)
 {
-    return settings() ? storedValue(key) : QVariant(0);
-}
-
-bool WorkspaceObserver::holdsNumber(QAnyStringView key, double number) const
-{
-    bool isNumber = false;
-    const double held = storedValue(key).toDouble(&isNumber);
-    return isNumber && held == number;
-}
-
-QVariant WorkspaceObserver::storedValue(QAnyStringView key) const
-{
     QSettings* file = settings();
     if (!file) {
-        return QVariant();
+        return QVariant(0);
     }
     file->beginGroup(mObserverName);
     const QVariant stored = file->value(key);

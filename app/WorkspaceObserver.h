@@ -29,11 +29,6 @@ public:
     // Loads and applies all of the widget's values from its group.
     virtual void loadSettings() = 0;
 
-    // Whether the observer's group of the open file holds the key as that
-    // number (false without a file): a value the unit reports again need not
-    // be written again.
-    bool holdsNumber(QAnyStringView key, double number) const;
-
     // Whether the observer's group of the open file holds the key (false
     // without a file): a window's marker that its group was written.
     bool containsKey(QAnyStringView key) const;
@@ -46,9 +41,6 @@ public:
 
 private:
     friend class WorkspaceSubject;
-
-    // The key of the observer's group in the open file; invalid without one.
-    QVariant storedValue(QAnyStringView key) const;
 
     // Points at the subject's open settings object; set on registration and
     // never cleared, so an observer taken off the list still reaches the file.

@@ -3,7 +3,6 @@
 #include "app/GlobalFont.h"
 #include "panels/FormParts.h"
 #include "panels/J57_PrivateWidget1_1.h"
-#include "widgets/ReportedValue.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/dials/StoredDialValue.h"
 #include "widgets/windows/DesignSize.h"
@@ -230,18 +229,10 @@ void ZQ40_PrivateWidget2::fontChanged()
 void ZQ40_PrivateWidget2::setParameter(Parameter parameter, float value, bool send)
 {
     DialS1M5* dial = this->dial(parameter);
-    const QString key = parameterKey(parameter);
-    // The owner's value goes out as given; a report is held to the knob's range.
-    if (!send) {
-        value = float(ReportedValue::hold(value, *dial, "ZQ40_PrivateWidget2::setParameter", key));
-    }
     const bool blocked = dial->blockSignals(true);
     dial->setValue(value);
     dial->blockSignals(blocked);
-    // A value the unit reports again leaves the workspace as it is.
-    if (send || !holdsNumber(key, value)) {
-        in_mWidgetListAll_attributeChanged(QString(), key, number(value), send);
-    }
+    in_mWidgetListAll_attributeChanged(QString(), parameterKey(parameter), number(value), send);
 }
 
 void ZQ40_PrivateWidget2::setToggle(Toggle toggle, bool on, bool send)

@@ -54,9 +54,8 @@ public:
     // The scale factor sizes it from 531 x 416 (with the shadow of 5); the
     // font goes to every widget in it and to the channel header.
 
-    // The value is shown, stored and, with send, sent; a report (send false)
-    // is held to the dial's range first and stored only when the workspace
-    // does not hold it yet.
+    // The dial shows the value limited to its range; the value as given is
+    // stored and, with send, sent.
     void setParameter(Parameter parameter, float value, bool send);
     void setThreshold(bool send, float value) { setParameter(Threshold, value, send); }
     void setAttack(bool send, float value) { setParameter(Attack, value, send); }

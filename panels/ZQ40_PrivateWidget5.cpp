@@ -4,7 +4,6 @@
 #include "panels/DuckingFrame.h"
 #include "panels/FormParts.h"
 #include "panels/GameDialog.h"
-#include "widgets/ReportedValue.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M9.h"
 #include "widgets/meters/VolumeMeterS2M2.h"
@@ -356,17 +355,9 @@ void ZQ40_PrivateWidget5::setMeterLevelRight(int level)
 void ZQ40_PrivateWidget5::setParameter(Parameter parameter, float value, bool send)
 {
     DialS1M9* dial = ui->dials[parameter];
-    const QString key = parameterName(parameter);
-    // The owner's value goes out as given; a report is held to the knob's range.
-    if (!send) {
-        value = float(ReportedValue::hold(value, *dial, "ZQ40_PrivateWidget5::setParameter", key));
-    }
     const bool blocked = dial->blockSignals(true);
     dial->setValue(value, false);
-    // A value the unit reports again leaves the workspace as it is.
-    if (send || !holdsNumber(key, value)) {
-        in_mWidgetListAll_attributeChanged(QString(), key, number(value), send);
-    }
+    in_mWidgetListAll_attributeChanged(QString(), parameterName(parameter), number(value), send);
     dial->blockSignals(blocked);
 }
 

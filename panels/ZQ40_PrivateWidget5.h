@@ -64,9 +64,8 @@ public:
     void setMeterLevelLeft(int level);
     void setMeterLevelRight(int level);
 
-    // A parameter from the owner or the device (a report held to the knob's
-    // range): the knob, the workspace (a report only when it does not hold
-    // the value yet) and, with send, the device.
+    // A parameter from the owner or the device: the knob (when the value is
+    // in its range), the workspace and, with send, the device.
     void setParameter(Parameter parameter, float value, bool send);
     void setParameterRange(Parameter parameter, float minimum, float maximum);
     void setParameterDefault(Parameter parameter, float value);

@@ -2,7 +2,6 @@
 
 #include "app/GlobalFont.h"
 #include "panels/GameDialog.h"
-#include "widgets/ReportedValue.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M9.h"
 #include "widgets/windows/DesignSize.h"
@@ -266,18 +265,13 @@ void ZQ40_PrivateWidget6::sendAll()
 
 ZQ40_PrivateWidget6& ZQ40_PrivateWidget6::setKnobValue(Knob knob, double value, bool send)
 {
-    // IN 1's compressor input level turns the Gain knob: most of its
-    // reports lie below the knob's range.
-    const double held = ReportedValue::hold(value, *ui->dials[knob], "ZQ40_PrivateWidget6::setKnobValue", key(knob));
-    // The workspace is written only for a value it does not hold yet.
-    const bool changed = mValues[knob] != float(held);
-    mValues[knob] = float(held);
-    if (changed && send) {
-        store(knob, held);
-    } else if (changed) {
-        storeReported(knob, held);
+    mValues[knob] = float(value);
+    if (send) {
+        store(knob, value);
+    } else {
+        storeReported(knob, value);
     }
-    ui->dials[knob]->setValue(held, false);
+    ui->dials[knob]->setValue(value, false);
     if (send) {
         commitChanges();
     } else {

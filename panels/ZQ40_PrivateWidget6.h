@@ -48,12 +48,10 @@ public:
     ZQ40_PrivateWidget6& setScaleFactor(double factor);
 
     // Device reports (send false) and owner changes: value, workspace key and
-    // knob; with send the change goes out, without it counts as sent. The
-    // value is held to the knob's range first, and the workspace is written
-    // only when it changes. A report is stored at once, and the reports that
-    // follow it within kReportStoreMs in one write at the end of that time
-    // (IN 1's compressor input turns the Gain knob as often as the unit
-    // reports its levels).
+    // knob; with send the change goes out, without it counts as sent. A
+    // report is stored at once, and the reports that follow it within
+    // kReportStoreMs in one write at the end of that time (IN 1's compressor
+    // input turns the Gain knob as often as the unit reports its levels).
     ZQ40_PrivateWidget6& setKnobValue(Knob knob, double value, bool send);
     ZQ40_PrivateWidget6& setLow(double value, bool send) { return setKnobValue(Low, value, send); }
     ZQ40_PrivateWidget6& setMid(double value, bool send) { return setKnobValue(Mid, value, send); }

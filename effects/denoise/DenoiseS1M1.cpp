@@ -1,7 +1,6 @@
 #include "effects/denoise/DenoiseS1M1.h"
 
 #include "app/GlobalFont.h"
-#include "widgets/ReportedValue.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/dials/StoredDialValue.h"
 #include "widgets/windows/DesignSize.h"
@@ -165,11 +164,7 @@ void DenoiseS1M1::setScaleFactor(double factor)
 
 void DenoiseS1M1::setNoiseReduction(bool send, double value)
 {
-    value = ReportedValue::hold(value, *mDial, "DenoiseS1M1::setNoiseReduction", objectName());
-    // A level the unit reports again leaves the workspace as it is.
-    if (send || !holdsNumber(kNoiseReduction, value)) {
-        WorkspaceObserver::setValue(kNoiseReduction, value);
-    }
+    WorkspaceObserver::setValue(kNoiseReduction, value);
     if (send) {
         emit attributeChanged(objectName(), kNoiseReduction, QString::number(value, 'g', 6));
     }

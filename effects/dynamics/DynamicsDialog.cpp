@@ -3,7 +3,6 @@
 #include "app/GlobalFont.h"
 #include "effects/dynamics/DynamicsLists.h"
 #include "effects/dynamics/DynamicsTool.h"
-#include "widgets/ReportedValue.h"
 #include "widgets/chart/Chart.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
@@ -410,10 +409,7 @@ void DynamicsDialog::appSettingsChanged(QString, QString attribute, QString valu
 
 void DynamicsDialog::saveAndSend(const QString& key, const QVariant& value, bool send)
 {
-    // A number the unit reports again leaves the workspace as it is.
-    if (send || !holdsNumber(key, value.toDouble())) {
-        WorkspaceObserver::setValue(key, value);
-    }
+    WorkspaceObserver::setValue(key, value);
     if (send) {
         const QString text = value.typeId() == QMetaType::Bool ? QString::number(int(value.toBool()))
                                                                : QString::number(value.toDouble(), 'g', 6);
@@ -515,15 +511,8 @@ void DynamicsDialog::setSwitch(bool on, bool send)
     saveAndSend(kSwitch, on, send);
 }
 
-double DynamicsDialog::heldToRange(const DialS1M5& dial, double value) const
-{
-    return ReportedValue::hold(value, dial, "DynamicsDialog::heldToRange",
-                               objectName() + QLatin1Char(' ') + dial.objectName());
-}
-
 void DynamicsDialog::setThreshold(bool send, double dB)
 {
-    dB = heldToRange(*mDialThreshold, dB);
     mDialThreshold->setValue(float(dB));
     mTool->setThreshold(dB);
     saveAndSend(kThreshold, dB, send);
@@ -537,9 +526,6 @@ void DynamicsDialog::setThreshold(bool send, double dB)
 void DynamicsDialog::setRatio(bool send, double ratio)
 {
     // An unlimited ratio stays unlimited: the knob stands at its last entry.
-    if (ratio != kUnlimitedRatio) {
-        ratio = heldToRange(*mDialRatio, ratio);
-    }
     mDialRatio->setValue(ratio == kUnlimitedRatio ? mDialRatio->maximum() : float(ratio));
     mTool->setRatio(ratio, 1);
     saveAndSend(kRatio, ratio, send);
@@ -548,7 +534,6 @@ void DynamicsDialog::setRatio(bool send, double ratio)
 
 void DynamicsDialog::setKnob(DialS1M5* dial, void (DynamicsTool::*modelSetter)(double), bool send, double value)
 {
-    value = heldToRange(*dial, value);
     dial->setValue(float(value));
     (mTool.get()->*modelSetter)(value);
     saveAndSend(dial->objectName(), value, send);
@@ -572,7 +557,6 @@ void DynamicsDialog::setMix(bool send, double percent)
 
 void DynamicsDialog::setGain(bool send, double dB)
 {
-    dB = heldToRange(*mDialGain, dB);
     mDialGain->setValue(float(dB));
     mTool->setMakeupGain(dB);
     saveAndSend(kGain, dB, send);

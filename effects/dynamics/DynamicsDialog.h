@@ -88,11 +88,9 @@ public:
     // else at the next show), feeds the output meter and emits updateChart.
     void redrawCurve();
     void resizeContents();
-    // Stores the value with its own type (bool, double or float), a report
-    // only when the workspace does not hold it yet, and, if send, emits it.
+    // Stores the value with its own type (bool, double or float) and, if
+    // send, emits it.
     void saveAndSend(const QString& key, const QVariant& value, bool send);
-    // A value set on a knob, held to the knob's range.
-    double heldToRange(const DialS1M5& dial, double value) const;
 
     const DynamicsTool& tool() const { return *mTool; }
     // The chart with the model's curves drawn. It is built when first asked

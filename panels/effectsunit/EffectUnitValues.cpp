@@ -1,7 +1,5 @@
 #include "EffectUnitValues.h"
 
-#include "widgets/ReportedValue.h"
-
 #include <QHash>
 
 #include <cmath>
@@ -99,15 +97,6 @@ double number(const QString& key, const QVariant& stored)
         return found->fallback;
     }
     return qBound(found->minimum, value, found->maximum);
-}
-
-double held(const QString& key, double reported)
-{
-    const auto found = limits().constFind(key);
-    if (found == limits().cend()) {
-        return reported;
-    }
-    return ReportedValue::hold(reported, found->minimum, found->maximum, "ZQ40_PrivateWidget1", key);
 }
 
 QString unit(const QVariant& stored)

@@ -27,9 +27,6 @@ QList<Default> defaults(const QString& channelName);
 // A stored number within its key's limits; a value that is no finite number
 // takes the key's default. Keys without limits pass unchanged.
 double number(const QString& key, const QVariant& stored);
-// A number the unit reported for a key, held to the key's limits (logged
-// once, see ReportedValue). Keys without limits pass unchanged.
-double held(const QString& key, double reported);
 // "Time" or "BPM"; anything else "BPM".
 QString unit(const QVariant& stored);
 // The type word that the text matches ignoring case; anything else "Bypass".

@@ -420,26 +420,12 @@ QString ZQ40_PrivateWidget1::storedUnit()
 
 // --- FX inputs and return
 
-float ZQ40_PrivateWidget1::keep(const QString& key, float value, bool send)
-{
-    if (send) {
-        setValue(key, double(value));
-        return value;
-    }
-    // A number the unit reports again leaves the workspace as it is.
-    const float held = float(EffectUnitValues::held(key, value));
-    if (!holdsNumber(key, held)) {
-        setValue(key, double(held));
-    }
-    return held;
-}
-
 void ZQ40_PrivateWidget1::setFaderLevel(const Fader& fader, int sendIndex, float dB, bool send)
 {
-    dB = keep(QLatin1String(fader.key), dB, send);
     const QSignalBlocker blocker(fader.slider);
     fader.slider->setValue(int(dB));
     fader.level->setText(levelText(int(dB)));
+    setValue(QLatin1String(fader.key), double(dB));
     if (send) {
         emitValue(QLatin1String(fader.key), number(dB));
         if (sendIndex >= 0) {
@@ -451,9 +437,9 @@ void ZQ40_PrivateWidget1::setFaderLevel(const Fader& fader, int sendIndex, float
 void ZQ40_PrivateWidget1::setBalance(int sendIndex, float balance, bool send)
 {
     const Send& target = ui->sends[sendIndex];
-    balance = keep(QLatin1String(target.dialKey), balance, send);
     target.dial->setValue(balance);
     target.value->setText(balanceText(balance));
+    setValue(QLatin1String(target.dialKey), double(balance));
     if (send) {
         emitValue(QLatin1String(target.dialKey), number(balance));
         emitBalancePair(sendIndex);
@@ -540,7 +526,7 @@ void ZQ40_PrivateWidget1::setOutputMeterLevelRight(int tenths)
 
 void ZQ40_PrivateWidget1::setDelay(float mix, bool send)
 {
-    mix = keep(QStringLiteral("Delay"), mix, send);
+    setValue("Delay", double(mix));
     ui->dialDryDelay->setValue(mix);
     if (send) {
         emitValue(QStringLiteral("Delay"), number(mix));
@@ -549,7 +535,7 @@ void ZQ40_PrivateWidget1::setDelay(float mix, bool send)
 
 void ZQ40_PrivateWidget1::setFeedback(float feedback, bool send)
 {
-    feedback = keep(QStringLiteral("Feedback"), feedback, send);
+    setValue("Feedback", double(feedback));
     ui->dialFeedback->setValue(feedback);
     if (send) {
         emitValue(QStringLiteral("Feedback"), number(feedback));
@@ -622,12 +608,12 @@ void ZQ40_PrivateWidget1::setReverbType(const QString& type, bool send)
     }
 }
 
-// The reverb parameters are kept per type.
+// The reverb parameters are kept per type; the knob shows the value clamped to its range.
 void ZQ40_PrivateWidget1::setReverbParameter(int parameter, float value, bool send)
 {
     static const char* const kWords[] = {"DryWet", "Room", "Decay", "Width"};
     const QString word = QLatin1String(kWords[parameter]);
-    value = keep(word + storedText("ReverbType"), value, send);
+    setValue(word + storedText("ReverbType"), double(value));
     switch (parameter) {
     case 0:
         ui->dialDryWet->setValue(value);
@@ -705,7 +691,7 @@ void ZQ40_PrivateWidget1::setUnit(const QString& unit, bool send)
 
 void ZQ40_PrivateWidget1::setTimeValue(const QString& key, float value, bool send)
 {
-    value = keep(key, value, send);
+    setValue(key, double(value));
     if (key == storedUnit()) {
         ui->dialTime->setValue(value);
         if (key == kTime) {

@@ -18,9 +18,7 @@ class QPushButton;
 // per type), and the FX return with its meter and mute.
 //
 // Every setter stores its value in the workspace group at once and shows it;
-// with send it also emits the attribute. A number the device reports is held
-// to its key's limits first, and stored only when the group does not hold it
-// yet. Device reports pass send false, user
+// with send it also emits the attribute. Device reports pass send false, user
 // actions true. A workspace load applies every stored value, held to its
 // limits, and then sends them in one burst. The tempo is always limited to
 // 120..2500 before a time is computed from it or it is sent from a setter.
@@ -101,10 +99,6 @@ private:
     void connectControls();
     // A fader's level; send: the index of the send whose balance pair follows, or -1.
     void setFaderLevel(const Fader& fader, int sendIndex, float dB, bool send);
-    // Stores the value; a report (send false) is held to the key's limits
-    // first and stored only when the workspace does not hold it yet. Returns
-    // the value stored.
-    float keep(const QString& key, float value, bool send);
     void setBalance(int sendIndex, float balance, bool send);
     void emitBalancePair(int sendIndex);
     void setSwitch(const char* key, QPushButton* button, bool on, bool send);

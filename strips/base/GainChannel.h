@@ -4,7 +4,6 @@
 #include "strips/base/GainKnob.h"
 #include "strips/base/LastSent.h"
 #include "strips/base/NamedChannel.h"
-#include "widgets/ReportedValue.h"
 
 #include <QHash>
 #include <QRect>
@@ -62,18 +61,13 @@ public:
         }
     }
 
-    // Device report: taken as sent as the unit reported it (a value out of
-    // range goes back in range at the next commit), held to the control's
-    // range, shown without signal and stored when the workspace does not hold
-    // it yet; never sent back.
+    // Device report: taken as sent, shown without signal (clamped into the
+    // control's range) and stored; never sent back.
     Self& setGain(float gain)
     {
         mLastGain.set(gain);
-        const float held = float(ReportedValue::hold(gain, *mKnob, "GainChannel::setGain", this->objectName()));
-        mKnob->show(held);
-        if (!this->holdsNumber(kGain, held)) {
-            this->saveValue(kGain, held);
-        }
+        mKnob->showClamped(gain);
+        this->saveValue(kGain, gain);
         return self();
     }
 

@@ -1,6 +1,5 @@
 #include "InputS1M10.h"
 
-#include "widgets/ReportedValue.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M4.h"
 #include "widgets/dials/DialS1M5.h"
 #include "widgets/meters/VolumeMeterS1M1.h"
@@ -160,13 +159,9 @@ int InputS1M10::mixShown(const QVariant& mix) const
 
 InputS1M10& InputS1M10::setMix(float mix)
 {
-    mix = float(ReportedValue::hold(mix, *mMix, "InputS1M10::setMix", objectName()));
     mLastMix.set(mix);
     mMix->setValue(mixShown(mix));
-    // A mix the unit reports again leaves the workspace as it is.
-    if (!holdsNumber(kMix, mix)) {
-        saveValue(kMix, mix);
-    }
+    saveValue(kMix, mix);
     return *this;
 }
 

@@ -37,8 +37,7 @@ public:
     InputS1M10& releaseMeter();
 
     // Device reports (with setGain and setMute): taken as sent, shown without
-    // signal and stored; never sent back. A MIX is held to the fader's range
-    // first and stored only when the workspace does not hold it yet.
+    // signal and stored; never sent back. A MIX outside the fader shows clamped.
     InputS1M10& setMix(float mix);
     InputS1M10& setLowCut(bool on);
 

@@ -1,7 +1,6 @@
 #include "GameUnitFrame.h"
 
 #include "GameImageButton.h"
-#include "widgets/ReportedValue.h"
 #include "widgets/buttons/PushButtonS2M1.h"
 #include "widgets/dials/DialS1M8.h"
 #include "widgets/indicators/FrameViewS1M1.h"
@@ -223,13 +222,8 @@ GameUnitFrame& GameUnitFrame::setLevelRange(float minimum, float maximum)
 
 GameUnitFrame& GameUnitFrame::setGain(float gain, bool send)
 {
-    adoptValue(mGain, mGainLast, kGainKey, gain, send, *mKnob, [this](float value) { mKnob->setValue(value, false); });
+    adoptValue(mGain, mGainLast, kGainKey, gain, send, [this](float value) { mKnob->setValue(value, false); });
     return *this;
-}
-
-float GameUnitFrame::heldToRange(float value, const LayeredDial& dial, const QString& key) const
-{
-    return float(ReportedValue::hold(value, dial, "GameUnitFrame::heldToRange", objectName() + QLatin1Char(' ') + key));
 }
 
 GameUnitFrame& GameUnitFrame::storeGain(float gain)

@@ -15,7 +15,6 @@
 
 class DialS1M8;
 class FrameViewS1M1;
-class LayeredDial;
 class PushButtonS2M1;
 class QBoxLayout;
 
@@ -156,17 +155,12 @@ protected:
     void adoptSwitch(bool& member, LastSentInt& last, const QString& key, bool on, bool send, PushButtonS2M1* button);
     // The click rule: the negation of the copy sent last, shown, stored, committed.
     void toggleSwitch(bool& member, const LastSentInt& last, const QString& key, PushButtonS2M1* button);
-    // The setter convention for a dial value shown by a setter of its own:
-    // the value is held to the dial's range, and stored when it changes.
+    // The setter convention for a dial value shown by a setter of its own.
     template <typename Show>
-    void adoptValue(float& member, LastSentFloat& last, const QString& key, float value, bool send,
-                    const LayeredDial& dial, Show show)
+    void adoptValue(float& member, LastSentFloat& last, const QString& key, float value, bool send, Show show)
     {
-        value = heldToRange(value, dial, key);
-        if (member != value) {
-            member = value;
-            saveValue(key, value);
-        }
+        member = value;
+        saveValue(key, value);
         show(value);
         if (send) {
             commitChanges();
@@ -174,9 +168,6 @@ protected:
             last.set(value);
         }
     }
-
-    // A value the unit reported, held to the dial's range.
-    float heldToRange(float value, const LayeredDial& dial, const QString& key) const;
 
     // The row's layout spacing: preferred, but never more than the room the
     // visible widgets leave, so fixed-size buttons neither overlap nor spill.

@@ -288,7 +288,7 @@ OriginS2M1& OriginS2M1::show48V(bool on)
 
 OriginS2M1& OriginS2M1::setDeNoise(float value, bool send)
 {
-    adoptValue(mDeNoise, mDeNoiseLast, kNoiseKey, value, send, *widgetDialDeNoise,
+    adoptValue(mDeNoise, mDeNoiseLast, kNoiseKey, value, send,
                [this](float shown) { widgetDialDeNoise->setValue(shown, false); });
     return *this;
 }
@@ -307,7 +307,7 @@ OriginS2M1& OriginS2M1::setVoiceBoost(float deviceValue, bool send)
 
 OriginS2M1& OriginS2M1::setVoiceBoostValue(float dialValue, bool send)
 {
-    adoptValue(mVoiceBoost, mVoiceBoostLast, kVoiceKey, dialValue, send, *widgetDialVoiceBoost,
+    adoptValue(mVoiceBoost, mVoiceBoostLast, kVoiceKey, dialValue, send,
                [this](float shown) { widgetDialVoiceBoost->setValue(shown, false); });
     return *this;
 }
@@ -321,7 +321,7 @@ OriginS2M1& OriginS2M1::storeVoiceBoost(float dialValue)
 
 OriginS2M1& OriginS2M1::setDucking(float value, bool send)
 {
-    adoptValue(mDucking, mDuckingLast, kDuckingKey, value, send, *widgetDialDucking,
+    adoptValue(mDucking, mDuckingLast, kDuckingKey, value, send,
                [this](float shown) { widgetDialDucking->setValue(shown, false); });
     return *this;
 }

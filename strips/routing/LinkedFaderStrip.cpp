@@ -2,7 +2,6 @@
 
 #include "strips/base/GainFader.h"
 #include "strips/base/LinkCaption.h"
-#include "widgets/ReportedValue.h"
 #include "widgets/Restyle.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M18.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M19.h"
@@ -331,18 +330,13 @@ template <typename Base> void LinkedFaderStrip<Base>::showLinked(bool linked)
 
 template <typename Base> void LinkedFaderStrip<Base>::reportGain(float gain)
 {
-    // Taken as sent as reported, so a commit brings a unit out of range back in step.
     mLastGainLeft.set(gain);
     mLastGainRight.set(gain);
-    gain = float(ReportedValue::hold(gain, *mFaders[Linked], "LinkedFaderStrip::reportGain", this->objectName()));
     for (int side = Linked; side <= Right; ++side) {
-        mFaders[side]->show(gain);
+        mFaders[side]->showClamped(gain);
     }
-    // A gain the unit reports again leaves the workspace as it is.
     for (const QString& key : kGainKeys) {
-        if (!this->holdsNumber(key, gain)) {
-            this->saveValue(key, gain);
-        }
+        this->saveValue(key, gain);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "strips/base/GainFader.h"
 #include "strips/base/StripMeters.h"
-#include "widgets/ReportedValue.h"
 #include "widgets/Restyle.h"
 #include "widgets/buttons/groups/ButtonClickFilter.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M10.h"
@@ -269,15 +268,9 @@ template <typename Base> void SingleFaderStrip<Base>::restyleButtons()
 
 template <typename Base> void SingleFaderStrip<Base>::reportGain(float gain)
 {
-    // Taken as sent as reported, so a commit brings a unit out of range back in step.
     mLastGain.set(gain);
-    gain = float(ReportedValue::hold(gain, *mFader, "SingleFaderStrip::reportGain", this->objectName()));
-    mFader->show(gain);
-    const QVariant stored = mVariant.wholeDb ? QVariant(int(gain)) : QVariant(gain);
-    // A gain the unit reports again leaves the workspace as it is.
-    if (!this->holdsNumber(this->kGain, stored.toDouble())) {
-        this->saveValue(this->kGain, stored);
-    }
+    mFader->showClamped(gain);
+    this->saveValue(this->kGain, mVariant.wholeDb ? QVariant(int(gain)) : QVariant(gain));
 }
 
 template <typename Base> void SingleFaderStrip<Base>::reportMute(int state)

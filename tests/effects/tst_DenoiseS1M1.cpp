@@ -1,8 +1,10 @@
 // The noise-reduction dialog: what a workspace load, the knob, the switch and
 // device reports store and send, its size for a scale, and its texts.
 #include "../panels/PanelTestSupport.h"
+#include "support/FileBytes.h"
 #include "support/TestMain.h"
 
+#include "app/WorkspaceConfigSession.h"
 #include "effects/denoise/DenoiseS1M1.h"
 #include "widgets/dials/DialS1M5.h"
 
@@ -26,7 +28,11 @@ class tst_DenoiseS1M1 : public QObject
 
 private slots:
     void init() { PanelTest::resetWorkspace(); }
-    void cleanup() { PanelTest::resetWorkspace(); }
+    void cleanup()
+    {
+        WorkspaceConfigSession::instance().closeConfig();
+        PanelTest::resetWorkspace();
+    }
 
     void aNewWorkspaceWritesTheDefaultsAndSendsThem()
     {
@@ -95,17 +101,53 @@ private slots:
         QCOMPARE(PanelTest::stored(*dialog, "NoiseReduction").toString(), sent);
     }
 
-    void aDeviceReportIsShownAndStoredWithinTheRange()
+    void aDeviceReportIsShownLimitedAndStoredAsReceived()
     {
         auto dialog = makeDialog();
         PanelTest::openWorkspace("denoise-report");
         Triples sent(dialog.get());
         dialog->setNoiseReduction(false, 80);
         QCOMPARE(dialog->dial()->value(), 70.0f);
-        QCOMPARE(PanelTest::stored(*dialog, "NoiseReduction").toDouble(), 70.0);
+        QCOMPARE(PanelTest::stored(*dialog, "NoiseReduction").toDouble(), 80.0);
         QCOMPARE(sent.take(), QStringList());
         dialog->setNoiseReduction(true, 12.5);
         QCOMPARE(sent.take(), QStringList({"Denoise_IN1 NoiseReduction 12.5"}));
+    }
+
+    // A configuration kept outside the workspace folder takes every value the
+    // dialog stores while auto-saving: one that drifted from the workspace
+    // (changed in manual-save mode, saved to the workspace only) comes back
+    // in step with a report of the level the workspace holds already.
+    void aReportTheWorkspaceHoldsReachesTheOpenConfiguration()
+    {
+        auto dialog = makeDialog();
+        WorkspaceSubject& subject = WorkspaceSubject::instance();
+        WorkspaceConfigSession& session = WorkspaceConfigSession::instance();
+        session.connectSubject();
+        subject.setWorkspaceInfo(QStringLiteral("ZQ40"), QStringLiteral("./Workspace/ZQ40/Prof"),
+                                 QStringLiteral("ZQ40_Prof_"));
+        const QString config = QDir::tempPath() + QStringLiteral("/denoise-config.ini");
+        FileBytes::writeBytes(config, "[ConfigFileHeader]\nDeviceName=ZQ40_Prof\n"
+                                      "[Denoise_IN1]\nDenoise_IN1=true\nSwitch=0\nNoiseReduction=30\n");
+        session.openConfig(config);
+        QVERIFY(session.isConfigOpen());
+        subject.modifyWorkspace(session.configName(), 1);
+        QCOMPARE(PanelTest::stored(*dialog, "NoiseReduction").toDouble(), 30.0);
+
+        QTest::keyClick(dialog->dial(), Qt::Key_Up);
+        subject.modifyWorkspacePreprocessing(0);
+        QCOMPARE(subject.editMode(), 0);
+        QCOMPARE(PanelTest::stored(*dialog, "NoiseReduction").toDouble(), 31.0);
+        QCoreApplication::processEvents();
+        QVERIFY(FileBytes::readBytes(config).contains("\nNoiseReduction=30\n"));
+
+        Triples sent(dialog.get());
+        dialog->setNoiseReduction(false, 31);
+        QCoreApplication::processEvents();
+        const QByteArray bytes = FileBytes::readBytes(config);
+        QVERIFY2(bytes.contains("\nNoiseReduction=31\n"), bytes.constData());
+        QCOMPARE(sent.take(), QStringList());
+        session.closeConfig();
     }
 
     void oneKnobStepIsSentAtOnce()

@@ -5,6 +5,7 @@
 #include "mainwindow/ConsoleReports.h"
 #include "support/TestMain.h"
 
+#include "app/WorkspaceSubject.h"
 #include "effects/denoise/DenoiseS1M1.h"
 #include "effects/dynamics/CompressorS1M1.h"
 #include "effects/dynamics/ExpanderS1M1.h"
@@ -22,6 +23,7 @@
 #include "strips/mixer/MixerS1M5.h"
 #include "strips/origin/OriginS2M1.h"
 #include "strips/origin/OriginS2M4.h"
+#include "strips/origin/OriginS2M5.h"
 #include "widgets/buttons/groups/PushButtonGroupS1M13.h"
 #include "widgets/dials/DialS1M1.h"
 #include "widgets/dials/DialS1M5.h"
@@ -30,11 +32,7 @@
 #include "widgets/meters/VolumeMeterS1M3.h"
 #include "widgets/sliders/VSliderS1M1.h"
 
-#include "app/WorkspaceSubject.h"
-#include "support/SimulatedZQ40.h"
-
 #include <QPushButton>
-#include <QSignalSpy>
 
 namespace {
 
@@ -192,73 +190,72 @@ private slots:
         QCOMPARE(mReports->written(), QList<QByteArray>());
     }
 
-    // A value the unit reports outside a control's range (over the simulated
-    // unit, as its reader delivers it) is held to that range before the
-    // control shows it and the workspace stores it, and a report of what the
-    // workspace holds already does not write it again. With meters running,
-    // IN 1's compressor input level turns the CUSTOM Gain knob (0..36): its
-    // raw levels were stored, rewritten with each report and refused at the
-    // next load.
-    void reportedValuesStayInTheirRange_data()
+    // A value the unit reports outside a control's range is shown as the
+    // control shows it (a knob that clamps stands at its end, one that
+    // ignores it stays where the report before left it) and kept as
+    // received. The same report again is written to the workspace again, so
+    // what mirrors the workspace hears of it; nothing goes back to the unit.
+    void reportsOutsideTheRangeAreKeptAsReceived_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("command");
-        QTest::addColumn<QList<int>>("reports");
+        QTest::addColumn<int>("inRange");
+        QTest::addColumn<int>("outside");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<double>("expected");
-        QTest::newRow("CUSTOM Gain below") << 1 << 0x730C << QList<int>{-361, -435, -290} << "Custom Gain" << 0.0;
-        QTest::newRow("CUSTOM Gain above") << 1 << 0x730C << QList<int>{50, 70} << "Custom Gain" << 36.0;
-        QTest::newRow("CUSTOM Gain repeated") << 1 << 0x730C << QList<int>{20, 20, 20} << "Custom Gain" << 20.0;
-        QTest::newRow("Game IN 1 gain repeated") << 1 << 0x2105 << QList<int>{40, 40} << "Game IN 1 Gain" << 40.0;
-        QTest::newRow("Game IN 1 gain") << 1 << 0x2105 << QList<int>{120, 130} << "Game IN 1 Gain" << 88.0;
-        QTest::newRow("Game IN 2 DeNoise") << 1 << 0x7202 << QList<int>{120, 90} << "Game IN 2 DeNoise" << 70.0;
-        QTest::newRow("Game IN 1 voice boost") << 1 << 0x7302 << QList<int>{-80, -50} << "Game IN 1 Voice" << 36.0;
-        QTest::newRow("NC level of IN 2") << 2 << 0x7202 << QList<int>{0, -5} << "Denoise_IN2" << 1.0;
+        QTest::addColumn<double>("shown");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("CUSTOM Gain below") << 1 << 0x730C << 20 << -361 << "Custom Gain" << 20.0 << -361.0;
+        QTest::newRow("CUSTOM Gain above") << 1 << 0x730C << 20 << 50 << "Custom Gain" << 20.0 << 50.0;
+        QTest::newRow("Game IN 1 gain") << 1 << 0x2105 << 40 << 120 << "Game IN 1 Gain" << 40.0 << 120.0;
+        QTest::newRow("Game OTG OUT gain") << 1 << 0x3303 << -20 << 5 << "Game OTG OUT Gain" << -20.0 << 5.0;
+        QTest::newRow("Game IN 2 DeNoise") << 1 << 0x7202 << 30 << 120 << "Game IN 2 DeNoise" << 30.0 << 120.0;
+        QTest::newRow("Game IN 1 voice boost") << 1 << 0x7302 << -20 << -80 << "Game IN 1 Voice" << 20.0 << 80.0;
+        QTest::newRow("Prof IN 1 gain") << 2 << 0x2105 << 40 << 120 << "Prof IN 1 Gain" << 88.0 << 120.0;
+        QTest::newRow("NC level of IN 2") << 2 << 0x7202 << 30 << -5 << "Denoise_IN2" << 1.0 << -5.0;
         QTest::newRow("IN 1 compressor threshold")
-            << 2 << 0x7302 << QList<int>{-80, -90} << "Compressor_IN1 Threshold" << -36.0;
-        QTest::newRow("delay mix") << 2 << 0x8502 << QList<int>{150, 200} << "Delay" << 100.0;
+            << 2 << 0x7302 << -20 << -80 << "Compressor_IN1 Threshold" << -36.0 << -80.0;
+        QTest::newRow("ducking threshold") << 2 << 0x7701 << -30 << -70 << "Ducking Threshold" << -60.0 << -70.0;
+        QTest::newRow("delay mix") << 2 << 0x8502 << 50 << 150 << "Delay" << 100.0 << 150.0;
     }
 
-    void reportedValuesStayInTheirRange()
+    void reportsOutsideTheRangeAreKeptAsReceived()
     {
         QFETCH(int, page);
         QFETCH(int, command);
-        QFETCH(QList<int>, reports);
+        QFETCH(int, inRange);
+        QFETCH(int, outside);
         QFETCH(QString, control);
-        QFETCH(double, expected);
+        QFETCH(double, shown);
+        QFETCH(double, stored);
         mReports->showPage(page);
         QVERIFY(WorkspaceSubject::instance().isFileOpen());
         MainWindow_ZQ40& w = mReports->window();
-        const Stored stored = storedValue(control);
-        QSignalSpy delivered(w.mDevice.get(), &DeviceZQ40::newFrameReceived);
-        // The reports of the command the window was given so far.
-        const auto deliveredReports = [&] {
-            int count = 0;
-            for (const QList<QVariant>& arguments : std::as_const(delivered)) {
-                count += arguments.first().value<DeviceType1::FrameInfo>().command == command;
-            }
-            return count;
-        };
+        const Stored target = storedValue(control);
         // The CUSTOM dialog's reports that wait for its store timer are written now.
-        const auto storeWaiting = [&] { w.mCustomToneDialog->in_mStoreTimer_timeout(); };
-        QSignalSpy written(&WorkspaceSubject::instance(), &WorkspaceSubject::valueChanged);
-        SimulatedZQ40& unit = mReports->console().sim();
-        unit.injectFrame(quint16(command), reports.first());
-        QTRY_COMPARE(deliveredReports(), 1);
-        storeWaiting();
-        QCOMPARE(shownValue(control).toDouble(), expected);
-        QCOMPARE(stored.observer->value(stored.key).toDouble(), expected);
-        // The rest of the stream leaves the workspace as it is.
-        written.clear();
-        for (int i = 1; i < reports.size(); ++i) {
-            unit.injectFrame(quint16(command), reports[i]);
-        }
-        QTRY_COMPARE(deliveredReports(), int(reports.size()));
-        storeWaiting();
-        QCOMPARE(shownValue(control).toDouble(), expected);
-        QCOMPARE(stored.observer->value(stored.key).toDouble(), expected);
-        QCOMPARE(written.count(), 0);
+        const auto feed = [&](int value) {
+            mReports->feed(quint16(command), value);
+            w.mCustomToneDialog->in_mStoreTimer_timeout();
+        };
+        feed(inRange);
+        feed(outside);
+        QCOMPARE(shownValue(control).toDouble(), shown);
+        QCOMPARE(target.observer->value(target.key).toDouble(), stored);
+
+        QStringList written;
+        const QMetaObject::Connection listening =
+            connect(&WorkspaceSubject::instance(), &WorkspaceSubject::valueChanged, this,
+                    [&](const QString& observerName, QAnyStringView key, const QVariant& value) {
+                        written << observerName + QLatin1Char('/') + key.toString() + QLatin1Char('=') +
+                                       number(value.toDouble());
+                    });
+        feed(outside);
+        disconnect(listening);
+        const QString again =
+            target.observer->observerName() + QLatin1Char('/') + target.key + QLatin1Char('=') + number(stored);
+        QVERIFY2(written.contains(again), qPrintable(written.join(QStringLiteral(", "))));
         QCOMPARE(mReports->written(), QList<QByteArray>());
+        // The tests that follow load the workspace with the value in range.
+        feed(inRange);
     }
 
     // The output EQ's band reports belong to the configuration last chosen:
@@ -372,7 +369,7 @@ private slots:
     }
 
 private:
-    // The workspace group and key where a control of reportedValuesStayInTheirRange keeps its value.
+    // The workspace group and key where a control of reportsOutsideTheRangeAreKeptAsReceived keeps its value.
     struct Stored
     {
         WorkspaceObserver* observer;
@@ -387,17 +384,26 @@ private:
         if (name == QLatin1String("Game IN 1 Gain")) {
             return {w.mGameInputIN1.get(), QStringLiteral("Gain")};
         }
+        if (name == QLatin1String("Game OTG OUT Gain")) {
+            return {w.mGameOutputOTGOUT.get(), QStringLiteral("Gain")};
+        }
         if (name == QLatin1String("Game IN 2 DeNoise")) {
             return {w.mGameInputIN2.get(), QStringLiteral("Noise")};
         }
         if (name == QLatin1String("Game IN 1 Voice")) {
             return {w.mGameInputIN1.get(), QStringLiteral("Voice")};
         }
+        if (name == QLatin1String("Prof IN 1 Gain")) {
+            return {w.mInputIN1.get(), QStringLiteral("GAIN")};
+        }
         if (name == QLatin1String("Denoise_IN2")) {
             return {w.mDenoiseIN2.get(), QStringLiteral("NoiseReduction")};
         }
         if (name == QLatin1String("Compressor_IN1 Threshold")) {
             return {w.mCompressorIN1.get(), QStringLiteral("Threshold")};
+        }
+        if (name == QLatin1String("Ducking Threshold")) {
+            return {w.mDucking.get(), QStringLiteral("Threshold")};
         }
         return {w.mEffect.get(), name};
     }
@@ -411,11 +417,20 @@ private:
         if (name == QLatin1String("Game IN 1 Gain")) {
             return number(w.mGameInputIN1->gainKnob()->value());
         }
+        if (name == QLatin1String("Game OTG OUT Gain")) {
+            return number(w.mGameOutputOTGOUT->gainKnob()->value());
+        }
         if (name == QLatin1String("Game IN 1 Voice")) {
             return number(w.mGameInputIN1->findChild<DialS1M9*>(QStringLiteral("widgetDialVoiceBoost"))->value());
         }
+        if (name == QLatin1String("Prof IN 1 Gain")) {
+            return number(w.mInputIN1->findChild<DialS1M5*>(QStringLiteral("widgetDial"))->value());
+        }
         if (name == QLatin1String("Compressor_IN1 Threshold")) {
             return number(w.mCompressorIN1->findChild<DialS1M5*>(QStringLiteral("Threshold"))->value());
+        }
+        if (name == QLatin1String("Ducking Threshold")) {
+            return number(w.mDucking->dial(ZQ40_PrivateWidget2::Threshold)->value());
         }
         if (name == QLatin1String("Delay")) {
             return number(w.mEffect->findChild<DialS1M5*>(QStringLiteral("dialDryDelay"))->value());

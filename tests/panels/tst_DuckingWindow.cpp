@@ -116,14 +116,14 @@ private slots:
         QCOMPARE(sent.take(), QStringList());
     }
 
-    void aReportOutsideTheRangeIsShownAndStoredWithinTheRange()
+    void aReportOutsideTheRangeIsShownLimitedAndStoredAsReceived()
     {
         auto window = makeWindow();
         PanelTest::openWorkspace("ducking-window-report");
         Triples sent(window.get());
         window->setThreshold(false, -70);
         QCOMPARE(window->dial(Window::Threshold)->value(), -60.0f);
-        QCOMPARE(PanelTest::stored(*window, "Threshold").toString(), QString("-60"));
+        QCOMPARE(PanelTest::stored(*window, "Threshold").toString(), QString("-70"));
         QCOMPARE(sent.take(), QStringList());
         window->setRelease(true, 2500);
         QCOMPARE(sent.take(), QStringList({"Ducking Release 2500"}));

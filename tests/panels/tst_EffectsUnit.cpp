@@ -168,7 +168,7 @@ private slots:
             return unit.part<QLabel>("labelInputLevel1")->text();
         };
         QCOMPARE(levelText(-90), QString("-∞"));
-        QCOMPARE(levelText(5), QString("0")); // a report above the range shows its top
+        QCOMPARE(levelText(5), QString("+5"));
         QCOMPARE(levelText(0), QString("0"));
         QCOMPARE(levelText(-12.7f), QString("-12"));
         const auto balanceText = [&unit](float balance) {

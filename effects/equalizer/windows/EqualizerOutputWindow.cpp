@@ -263,13 +263,8 @@ void EqualizerOutputWindow::setGainInputRight(float dB)
 
 void EqualizerOutputWindow::setGainOutputLeft(float dB)
 {
-    // What the fader shows, within its range, is what the workspace keeps;
-    // a gain the unit reports again leaves the workspace as it is.
     mOutput.fader->setValue(dB);
-    const float shown = mOutput.fader->value();
-    if (!holdsNumber("GainOutput", shown)) {
-        setValue("GainOutput", shown);
-    }
+    setValue("GainOutput", dB);
 }
 
 void EqualizerOutputWindow::setGainOutputRight(float dB)

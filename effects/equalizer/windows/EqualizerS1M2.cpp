@@ -1,7 +1,6 @@
 #include "effects/equalizer/windows/EqualizerS1M2.h"
 
 #include "effects/equalizer/EqualizerPanelS1M1.h"
-#include "widgets/ReportedValue.h"
 #include "widgets/meters/VolumeMeterS1M6.h"
 #include "widgets/sliders/VSliderS1M1.h"
 
@@ -125,8 +124,7 @@ void EqualizerS1M2::setGainInputRight(float) {}
 void EqualizerS1M2::setGainOutputLeft(float dB)
 {
     if (std::isfinite(dB))
-        mSlider->setValue(int(std::trunc(
-            ReportedValue::hold(dB, mGainMinimum, mGainMaximum, "EqualizerS1M2::setGainOutputLeft", objectName()))));
+        mSlider->setValue(int(std::clamp(std::trunc(dB), float(mGainMinimum), float(mGainMaximum))));
 }
 
 void EqualizerS1M2::setGainOutputRight(float dB)
