@@ -67,9 +67,7 @@ void WorkspaceConfigSession::reopenConfig()
     }
     const QFileInfo info(stored);
     if (!info.exists()) {
-        QSettings store;
-        store.remove(key);
-        store.sync();
+        AppSettingsSubject::removeSetting(key);
         return;
     }
     if (!isTaken(stored, "WorkspaceConfigSession::reopenConfig")) {
