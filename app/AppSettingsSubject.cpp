@@ -10,12 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -72,6 +75,7 @@ QStringList filesIn(const QStringList& folders)
     return files;
 }
 
+#if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
 // Whether the settings class would wait for good where it opens path or
 // takes it as its lock: anything but a regular file (a FIFO, socket,
 // device or folder, also at the end of a link) or a link that leads to no
@@ -148,6 +152,7 @@ void moveScope(const char* where, QSettings::Scope scope, const QStringList& fol
     QSettings::setPath(QSettings::NativeFormat, scope, folder);
     QSettings::setPath(QSettings::IniFormat, scope, folder);
 }
+#endif
 
 } // namespace
 
@@ -230,13 +235,23 @@ void AppSettingsSubject::guardStore(const char* where, Look look)
     // to a regular file is read and written through as the user set it up.
     // Every access looks at the files and their lock files again (a few
     // lstat calls): something may be put there while the program runs.
+    // Asking the settings class for its folders costs more than that; they
+    // change only with QSettings::setPath, so they are asked again only by
+    // the look at start and after a scope moved.
+    static QMutex mutex;
+    static QStringList known[2];
+    const QMutexLocker lock(&mutex);
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
-        const QStringList folders = storeFolders(scope);
+        QStringList& folders = known[scope == QSettings::UserScope ? 0 : 1];
+        if (look == Look::ReadWhole || folders.isEmpty()) {
+            folders = storeFolders(scope);
+        }
         for (const QString& file : filesIn(folders)) {
             SafeFile::Error error;
             const QString refused = refusedAt(file, look == Look::ReadWhole, &error);
             if (!refused.isEmpty()) {
                 moveScope(where, scope, folders, refused, error);
+                folders = storeFolders(scope);
                 break;
             }
         }
