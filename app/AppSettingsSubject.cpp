@@ -3,15 +3,22 @@
 #include "app/AppSettingsObserver.h"
 #include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
+#include "platform/files/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -26,6 +33,126 @@ constexpr int kThemeHistorySize = 7;
 
 // Built during static initialisation, so the names are set before main().
 [[maybe_unused]] AppSettingsSubject& gAppSettingsSubject = AppSettingsSubject::instance();
+
+// The files of the application's store and of the software-location store
+// in a folder of a scope, relative to it, under the organisation and
+// application names as they are now.
+QStringList storeNames()
+{
+    const QString organization = QCoreApplication::organizationName();
+    return {organization + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".conf"),
+            organization + QLatin1Char('/') + kLocationApplication + QStringLiteral(".conf"),
+            organization + QStringLiteral(".conf")};
+}
+
+// The folders the settings class reads a scope's files from, in its order.
+// Asked of the class itself, for an organisation that has no file anywhere,
+// so that it reads nothing; in the system scope it reads every folder of the
+// platform's configuration path unless the scope was given a folder of its
+// own.
+QStringList storeFolders(QSettings::Scope scope)
+{
+    const QString probe = QStringLiteral(".zq-store-probe-%1").arg(QRandomGenerator::global()->generate64(), 0, 36);
+    const QString folder = QFileInfo(QSettings(QSettings::NativeFormat, scope, probe).fileName()).path();
+    if (scope == QSettings::SystemScope) {
+        const QStringList configuration =
+            QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1);
+        if (configuration.value(0) == folder) {
+            return configuration;
+        }
+    }
+    return {folder};
+}
+
+QStringList filesIn(const QStringList& folders)
+{
+    QStringList files;
+    for (const QString& folder : folders) {
+        for (const QString& name : storeNames()) {
+            files << folder + QLatin1Char('/') + name;
+        }
+    }
+    return files;
+}
+
+#if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
+// Whether the settings class would wait for good where it opens path or
+// takes it as its lock: anything but a regular file (a FIFO, socket,
+// device or folder, also at the end of a link) or a link that leads to no
+// file. Nothing at path is fine.
+bool standsInTheWay(const QString& path, SafeFile::Error* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (::lstat(name.constData(), &info) != 0) {
+        return false;
+    }
+    if (S_ISLNK(info.st_mode) && ::stat(name.constData(), &info) != 0) {
+        *error = {SafeFile::Fault::Link, QStringLiteral("the symbolic link leads to no file")};
+        return true;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *error = {SafeFile::Fault::NotRegular, QStringLiteral("not a regular file")};
+        return true;
+    }
+    return false;
+}
+
+// The store file or its lock file that the settings class must not open,
+// with why (empty when it may). readWhole also reads the file as the
+// settings class would, which refuses one it cannot read or that is larger
+// than a state file.
+QString refusedAt(const QString& file, bool readWhole, SafeFile::Error* error)
+{
+    for (const QString& path : {file, file + QStringLiteral(".lock")}) {
+        if (standsInTheWay(path, error)) {
+            return path;
+        }
+    }
+    QByteArray bytes;
+    if (readWhole && !SafeFile::read(file, SafeFile::kStateFileCap, &bytes, error) &&
+        error->fault != SafeFile::Fault::Missing) {
+        return file;
+    }
+    *error = {};
+    return QString();
+}
+
+// Points the scope at a private folder for the rest of the run, with a copy
+// of every store file of the scope that can still be read (the first folder
+// that has it), so the run goes on with the values it had.
+void moveScope(const char* where, QSettings::Scope scope, const QStringList& folders, const QString& refused,
+               const SafeFile::Error& error)
+{
+    static SafeFile::Error storeError;
+    static const std::unique_ptr<QTemporaryDir> store = SettingsFile::makePrivateFolder(&storeError);
+    QString folder;
+    if (store) {
+        folder = store->filePath(scope == QSettings::UserScope ? QStringLiteral("user") : QStringLiteral("system"));
+        FileLog::failed(where, QStringLiteral("settings file refused, this run keeps its settings in %1").arg(folder),
+                        refused, error);
+        for (const QString& name : storeNames()) {
+            const QString target = folder + QLatin1Char('/') + name;
+            QDir().mkpath(QFileInfo(target).path());
+            for (const QString& from : folders) {
+                if (SafeFile::copy(from + QLatin1Char('/') + name, target, SafeFile::kStateFileCap)) {
+                    break;
+                }
+            }
+        }
+    } else {
+        // A folder that nobody can make, below a device file: the settings
+        // class reads nothing there and reports every write as failed.
+        folder = QStringLiteral("/dev/null/zq-settings");
+        FileLog::failed(
+            where,
+            QStringLiteral("settings file refused, and no folder for this run's settings (%1)").arg(storeError.text),
+            refused, error);
+    }
+    QSettings::setPath(QSettings::NativeFormat, scope, folder);
+    QSettings::setPath(QSettings::IniFormat, scope, folder);
+}
+#endif
 
 } // namespace
 
@@ -90,66 +217,64 @@ void AppSettingsSubject::setMainWindow(QWidget* window)
 
 QStringList AppSettingsSubject::storeFiles(QSettings::Scope scope)
 {
-    // The settings class names a store's files after the organisation and
-    // application names, in a folder per scope. The folder is asked of the
-    // class itself, for an organisation that has no file anywhere, so that
-    // it reads nothing; in the system scope it reads every folder of the
-    // platform's configuration path.
-    QStringList folders;
-    if (scope == QSettings::UserScope) {
-        const QString probe = QStringLiteral(".zq-store-probe-%1").arg(QRandomGenerator::global()->generate64(), 0, 36);
-        folders << QFileInfo(QSettings(QSettings::NativeFormat, scope, probe).fileName()).path();
-    } else {
-        folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1);
-    }
-    const QString organization = QCoreApplication::organizationName();
-    QStringList files;
-    for (const QString& folder : std::as_const(folders)) {
-        for (const QString& application : {QCoreApplication::applicationName(), kLocationApplication}) {
-            files << folder + QLatin1Char('/') + organization + QLatin1Char('/') + application +
-                         QStringLiteral(".conf");
-        }
-        files << folder + QLatin1Char('/') + organization + QStringLiteral(".conf");
-    }
-    return files;
+    return filesIn(storeFolders(scope));
 }
 
-void AppSettingsSubject::guardStore()
+QSettings AppSettingsSubject::openStore(const QString& application)
+{
+    guardStore("AppSettingsSubject::openStore", Look::Stat);
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                     application.isEmpty() ? QCoreApplication::applicationName() : application);
+}
+
+void AppSettingsSubject::guardStore(const char* where, Look look)
 {
 #if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
     // Here the store is INI files, which the settings class reads whole
-    // (waiting forever on a FIFO) and writes through links, also through one
-    // that leads nowhere. A link to a regular file is read and written
-    // through as the user set it up; what a read refuses (no regular file at
-    // the end, a link to none, over 1 MiB) is left as it is, and the run
-    // keeps that scope's settings in a private folder, from the defaults.
+    // and writes through links, also through one that leads nowhere. A link
+    // to a regular file is read and written through as the user set it up.
+    // Every access looks at the files and their lock files again (a few
+    // lstat calls): something may be put there while the program runs.
+    // Asking the settings class for its folders costs more than that; they
+    // change only with QSettings::setPath, so they are asked again only by
+    // the look at start and after a scope moved.
+    static QMutex mutex;
+    static QStringList known[2];
+    const QMutexLocker lock(&mutex);
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
-        for (const QString& path : storeFiles(scope)) {
+        QStringList& folders = known[scope == QSettings::UserScope ? 0 : 1];
+        if (look == Look::ReadWhole || folders.isEmpty()) {
+            folders = storeFolders(scope);
+        }
+        for (const QString& file : filesIn(folders)) {
             SafeFile::Error error;
-            QByteArray bytes;
-            if (SafeFile::read(path, SafeFile::kStateFileCap, &bytes, &error) ||
-                error.fault == SafeFile::Fault::Missing) {
-                continue;
+            const QString refused = refusedAt(file, look == Look::ReadWhole, &error);
+            if (!refused.isEmpty()) {
+                moveScope(where, scope, folders, refused, error);
+                folders = storeFolders(scope);
+                break;
             }
-            static QTemporaryDir store(QDir::tempPath() + QStringLiteral("/zq-settings-XXXXXX"));
-            const QString folder =
-                store.filePath(scope == QSettings::UserScope ? QStringLiteral("user") : QStringLiteral("system"));
-            QDir().mkpath(folder);
-            FileLog::failed("AppSettingsSubject::initSettings",
-                            QStringLiteral("settings file refused, this run keeps its settings in %1").arg(folder),
-                            path, error);
-            QSettings::setPath(QSettings::NativeFormat, scope, folder);
-            QSettings::setPath(QSettings::IniFormat, scope, folder);
-            break;
         }
     }
+#else
+    Q_UNUSED(where);
+    Q_UNUSED(look);
 #endif
 }
 
 void AppSettingsSubject::reportUnstored(QSettings& settings, const char* where)
 {
     settings.sync();
-    if (settings.status() != QSettings::AccessError) {
+    if (settings.status() == QSettings::NoError) {
+        return;
+    }
+    // The settings class keeps the first error it met for good (a line it
+    // could not read, say), so its status does not tell whether this write
+    // failed. A settings object of its own on the same store shares the
+    // values that were not written, writes them while it opens and tells
+    // how that went.
+    const QSettings again(settings.format(), settings.scope(), settings.organizationName(), settings.applicationName());
+    if (again.status() != QSettings::AccessError) {
         return;
     }
     SafeFile::Error error{SafeFile::Fault::Unwritable, QStringLiteral("the settings class cannot write the file")};
@@ -159,17 +284,17 @@ void AppSettingsSubject::reportUnstored(QSettings& settings, const char* where)
 
 bool AppSettingsSubject::initSettings()
 {
-    guardStore();
+    guardStore("AppSettingsSubject::initSettings", Look::ReadWhole);
     {
         // Written only when it changed: a write costs a synced file replace.
-        QSettings location(QSettings::NativeFormat, QSettings::UserScope, kOrganizationName, kLocationApplication);
+        QSettings location = openStore(kLocationApplication);
         const QString programPath = QCoreApplication::applicationFilePath();
         if (location.value(kLocationKey).toString() != programPath) {
             location.setValue(kLocationKey, programPath);
         }
     }
 
-    QSettings settings;
+    QSettings settings = openStore();
     if (settings.status() == QSettings::FormatError) {
         qWarning().noquote() << "AppSettingsSubject::initSettings // settings file is unreadable, starting afresh:"
                              << settings.fileName();
@@ -270,17 +395,23 @@ AppSettingsSubject& AppSettingsSubject::setInvalidThemeIndex(int index)
     return *this;
 }
 
-QVariant AppSettingsSubject::readSetting(QAnyStringView key)
+QVariant AppSettingsSubject::readSetting(QAnyStringView key, const QVariant& fallback)
 {
-    QSettings settings;
-    return settings.value(key);
+    return openStore().value(key, fallback);
 }
 
 void AppSettingsSubject::writeSetting(QAnyStringView key, const QVariant& value)
 {
-    QSettings settings;
+    QSettings settings = openStore();
     settings.setValue(key, value);
     reportUnstored(settings, "AppSettingsSubject::writeSetting");
+}
+
+void AppSettingsSubject::removeSetting(QAnyStringView key)
+{
+    QSettings settings = openStore();
+    settings.remove(key);
+    reportUnstored(settings, "AppSettingsSubject::removeSetting");
 }
 
 QString AppSettingsSubject::languageForLocale(const QLocale& locale)

@@ -39,9 +39,12 @@ public:
     // First-run procedure: program path into the software-location store,
     // one-time wipe when "ResetFlag" is not current, defaults for absent keys.
     // A file of the store (storeFiles) that is no regular file, a link that
-    // leads to none or larger than 1 MiB is left as it is: that run keeps
-    // the scope's settings in a private temporary folder instead (with a log
-    // line). A link to a regular file is read and written through.
+    // leads to none or larger than 1 MiB, or one whose lock file beside it
+    // is anything but a regular file, is left as it is: that run keeps the
+    // scope's settings in a private temporary folder instead (with a log
+    // line), starting from what the store's files that can be read hold. A
+    // link to a regular file is read and written through. Every later
+    // access to the store looks at its files and lock files again.
     bool initSettings();
 
     // The files the settings class reads for the application's own store
@@ -61,8 +64,10 @@ public:
 
     // One access to the application settings store: each call opens the
     // store, uses it and closes it, so writes are persistent on return.
-    static QVariant readSetting(QAnyStringView key);
+    // readSetting gives fallback for an absent key.
+    static QVariant readSetting(QAnyStringView key, const QVariant& fallback = QVariant());
     static void writeSetting(QAnyStringView key, const QVariant& value);
+    static void removeSetting(QAnyStringView key);
 
     // "Chinese" for a Chinese locale, otherwise "English".
     static QString languageForLocale(const QLocale& locale);
@@ -75,7 +80,25 @@ signals:
 private:
     AppSettingsSubject();
 
-    static void guardStore();
+    // The one way the program opens the application settings store (or,
+    // given its application name, the software-location store): the store
+    // is guarded first, so that no settings object opens it while something
+    // stands there that the settings class would wait on for good.
+    static QSettings openStore(const QString& application = QString());
+
+    enum class Look
+    {
+        Stat,     // what stands at each file and at its lock file (lstat)
+        ReadWhole // that, and each file read whole as the settings class would
+    };
+    // The settings class waits for good on a FIFO, socket or device where it
+    // reads a file, and before each write it takes "<file>.lock" beside the
+    // file, waiting without end while anything but a regular file stands
+    // there (a folder, a FIFO, a socket, a link to one or to nothing). A
+    // scope where such a thing stands at one of the store's files or their
+    // lock files, or (ReadWhole) whose file was refused by a read, keeps its
+    // settings in a private folder for the rest of the run, with a log line.
+    static void guardStore(const char* where, Look look);
     // Writes the settings out; a write the settings class could not make
     // goes to FileLog.
     static void reportUnstored(QSettings& settings, const char* where);

@@ -66,9 +66,7 @@ void WorkspaceConfigSession::reopenConfig()
         return;
     }
     if (!QFileInfo(stored).exists()) {
-        QSettings store;
-        store.remove(key);
-        store.sync();
+        AppSettingsSubject::removeSetting(key);
         return;
     }
     if (!isTaken(stored, "WorkspaceConfigSession::reopenConfig")) {

@@ -1,5 +1,6 @@
 #include "connect/UpdaterBase.h"
 
+#include "app/AppSettingsSubject.h"
 #include "connect/UpdateManifest.h"
 #include "platform/files/FileLog.h"
 #include "platform/files/SafeFile.h"
@@ -17,7 +18,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVersionNumber>
@@ -207,7 +207,7 @@ QJsonObject UpdaterBase::updateData()
 
 QUrl UpdaterBase::manifestUrl()
 {
-    QUrl url(QSettings().value(kServerKey, QString::fromLatin1(kDefaultServer)).toString().trimmed());
+    QUrl url(AppSettingsSubject::readSetting(kServerKey, QString::fromLatin1(kDefaultServer)).toString().trimmed());
     url.setPath(QString::fromLatin1(kManifestPath));
     return url;
 }

@@ -21,7 +21,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
@@ -68,7 +67,7 @@ HIFI_Widget::HIFI_Widget(QWidget* parent) : QFrame(parent)
     QObject::connect(&HifiColorScheme::instance(), &HifiColorScheme::changed, this, &HIFI_Widget::applyPageStyleSheet);
     QObject::connect(&AppSettingsSubject::instance(), &AppSettingsSubject::attributeChanged, this,
                      &HIFI_Widget::onSettingsAttribute);
-    applyLanguage(QSettings().value(QStringLiteral("Language"), QStringLiteral("English")).toString());
+    applyLanguage(AppSettingsSubject::readSetting("Language", QStringLiteral("English")).toString());
 }
 
 HIFI_Widget::~HIFI_Widget()

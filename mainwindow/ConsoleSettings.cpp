@@ -7,7 +7,6 @@
 #include "widgets/windows/TabWindowCommon.h"
 
 #include <QColor>
-#include <QSettings>
 
 TabWindowBody::TabTitles ConsoleSettings::tabTitles()
 {
@@ -51,9 +50,4 @@ void ConsoleSettings::fillSystemPage(WidgetSytem2& page, const QColor& accent, b
     page.setAutoCheckForUpdates(AppSettingsSubject::readSetting("AutoCheckForUpdates").toBool());
     page.setAutoSaveWorkspace(AppSettingsSubject::readSetting("AutoSaveWorkspace").toBool());
     page.showTeachingTipsRow();
-}
-
-void ConsoleSettings::removeSetting(const char* key)
-{
-    QSettings().remove(QLatin1String(key));
 }

@@ -25,7 +25,4 @@ void setUpWindow(FramelessWindowBase& frame, TabWindowCommon& tabs, QWidget* own
 // factor the console is shown at), the four switches and the tour row.
 void fillSystemPage(WidgetSytem2& page, const QColor& accent, bool withThemeRow, double scale);
 
-// Removes a key of the application settings.
-void removeSetting(const char* key);
-
 } // namespace ConsoleSettings

@@ -427,7 +427,7 @@ void MainWindow_ZQ40::changeScaleFactor(const QString& value)
     // keeps the stored Prof layout. Every later one starts it afresh.
     if (mScaleChangeSeen) {
         for (const char* key : {"ZQ40/PageProfFactor1", "ZQ40/PageProfFactor2", "ZQ40/PageProfWidth"}) {
-            ConsoleSettings::removeSetting(key);
+            AppSettingsSubject::removeSetting(key);
         }
     }
     mScaleChangeSeen = true;

@@ -1,10 +1,10 @@
 #include "panels/ZQ40_PrivateWidget8.h"
 
+#include "app/AppSettingsSubject.h"
 #include "panels/ZQ40_PrivateWidget8_1.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -138,7 +138,7 @@ ZQ40_PrivateWidget8::ZQ40_PrivateWidget8(QWidget* parent) : FramelessWindow(pare
         ui->cards[i]->setMode(kCards[i].second);
         ui->cards[i]->setScale(1.5);
     }
-    setLanguage(QSettings().value("Language").toString());
+    setLanguage(AppSettingsSubject::readSetting("Language").toString());
     connect(ui->pushButton_4, &QPushButton::clicked, this, &ZQ40_PrivateWidget8::choose);
     ui->cards[1]->setChecked(true);
 }

@@ -6,9 +6,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -51,7 +52,8 @@ void SettingsFile::saveOrLog(const char* where)
 struct SettingsFile::Opened
 {
     qint64 cap = 0;
-    std::unique_ptr<QTemporaryFile> copy;
+    std::unique_ptr<QTemporaryDir> folder;
+    QString copy;
     SafeFile::Error refusal;
     SafeFile::Error copyError;
     QByteArray digest;
@@ -72,12 +74,19 @@ struct SettingsFile::Opened
             // counts as empty, so that only a change tries to write it.
             digest = digestOf(bytes);
         }
-        copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/zq-settings-XXXXXX.ini"));
-        if (!copy->open() || copy->write(bytes) != bytes.size() || !copy->flush()) {
-            copyError = {SafeFile::Fault::Unwritable,
-                         QStringLiteral("cannot make the private copy: %1").arg(copy->errorString())};
+        folder = makePrivateFolder(&copyError);
+        if (!folder) {
+            FileLog::failed("SettingsFile::SettingsFile", QStringLiteral("no private copy of settings files"),
+                            qEnvironmentVariable("TMPDIR", QDir::tempPath()), copyError);
+            return;
         }
-        copy->close();
+        copy = folder->filePath(QStringLiteral("settings.ini"));
+        QFile file(copy);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() ||
+            !file.flush()) {
+            copyError = {SafeFile::Fault::Unwritable,
+                         QStringLiteral("cannot make the private copy: %1").arg(file.errorString())};
+        }
     }
 };
 
@@ -85,12 +94,29 @@ SettingsFile::SettingsFile(const QString& path, Start start, qint64 cap) : Setti
 {
 }
 
+std::unique_ptr<QTemporaryDir> SettingsFile::makePrivateFolder(SafeFile::Error* error)
+{
+    const QString temporary = QDir::tempPath();
+    if (temporary.isEmpty()) {
+        *error = {SafeFile::Fault::Unwritable,
+                  QStringLiteral("cannot make a private folder: the temporary folder does not exist")};
+        return nullptr;
+    }
+    // Made with the mode only its user may enter.
+    auto folder = std::make_unique<QTemporaryDir>(temporary + QStringLiteral("/zq-settings-XXXXXX"));
+    if (!folder->isValid()) {
+        *error = {SafeFile::Fault::Unwritable,
+                  QStringLiteral("cannot make a private folder: %1").arg(folder->errorString())};
+        return nullptr;
+    }
+    return folder;
+}
+
 // Without a private copy the settings object gets no file at all: it then
 // holds values in memory only, and save() refuses to write any of them.
 SettingsFile::SettingsFile(const QString& path, Opened&& opened)
-    : QSettings(opened.copyError.fault == SafeFile::Fault::None ? opened.copy->fileName() : QString(),
-                QSettings::IniFormat),
-      mPath(path), mCap(opened.cap), mCopy(std::move(opened.copy)), mRefusal(opened.refusal),
+    : QSettings(opened.copyError.fault == SafeFile::Fault::None ? opened.copy : QString(), QSettings::IniFormat),
+      mPath(path), mCap(opened.cap), mFolder(std::move(opened.folder)), mRefusal(opened.refusal),
       mCopyError(opened.copyError), mSavedDigest(opened.digest)
 {
     // Files that live on after the application (those of objects that last

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class QTemporaryFile;
+class QTemporaryDir;
 
 // An INI file of the program (a workspace, a configuration, the HiFi state
 // file) held so that the settings class never opens the path itself: it would
@@ -16,13 +16,15 @@ class QTemporaryFile;
 // create a file wherever a dangling link points.
 //
 // The file's bytes are read through SafeFile (a regular text file within the
-// cap, links followed; a missing file reads as empty) into a private copy in
-// the temporary folder, and the settings object works on that copy. save()
-// brings the copy's bytes to the path through SafeFile::write (through a link
-// to a regular file, never onto a file the user may not write), and only when
-// they differ from what the path held; a file that exists but was refused (no
-// regular file, a link that leads to none, too large, binary, unreadable) is
-// never written over.
+// cap, links followed; a missing file reads as empty) into a private copy,
+// in a folder of its own in the temporary folder that only the user may
+// enter (so that nobody else can put anything where the settings class
+// takes its lock beside the copy), and the settings object works on that
+// copy. save() brings the copy's bytes to the path through SafeFile::write
+// (through a link to a regular file, never onto a file the user may not
+// write), and only when they differ from what the path held; a file that
+// exists but was refused (no regular file, a link that leads to none, too
+// large, binary, unreadable) is never written over.
 //
 // fileName() is the private copy; path() is the file itself.
 class SettingsFile : public QSettings
@@ -44,13 +46,20 @@ public:
 
     const QString& path() const { return mPath; }
 
+    // A folder of the program's own in the temporary folder, which only the
+    // user may enter, for settings kept privately; removed with the object.
+    // Null, with why, when it cannot be made (also when the temporary folder
+    // does not exist: its name is then empty).
+    static std::unique_ptr<QTemporaryDir> makePrivateFolder(SafeFile::Error* error);
+
     // Why the file at path was not read; fault None when it was read or
     // was missing.
     const SafeFile::Error& refusal() const { return mRefusal; }
     bool isRefused() const { return mRefusal.fault != SafeFile::Fault::None; }
 
-    // Whether the private copy was made. Without one the object holds none
-    // of the file's keys and save() always fails with copyError().
+    // Whether the private copy was made. Without one (also when its folder
+    // could not be made, which is logged) the object holds none of the
+    // file's keys and save() always fails with copyError().
     bool hasCopy() const { return mCopyError.fault == SafeFile::Fault::None; }
     const SafeFile::Error& copyError() const { return mCopyError; }
 
@@ -91,7 +100,8 @@ private:
 
     QString mPath;
     qint64 mCap;
-    std::unique_ptr<QTemporaryFile> mCopy;
+    // Holds the private copy; removed with it.
+    std::unique_ptr<QTemporaryDir> mFolder;
     SafeFile::Error mRefusal;
     // The private copy could not be made: the settings hold none of the
     // file's keys, so nothing may ever be written over it.

@@ -5,14 +5,20 @@
 
 #include "support/FifoWatch.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/OrdinaryUser.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +51,72 @@ void captureMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     if (type == QtCriticalMsg) {
         gCritical << message;
     }
+}
+
+// Set in a child process that runs one row of a test (runRowInChild).
+constexpr char kChildVariable[] = "ZQ_TEST_SETTINGS_CHILD";
+
+bool inChild()
+{
+    return qEnvironmentVariableIsSet(kChildVariable);
+}
+
+// Runs the current row of the current test function again in a child
+// process of this program, which must end within the time-out: a settings
+// class that waits for good there fails the row instead of hanging the test.
+// The store's folder goes afterwards, with whatever the child put there.
+void runRowInChild()
+{
+    const auto removeStore = qScopeGuard([] {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QUORLAN"))
+            .removeRecursively();
+    });
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QString row = QLatin1String(QTest::currentTestFunction());
+    if (QTest::currentDataTag()) {
+        row += QLatin1Char(':') + QLatin1String(QTest::currentDataTag());
+    }
+    child.start(QCoreApplication::applicationFilePath(), {row});
+    QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+    const bool ended = child.waitForFinished(60000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(ended, qPrintable(QStringLiteral("the child did not end:\n") + output));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+}
+
+// The type of what stands at path, links not followed (0: nothing).
+mode_t typeAt(const QString& path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+// Puts at path what kind names: "fifo" (a watched one), "folder",
+// "socket" or "link to fifo" (to a watched FIFO in outside).
+bool plant(const QString& kind, const QString& path, const QString& outside, std::unique_ptr<FifoWatch>* fifo)
+{
+    const QByteArray name = QFile::encodeName(path);
+    QDir().mkpath(QFileInfo(path).path());
+    if (kind == "fifo") {
+        *fifo = std::make_unique<FifoWatch>(path);
+        return (*fifo)->isValid();
+    }
+    if (kind == "link to fifo") {
+        *fifo = std::make_unique<FifoWatch>(outside + QStringLiteral("/pipe"));
+        return (*fifo)->isValid() && QFile::link((*fifo)->path(), path);
+    }
+    if (kind == "folder") {
+        return ::mkdir(name.constData(), 0700) == 0;
+    }
+    return ::mknod(name.constData(), S_IFSOCK | 0600, 0) == 0;
 }
 
 } // namespace
@@ -391,6 +463,154 @@ private slots:
         QCOMPARE(QFileInfo(path).isSymLink(), kind.contains("link"));
         QVERIFY(!QFileInfo::exists(nowhere));
         QFile::remove(path);
+    }
+
+    // Before each write the settings class takes "<file>.lock" beside the
+    // file and waits for it without end: anything but a regular file there
+    // (also at the end of a link) would stop the program before its first
+    // window, or at its next write when put there while it runs. Each
+    // store's lock, at start and while running: no wait, the run goes on in
+    // a private folder with the values it had, one line in the log file's
+    // level, and the thing at the lock stays as it is. Each row runs in a
+    // child process with a time-out.
+    void lockInTheWayIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("application");
+        QTest::addColumn<int>("store");
+        QTest::addColumn<bool>("running");
+        const struct
+        {
+            const char* name;
+            const char* application;
+            int store; // in storeFiles
+        } stores[] = {{"ZQ Control Center.conf", "", 0},
+                      {"SoftwareLocation.conf", "", 1},
+                      {"zq-simulated.conf", "zq-simulated", 0}};
+        for (const char* kind : {"fifo", "folder", "socket", "link to fifo"}) {
+            for (const auto& store : stores) {
+                for (const bool running : {false, true}) {
+                    QTest::addRow("%s at %s.lock, %s", kind, store.name, running ? "while running" : "at start")
+                        << QString::fromLatin1(kind) << QString::fromLatin1(store.application) << store.store
+                        << running;
+                }
+            }
+        }
+    }
+
+    void lockInTheWayIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, application);
+        QFETCH(int, store);
+        QFETCH(bool, running);
+        if (!inChild()) {
+            runRowInChild();
+            return;
+        }
+        if (!application.isEmpty()) {
+            QCoreApplication::setApplicationName(application);
+        }
+        const QString file = AppSettingsSubject::storeFiles(QSettings::UserScope).first();
+        const QString lock = AppSettingsSubject::storeFiles(QSettings::UserScope).at(store) + QStringLiteral(".lock");
+        QTemporaryDir outside;
+        std::unique_ptr<FifoWatch> fifo;
+        mode_t planted = 0;
+        if (!running) {
+            QVERIFY(plant(kind, lock, outside.path(), &fifo));
+            planted = typeAt(lock);
+        }
+        qInstallMessageHandler(captureMessages);
+        AppSettingsSubject::instance().initSettings();
+        AppSettingsSubject::writeSetting("ZQ40/Theme", QStringLiteral("#123456"));
+        if (running) {
+            QVERIFY(plant(kind, lock, outside.path(), &fifo));
+            planted = typeAt(lock);
+        }
+        AppSettingsSubject::instance().modifyLanguage(QStringLiteral("Chinese"));
+
+        QCOMPARE(AppSettingsSubject::readSetting("Language").toString(), QStringLiteral("Chinese"));
+        QCOMPARE(AppSettingsSubject::readSetting("ZQ40/Theme").toString(), QStringLiteral("#123456"));
+        const QSettings location(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                 QStringLiteral("SoftwareLocation"));
+        QCOMPARE(location.value("SeriesZQ").toString(), QCoreApplication::applicationFilePath());
+        QVERIFY(!FileBytes::readBytes(file).contains("Chinese"));
+        // The store is now in a folder of the program's own that only the
+        // user may enter.
+        const QString moved = QSettings().fileName();
+        const QString temporary = QDir::tempPath() + QStringLiteral("/");
+        QVERIFY2(moved.startsWith(temporary), qPrintable(moved));
+        const QString folder = temporary + moved.mid(temporary.size()).section(QLatin1Char('/'), 0, 0);
+        struct stat info = {};
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_mode & 07777, mode_t(0700));
+        QCOMPARE(info.st_uid, ::geteuid());
+
+        QVERIFY2(gCritical.size() == 1, qPrintable(gMessages.join('\n')));
+        QVERIFY2(gCritical.first().contains(QStringLiteral("//settings file refused, this run keeps its settings in ")),
+                 qPrintable(gCritical.first()));
+        QVERIFY2(gCritical.first().endsWith(QStringLiteral(": ") + lock), qPrintable(gCritical.first()));
+        QCOMPARE(typeAt(lock), planted);
+        if (fifo) {
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        }
+    }
+
+    // Without a folder for the settings of the run (the temporary folder
+    // cannot take one), a store in the way is still never waited on: the
+    // run keeps no settings, and says so.
+    void lockInTheWayWithoutAPrivateFolder()
+    {
+        if (!inChild()) {
+            runRowInChild();
+            return;
+        }
+        const QString lock = AppSettingsSubject::storeFiles(QSettings::UserScope).first() + QStringLiteral(".lock");
+        std::unique_ptr<FifoWatch> none;
+        QVERIFY(plant(QStringLiteral("folder"), lock, QString(), &none));
+        qputenv("TMPDIR", "/proc");
+        qInstallMessageHandler(captureMessages);
+        AppSettingsSubject::instance().initSettings();
+        AppSettingsSubject::writeSetting("Language", QStringLiteral("Chinese"));
+
+        QVERIFY2(gCritical.size() == 2, qPrintable(gMessages.join('\n')));
+        QVERIFY2(gCritical.at(0).startsWith(QStringLiteral("AppSettingsSubject::initSettings //settings file refused, "
+                                                           "and no folder for this run's settings (")),
+                 qPrintable(gCritical.at(0)));
+        QVERIFY2(gCritical.at(1).startsWith(QStringLiteral("AppSettingsSubject::initSettings //settings not stored")),
+                 qPrintable(gCritical.at(1)));
+        QVERIFY(QFileInfo(lock).isDir());
+    }
+
+    // The settings class keeps the first error it met: a write that fails
+    // after a line it could not read is still told, and one that works is
+    // not.
+    void failedWriteAfterAnUnreadableLineIsTold()
+    {
+        const QString path = QSettings().fileName();
+        const QByteArray unclosed = "[General\nResetFlag=6\nLanguage=Chinese\n";
+        QDir().mkpath(QFileInfo(path).path());
+        gMessages.clear();
+        gCritical.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+        FileBytes::writeBytes(path, unclosed);
+        {
+            const FileSizeLimit limit(16);
+            QVERIFY(limit.isActive());
+            AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("1.25"));
+        }
+        const QStringList failed = gCritical;
+        gCritical.clear();
+        FileBytes::writeBytes(path, unclosed);
+        AppSettingsSubject::writeSetting("ScaleFactor", QStringLiteral("2"));
+        qInstallMessageHandler(previous);
+
+        QVERIFY2(failed.size() == 1, qPrintable(gMessages.join('\n')));
+        QVERIFY2(failed.first().startsWith(QStringLiteral("AppSettingsSubject::writeSetting //settings not stored")),
+                 qPrintable(failed.first()));
+        QVERIFY2(gCritical.isEmpty(), qPrintable(gCritical.join('\n')));
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("ScaleFactor").toString(), QStringLiteral("2"));
     }
 
     // The settings file as a link to a regular file elsewhere (a dotfile

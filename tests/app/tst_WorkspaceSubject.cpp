@@ -127,7 +127,7 @@ private slots:
 
         const QString working = subject().workingFile();
         QVERIFY(working != fileOf("Live"));
-        QCOMPARE(QFileInfo(working).absolutePath(), QDir::tempPath());
+        QCOMPARE(QFileInfo(QFileInfo(working).absolutePath()).absolutePath(), QDir::tempPath());
         QCOMPARE(broadcasts.at(0).at(2).toString(), working);
 
         // Unsaved values are dropped when the workspace is opened again.
@@ -530,8 +530,12 @@ private slots:
         WarningRecorder warnings;
         subject().modifyWorkspace("Other", 1);
         qputenv("TMPDIR", temporary);
-        QCOMPARE(warnings.mLines,
-                 QStringList{"WorkspaceSubject::modifyWorkspace //failed to copy file to temp folder"});
+        QCOMPARE(warnings.mLines.size(), 2);
+        QVERIFY2(warnings.mLines.at(0).startsWith(QStringLiteral("SettingsFile::SettingsFile //no private copy of "
+                                                                 "settings files, cannot make a private folder: ")),
+                 qPrintable(warnings.joined()));
+        QCOMPARE(warnings.mLines.at(1),
+                 QStringLiteral("WorkspaceSubject::modifyWorkspace //failed to copy file to temp folder"));
         QCOMPARE(subject().currentFile(), fileOf("Live"));
         QCOMPARE(subject().editMode(), 0);
         QCOMPARE(strip.value("Level").toInt(), 5);

@@ -63,8 +63,8 @@ inline bool inPrivateFolders()
 
 // Makes an open workspace the ordinary user's own, as OrdinaryUser sees it:
 // the workspace file and its folder, the private copy the console edits and
-// the temporary folder that holds it, reached through the test's private
-// folders (whose root is closed to others). Needs inPrivateFolders().
+// the folders that hold it, reached through the test's private folders
+// (whose root is closed to others). Needs inPrivateFolders().
 inline bool handToOrdinaryUser(const QString& file, const QString& privateCopy)
 {
     constexpr uid_t kNobody = 65534;
@@ -76,7 +76,8 @@ inline bool handToOrdinaryUser(const QString& file, const QString& privateCopy)
             }
         }
     }
-    for (const QString& path : {QFileInfo(file).path(), file, QDir::tempPath(), privateCopy}) {
+    for (const QString& path :
+         {QFileInfo(file).path(), file, QDir::tempPath(), QFileInfo(privateCopy).path(), privateCopy}) {
         if (::chown(QFile::encodeName(path).constData(), kNobody, kNobody) != 0) {
             return false;
         }

@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using FileBytes::readBytes;
@@ -24,6 +27,15 @@ QByteArray overTheCap()
     QByteArray bytes("[View]\naxisScaleMode=0\n");
     bytes += "; " + QByteArray(SafeFile::kStateFileCap - bytes.size() - 2, 'x') + '\n';
     return bytes;
+}
+
+QStringList gCritical;
+
+void captureCritical(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg) {
+        gCritical << message;
+    }
 }
 
 } // namespace
@@ -187,6 +199,79 @@ private slots:
         file.setValue(QStringLiteral("A/k"), 1);
         QVERIFY(file.save());
         QCOMPARE(readBytes(path), QByteArray("[A]\nk=1\n"));
+    }
+
+    // The private copy lies in a folder of its own that only the user may
+    // enter, so that nobody else can put anything where the settings class
+    // takes its lock beside the copy; the folder goes with the object.
+    void privateCopyIsInAFolderOfTheUsersOwn()
+    {
+        const QString path = at(QStringLiteral("state.ini"));
+        QString folder;
+        {
+            SettingsFile file(path);
+            QVERIFY(file.hasCopy());
+            folder = QFileInfo(file.fileName()).path();
+            QCOMPARE(QFileInfo(folder).path(), QDir::tempPath());
+            struct stat info = {};
+            QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+            QVERIFY(S_ISDIR(info.st_mode));
+            QCOMPARE(info.st_mode & 07777, mode_t(0700));
+            QCOMPARE(info.st_uid, ::geteuid());
+            file.setValue(QStringLiteral("A/k"), 1);
+            QVERIFY(file.save());
+        }
+        QCOMPARE(readBytes(path), QByteArray("[A]\nk=1\n"));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // Without a folder for the copy (the temporary folder is missing or
+    // takes none) the object tells that it has no copy, the log file's
+    // level has a line, and nothing is written over the file.
+    void failedFolderForTheCopyIsTold_data()
+    {
+        QTest::addColumn<QString>("temporary");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("takes no folder") << QStringLiteral("/proc");
+    }
+
+    void failedFolderForTheCopyIsTold()
+    {
+        QFETCH(QString, temporary);
+        if (QDir::isRelativePath(temporary)) {
+            temporary = at(temporary);
+        }
+        const QString path = at(QStringLiteral("state.ini"));
+        const QByteArray bytes("[A]\nk=1\n");
+        writeBytes(path, bytes);
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        gCritical.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureCritical);
+        {
+            SettingsFile file(path);
+            QVERIFY(!file.hasCopy());
+            QCOMPARE(file.copyError().fault, SafeFile::Fault::Unwritable);
+            QVERIFY2(file.copyError().text.startsWith(QStringLiteral("cannot make a private folder: ")),
+                     qPrintable(file.copyError().text));
+            file.setValue(QStringLiteral("A/k"), 2);
+            SafeFile::Error error;
+            QVERIFY(!file.save(&error));
+            QCOMPARE(error.text, file.copyError().text);
+        }
+        qInstallMessageHandler(previous);
+        if (before.isEmpty()) {
+            qunsetenv("TMPDIR");
+        } else {
+            qputenv("TMPDIR", before);
+        }
+
+        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(gCritical.size(), 1);
+        QVERIFY2(gCritical.first().startsWith(QStringLiteral(
+                     "SettingsFile::SettingsFile //no private copy of settings files, cannot make a private folder: ")),
+                 qPrintable(gCritical.first()));
+        QVERIFY2(gCritical.first().endsWith(QStringLiteral(": ") + temporary), qPrintable(gCritical.first()));
     }
 };
 
