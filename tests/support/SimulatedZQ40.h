@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // A ZQ40 on the other end of the HID link, for tests. Constructing it puts it
@@ -24,10 +25,13 @@
 // unless set) and then the sync end, the end of a workspace load with the
 // sync end, and a mode chosen by the console by taking that mode and
 // reporting it as a mode changed on the unit is reported. The sync end is
-// "sync done", in HiFi mode the HiFi menu's "sync done". A responder can add
-// answers of its own. Every report written is recorded; any input report can
-// be injected, malformed ones included; the next read or write can be made to
-// fail, and writes can be held until released.
+// "sync done", in HiFi mode the HiFi menu's "sync done". In Game mode it
+// keeps the CUSTOM tone's Gain the console last sent (on IN 1's compressor
+// input level, MeterReports) and reports it at each sync before the sync
+// end. A responder can add answers of its own. Every report written is
+// recorded; any input report can be injected, malformed ones included; the
+// next read or write can be made to fail, and writes can be held until
+// released.
 class SimulatedZQ40 : public HidBackend
 {
 public:
@@ -77,10 +81,11 @@ public:
     void injectFrame(quint16 command, qint32 value);
     // The frames' reports queued at once, as the unit sends a burst.
     void injectFrames(const QList<FrameInfo>& frames);
-    // From now on the unit sends a round of every meter report (MeterReports)
-    // every period, with levels that move from round to round, on the link's
-    // own time as a unit does: a reader waiting for a report gets the round
-    // when it is due, without any other thread to wake it. A period of 0 stops.
+    // From now on the unit sends a round of every meter report of its mode
+    // (MeterReports) every period, with levels that move from round to round,
+    // on the link's own time as a unit does: a reader waiting for a report
+    // gets the round when it is due, without any other thread to wake it. A
+    // period of 0 stops.
     void sendMeterRounds(std::chrono::milliseconds period);
     // Waits until every report queued was read and the reader waits for the next.
     bool waitForReaderIdle(int timeoutMs = 2000) const;
@@ -159,6 +164,8 @@ private:
     QList<QByteArray> mWritten;
     Responder mResponder;
     QList<FrameInfo> mSyncState;
+    // The CUSTOM tone's Gain the console sent in Game mode, once it sent one.
+    std::optional<qint32> mCustomGain;
     int mDeviceMode = 1;
     bool mAnswersAuthentication = true;
     bool mAnswersHeartbeat = true;
