@@ -695,6 +695,45 @@ private slots:
         selector->hidePopup();
     }
 
+    // Opening the list keeps the selector's hover look until the list closes;
+    // while a name is typed no list opens, and the selector takes the hover
+    // look all the same.
+    void openingTheListKeepsTheHoverLook_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("typing");
+        for (int variant : {S2M2, S2M3, S1M1}) {
+            const QString tag = QStringList{"S2M2", "S2M3", "S1M1"}[variant];
+            QTest::addRow("%s, list", qPrintable(tag)) << variant << false;
+            QTest::addRow("%s, typing", qPrintable(tag)) << variant << true;
+        }
+    }
+    void openingTheListKeepsTheHoverLook()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, typing);
+        auto selector = makeSelector(variant);
+        selector->setItems({"a", "b"}, "a");
+        QVERIFY(QTest::qWaitForWindowExposed(selector.get()));
+        if (typing) {
+            selector->newItem();
+            QTest::keyClicks(selector->lineEdit(), "half");
+        }
+        // Wherever the pointer is, the selector is not under it.
+        selector->setAttribute(Qt::WA_UnderMouse, false);
+
+        selector->showPopup();
+        QCOMPARE(selector->view()->window()->isVisible(), !typing);
+        QVERIFY(selector->testAttribute(Qt::WA_UnderMouse));
+        if (typing) {
+            QCOMPARE(selector->lineEdit()->text(), QString("half"));
+            QVERIFY(selector->isEditable());
+        } else {
+            selector->hidePopup();
+            QVERIFY(!selector->testAttribute(Qt::WA_UnderMouse));
+        }
+    }
+
     // The header bars' list with two workspaces: it shows once, already
     // directly below its selector and as wide as it, and every entry, the
     // last ("Restore Default") included, shows whole on the list's own
