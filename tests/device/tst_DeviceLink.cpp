@@ -242,7 +242,7 @@ private slots:
         LoggedLink link;
         QVERIFY(link.start());
         link.sim.sendMeterRounds(std::chrono::milliseconds(1));
-        const int mode = link.sim.deviceMode();
+        const int mode = link.sim.shownMode();
         QTRY_VERIFY(link.log.frames.size() >= 2 * MeterReports::count(mode));
         link.sim.sendMeterRounds(std::chrono::milliseconds(0));
         // Round after round, each whole and in order, with levels that move.

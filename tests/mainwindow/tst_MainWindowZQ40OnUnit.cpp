@@ -319,6 +319,40 @@ private slots:
         QCOMPARE(delivered.count(MeterReports::kCompressorInputIn1), 0);
     }
 
+    // The user takes the unit from Game to Pro audio while its meters run:
+    // the compressor's input level comes once the console shows the Prof
+    // page, never to the Game page it leaves, so the Game workspace keeps
+    // the CUSTOM tone's Gain.
+    void leavingTheGamePageWithMetersRunningKeepsTheCustomGain()
+    {
+        InjectedMeterClock clock;
+        UnitConsole console(MeterReports::kGameMode);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        ZQ40_PrivateWidget6& tone = *window.mCustomToneDialog;
+        tone.dial(ZQ40_PrivateWidget6::Gain)->setValue(12, true);
+        QVERIFY(console.sim().waitForFrame(MeterReports::kCompressorInputIn1));
+        QVERIFY(writeWorkspace(tone));
+        const QString game = WorkspaceSubject::instance().currentFile();
+        QCOMPARE(storedCustomGain().toDouble(), 12.0);
+
+        DeliveredReports delivered(*window.mDevice);
+        console.sim().sendMeterRounds(std::chrono::milliseconds(2));
+        // Choice 2: Pro audio.
+        modeSelector(window)->setCurrentIndex(2);
+        QVERIFY(eventsUntil(kConnectMs, [&] {
+            clock.pass(MeterClock::kPeriodMs);
+            return window.mCurrentPage == 2 && !console.loading() &&
+                   delivered.count(MeterReports::kCompressorInputIn1) >= 10;
+        }));
+        console.sim().sendMeterRounds(std::chrono::milliseconds(0));
+        QVERIFY(console.sim().waitForReaderIdle());
+        QCoreApplication::processEvents();
+
+        QVERIFY(WorkspaceSubject::instance().currentFile() != game);
+        QCOMPARE(QSettings(game, QSettings::IniFormat).value("Custom/Gain").toDouble(), 12.0);
+    }
+
     // The unit keeps the CUSTOM tone's Gain the console sent and reports it
     // with its state when the console asks for it again: the user takes the
     // unit to Pro audio, where it reports no Gain, and back to Game.

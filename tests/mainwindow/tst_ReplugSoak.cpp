@@ -43,7 +43,7 @@ public:
             return;
         }
         QList<SimulatedZQ40::FrameInfo> frames;
-        MeterReports::sendRound(mRig.unit().deviceMode(), mRound++, [&frames](quint16 command, qint32 value) {
+        MeterReports::sendRound(mRig.unit().shownMode(), mRound++, [&frames](quint16 command, qint32 value) {
             frames.append({command, value});
         });
         mRig.unit().injectFrames(frames);

@@ -10,7 +10,9 @@
 // same rounds to the console.
 namespace MeterReports {
 
-// The unit's modes, as its authentication answer names them.
+// The unit's modes, as its authentication answer names them; a unit sends
+// the reports of the mode whose page the console shows, those of none (0)
+// before the console asked for its state.
 inline constexpr int kProfMode = 1;
 inline constexpr int kGameMode = 2;
 inline constexpr int kHiFiMode = 3;
@@ -24,18 +26,19 @@ inline constexpr quint16 kCommands[] = {0x2104, 0x2204, 0x2304, 0x2404, 0x3101, 
 
 inline constexpr int kCount = int(std::size(kCommands));
 
-// IN 1's compressor input level, which only the Prof console shows. In Game
+// IN 1's compressor input level, which only the Prof page shows. In Game
 // mode the register holds the CUSTOM tone's Gain, which the console sends
 // there, and no level.
 inline constexpr quint16 kCompressorInputIn1 = 0x730C;
 
-// Whether a unit in the mode reports the level of the command.
+// Whether a unit reports the level of the command while the console shows
+// the page of the mode.
 constexpr bool streams(int mode, quint16 command)
 {
     return command != kCompressorInputIn1 || mode == kProfMode;
 }
 
-// The reports of a round in the mode.
+// The reports of a round for the page of the mode.
 constexpr int count(int mode)
 {
     int reports = 0;
@@ -52,8 +55,8 @@ inline qint32 level(int round, int index)
     return -200 - (round * 37 + index * 13) % 300;
 }
 
-// Calls send(command, value) for each report of the round that a unit in
-// the mode sends.
+// Calls send(command, value) for each report of the round that a unit sends
+// while the console shows the page of the mode.
 template <typename Send> void sendRound(int mode, int round, Send&& send)
 {
     for (int index = 0; index < kCount; ++index) {

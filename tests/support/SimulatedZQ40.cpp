@@ -138,7 +138,21 @@ QByteArray SimulatedZQ40::outputReport(quint16 command, qint32 value)
 void SimulatedZQ40::setDeviceMode(int mode)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    mDeviceMode = mode;
+    takeMode(mode);
+}
+
+void SimulatedZQ40::takeMode(int mode)
+{
+    if (mode != mDeviceMode) {
+        mDeviceMode = mode;
+        mShownMode = 0;
+    }
+}
+
+int SimulatedZQ40::shownMode() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mShownMode;
 }
 
 int SimulatedZQ40::deviceMode() const
@@ -273,7 +287,7 @@ void SimulatedZQ40::queueDueMeterRound(std::chrono::steady_clock::time_point now
     if (mMeterPeriod.count() == 0 || now < mNextMeterRound) {
         return;
     }
-    MeterReports::sendRound(mDeviceMode, mMeterRound++,
+    MeterReports::sendRound(mShownMode, mMeterRound++,
                             [this](quint16 command, qint32 value) { queueReport(command, value); });
     // A round that is late is not made up for: the next one follows a period later.
     mNextMeterRound += mMeterPeriod;
@@ -516,6 +530,10 @@ int SimulatedZQ40::write(Handle handle, const unsigned char* data, std::size_t l
 void SimulatedZQ40::answer(const FrameInfo& frame)
 {
     const std::size_t queued = mInput.size();
+    if (frame.command == kNeedSync) {
+        // The console asks for the state once it shows the page of the mode.
+        mShownMode = mDeviceMode;
+    }
     if (frame.command == kAuthentication && mAnswersAuthentication) {
         queueReport(kAuthentication, mDeviceMode);
     } else if (frame.command == kHeartbeat && mAnswersHeartbeat) {
@@ -537,7 +555,7 @@ void SimulatedZQ40::answer(const FrameInfo& frame)
         // The unit takes the mode and reports it as after a change on the unit.
         const int mode = kModeOfChoice[frame.value];
         if (mode != mDeviceMode) {
-            mDeviceMode = mode;
+            takeMode(mode);
             queueReport(kAuthentication, mode);
         }
     }

@@ -13,8 +13,8 @@
 // --check-updates  runs the update check of the start (off by default, so
 //              the discovery starts at once)
 // --meters RATE  while the console shows, the unit sends every meter report
-//              of its mode RATE times a second (1 to 1000), with levels that
-//              keep moving
+//              of the page it shows RATE times a second (1 to 1000), with
+//              levels that keep moving
 // --shots DIR  renders the connection window's pages, the console's pages,
 //              floating windows, settings tabs and tours into DIR, checking
 //              each as it is taken (ConsoleShots.h); exits 0 when nothing
