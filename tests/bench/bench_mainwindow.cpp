@@ -10,8 +10,9 @@
 //
 // The shown console's meters: on each page (1 Game, 2 Prof, 3 HiFi) a window
 // shown on the offscreen platform takes one round of every meter report the
-// unit sends and then paints, as it does 30 times a second when idle. The
-// CPU time of a round times 30 is the idle console's share of a core.
+// unit sends in the page's mode and then paints, as it does 30 times a
+// second when idle. The CPU time of a round times 30 is the idle console's
+// share of a core.
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "app/WorkspaceSubject.h"
@@ -85,10 +86,14 @@ void BM_LevelReportsOnTheProfPage(benchmark::State& state)
 }
 BENCHMARK(BM_LevelReportsOnTheProfPage)->Unit(benchmark::kMicrosecond);
 
+// The unit's mode behind each page (1 Game, 2 Prof, 3 HiFi).
+constexpr int kModeOfPage[] = {0, MeterReports::kGameMode, MeterReports::kProfMode, MeterReports::kHiFiMode};
+
 void BM_MeterRoundOnAShownConsole(benchmark::State& state)
 {
+    const int page = static_cast<int>(state.range(0));
     MainWindow_ZQ40 window;
-    window.switchMode(static_cast<int>(state.range(0)));
+    window.switchMode(page);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the console did not show");
@@ -100,7 +105,7 @@ void BM_MeterRoundOnAShownConsole(benchmark::State& state)
     InjectedMeterClock clock;
     int round = 0;
     for (auto _ : state) {
-        MeterReports::sendRound(round++, [&](quint16 command, qint32 value) {
+        MeterReports::sendRound(kModeOfPage[page], round++, [&](quint16 command, qint32 value) {
             frame.command = command;
             frame.value = value;
             emit device.newFrameReceived(frame);

@@ -242,12 +242,13 @@ private slots:
         LoggedLink link;
         QVERIFY(link.start());
         link.sim.sendMeterRounds(std::chrono::milliseconds(1));
-        QTRY_VERIFY(link.log.frames.size() >= 2 * MeterReports::kCount);
+        const int mode = link.sim.shownMode();
+        QTRY_VERIFY(link.log.frames.size() >= 2 * MeterReports::count(mode));
         link.sim.sendMeterRounds(std::chrono::milliseconds(0));
         // Round after round, each whole and in order, with levels that move.
         QList<FrameInfo> rounds;
         for (int round : {0, 1}) {
-            MeterReports::sendRound(round,
+            MeterReports::sendRound(mode, round,
                                     [&rounds](quint16 command, qint32 value) { rounds.append(frame(command, value)); });
         }
         QCOMPARE(link.log.frames.mid(0, rounds.size()), rounds);

@@ -84,17 +84,27 @@ private slots:
         console.ensureGameSettings();
         console.ensureHiFiPage();
         console.ensureHiFiSettings();
-        const QList<QPair<QWidget*, const char*>> windows = {{console.mProfSettingsWindow.get(), "Prof"},
-                                                             {console.mGameSettingsWindow.get(), "Game"},
-                                                             {console.mHiFiSettingsWindow.get(), "HiFi"}};
+        // Each window's design size with its shadow on every side: 450 x 290
+        // with a shadow of 20 for the Prof and HiFi windows, 442 x 290
+        // without a shadow for the Game window.
+        struct Window
+        {
+            QWidget* window;
+            const char* name;
+            QSize design;
+        };
+        const Window windows[] = {{console.mProfSettingsWindow.get(), "Prof", QSize(490, 330)},
+                                  {console.mGameSettingsWindow.get(), "Game", QSize(442, 290)},
+                                  {console.mHiFiSettingsWindow.get(), "HiFi", QSize(490, 330)}};
         bool scrolled = false;
-        for (const auto& [window, name] : windows) {
+        for (const auto& [window, name, design] : windows) {
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             layOut();
-            // The size of the scale in effect: the design size times the factor.
-            const QSize scaled = window->size();
-            QCOMPARE(scaled, window->minimumSize());
+            // The size of the scale in effect: the design size times the factor, truncated.
+            const double factor = scale.toDouble();
+            const QSize scaled(int(design.width() * factor), int(design.height() * factor));
+            QCOMPARE(window->size(), scaled);
             const auto* stack = window->findChild<QStackedWidget*>();
             const auto* bar = window->findChild<CustomTabBar*>();
             const QList<QPushButton*> tabs = bar->findChildren<QPushButton*>();

@@ -2,7 +2,9 @@
 // loading window of a workspace switch from the header bar ends with the
 // unit's sync end, well before its guard; a mode chosen in the device
 // settings is reported back by the unit and brings the mode's page, and the
-// windows of the page left close.
+// windows of the page left close. On the Game page the unit's meters leave
+// the CUSTOM tone's Gain and its workspace alone, and the Gain the console
+// sent comes back with the unit's state at the next sync.
 
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceSubject.h"
@@ -20,8 +22,12 @@
 #include "settings/ZQ40_PrivateWidget7.h"
 #include "strips/routing/LoopbackS1M3.h"
 #include "support/EventsUntil.h"
+#include "support/FileBytes.h"
+#include "support/InjectedMeterClock.h"
+#include "support/MeterReports.h"
 #include "support/SimulatedZQ40.h"
 #include "support/TestMain.h"
+#include "widgets/dials/DialS1M9.h"
 #include "widgets/selectors/ComboBoxWorkspaceBase.h"
 #include "widgets/windows/FramelessWindow.h"
 #include "widgets/windows/PaletteWindow.h"
@@ -29,12 +35,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,6 +94,69 @@ QComboBox* modeSelector(MainWindow_ZQ40& window)
         tree = window.mHiFiDevicePage.get();
     }
     return tree->findChild<QComboBox*>(QStringLiteral("ModeSelect"));
+}
+
+// The reports the console's device object delivered, in order.
+class DeliveredReports : public QObject
+{
+public:
+    explicit DeliveredReports(DeviceType1& device)
+    {
+        connect(&device, &DeviceType1::newFrameReceived, this,
+                [this](DeviceType1::FrameInfo frame) { frames << frame; });
+    }
+
+    int count(quint16 command) const
+    {
+        return int(std::count_if(frames.cbegin(), frames.cend(),
+                                 [command](const DeviceType1::FrameInfo& frame) { return frame.command == command; }));
+    }
+    // Where the first report of the command from the index on is, -1 without one.
+    int indexOf(quint16 command, int from = 0) const
+    {
+        const auto found =
+            std::find_if(frames.cbegin() + from, frames.cend(),
+                         [command](const DeviceType1::FrameInfo& frame) { return frame.command == command; });
+        return found == frames.cend() ? -1 : int(found - frames.cbegin());
+    }
+
+    QList<DeviceType1::FrameInfo> frames;
+};
+
+// A file as it lies on disk: a rewrite gives it other bytes, another node or
+// another time, even with the same keys.
+struct FileState
+{
+    explicit FileState(const QString& path) : bytes(FileBytes::readBytes(path))
+    {
+        struct stat info = {};
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+            node = info.st_ino;
+            modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+        }
+    }
+    bool operator==(const FileState& other) const
+    {
+        return bytes == other.bytes && node == other.node && modifiedNs == other.modifiedNs;
+    }
+
+    QByteArray bytes;
+    quint64 node = 0;
+    qint64 modifiedNs = 0;
+};
+
+// Writes the changes the observer's workspace holds to its file now, as the
+// workspace's write timer would a moment later.
+bool writeWorkspace(const WorkspaceObserver& observer)
+{
+    QCoreApplication::processEvents();
+    return QMetaObject::invokeMethod(observer.settings(), "in_mWrite_timeout");
+}
+
+// The CUSTOM tone's Gain as the current workspace file holds it.
+QVariant storedCustomGain()
+{
+    return QSettings(WorkspaceSubject::instance().currentFile(), QSettings::IniFormat).value("Custom/Gain");
 }
 
 } // namespace
@@ -206,6 +279,126 @@ private slots:
             QVERIFY2(!each->isVisible(), each->metaObject()->className());
         }
         QVERIFY(window.isVisible());
+    }
+
+    // The unit's meters run while the Game page shows: IN 1's compressor
+    // input level, which shares its register with the CUSTOM tone's Gain, is
+    // not among them there, so the Gain the user set stays and the Game
+    // workspace is not rewritten while nobody touches anything.
+    void meterRoundsOnTheGamePageLeaveTheCustomGain()
+    {
+        InjectedMeterClock clock;
+        UnitConsole console(MeterReports::kGameMode);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        QCOMPARE(window.mCurrentPage, 1);
+        ZQ40_PrivateWidget6& tone = *window.mCustomToneDialog;
+        tone.dial(ZQ40_PrivateWidget6::Gain)->setValue(12, true);
+        QVERIFY(console.sim().waitForFrame(MeterReports::kCompressorInputIn1));
+        QVERIFY(writeWorkspace(tone));
+        QCOMPARE(storedCustomGain().toDouble(), 12.0);
+        const QString file = WorkspaceSubject::instance().currentFile();
+        const FileState before(file);
+        QVERIFY(!before.bytes.isEmpty());
+
+        DeliveredReports delivered(*window.mDevice);
+        console.sim().sendMeterRounds(std::chrono::milliseconds(2));
+        constexpr int kRounds = 20;
+        QVERIFY(eventsUntil(kConnectMs, [&] {
+            clock.pass(MeterClock::kPeriodMs);
+            return delivered.count(MeterReports::kCommands[0]) >= kRounds;
+        }));
+        console.sim().sendMeterRounds(std::chrono::milliseconds(0));
+        QVERIFY(console.sim().waitForReaderIdle());
+        QVERIFY(writeWorkspace(tone));
+
+        QVERIFY2(FileState(file) == before, qPrintable(file));
+        QCOMPARE(storedCustomGain().toDouble(), 12.0);
+        QCOMPARE(tone.knobValue(ZQ40_PrivateWidget6::Gain), 12.0f);
+        QCOMPARE(tone.dial(ZQ40_PrivateWidget6::Gain)->value(), 12.0);
+        QCOMPARE(delivered.count(MeterReports::kCompressorInputIn1), 0);
+    }
+
+    // The user takes the unit from Game to Pro audio while its meters run:
+    // the compressor's input level comes once the console shows the Prof
+    // page, never to the Game page it leaves, so the Game workspace keeps
+    // the CUSTOM tone's Gain.
+    void leavingTheGamePageWithMetersRunningKeepsTheCustomGain()
+    {
+        InjectedMeterClock clock;
+        UnitConsole console(MeterReports::kGameMode);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        ZQ40_PrivateWidget6& tone = *window.mCustomToneDialog;
+        tone.dial(ZQ40_PrivateWidget6::Gain)->setValue(12, true);
+        QVERIFY(console.sim().waitForFrame(MeterReports::kCompressorInputIn1));
+        QVERIFY(writeWorkspace(tone));
+        const QString game = WorkspaceSubject::instance().currentFile();
+        QCOMPARE(storedCustomGain().toDouble(), 12.0);
+
+        DeliveredReports delivered(*window.mDevice);
+        console.sim().sendMeterRounds(std::chrono::milliseconds(2));
+        // Choice 2: Pro audio.
+        modeSelector(window)->setCurrentIndex(2);
+        QVERIFY(eventsUntil(kConnectMs, [&] {
+            clock.pass(MeterClock::kPeriodMs);
+            return window.mCurrentPage == 2 && !console.loading() &&
+                   delivered.count(MeterReports::kCompressorInputIn1) >= 10;
+        }));
+        console.sim().sendMeterRounds(std::chrono::milliseconds(0));
+        QVERIFY(console.sim().waitForReaderIdle());
+        QCoreApplication::processEvents();
+
+        QVERIFY(WorkspaceSubject::instance().currentFile() != game);
+        QCOMPARE(QSettings(game, QSettings::IniFormat).value("Custom/Gain").toDouble(), 12.0);
+    }
+
+    // The unit keeps the CUSTOM tone's Gain the console sent and reports it
+    // with its state when the console asks for it again: the user takes the
+    // unit to Pro audio, where it reports no Gain, and back to Game.
+    void customGainSentComesBackAtTheNextSync()
+    {
+        UnitConsole console(MeterReports::kGameMode);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        ZQ40_PrivateWidget6& tone = *window.mCustomToneDialog;
+        console.sim().clearWritten();
+        tone.dial(ZQ40_PrivateWidget6::Gain)->setValue(21, true);
+        QVERIFY(console.sim().waitForFrame(MeterReports::kCompressorInputIn1));
+        const QList<SimulatedZQ40::FrameInfo> written = console.sim().writtenFrames();
+        const auto sent = std::find_if(written.cbegin(), written.cend(), [](const SimulatedZQ40::FrameInfo& frame) {
+            return frame.command == MeterReports::kCompressorInputIn1;
+        });
+        QCOMPARE(sent->value, 21);
+
+        constexpr quint16 kSyncEnd = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_SyncOK);
+        DeliveredReports delivered(*window.mDevice);
+        // The mode chosen, its page shown, and every answer to what the
+        // console sent meanwhile delivered.
+        const auto choose = [&](int choice, int page) {
+            delivered.frames.clear();
+            modeSelector(window)->setCurrentIndex(choice);
+            const bool shown =
+                eventsUntil(kAnswerMs, [&] { return window.mCurrentPage == page && !console.loading(); });
+            console.sim().reportsBeforeMark(*window.mDevice);
+            const bool idle = console.sim().waitForReaderIdle();
+            QCoreApplication::processEvents();
+            return shown && idle;
+        };
+        // Choices: 1 Game, 2 Pro audio.
+        QVERIFY(choose(2, 2));
+        QVERIFY(delivered.indexOf(kSyncEnd) >= 0);
+        QCOMPARE(delivered.count(MeterReports::kCompressorInputIn1), 0);
+
+        QVERIFY(choose(1, 1));
+        const int gainAt = delivered.indexOf(MeterReports::kCompressorInputIn1);
+        QVERIFY(gainAt >= 0);
+        QCOMPARE(delivered.frames.at(gainAt).value, 21);
+        // The Gain is part of the state reported before the sync end.
+        QVERIFY(delivered.indexOf(kSyncEnd, gainAt) > gainAt);
+        QCOMPARE(tone.knobValue(ZQ40_PrivateWidget6::Gain), 21.0f);
+        QVERIFY(writeWorkspace(tone));
+        QCOMPARE(storedCustomGain().toDouble(), 21.0);
     }
 
     // The unit changes its mode while a list of the page is open, one without

@@ -43,7 +43,7 @@ public:
             return;
         }
         QList<SimulatedZQ40::FrameInfo> frames;
-        MeterReports::sendRound(mRound++, [&frames](quint16 command, qint32 value) {
+        MeterReports::sendRound(mRig.unit().shownMode(), mRound++, [&frames](quint16 command, qint32 value) {
             frames.append({command, value});
         });
         mRig.unit().injectFrames(frames);
@@ -77,10 +77,7 @@ class tst_ReplugSoak : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        ReplugRig::prepareProgram();
-    }
+    void initTestCase() { ReplugRig::prepareProgram(); }
 
     void consolesSurviveUnpluggingAtRandomMoments()
     {

@@ -21,10 +21,9 @@ constexpr quint16 kHiFiSyncOk = CommandId::make(ZQ40::cmdS, ZQ40::Sc_hifi_infoma
 // The console's workspace load: 1 as it starts, 0 when every value was sent.
 constexpr quint16 kLoadBracket = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_Connect_SE_Signal);
 constexpr quint16 kModeSelect = CommandId::make(ZQ40::cmdS, ZQ40::Sc_running, ZQ40::Sa_Firmware);
-constexpr int kHiFiMode = 3;
 // The mode a "ModeSelect" value picks (0 HiFi, 1 Game, 2 Pro audio) as the
 // authentication answer names it (1 Prof, 2 Game, 3 HiFi).
-constexpr int kModeOfChoice[] = {kHiFiMode, 2, 1};
+constexpr int kModeOfChoice[] = {MeterReports::kHiFiMode, MeterReports::kGameMode, MeterReports::kProfMode};
 
 // A 16-byte report: the 15-byte frame as both directions carry it, at
 // frameAt, and one zero byte (the report number before an output frame, the
@@ -139,7 +138,21 @@ QByteArray SimulatedZQ40::outputReport(quint16 command, qint32 value)
 void SimulatedZQ40::setDeviceMode(int mode)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    mDeviceMode = mode;
+    takeMode(mode);
+}
+
+void SimulatedZQ40::takeMode(int mode)
+{
+    if (mode != mDeviceMode) {
+        mDeviceMode = mode;
+        mShownMode = 0;
+    }
+}
+
+int SimulatedZQ40::shownMode() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mShownMode;
 }
 
 int SimulatedZQ40::deviceMode() const
@@ -274,7 +287,8 @@ void SimulatedZQ40::queueDueMeterRound(std::chrono::steady_clock::time_point now
     if (mMeterPeriod.count() == 0 || now < mNextMeterRound) {
         return;
     }
-    MeterReports::sendRound(mMeterRound++, [this](quint16 command, qint32 value) { queueReport(command, value); });
+    MeterReports::sendRound(mShownMode, mMeterRound++,
+                            [this](quint16 command, qint32 value) { queueReport(command, value); });
     // A round that is late is not made up for: the next one follows a period later.
     mNextMeterRound += mMeterPeriod;
     if (mNextMeterRound <= now) {
@@ -516,6 +530,10 @@ int SimulatedZQ40::write(Handle handle, const unsigned char* data, std::size_t l
 void SimulatedZQ40::answer(const FrameInfo& frame)
 {
     const std::size_t queued = mInput.size();
+    if (frame.command == kNeedSync) {
+        // The console asks for the state once it shows the page of the mode.
+        mShownMode = mDeviceMode;
+    }
     if (frame.command == kAuthentication && mAnswersAuthentication) {
         queueReport(kAuthentication, mDeviceMode);
     } else if (frame.command == kHeartbeat && mAnswersHeartbeat) {
@@ -524,15 +542,20 @@ void SimulatedZQ40::answer(const FrameInfo& frame)
         for (const FrameInfo& report : std::as_const(mSyncState)) {
             queueReport(report.command, report.value);
         }
+        if (mDeviceMode == MeterReports::kGameMode && mCustomGain) {
+            queueReport(MeterReports::kCompressorInputIn1, *mCustomGain);
+        }
         queueSyncEnd();
     } else if (frame.command == kLoadBracket && frame.value == 0 && mAnswersSync) {
         // The console has sent the workspace's values: the unit has them all.
         queueSyncEnd();
+    } else if (frame.command == MeterReports::kCompressorInputIn1 && mDeviceMode == MeterReports::kGameMode) {
+        mCustomGain = frame.value;
     } else if (frame.command == kModeSelect && frame.value >= 0 && frame.value <= 2 && mAnswersAuthentication) {
         // The unit takes the mode and reports it as after a change on the unit.
         const int mode = kModeOfChoice[frame.value];
         if (mode != mDeviceMode) {
-            mDeviceMode = mode;
+            takeMode(mode);
             queueReport(kAuthentication, mode);
         }
     }
@@ -543,7 +566,7 @@ void SimulatedZQ40::answer(const FrameInfo& frame)
 
 void SimulatedZQ40::queueSyncEnd()
 {
-    if (mDeviceMode == kHiFiMode) {
+    if (mDeviceMode == MeterReports::kHiFiMode) {
         queueReport(kHiFiSyncOk, 1);
     } else {
         queueReport(kSyncOk, 1);

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // A ZQ40 on the other end of the HID link, for tests. Constructing it puts it
@@ -24,10 +25,13 @@
 // unless set) and then the sync end, the end of a workspace load with the
 // sync end, and a mode chosen by the console by taking that mode and
 // reporting it as a mode changed on the unit is reported. The sync end is
-// "sync done", in HiFi mode the HiFi menu's "sync done". A responder can add
-// answers of its own. Every report written is recorded; any input report can
-// be injected, malformed ones included; the next read or write can be made to
-// fail, and writes can be held until released.
+// "sync done", in HiFi mode the HiFi menu's "sync done". In Game mode it
+// keeps the CUSTOM tone's Gain the console last sent (on IN 1's compressor
+// input level, MeterReports) and reports it at each sync before the sync
+// end. A responder can add answers of its own. Every report written is
+// recorded; any input report can be injected, malformed ones included; the
+// next read or write can be made to fail, and writes can be held until
+// released.
 class SimulatedZQ40 : public HidBackend
 {
 public:
@@ -56,6 +60,10 @@ public:
     // Value of the authentication answer: 1 Prof, 2 Game, 3 HiFi (default 1).
     void setDeviceMode(int mode);
     int deviceMode() const;
+    // The mode whose page the console shows, as far as the unit knows: the
+    // mode it was in when the console last asked for its state, while it
+    // keeps that mode; 0 before (MeterReports).
+    int shownMode() const;
     // Whether the authentication is answered (default true); a unit that does
     // not answer it does not report a mode chosen by the console either.
     void setAnswersAuthentication(bool answers);
@@ -77,10 +85,11 @@ public:
     void injectFrame(quint16 command, qint32 value);
     // The frames' reports queued at once, as the unit sends a burst.
     void injectFrames(const QList<FrameInfo>& frames);
-    // From now on the unit sends a round of every meter report (MeterReports)
-    // every period, with levels that move from round to round, on the link's
-    // own time as a unit does: a reader waiting for a report gets the round
-    // when it is due, without any other thread to wake it. A period of 0 stops.
+    // From now on the unit sends a round of every meter report for the page
+    // the console shows (shownMode, MeterReports) every period, with levels
+    // that move from round to round, on the link's own time as a unit does:
+    // a reader waiting for a report gets the round when it is due, without
+    // any other thread to wake it. A period of 0 stops.
     void sendMeterRounds(std::chrono::milliseconds period);
     // Waits until every report queued was read and the reader waits for the next.
     bool waitForReaderIdle(int timeoutMs = 2000) const;
@@ -137,6 +146,8 @@ private:
     bool hasInput() const { return mInputRead < mInput.size(); }
     // Queues the input report of a frame (under the lock).
     void queueReport(quint16 command, qint32 value);
+    // Takes the mode; a new one is not yet shown by the console (under the lock).
+    void takeMode(int mode);
     // Queues the meter round that is due, if one is (under the lock).
     void queueDueMeterRound(std::chrono::steady_clock::time_point now);
     bool isCurrent(Handle handle) const;
@@ -159,7 +170,10 @@ private:
     QList<QByteArray> mWritten;
     Responder mResponder;
     QList<FrameInfo> mSyncState;
+    // The CUSTOM tone's Gain the console sent in Game mode, once it sent one.
+    std::optional<qint32> mCustomGain;
     int mDeviceMode = 1;
+    int mShownMode = 0;
     bool mAnswersAuthentication = true;
     bool mAnswersHeartbeat = true;
     bool mAnswersSync = true;

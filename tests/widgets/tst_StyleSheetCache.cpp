@@ -1,13 +1,14 @@
 // What StyleSheetCache rests on, for each kind of widget a console holds,
 // built under a parent whose style sheet reaches it (as the connection
-// window's reaches the console), painted and measured, then destroyed many
-// times over:
+// window's reaches the console), painted and measured, then destroyed in
+// batches:
 // - Qt drops the style-sheet entries of every widget it marks with
 //   Qt::WA_StyleSheet when that widget goes, so a kind whose widgets are all
 //   marked leaves nothing behind;
 // - it keeps the entries of the parts it leaves unmarked (a selector's list
-//   frame and view, the line edit inside a selector), which is why the
-//   program hands those parts back;
+//   frame and view, the line edit inside a selector or spin box, a scroll
+//   area's or list's viewport and scroll bars), which is why the program
+//   hands those parts back;
 // - handed back, nothing of any kind stays.
 // The heap in use is counted without glibc's per-thread caches. A Qt that
 // changes which widgets it watches, or how its caches forget a widget,
@@ -44,18 +45,9 @@ QComboBox* selector(QWidget& parent, bool editable)
     return combo;
 }
 
-// How the style leaves a kind's widgets.
-enum class Parts
-{
-    AllMarked,    // every widget marked: Qt watches each
-    UnmarkedKept, // parts left unmarked, whose entries Qt keeps
-    Unmarked      // parts left unmarked, whose kept entries do not show here
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
-Q_DECLARE_METATYPE(Parts)
 
 class tst_StyleSheetCache : public QObject
 {
@@ -76,27 +68,27 @@ private slots:
     void entriesGoWithTheWidgets_data()
     {
         QTest::addColumn<Make>("make");
-        QTest::addColumn<Parts>("parts");
-        QTest::newRow("label") << Make([](QWidget& p) { return new QLabel(QStringLiteral("Label"), &p); })
-                               << Parts::AllMarked;
+        // Whether the style leaves parts of the kind unmarked.
+        QTest::addColumn<bool>("unmarkedParts");
+        QTest::newRow("label") << Make([](QWidget& p) { return new QLabel(QStringLiteral("Label"), &p); }) << false;
         QTest::newRow("button") << Make([](QWidget& p) { return new QPushButton(QStringLiteral("Button"), &p); })
-                                << Parts::AllMarked;
+                                << false;
         QTest::newRow("line edit") << Make([](QWidget& p) { return new QLineEdit(QStringLiteral("Text"), &p); })
-                                   << Parts::AllMarked;
-        QTest::newRow("slider") << Make([](QWidget& p) { return new QSlider(Qt::Horizontal, &p); }) << Parts::AllMarked;
-        QTest::newRow("selector") << Make([](QWidget& p) { return selector(p, false); }) << Parts::Unmarked;
-        QTest::newRow("editable selector") << Make([](QWidget& p) { return selector(p, true); }) << Parts::UnmarkedKept;
-        QTest::newRow("spin box") << Make([](QWidget& p) { return new QSpinBox(&p); }) << Parts::Unmarked;
+                                   << false;
+        QTest::newRow("slider") << Make([](QWidget& p) { return new QSlider(Qt::Horizontal, &p); }) << false;
+        QTest::newRow("selector") << Make([](QWidget& p) { return selector(p, false); }) << true;
+        QTest::newRow("editable selector") << Make([](QWidget& p) { return selector(p, true); }) << true;
+        QTest::newRow("spin box") << Make([](QWidget& p) { return new QSpinBox(&p); }) << true;
         QTest::newRow("scroll area") << Make([](QWidget& p) {
             auto* area = new QScrollArea(&p);
             area->setWidget(new QLabel(QStringLiteral("Inside")));
             return area;
-        }) << Parts::Unmarked;
+        }) << true;
         QTest::newRow("list") << Make([](QWidget& p) {
             auto* list = new QListWidget(&p);
             list->addItems({QStringLiteral("One"), QStringLiteral("Two")});
             return list;
-        }) << Parts::Unmarked;
+        }) << true;
     }
 
     void entriesGoWithTheWidgets()
@@ -105,59 +97,62 @@ private slots:
             QSKIP("The heap is the sanitizer's: glibc does not count it.");
         }
         QFETCH(Make, make);
-        QFETCH(Parts, parts);
-        // An editable selector's kept entries cost most of a kilobyte; the
-        // heap of a kind that keeps nothing wanders by a tenth of one. (Parts
-        // whose entries Qt keeps show only where a new part does not land on
-        // the address of one gone, whose entries it then takes over.)
+        QFETCH(bool, unmarkedParts);
+        // The entries a kind's unmarked parts leave cost about a kilobyte a
+        // widget (an editable selector's two); the heap of a kind that
+        // leaves nothing wanders by a tenth of one.
         constexpr double kNothingKb = 0.25;
-        constexpr double kKeptKb = 0.4;
+        constexpr double kKeptKb = 0.5;
 
         bool unmarked = false;
         const double kept = growthPerWidget(make, false, unmarked);
         const double handedBack = growthPerWidget(make, true, unmarked);
         qInfo("%.2f kB a widget handed back, %.2f kB without", handedBack, kept);
-        QCOMPARE(unmarked, parts != Parts::AllMarked);
+        QCOMPARE(unmarked, unmarkedParts);
         QVERIFY2(handedBack < kNothingKb, "entries of the widgets handed back stay");
-        if (parts == Parts::AllMarked) {
-            QVERIFY2(kept - handedBack < kNothingKb, "Qt keeps entries of widgets it marks");
-        } else if (parts == Parts::UnmarkedKept) {
+        if (unmarkedParts) {
             QVERIFY2(kept - handedBack > kKeptKb,
                      "Qt now drops the entries of the parts it leaves unmarked: the hand-over is not needed");
+        } else {
+            QVERIFY2(kept - handedBack < kNothingKb, "Qt keeps entries of widgets it marks");
         }
     }
 
 private:
-    // The heap left per widget of the kind built, painted and destroyed,
-    // with its unmarked parts handed back or not; whether any was unmarked.
+    // The heap left per widget of the kind once a batch of them was built,
+    // painted and destroyed, with their unmarked parts handed back or not;
+    // whether any part was unmarked. The widgets of a batch live at the same
+    // time, so none of them takes over the address of a part gone before it,
+    // and with it the entries that part left.
     double growthPerWidget(const Make& make, bool handBack, bool& unmarked)
     {
-        constexpr int kWarmUp = 60;
         constexpr int kWidgets = 100;
-        auto cycle = [&] {
-            QWidget* widget = make(mHost);
-            widget->resize(200, 120);
-            widget->show();
-            (void)widget->sizeHint();
-            const QList<QWidget*> parts = widget->findChildren<QWidget*>();
-            widget->grab();
-            for (QWidget* part : parts) {
-                (void)part->sizeHint();
-                part->grab();
-                unmarked = unmarked || !part->testAttribute(Qt::WA_StyleSheet);
+        auto batch = [&](bool handBackNow) {
+            QList<QWidget*> widgets;
+            for (int i = 0; i < kWidgets; ++i) {
+                QWidget* widget = make(mHost);
+                widget->resize(200, 120);
+                widget->show();
+                (void)widget->sizeHint();
+                widget->grab();
+                for (QWidget* part : widget->findChildren<QWidget*>()) {
+                    (void)part->sizeHint();
+                    part->grab();
+                    unmarked = unmarked || !part->testAttribute(Qt::WA_StyleSheet);
+                }
+                widgets << widget;
             }
-            if (handBack) {
-                StyleSheetCache::forgetPartsWhenGone(*widget);
+            for (QWidget* widget : std::as_const(widgets)) {
+                if (handBackNow) {
+                    StyleSheetCache::forgetPartsWhenGone(*widget);
+                }
+                delete widget;
             }
-            delete widget;
         };
-        for (int i = 0; i < kWarmUp; ++i) {
-            cycle();
-        }
+        // The caches grow to hold a batch, and keep their room.
+        batch(true);
         const double before = HeapInUse::kilobytes();
-        for (int i = 0; i < kWidgets; ++i) {
-            cycle();
-        }
+        batch(handBack);
         return (HeapInUse::kilobytes() - before) / kWidgets;
     }
 

@@ -146,13 +146,22 @@ private:
         selector.setCurrentIndex(index);
     }
 
+    // Runs what a key, a click or a focus change posted: the commit of a
+    // typed name is a zero-time call that the selector posts, which the event
+    // loop takes once the events posted before it are handled.
+    static void runPosted()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     // Types a name into the open editor and presses Return; the commit runs after it.
     static void typeAndCommit(ComboBoxWorkspaceBase& selector, const QString& name)
     {
         QVERIFY(selector.isEditable());
         QTest::keyClicks(selector.lineEdit(), name);
         QTest::keyClick(selector.lineEdit(), Qt::Key_Return);
-        QTest::qWait(20);
+        runPosted();
     }
 
     static void clickDelete(ComboBoxWorkspaceBase& selector, const QString& name)
@@ -349,7 +358,7 @@ private slots:
         {
             Answerer answerer("close");
             QTest::keyClick(selector->lineEdit(), Qt::Key_Return);
-            QTest::qWait(20);
+            runPosted();
             QVERIFY(answerer.answered());
         }
         QVERIFY(!selector->isEditable());
@@ -412,7 +421,7 @@ private slots:
         } else {
             QTest::mouseClick(&elsewhere, Qt::LeftButton);
         }
-        QTest::qWait(20);
+        runPosted();
         QVERIFY(!selector->isEditable());
         QCOMPARE(selector->currentText(), QString("b"));
         QCOMPARE(take(spy), QStringList{});
@@ -427,10 +436,10 @@ private slots:
         selector->newItem();
         QTest::keyClicks(selector->lineEdit(), "x");
         QTest::keyClick(selector->lineEdit(), Qt::Key_Escape);
-        QTest::qWait(20);
+        runPosted();
         QVERIFY(selector->isEditable());
         QTest::keyClick(selector->lineEdit(), Qt::Key_Return);
-        QTest::qWait(20);
+        runPosted();
         QCOMPARE(take(spy), (QStringList{"NewItem(x)", "ItemChanged(x)"}));
     }
 
@@ -453,7 +462,7 @@ private slots:
         QTest::keyClicks(selector->lineEdit(), "y");
         QVERIFY(selector->lineEdit()->hasFocus());
         QTest::mouseClick(other, Qt::LeftButton);
-        QTest::qWait(20);
+        runPosted();
         QVERIFY(other->hasFocus());
         QCOMPARE(take(spy), (QStringList{"NewItem(y)", "ItemChanged(y)"}));
     }
@@ -470,7 +479,7 @@ private slots:
         for (const QString& dots : {QString("."), QString("..")}) {
             selector->lineEdit()->setText(dots);
             QTest::keyClick(selector->lineEdit(), Qt::Key_Return);
-            QTest::qWait(20);
+            runPosted();
             QVERIFY(selector->isEditable()); // refused: typing goes on
         }
         QCOMPARE(take(spy), QStringList{});
@@ -693,6 +702,45 @@ private slots:
         }
         QCOMPARE(selector->view()->window()->width(), selector->width());
         selector->hidePopup();
+    }
+
+    // Opening the list keeps the selector's hover look until the list closes;
+    // while a name is typed no list opens, and the selector takes the hover
+    // look all the same.
+    void openingTheListKeepsTheHoverLook_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("typing");
+        for (int variant : {S2M2, S2M3, S1M1}) {
+            const QString tag = QStringList{"S2M2", "S2M3", "S1M1"}[variant];
+            QTest::addRow("%s, list", qPrintable(tag)) << variant << false;
+            QTest::addRow("%s, typing", qPrintable(tag)) << variant << true;
+        }
+    }
+    void openingTheListKeepsTheHoverLook()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, typing);
+        auto selector = makeSelector(variant);
+        selector->setItems({"a", "b"}, "a");
+        QVERIFY(QTest::qWaitForWindowExposed(selector.get()));
+        if (typing) {
+            selector->newItem();
+            QTest::keyClicks(selector->lineEdit(), "half");
+        }
+        // Wherever the pointer is, the selector is not under it.
+        selector->setAttribute(Qt::WA_UnderMouse, false);
+
+        selector->showPopup();
+        QCOMPARE(selector->view()->window()->isVisible(), !typing);
+        QVERIFY(selector->testAttribute(Qt::WA_UnderMouse));
+        if (typing) {
+            QCOMPARE(selector->lineEdit()->text(), QString("half"));
+            QVERIFY(selector->isEditable());
+        } else {
+            selector->hidePopup();
+            QVERIFY(!selector->testAttribute(Qt::WA_UnderMouse));
+        }
     }
 
     // The header bars' list with two workspaces: it shows once, already

@@ -642,13 +642,14 @@ void ComboBoxWorkspaceBase::fitShownName()
 
 void ComboBoxWorkspaceBase::showPopup()
 {
-    if (!mPopupEnabled) {
-        return;
+    // While a name is typed no list opens.
+    if (mPopupEnabled) {
+        QComboBox::showPopup();
+        mListWidget->scrollToTop();
     }
-    // The hover frame stays while the list is open.
+    // The hover frame stays while the list is open; the selector is marked
+    // as under the mouse whether a list opened or not.
     setAttribute(Qt::WA_UnderMouse, true);
-    QComboBox::showPopup();
-    mListWidget->scrollToTop();
 }
 
 void ComboBoxWorkspaceBase::hidePopup()

@@ -13,7 +13,8 @@
 // --check-updates  runs the update check of the start (off by default, so
 //              the discovery starts at once)
 // --meters RATE  while the console shows, the unit sends every meter report
-//              RATE times a second (1 to 1000), with levels that keep moving
+//              of the page it shows RATE times a second (1 to 1000), with
+//              levels that keep moving
 // --shots DIR  renders the connection window's pages, the console's pages,
 //              floating windows, settings tabs and tours into DIR, checking
 //              each as it is taken (ConsoleShots.h); exits 0 when nothing
@@ -24,7 +25,8 @@
 // channel values, the HiFi menu and EQ sets), so the pages show a unit's
 // values rather than the workspace's, then the sync end; the end of a
 // workspace load with the sync end; a mode chosen in the device settings by
-// reporting the new mode, which the console follows.
+// reporting the new mode, which the console follows. In Game mode it keeps
+// the CUSTOM tone's Gain the console sent and reports it back at the sync.
 //
 // While it runs, lines on the standard input change the simulated hardware:
 // "plug", "unplug" (the last unit), "quit".
