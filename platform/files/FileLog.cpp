@@ -1,6 +1,7 @@
 #include "platform/files/FileLog.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QSet>
 
 #include <mutex>
@@ -12,7 +13,7 @@ namespace {
 struct Told
 {
     std::mutex mutex;
-    // "path\nfault\nreason" of every failure told so far.
+    // "path\nfault" of every failure told so far.
     QSet<QString> causes;
 };
 
@@ -23,21 +24,24 @@ Told& told()
     return *state;
 }
 
-QString causeOf(const QString& path, const SafeFile::Error& error)
+// A file as the causes name it, however a caller spelled its path.
+QString keyOf(const QString& path)
 {
-    return path + QLatin1Char('\n') + QString::number(int(error.fault)) + QLatin1Char('\n') + error.text;
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path)) +
+           QLatin1Char('\n');
 }
 
 } // namespace
 
 void failed(const char* where, const QString& what, const QString& path, const SafeFile::Error& error)
 {
-    const QString line = QStringLiteral("%1 //%2, %3: %4").arg(QLatin1String(where), what, error.text, path);
+    const QString& file = error.path.isEmpty() ? path : error.path;
+    const QString line = QStringLiteral("%1 //%2, %3: %4").arg(QLatin1String(where), what, error.text, file);
     bool first = false;
     {
         Told& state = told();
         const std::lock_guard<std::mutex> lock(state.mutex);
-        const QString cause = causeOf(path, error);
+        const QString cause = keyOf(file) + QString::number(int(error.fault));
         first = !state.causes.contains(cause);
         state.causes.insert(cause);
     }
@@ -51,10 +55,10 @@ void failed(const char* where, const QString& what, const QString& path, const S
 
 void written(const QString& path)
 {
+    const QString key = keyOf(path);
     Told& state = told();
     const std::lock_guard<std::mutex> lock(state.mutex);
-    const QString prefix = path + QLatin1Char('\n');
-    state.causes.removeIf([&prefix](const QString& cause) { return cause.startsWith(prefix); });
+    state.causes.removeIf([&key](const QString& cause) { return cause.startsWith(key); });
 }
 
 } // namespace FileLog

@@ -1,16 +1,23 @@
 #include "platform/files/SafeFile.h"
 
+#include "platform/files/FileLog.h"
+
+#include <QByteArrayList>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/fsuid.h>
+#endif
 
 namespace SafeFile {
 
@@ -21,6 +28,7 @@ bool fail(Error* error, Fault fault, const QString& text)
     if (error) {
         error->fault = fault;
         error->text = text;
+        error->path.clear();
     }
     return false;
 }
@@ -117,26 +125,175 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Whether a path that stat() could not follow (code) is a symbolic link
-// that leads nowhere or into a loop.
-bool isBrokenLink(const QByteArray& name, int code)
+// The user whose links the kernel's guard of shared folders lets be
+// followed: the file-system user on Linux, the effective user elsewhere.
+uid_t follower()
 {
-    if (code == ELOOP) {
-        return true;
-    }
-    struct stat info = {};
-    return (code == ENOENT || code == ENOTDIR) && ::lstat(name.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+#ifdef __linux__
+    // An id that is no user's changes nothing and tells the current one.
+    return uid_t(::setfsuid(uid_t(-1)));
+#else
+    return ::geteuid();
+#endif
 }
 
-bool failLink(Error* error, int code)
+// Whether a link (status link) that stands in a folder (status folder) may be
+// followed, by the kernel's own rule for shared folders (fs.protected_symlinks)
+// whatever that setting is: in a sticky folder that anyone may write, only
+// the follower's own links and those of the folder's owner. Anyone else's
+// link there may lead to a file of the follower's that nobody asked for.
+bool mayFollow(const struct stat& link, const struct stat& folder)
 {
-    return fail(error, Fault::Link,
-                code == ELOOP ? QStringLiteral("the symbolic links lead in a loop")
-                              : QStringLiteral("the symbolic link leads to no file"));
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return (folder.st_mode & kShared) != kShared || link.st_uid == follower() || link.st_uid == folder.st_uid;
+}
+
+// As many links as the kernel follows in one path.
+constexpr int kMaxLinks = 40;
+
+// Where a path leads, found part by part as the kernel finds it (a link's
+// target read from the link's own folder, ".." taken after the link), except
+// that a link mayFollow() refuses is not followed at all.
+struct Place
+{
+    enum Reach
+    {
+        Found,    // something stands at name (its status in info)
+        Absent,   // nothing stands at name, the path's last part; its folder exists
+        Dangling, // the link the path ends with leads to nothing
+        Loop,     // more links than kMaxLinks
+        Foreign,  // a link that mayFollow() refuses
+        Failed    // the system refused a step (code)
+    };
+    Reach reach = Failed;
+    // The canonical name, without links: set for Found and Absent.
+    QByteArray name;
+    struct stat info = {};
+    int code = 0;
+};
+
+// The target of the link at name; false (errno set) when it cannot be read.
+bool readLink(const QByteArray& name, QByteArray* target)
+{
+    for (qsizetype size = PATH_MAX;; size *= 2) {
+        target->resize(size);
+        const ssize_t length = ::readlink(name.constData(), target->data(), size_t(size));
+        if (length < 0) {
+            return false;
+        }
+        if (length < size) {
+            target->truncate(qsizetype(length));
+            return true;
+        }
+    }
+}
+
+Place placeOf(const QString& path)
+{
+    Place place;
+    // The parts still to walk, the next one last.
+    QByteArrayList left;
+    const auto push = [&left](const QByteArray& name) {
+        const QByteArrayList parts = name.split('/');
+        for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
+            if (!part->isEmpty() && *part != ".") {
+                left.append(*part);
+            }
+        }
+    };
+    push(QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path)));
+    // The parts of the path itself lie under those of the links met.
+    qsizetype ownParts = left.size();
+    // The folder reached so far, canonical ("" is the root).
+    QByteArray folder;
+    int links = 0;
+    const auto failed = [&place](Place::Reach reach, int code) {
+        place.reach = reach;
+        place.code = code;
+        return place;
+    };
+    while (!left.isEmpty()) {
+        const QByteArray part = left.takeLast();
+        const bool own = left.size() < ownParts;
+        ownParts = std::min(ownParts, left.size());
+        if (part == "..") {
+            folder.truncate(std::max<qsizetype>(folder.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QByteArray next = folder + '/' + part;
+        struct stat info = {};
+        if (::lstat(next.constData(), &info) != 0) {
+            const int code = errno;
+            if (code != ENOENT && code != ENOTDIR) {
+                return failed(Place::Failed, code);
+            }
+            if (left.isEmpty() && own) {
+                place.reach = Place::Absent;
+                place.name = next;
+                return place;
+            }
+            // Missing within what the path's last link leads to: that link
+            // leads nowhere. Missing on the way there: the path does.
+            return failed(ownParts == 0 ? Place::Dangling : Place::Failed, code);
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            if (!left.isEmpty() && !S_ISDIR(info.st_mode)) {
+                return failed(Place::Failed, ENOTDIR);
+            }
+            folder = next;
+            continue;
+        }
+        if (++links > kMaxLinks) {
+            return failed(Place::Loop, ELOOP);
+        }
+        struct stat folderInfo = {};
+        if (::lstat(folder.isEmpty() ? "/" : folder.constData(), &folderInfo) != 0) {
+            return failed(Place::Failed, errno);
+        }
+        if (!mayFollow(info, folderInfo)) {
+            return failed(Place::Foreign, EACCES);
+        }
+        QByteArray target;
+        if (!readLink(next, &target)) {
+            return failed(Place::Failed, errno);
+        }
+        if (target.startsWith('/')) {
+            folder.clear();
+        }
+        push(target);
+    }
+    place.name = folder.isEmpty() ? QByteArray("/") : folder;
+    if (::lstat(place.name.constData(), &place.info) != 0) {
+        return failed(Place::Failed, errno);
+    }
+    place.reach = Place::Found;
+    return place;
+}
+
+// What a path that leads to no file tells: fault Link for a link that leads
+// nowhere, in a loop or that is not followed, false for anything else.
+bool failLink(Error* error, const Place& place)
+{
+    switch (place.reach) {
+    case Place::Dangling:
+        return fail(error, Fault::Link, QStringLiteral("the symbolic link leads to no file"));
+    case Place::Loop:
+        return fail(error, Fault::Link, QStringLiteral("the symbolic links lead in a loop"));
+    case Place::Foreign:
+        return fail(error, Fault::Link,
+                    QStringLiteral("the symbolic link is another user's in a shared folder and is not followed"));
+    default:
+        return false;
+    }
+}
+
+bool isLinkFault(const Place& place)
+{
+    return place.reach == Place::Dangling || place.reach == Place::Loop || place.reach == Place::Foreign;
 }
 
 // Where a write to path lands, and whether a file stands there now (whose
-// status info then holds): path itself, or the final target of a link at
+// status info then holds): path itself, or the final target of the links at
 // path, by its canonical name, which must be a regular file. The user must
 // be allowed to write an existing file, as with the settings class's own
 // saves: a file whose owner took its write bit away stays as it is.
@@ -146,27 +303,18 @@ bool writeTarget(const QString& path, QByteArray* target, struct stat* info, boo
     if (path.isEmpty()) {
         return fail(error, Fault::Unwritable, QStringLiteral("no file name"));
     }
-    *target = QFile::encodeName(path);
-    if (::lstat(target->constData(), info) != 0) {
-        if (errno == ENOENT) {
-            return true;
-        }
-        return failWrite(error, "reach the file", errno);
+    const Place place = placeOf(path);
+    if (isLinkFault(place)) {
+        return failLink(error, place);
     }
-    if (S_ISLNK(info->st_mode)) {
-        char* resolved = ::realpath(target->constData(), nullptr);
-        if (!resolved) {
-            const int code = errno;
-            return code == ENOENT || code == ENOTDIR || code == ELOOP ? failLink(error, code)
-                                                                      : failWrite(error, "reach the file", code);
-        }
-        *target = QByteArray(resolved);
-        ::free(resolved);
-        if (::stat(target->constData(), info) != 0) {
-            const int code = errno;
-            return code == ENOENT ? failLink(error, code) : failWrite(error, "reach the file", code);
-        }
+    if (place.reach == Place::Failed) {
+        return failWrite(error, "reach the file", place.code);
     }
+    *target = place.name;
+    if (place.reach == Place::Absent) {
+        return true;
+    }
+    *info = place.info;
     if (!S_ISREG(info->st_mode)) {
         return fail(error, Fault::NotRegular, QStringLiteral("not a regular file"));
     }
@@ -183,31 +331,70 @@ bool writeTarget(const QString& path, QByteArray* target, struct stat* info, boo
     return true;
 }
 
+// A new file that replaces another takes its owner and group, so that a
+// file saved once by root for a user stays the user's; where the process may
+// not give it away (an ordinary user), it keeps at least the group where it
+// may, and is the writer's own otherwise.
+void takeOwner(int fd, const struct stat& replaced)
+{
+    struct stat made = {};
+    if (::fstat(fd, &made) != 0 || (made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid)) {
+        return;
+    }
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0 && made.st_gid != replaced.st_gid) {
+        (void)::fchown(fd, uid_t(-1), replaced.st_gid);
+    }
+}
+
+// After a rename the name is in place only once the folder is on the disk
+// too: a save reported done then outlives a power cut. File systems that
+// cannot sync a folder say so, and a folder the user may pass and write but
+// not read cannot be opened: both are taken as they are.
+bool syncFolder(const QByteArray& name, Error* error)
+{
+    const QByteArray folder = name.left(std::max<qsizetype>(name.lastIndexOf('/'), 1));
+    Descriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return errno == EACCES || failWrite(error, "write the folder", errno);
+    }
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        return failWrite(error, "write the folder", errno);
+    }
+    return true;
+}
+
 } // namespace
 
 bool read(const QString& path, qint64 cap, QByteArray* bytes, Error* error)
 {
     bytes->clear();
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info = {};
-    if (path.isEmpty() || ::stat(name.constData(), &info) != 0) {
-        const int code = path.isEmpty() ? ENOENT : errno;
-        if (isBrokenLink(name, code)) {
-            return failLink(error, code);
-        }
-        if (code == ENOENT || code == ENOTDIR) {
-            return fail(error, Fault::Missing, QStringLiteral("file does not exist"));
-        }
-        return fail(error, Fault::Unreadable, QStringLiteral("cannot open file: %1").arg(systemText(code)));
+    if (path.isEmpty()) {
+        return fail(error, Fault::Missing, QStringLiteral("file does not exist"));
+    }
+    const Place place = placeOf(path);
+    if (isLinkFault(place)) {
+        return failLink(error, place);
+    }
+    if (place.reach == Place::Absent ||
+        (place.reach == Place::Failed && (place.code == ENOENT || place.code == ENOTDIR))) {
+        return fail(error, Fault::Missing, QStringLiteral("file does not exist"));
+    }
+    if (place.reach == Place::Failed) {
+        return fail(error, Fault::Unreadable, QStringLiteral("cannot open file: %1").arg(systemText(place.code)));
     }
     // Nothing but a regular file is opened: opening a device can do things.
+    struct stat info = place.info;
     if (!checkRegular(info, cap, error)) {
         return false;
     }
-    Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor file(::open(place.name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0) {
-        return fail(error, errno == ENOENT ? Fault::Missing : Fault::Unreadable,
-                    QStringLiteral("cannot open file: %1").arg(systemText(errno)));
+        const int code = errno;
+        if (code == ELOOP) {
+            return fail(error, Fault::Link, QStringLiteral("the file was replaced by a symbolic link"));
+        }
+        return fail(error, code == ENOENT ? Fault::Missing : Fault::Unreadable,
+                    QStringLiteral("cannot open file: %1").arg(systemText(code)));
     }
     // The path may name something else by now: the open file is what counts.
     if (::fstat(file.get(), &info) != 0) {
@@ -277,8 +464,12 @@ bool write(const QString& path, const QByteArray& bytes, Error* error)
         ::unlink(temporary.constData());
         return failWrite(error, step, code);
     };
-    if (replacing && ::fchmod(file.get(), info.st_mode & 07777) != 0) {
-        return abandon("keep the file's mode", errno);
+    if (replacing) {
+        // The owner first: a change of owner clears the set-id bits of the mode.
+        takeOwner(file.get(), info);
+        if (::fchmod(file.get(), info.st_mode & 07777) != 0) {
+            return abandon("keep the file's mode", errno);
+        }
     }
     if (!writeAll(file.get(), bytes)) {
         return abandon("write file", errno);
@@ -304,6 +495,10 @@ bool write(const QString& path, const QByteArray& bytes, Error* error)
     if (::rename(temporary.constData(), name.constData()) != 0) {
         return abandon("put the file in place", errno);
     }
+    if (!syncFolder(name, error)) {
+        return false;
+    }
+    FileLog::written(path);
     return true;
 }
 
@@ -339,13 +534,23 @@ int openForAppend(const QString& path, Error* error)
         failWrite(error, "open file", errno);
         return -1;
     }
+    FileLog::written(path);
     return file.release();
 }
 
 bool copy(const QString& source, const QString& target, qint64 cap, Error* error)
 {
+    const auto failedAt = [error](const QString& path) {
+        if (error) {
+            error->path = path;
+        }
+        return false;
+    };
     QByteArray bytes;
-    return read(source, cap, &bytes, error) && write(target, bytes, error);
+    if (!read(source, cap, &bytes, error)) {
+        return failedAt(source);
+    }
+    return write(target, bytes, error) || failedAt(target);
 }
 
 bool isText(const QByteArray& bytes)

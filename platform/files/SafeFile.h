@@ -14,18 +14,27 @@
 // and a file swapped in between the two checks is caught by the second one.
 // Every read has a size cap.
 //
+// Symbolic links are followed where the kernel's guard of shared folders
+// (fs.protected_symlinks) would follow them, whatever that setting is: a
+// link in a sticky folder that anyone may write (such as /tmp) only when it
+// is the user's own (on Linux the file-system user's) or that folder's
+// owner's. Another user's link there, at any step of the path, is refused
+// like a link that leads nowhere, for reading and writing alike.
+//
 // Writing replaces a file whole and atomically (a new file beside it, synced,
-// then renamed over it), keeping its mode, and only where the path is absent
-// or ends at a regular file the user may write. A symbolic link that ends at
-// a regular file is the user's own arrangement and is written through: its
-// final target is replaced in the target's own folder and the link stays as
-// it is. A link that leads nowhere or in a loop, anything that is not a
-// regular file (also at the end of a link) and a file whose write permission
-// was taken away are refused and left as they are. A failed write leaves the
-// earlier file untouched.
+// then renamed over it and the folder synced), keeping its mode and, where
+// the process may give it away, its owner and group, and only where the path
+// is absent or ends at a regular file the user may write. A symbolic link
+// that ends at a regular file is the user's own arrangement and is written
+// through: its final target is replaced in the target's own folder and the
+// link stays as it is. A link that leads nowhere or in a loop, anything that
+// is not a regular file (also at the end of a link) and a file whose write
+// permission was taken away are refused and left as they are. A failed
+// write leaves the earlier file untouched.
 //
 // Functions report failure by their result and an Error; none of them logs
-// (FileLog tells of failures).
+// (FileLog tells of failures), but a successful write, copy or append lets
+// FileLog tell that file's next failure again.
 namespace SafeFile {
 Q_NAMESPACE
 
@@ -38,7 +47,7 @@ enum class Fault
 {
     None,
     Missing,     // nothing at the path
-    Link,        // a symbolic link that leads to no file, or links in a loop
+    Link,        // a symbolic link that leads to no file, links in a loop, or another user's link in a shared folder
     NotRegular,  // a FIFO, device, socket or folder (also at the end of a link)
     TooLarge,    // over the reader's cap
     Binary,      // bytes that plain text never holds (see isText)
@@ -57,6 +66,9 @@ struct Error
     // For log lines: what happened, in English, with the system's own words
     // where it gave any ("cannot write: No space left on device").
     QString text;
+    // copy(): the file that failed, its source or its target. Empty for the
+    // other functions, whose failures are those of the file they were given.
+    QString path;
 };
 
 // Reads the whole regular file at path, of at most cap bytes.

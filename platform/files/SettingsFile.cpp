@@ -191,7 +191,6 @@ bool SettingsFile::write(SafeFile::Error* error, bool* wrote)
     if (!SafeFile::write(mPath, bytes, error)) {
         return false;
     }
-    FileLog::written(mPath);
     mSavedDigest = digest;
     if (wrote) {
         *wrote = true;

@@ -654,21 +654,15 @@ private slots:
     // written, and the refused write is in the log file's level.
     void readOnlySettingsFileIsKept()
     {
-        const QString root = QFileInfo(QDir::tempPath()).absolutePath();
-        if (!QFileInfo(root).fileName().startsWith(QStringLiteral("zq-test."))) {
+        if (!OrdinaryUser::canHandOver()) {
             QSKIP("needs the private folders of tests/isolated.sh");
         }
         const QString path = QSettings().fileName();
         QFile::remove(path);
         const QByteArray bytes = "[General]\nResetFlag=6\nLanguage=Chinese\n";
         FileBytes::writeBytes(path, bytes);
-        // The ordinary user's own file, reached through the test's private
-        // folders (the private root is closed to others).
-        for (QString folder = QFileInfo(path).path(); folder.startsWith(root); folder = QFileInfo(folder).path()) {
-            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther));
-        }
-        constexpr uid_t kNobody = 65534;
-        QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+        // The ordinary user's own file.
+        QVERIFY(OrdinaryUser::handOver({path}));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
         gMessages.clear();

@@ -394,7 +394,7 @@ private slots:
     // as it is and the values stay in the console.
     void readOnlyWorkspaceIsNotReplaced()
     {
-        if (!inPrivateFolders()) {
+        if (!OrdinaryUser::canHandOver()) {
             QSKIP("needs the private folders of tests/isolated.sh");
         }
         QStringList journal;
@@ -616,16 +616,12 @@ private slots:
         }
         std::unique_ptr<OrdinaryUser> user;
         if (kind == "unreadable") {
-            QVERIFY(QFile::setPermissions(path, {}));
-            // The ordinary user passes through the test's private folders
-            // (the private root is closed to others) up to the file.
-            const QString root = QFileInfo(QDir::tempPath()).absolutePath();
-            if (!QFileInfo(root).fileName().startsWith(QStringLiteral("zq-test."))) {
+            if (!OrdinaryUser::canHandOver()) {
                 QSKIP("needs the private folders of tests/isolated.sh");
             }
-            for (QString folder = subject().folder(); folder.startsWith(root); folder = QFileInfo(folder).path()) {
-                QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther));
-            }
+            // The ordinary user's own file, which it may not read.
+            QVERIFY(OrdinaryUser::handOver({path}));
+            QVERIFY(QFile::setPermissions(path, {}));
             user = std::make_unique<OrdinaryUser>();
         }
         QSignalSpy refused(&subject(), &WorkspaceSubject::fileRefused);

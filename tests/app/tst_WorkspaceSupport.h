@@ -6,6 +6,7 @@
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
 #include "support/FileBytes.h"
+#include "support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
-
-#include <unistd.h>
 
 namespace WorkspaceTest {
 
@@ -54,35 +53,13 @@ inline QString scratchFolder()
 using FileBytes::readBytes;
 using FileBytes::writeBytes;
 
-// The test's folders are the private ones of tests/isolated.sh (the root of
-// the temporary folder is "zq-test.*").
-inline bool inPrivateFolders()
-{
-    return QFileInfo(QFileInfo(QDir::tempPath()).absolutePath()).fileName().startsWith(QStringLiteral("zq-test."));
-}
-
 // Makes an open workspace the ordinary user's own, as OrdinaryUser sees it:
 // the workspace file and its folder, the private copy the console edits and
-// the folders that hold it, reached through the test's private folders
-// (whose root is closed to others). Needs inPrivateFolders().
+// the folders that hold it. Needs OrdinaryUser::canHandOver().
 inline bool handToOrdinaryUser(const QString& file, const QString& privateCopy)
 {
-    constexpr uid_t kNobody = 65534;
-    const QString root = QFileInfo(QDir::tempPath()).absolutePath();
-    for (const QString& path : {file, privateCopy}) {
-        for (QString parent = QFileInfo(path).path(); parent.startsWith(root); parent = QFileInfo(parent).path()) {
-            if (!QFile::setPermissions(parent, QFile::permissions(parent) | QFile::ExeOther)) {
-                return false;
-            }
-        }
-    }
-    for (const QString& path :
-         {QFileInfo(file).path(), file, QDir::tempPath(), QFileInfo(privateCopy).path(), privateCopy}) {
-        if (::chown(QFile::encodeName(path).constData(), kNobody, kNobody) != 0) {
-            return false;
-        }
-    }
-    return true;
+    return OrdinaryUser::handOver(
+        {QFileInfo(file).path(), file, QDir::tempPath(), QFileInfo(privateCopy).path(), privateCopy});
 }
 
 // One value of an INI file as it is on disk now.

@@ -513,7 +513,8 @@ void TestFirmwareUpdaters::installerScript()
         QVERIFY(tool.open(QIODevice::WriteOnly));
         tool.write("#!/bin/sh\necho \"$@\" >> \"" + folder.filePath(name + ".args").toUtf8() + "\"\n" + body);
         tool.close();
-        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        // Kept writable: a later case writes the same tool anew.
+        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     };
     fakeTool("hdiutil", "exit 1\n");
     fakeTool("logger", "exit 0\n");

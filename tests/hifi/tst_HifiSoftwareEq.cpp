@@ -8,6 +8,7 @@
 #include "hifi/SoftwareEqStore.h"
 #include "peq/graphwidget/EQGraphWidget.h"
 #include "support/FifoWatch.h"
+#include "support/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -289,6 +293,65 @@ private slots:
         QCOMPARE(iniValue(QStringLiteral("Curves/sourcePath")).toString(), dir.filePath(QStringLiteral("Room.txt")));
         QCOMPARE(iniValue(QStringLiteral("Curves/targetImported")).toBool(), false);
         QVERIFY(!iniValue(QStringLiteral("Curves/targetPath")).isValid());
+    }
+
+    // A state file that is refused leaves one line in the log file, however
+    // many of the store's methods meet it, once the file was written before;
+    // another user's link planted as the state file in a shared folder (sticky,
+    // anyone may write) is such a file: nothing is read or written through it
+    // and the file it points at stays as it was.
+    void refusedStateFileIsLoggedOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("fifo") << "fifo"
+                              << "not a regular file";
+        QTest::newRow("another user's link in a shared folder")
+            << "foreign link"
+            << "the symbolic link is another user's in a shared folder and is not followed";
+    }
+
+    void refusedStateFileIsLoggedOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        if (kind == "foreign link" && !OrdinaryUser::canMakeOtherOwners()) {
+            QSKIP(OrdinaryUser::kNeedsRoot);
+        }
+        const SoftwareEqStore store(HIFI_Widget::hifiFolder());
+        const QString ini = store.iniPath();
+        QVERIFY(QDir().mkpath(store.folder()));
+        // Written once: an earlier refusal of the file counts no more.
+        QVERIFY(store.saveCurve(SoftwareEqStore::Source, false, QString()));
+        QVERIFY(QFile::remove(ini));
+        QTemporaryDir outside;
+        const QString victim = outside.filePath(QStringLiteral(".bashrc"));
+        const QByteArray kept = "alias ls='ls --color'\n";
+        writeFile(victim, kept);
+        std::unique_ptr<FifoWatch> fifo;
+        if (kind == "fifo") {
+            fifo = std::make_unique<FifoWatch>(ini);
+        } else {
+            const QByteArray folder = QFile::encodeName(store.folder());
+            QCOMPARE(::chmod(folder.constData(), 01777), 0);
+            QVERIFY(QFile::link(victim, ini));
+            QCOMPARE(::lchown(QFile::encodeName(ini).constData(), OrdinaryUser::kNobody, OrdinaryUser::kNobody), 0);
+        }
+
+        WorkspaceTest::WarningRecorder warnings;
+        QVERIFY(!store.curve(SoftwareEqStore::Source).imported);
+        QVERIFY(!store.saveCurve(SoftwareEqStore::Source, true, victim));
+        QVERIFY(!store.selection().software);
+        QVERIFY(!store.saveSelection(true, victim, QStringLiteral("bashrc")));
+        QCOMPARE(warnings.mCritical,
+                 QStringList{QStringLiteral("SoftwareEqStore::curve //file refused, %1: %2").arg(why, ini)});
+        QCOMPARE(warnings.mLines.size(), 4);
+        QCOMPARE(readFile(victim), kept);
+        if (fifo) {
+            QVERIFY2(!fifo->wasOpened(), "the FIFO was opened");
+        } else {
+            QVERIFY(QFileInfo(ini).isSymLink());
+        }
     }
 
     // Whatever stands in the state file's place, the page comes up at once

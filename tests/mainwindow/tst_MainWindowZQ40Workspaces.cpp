@@ -296,7 +296,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, why);
-        if (!inPrivateFolders()) {
+        if (!OrdinaryUser::canHandOver()) {
             QSKIP("needs the private folders of tests/isolated.sh");
         }
         AppSettingsSubject::writeSetting("Language", language);

@@ -214,23 +214,15 @@ private slots:
     // its folder could take a new file: as for the settings class's saves.
     void writeKeepsAFileWithoutWritePermission()
     {
-        // An ordinary user's own folder and file, reached through the test's
-        // private folders (the private root is closed to others).
-        const QString root = QFileInfo(QDir::tempPath()).absolutePath();
-        if (!QFileInfo(root).fileName().startsWith(QStringLiteral("zq-test."))) {
+        if (!OrdinaryUser::canHandOver()) {
             QSKIP("needs the private folders of tests/isolated.sh");
-        }
-        for (QString folder = QFileInfo(mDir.path()).path(); folder.startsWith(root);
-             folder = QFileInfo(folder).path()) {
-            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther));
         }
         const QString path = at(QStringLiteral("kept.ini"));
         writeBytes(path, "[Old]\nk=1\n");
         const QString link = at(QStringLiteral("link.ini"));
         QVERIFY(QFile::link(path, link));
-        constexpr uid_t kNobody = 65534;
-        QCOMPARE(::chown(QFile::encodeName(mDir.path()).constData(), kNobody, kNobody), 0);
-        QCOMPARE(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+        // The ordinary user's own folder and file.
+        QVERIFY(OrdinaryUser::handOver({mDir.path(), path}));
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
 
         const OrdinaryUser user;
@@ -249,6 +241,152 @@ private slots:
         QVERIFY(SafeFile::write(at(QStringLiteral("new.ini")), "[New]\n"));
         QCOMPARE(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("kept.ini"), QStringLiteral("link.ini"), QStringLiteral("new.ini")}));
+    }
+
+    // A link in a sticky folder that anyone may write (as /tmp) is followed
+    // as the kernel's guard of such folders would follow it, whatever that
+    // guard's setting: when it is the user's own or the folder owner's.
+    // Another user's link there, also as a later step of a chain or as a
+    // folder on the way, leads nowhere: nothing is read through it, nothing
+    // written, and the file it points at stays as it was.
+    void linksInSharedFoldersAreFollowedAsTheKernelWould_data()
+    {
+        QTest::addColumn<QString>("plant");
+        // Who owns the link and the shared folder: "user" or "other".
+        QTest::addColumn<QString>("linkOwner");
+        QTest::addColumn<QString>("folderOwner");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("the user's own link") << "link"
+                                             << "user"
+                                             << "user" << 01777 << true;
+        QTest::newRow("the folder owner's link") << "link"
+                                                 << "other"
+                                                 << "other" << 01777 << true;
+        QTest::newRow("another user's link") << "link"
+                                             << "other"
+                                             << "user" << 01777 << false;
+        QTest::newRow("another user's link as the second step") << "chain"
+                                                                << "other"
+                                                                << "user" << 01777 << false;
+        QTest::newRow("another user's link as a folder on the way") << "folder link"
+                                                                    << "other"
+                                                                    << "user" << 01777 << false;
+        QTest::newRow("another user's link, folder not sticky") << "link"
+                                                                << "other"
+                                                                << "user" << 0777 << true;
+        QTest::newRow("another user's link, folder only the owner writes") << "link"
+                                                                           << "other"
+                                                                           << "user" << 01755 << true;
+    }
+
+    void linksInSharedFoldersAreFollowedAsTheKernelWould()
+    {
+        QFETCH(QString, plant);
+        QFETCH(QString, linkOwner);
+        QFETCH(QString, folderOwner);
+        QFETCH(int, folderMode);
+        QFETCH(bool, followed);
+        if ((linkOwner == "other" || folderOwner == "other") && !OrdinaryUser::canMakeOtherOwners()) {
+            QSKIP(OrdinaryUser::kNeedsRoot);
+        }
+        const QByteArray kept("[Keep]\nk=1\n");
+        const QString victim = mOutside.filePath(QStringLiteral("victim.ini"));
+        writeBytes(victim, kept);
+        const QString shared = at(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(shared));
+        const QByteArray sharedName = QFile::encodeName(shared);
+        QCOMPARE(::chmod(sharedName.constData(), mode_t(folderMode)), 0);
+        if (folderOwner == "other") {
+            QCOMPARE(::chown(sharedName.constData(), OrdinaryUser::kNobody, OrdinaryUser::kNobody), 0);
+        }
+        // The link in the shared folder, and the path the program is given.
+        QString link = shared + QStringLiteral("/state.ini");
+        QString path = link;
+        if (plant == "chain") {
+            // The user's own link elsewhere leads to the one in the folder.
+            path = at(QStringLiteral("first.ini"));
+            QVERIFY(QFile::link(link, path));
+            QVERIFY(QFile::link(victim, link));
+        } else if (plant == "folder link") {
+            link = shared + QStringLiteral("/folder");
+            path = link + QStringLiteral("/victim.ini");
+            QVERIFY(QFile::link(mOutside.path(), link));
+        } else {
+            QVERIFY(QFile::link(victim, link));
+        }
+        if (linkOwner == "other") {
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), OrdinaryUser::kNobody, OrdinaryUser::kNobody), 0);
+        }
+        const QString elsewhere = at(QStringLiteral("elsewhere.ini"));
+        writeBytes(elsewhere, "[Elsewhere]\n");
+
+        SafeFile::Error error;
+        QByteArray bytes;
+        QCOMPARE(SafeFile::read(path, SafeFile::kStateFileCap, &bytes, &error), followed);
+        QCOMPARE(bytes, followed ? kept : QByteArray());
+        QCOMPARE(SafeFile::isWritable(path, &error), followed);
+        const int fd = SafeFile::openForAppend(path, &error);
+        QCOMPARE(fd >= 0, followed);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        // Through a copy either way round.
+        QCOMPARE(SafeFile::copy(path, at(QStringLiteral("copy.ini")), 100, &error), followed);
+        QCOMPARE(SafeFile::copy(elsewhere, path, 100, &error), followed);
+        if (!followed) {
+            QCOMPARE(error.path, path);
+        }
+        error = {};
+        QCOMPARE(SafeFile::write(path, "[New]\n", &error), followed);
+        QCOMPARE(readBytes(victim), followed ? QByteArray("[New]\n") : kept);
+        if (!followed) {
+            QCOMPARE(error.fault, SafeFile::Fault::Link);
+            QCOMPARE(error.text,
+                     QStringLiteral("the symbolic link is another user's in a shared folder and is not followed"));
+            QVERIFY(!QFileInfo::exists(at(QStringLiteral("copy.ini"))));
+        }
+        QCOMPARE(kindAt(link), QStringLiteral("link"));
+        QCOMPARE(QDir(mOutside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("victim.ini")});
+    }
+
+    // A replaced file keeps its owner and group, where the writer may give
+    // the new file away (root): a file root saves for a user stays the
+    // user's. Where it may not, the file is written all the same and is the
+    // writer's own, as any new file.
+    void writeKeepsTheOwner()
+    {
+        const QString path = at(QStringLiteral("owned.ini"));
+        writeBytes(path, "[Old]\n");
+        const QByteArray name = QFile::encodeName(path);
+        // Another user's, where one can be made; the user's own otherwise.
+        const uid_t owner = OrdinaryUser::canMakeOtherOwners() ? 4321 : ::geteuid();
+        const gid_t group = OrdinaryUser::canMakeOtherOwners() ? 4322 : ::getegid();
+        QCOMPARE(::chown(name.constData(), owner, group), 0);
+        QCOMPARE(::chmod(name.constData(), 0664), 0);
+        QVERIFY(SafeFile::write(path, "[New]\n"));
+        struct stat info = {};
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        QCOMPARE(info.st_uid, owner);
+        QCOMPARE(info.st_gid, group);
+        QCOMPARE(info.st_mode & 07777, mode_t(0664));
+
+        // A writer that may not give files away: root as an ordinary user
+        // (an ordinary user can only meet its own files here).
+        if (!OrdinaryUser::canMakeOtherOwners()) {
+            return;
+        }
+        QCOMPARE(::chmod(name.constData(), 0666), 0);
+        QVERIFY(OrdinaryUser::handOver({mDir.path()}));
+        {
+            const OrdinaryUser user;
+            QVERIFY(SafeFile::write(path, "[Newer]\n"));
+        }
+        QCOMPARE(readBytes(path), QByteArray("[Newer]\n"));
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        QCOMPARE(info.st_uid, OrdinaryUser::kNobody);
+        QCOMPARE(info.st_mode & 07777, mode_t(0666));
     }
 
     void writeReplacesWholeAndKeepsTheMode()
