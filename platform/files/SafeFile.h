@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <utility>
+
 // How the program reads and writes its files, whoever asked for them.
 //
 // Reading takes regular files only (links are followed) and never waits: the
@@ -62,6 +64,12 @@ Q_ENUM_NS(Fault)
 
 struct Error
 {
+    Error() = default;
+    Error(Fault fault, QString text, QString path = QString())
+        : fault(fault), text(std::move(text)), path(std::move(path))
+    {
+    }
+
     Fault fault = Fault::None;
     // For log lines: what happened, in English, with the system's own words
     // where it gave any ("cannot write: No space left on device").
