@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -120,7 +121,7 @@ private slots:
 
 private:
     // The heap left per widget of the kind once a batch of them was built,
-    // painted and destroyed, with their unmarked parts handed back or not;
+    // painted and destroyed (the least of a few batches), with their unmarked parts handed back or not;
     // whether any part was unmarked. The widgets of a batch live at the same
     // time, so none of them takes over the address of a part gone before it,
     // and with it the entries that part left.
@@ -149,11 +150,20 @@ private:
                 delete widget;
             }
         };
-        // The caches grow to hold a batch, and keep their room.
+        // The caches grow to hold a batch, and keep their room. Their hash
+        // tables still take a piece of room now and then, wherever the
+        // addresses of a batch happen to fall (a tenth of a kilobyte a
+        // widget or two): the least of a few batches is what the kind leaves.
+        constexpr int kBatches = 3;
         batch(true);
-        const double before = HeapInUse::kilobytes();
-        batch(handBack);
-        return (HeapInUse::kilobytes() - before) / kWidgets;
+        double least = 0;
+        for (int round = 0; round < kBatches; ++round) {
+            const double before = HeapInUse::kilobytes();
+            batch(handBack);
+            const double growth = (HeapInUse::kilobytes() - before) / kWidgets;
+            least = round == 0 ? growth : std::min(least, growth);
+        }
+        return least;
     }
 
     QWidget mHost;
