@@ -264,7 +264,9 @@ void AppSettingsSubject::guardStore(const char* where, Look look)
 
 void AppSettingsSubject::reportUnstored(QSettings& settings, const char* where)
 {
-    settings.sync();
+    // The settings class saves through a new file of the writer's own: a
+    // store the program saved once as root for a user stays the user's.
+    SafeFile::keepOwner(settings.fileName(), [&settings] { settings.sync(); });
     if (settings.status() == QSettings::NoError) {
         return;
     }
@@ -291,6 +293,7 @@ bool AppSettingsSubject::initSettings()
         const QString programPath = QCoreApplication::applicationFilePath();
         if (location.value(kLocationKey).toString() != programPath) {
             location.setValue(kLocationKey, programPath);
+            SafeFile::keepOwner(location.fileName(), [&location] { location.sync(); });
         }
     }
 

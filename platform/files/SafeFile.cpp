@@ -346,21 +346,30 @@ void takeOwner(int fd, const struct stat& replaced)
     }
 }
 
+QByteArray folderOf(const QByteArray& name)
+{
+    return name.left(std::max<qsizetype>(name.lastIndexOf('/'), 1));
+}
+
+bool syncOpenFolder(int fd, Error* error)
+{
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        return failWrite(error, "write the folder", errno);
+    }
+    return true;
+}
+
 // After a rename the name is in place only once the folder is on the disk
 // too: a save reported done then outlives a power cut. File systems that
 // cannot sync a folder say so, and a folder the user may pass and write but
 // not read cannot be opened: both are taken as they are.
 bool syncFolder(const QByteArray& name, Error* error)
 {
-    const QByteArray folder = name.left(std::max<qsizetype>(name.lastIndexOf('/'), 1));
-    Descriptor fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor fd(::open(folderOf(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) {
         return errno == EACCES || failWrite(error, "write the folder", errno);
     }
-    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        return failWrite(error, "write the folder", errno);
-    }
-    return true;
+    return syncOpenFolder(fd.get(), error);
 }
 
 } // namespace
@@ -500,6 +509,40 @@ bool write(const QString& path, const QByteArray& bytes, Error* error)
     }
     FileLog::written(path);
     return true;
+}
+
+void keepOwner(const QString& path, const std::function<void()>& replace)
+{
+    QByteArray name;
+    struct stat before = {};
+    bool exists = false;
+    if (!writeTarget(path, &name, &before, &exists, nullptr) || !exists) {
+        replace();
+        return;
+    }
+    // The folder is held open from here on, so that what is looked at
+    // afterwards is the entry in this very folder, whatever its path leads
+    // to by then; and it must still hold the file looked at above.
+    Descriptor folder(::open(folderOf(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray entry = name.mid(name.lastIndexOf('/') + 1);
+    struct stat held = {};
+    const bool heldOpen = folder.get() >= 0 &&
+                          ::fstatat(folder.get(), entry.constData(), &held, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          held.st_dev == before.st_dev && held.st_ino == before.st_ino;
+    replace();
+    if (!heldOpen) {
+        return;
+    }
+    Descriptor file(::openat(folder.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat made = {};
+    // Only a new file of the writer's own, named by nothing else, stands for
+    // the one it replaced; whatever else came to that name is left alone.
+    if (file.get() < 0 || ::fstat(file.get(), &made) != 0 || !S_ISREG(made.st_mode) || made.st_nlink != 1 ||
+        made.st_uid != follower() || (made.st_dev == before.st_dev && made.st_ino == before.st_ino)) {
+        return;
+    }
+    takeOwner(file.get(), before);
+    (void)syncOpenFolder(folder.get(), nullptr);
 }
 
 int openForAppend(const QString& path, Error* error)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <utility>
 
 // How the program reads and writes its files, whoever asked for them.
@@ -90,6 +91,14 @@ bool isWritable(const QString& path, Error* error = nullptr);
 // at) as described above. The folder must exist. A new file gets the usual
 // mode of new files; a replaced one keeps its mode.
 bool write(const QString& path, const QByteArray& bytes, Error* error = nullptr);
+
+// For a file that another writer replaces through a new file and a rename
+// (the settings class saves so): runs replace, then gives the new file at
+// path (or at the regular file a link there ends at) the owner and group of
+// the one it replaced, where the process may, and syncs the folder, as
+// write() does with its own files. Only a file the user made in the place of
+// a regular file it may write is given away; anything else is left alone.
+void keepOwner(const QString& path, const std::function<void()>& replace);
 
 // A descriptor to append to path (or to the file a link there ends at),
 // which is created when missing: refused (-1) where write() would refuse,

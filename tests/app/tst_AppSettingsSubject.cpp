@@ -650,6 +650,71 @@ private slots:
         QFile::remove(path);
     }
 
+    // The settings class saves through a new file of the writer's own. A
+    // store saved by the program run as root for a user (sudo with the
+    // user's home) stays the user's, also through a link, so that the user's
+    // own later saves are not refused. As an ordinary user the files are the
+    // user's own and stay so.
+    void storeSavedForAnotherUserKeepsItsOwner_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("file") << false;
+        QTest::newRow("link to a file elsewhere") << true;
+    }
+    void storeSavedForAnotherUserKeepsItsOwner()
+    {
+        QFETCH(bool, throughLink);
+        const uid_t owner = OrdinaryUser::canMakeOtherOwners() ? 4321 : ::geteuid();
+        const gid_t group = OrdinaryUser::canMakeOtherOwners() ? 4322 : ::getegid();
+        QTemporaryDir outside;
+        // The user's file at path, or a link there to the user's file outside.
+        const auto place = [&](const QString& path, const QByteArray& bytes) {
+            QFile::remove(path);
+            QDir().mkpath(QFileInfo(path).path());
+            const QString file =
+                throughLink ? outside.filePath(QFileInfo(path).fileName().replace(QLatin1Char(' '), '_')) : path;
+            FileBytes::writeBytes(file, bytes);
+            const QByteArray name = QFile::encodeName(file);
+            return ::chown(name.constData(), owner, group) == 0 && ::chmod(name.constData(), 0640) == 0 &&
+                   (!throughLink || QFile::link(file, path));
+        };
+        const QString store = QSettings().fileName();
+        const QString location =
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, "QUORLAN", "SoftwareLocation").fileName();
+        QVERIFY(place(store, "[General]\nResetFlag=6\nLanguage=Chinese\n"));
+        QVERIFY(place(location, "[General]\nSeriesZQ=/old/place/zq-control-center\n"));
+        const auto removeStore = qScopeGuard([&] {
+            QFile::remove(store);
+            QFile::remove(location);
+        });
+
+        gCritical.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+        AppSettingsSubject::instance().initSettings();
+        AppSettingsSubject::writeSetting("Language", QStringLiteral("English"));
+        AppSettingsSubject::instance().modifyScaleFactor(QStringLiteral("1.25"));
+        AppSettingsSubject::removeSetting("ZQ40/GameTeachingTips");
+        qInstallMessageHandler(previous);
+        QVERIFY2(gCritical.isEmpty(), qPrintable(gCritical.join('\n')));
+
+        for (const QString& path : {store, location}) {
+            QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
+            const QByteArray file = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+            struct stat info = {};
+            QCOMPARE(::stat(file.constData(), &info), 0);
+            QCOMPARE(info.st_uid, owner);
+            QCOMPARE(info.st_gid, group);
+            QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        }
+        const QSettings saved(store, QSettings::IniFormat);
+        QCOMPARE(saved.value("Language").toString(), QStringLiteral("English"));
+        QCOMPARE(saved.value("ScaleFactor").toString(), QStringLiteral("1.25"));
+        QVERIFY(saved.contains("ZQ40/ProfTeachingTips"));
+        QVERIFY(!saved.contains("ZQ40/GameTeachingTips"));
+        QCOMPARE(QSettings(location, QSettings::IniFormat).value("SeriesZQ").toString(),
+                 QCoreApplication::applicationFilePath());
+    }
+
     // A settings file whose owner took its write bit away is read but not
     // written, and the refused write is in the log file's level.
     void readOnlySettingsFileIsKept()

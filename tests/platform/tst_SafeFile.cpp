@@ -389,6 +389,57 @@ private slots:
         QCOMPARE(info.st_mode & 07777, mode_t(0666));
     }
 
+    // Around another writer's replace: the new file the writer made gets the
+    // replaced file's owner; what else came to the name (a link, another
+    // name of a file, the old file left in place) keeps its own.
+    void keepOwnerGivesOnlyTheWritersNewFile_data()
+    {
+        QTest::addColumn<QString>("replace");
+        // Whether the file at the name ends with the replaced file's owner
+        // (given to it, or kept in place) rather than the writer's.
+        QTest::addColumn<bool>("replacedOwner");
+        QTest::newRow("new file renamed over it") << "rename" << true;
+        QTest::newRow("written in place") << "in place" << true;
+        QTest::newRow("link to a file of the writer's") << "link" << false;
+        QTest::newRow("second name of a file of the writer's") << "hard link" << false;
+    }
+    void keepOwnerGivesOnlyTheWritersNewFile()
+    {
+        QFETCH(QString, replace);
+        QFETCH(bool, replacedOwner);
+        if (!OrdinaryUser::canMakeOtherOwners()) {
+            QSKIP(OrdinaryUser::kNeedsRoot);
+        }
+        const QString path = at(QStringLiteral("store.conf"));
+        const QString made = at(QStringLiteral("made.conf"));
+        const QByteArray name = QFile::encodeName(path);
+        writeBytes(path, "[Old]\n");
+        QCOMPARE(::chown(name.constData(), 4321, 4322), 0);
+        SafeFile::keepOwner(path, [&] {
+            if (replace == "in place") {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write("[New]\n");
+                return;
+            }
+            writeBytes(made, "[New]\n");
+            const QByteArray from = QFile::encodeName(made);
+            QCOMPARE(::unlink(name.constData()), 0);
+            if (replace == "rename") {
+                QCOMPARE(::rename(from.constData(), name.constData()), 0);
+            } else if (replace == "link") {
+                QCOMPARE(::symlink(from.constData(), name.constData()), 0);
+            } else {
+                QCOMPARE(::link(from.constData(), name.constData()), 0);
+            }
+        });
+        QCOMPARE(readBytes(path), QByteArray("[New]\n"));
+        struct stat info = {};
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        QCOMPARE(info.st_uid, replacedOwner ? uid_t(4321) : ::geteuid());
+        QCOMPARE(info.st_gid, replacedOwner ? gid_t(4322) : ::getegid());
+    }
+
     void writeReplacesWholeAndKeepsTheMode()
     {
         const QString path = at(QStringLiteral("kept.ini"));
