@@ -261,9 +261,11 @@ void MainWindow_ZQ40::handleEffectFrame(const DeviceType1::FrameInfo& frame)
          [](Window& w, const Report& r) { w.mMixerIN12->setMeterLevelRight(r.value); }},
         {kDynamics, Ea_comp_origin_in_vu, Ea_comp_origin_in_vu, nullptr, nullptr,
          [](Window& w, const Report& r) { dynamics(w, r.group).setInputLevelRight(r.value); }},
-        // IN 1's compressor input also turns the CUSTOM tone's Gain dial.
-        {groups({Ec_comp_ch1}), Ea_comp_origin_in_vu, Ea_comp_origin_in_vu, nullptr, nullptr,
-         [](Window& w, const Report& r) { w.mCustomToneDialog->setGain(r.value, false); }},
+        // In Game mode the same register is the CUSTOM tone's Gain; in the
+        // other modes it is only IN 1's compressor input level, which must
+        // not reach the tone window's workspace.
+        {groups({Ec_comp_ch1}), Ea_comp_origin_in_vu, Ea_comp_origin_in_vu,
+         [](Window& w, const Report& r) { w.mCustomToneDialog->setGain(r.value, false); }, nullptr, nullptr},
         // Ducking: the shared parameters and the maps come with IN 1's group.
         {groups({Ec_ducking_in1}), Ea_ducking_threshold, Ea_ducking_release, nullptr, nullptr,
          [](Window& w, const Report& r) {

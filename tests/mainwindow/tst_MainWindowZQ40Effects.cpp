@@ -34,6 +34,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 QString number(double value)
@@ -241,21 +243,51 @@ private slots:
         QCOMPARE(shownValue(control).toDouble(), shown);
         QCOMPARE(target.observer->value(target.key).toDouble(), stored);
 
-        QStringList written;
-        const QMetaObject::Connection listening =
-            connect(&WorkspaceSubject::instance(), &WorkspaceSubject::valueChanged, this,
-                    [&](const QString& observerName, QAnyStringView key, const QVariant& value) {
-                        written << observerName + QLatin1Char('/') + key.toString() + QLatin1Char('=') +
-                                       number(value.toDouble());
-                    });
-        feed(outside);
-        disconnect(listening);
+        const QStringList written = workspaceWrites([&] { feed(outside); });
         const QString again =
             target.observer->observerName() + QLatin1Char('/') + target.key + QLatin1Char('=') + number(stored);
         QVERIFY2(written.contains(again), qPrintable(written.join(QStringLiteral(", "))));
         QCOMPARE(mReports->written(), QList<QByteArray>());
         // The tests that follow load the workspace with the value in range.
         feed(inRange);
+    }
+
+    // Register 12 of IN 1's compressor is its input level on every page and,
+    // in Game mode only, the CUSTOM tone's Gain: the report always reaches
+    // the compressor's meter, and the tone window and its workspace, which
+    // store it as received, on the Game page only.
+    void compressorInputIsTheCustomGainOnTheGamePageOnly_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("gain");
+        QTest::newRow("Game") << 1 << true;
+        QTest::newRow("Prof") << 2 << false;
+        QTest::newRow("HiFi") << 3 << false;
+        QTest::newRow("factory page") << 0 << false;
+    }
+
+    void compressorInputIsTheCustomGainOnTheGamePageOnly()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, gain);
+        MainWindow_ZQ40& w = mReports->window();
+        ZQ40_PrivateWidget6& tone = *w.mCustomToneDialog;
+        mReports->showPage(page);
+        // A report of an earlier test that waits for the store timer is written now.
+        tone.in_mStoreTimer_timeout();
+        const float knob = tone.knobValue(ZQ40_PrivateWidget6::Gain);
+        const QList<int> meter = ConsoleReports::levels(w.mCompressorIN1.get());
+
+        const int level = mReports->nextLevel();
+        const QStringList written = workspaceWrites([&] {
+            mReports->feed(0x730C, level);
+            tone.in_mStoreTimer_timeout();
+        });
+
+        QVERIFY(ConsoleReports::levels(w.mCompressorIN1.get()) != meter);
+        QCOMPARE(written, gain ? QStringList{QStringLiteral("Custom/Gain=%1").arg(level)} : QStringList{});
+        QCOMPARE(tone.knobValue(ZQ40_PrivateWidget6::Gain), gain ? float(level) : knob);
+        QCOMPARE(mReports->written(), QList<QByteArray>());
     }
 
     // The output EQ's band reports belong to the configuration last chosen:
@@ -369,6 +401,21 @@ private slots:
     }
 
 private:
+    // The workspace writes the action makes, as "observer/key=value".
+    QStringList workspaceWrites(const std::function<void()>& action)
+    {
+        QStringList written;
+        const QMetaObject::Connection listening =
+            connect(&WorkspaceSubject::instance(), &WorkspaceSubject::valueChanged, this,
+                    [&](const QString& observerName, QAnyStringView key, const QVariant& value) {
+                        written << observerName + QLatin1Char('/') + key.toString() + QLatin1Char('=') +
+                                       number(value.toDouble());
+                    });
+        action();
+        disconnect(listening);
+        return written;
+    }
+
     // The workspace group and key where a control of reportsOutsideTheRangeAreKeptAsReceived keeps its value.
     struct Stored
     {
