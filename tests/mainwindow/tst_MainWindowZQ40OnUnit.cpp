@@ -4,7 +4,8 @@
 // settings is reported back by the unit and brings the mode's page, and the
 // windows of the page left close. On the Game page the unit's meters leave
 // the CUSTOM tone's Gain and its workspace alone, and the Gain the console
-// sent comes back with the unit's state at the next sync.
+// sent comes back with the unit's state at the next sync; on the Prof page
+// shown after the Game page they leave the Prof workspace alone.
 
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceSubject.h"
@@ -351,6 +352,61 @@ private slots:
 
         QVERIFY(WorkspaceSubject::instance().currentFile() != game);
         QCOMPARE(QSettings(game, QSettings::IniFormat).value("Custom/Gain").toDouble(), 12.0);
+    }
+
+    // The user takes the unit from Game to Pro audio and touches nothing:
+    // there register 12 of IN 1's compressor is the compressor's input level,
+    // which the unit streams with its meters. It moves the compressor's meter
+    // and nothing else, so the Prof workspace stays as its loading left it,
+    // however long the meters run and whatever waited to be written.
+    void metersOnTheProfPageLeaveItsWorkspaceAfterTheGamePage()
+    {
+        InjectedMeterClock clock;
+        UnitConsole console(MeterReports::kGameMode);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        QCOMPARE(window.mCurrentPage, 1);
+        ZQ40_PrivateWidget6& tone = *window.mCustomToneDialog;
+        const QString game = WorkspaceSubject::instance().currentFile();
+
+        DeliveredReports delivered(*window.mDevice);
+        console.sim().sendMeterRounds(std::chrono::milliseconds(2));
+        const auto meterRound = [&] {
+            clock.pass(MeterClock::kPeriodMs);
+            return delivered.count(MeterReports::kCommands[0]);
+        };
+        QVERIFY(eventsUntil(kConnectMs, [&] { return meterRound() >= 3; }));
+        // Choice 2: Pro audio.
+        modeSelector(window)->setCurrentIndex(2);
+        QVERIFY(eventsUntil(kConnectMs, [&] {
+            meterRound();
+            return window.mCurrentPage == 2 && !console.loading();
+        }));
+        const QString file = WorkspaceSubject::instance().currentFile();
+        QVERIFY(file != game);
+        // What the loading left to write reaches the file first.
+        QVERIFY(writeWorkspace(tone));
+        const FileState before(file);
+        QVERIFY(!before.bytes.isEmpty());
+        QVERIFY(!storedCustomGain().isValid());
+
+        const int levels = delivered.count(MeterReports::kCompressorInputIn1);
+        constexpr int kRounds = 20;
+        QVERIFY(eventsUntil(kConnectMs, [&] {
+            meterRound();
+            return delivered.count(MeterReports::kCompressorInputIn1) >= levels + kRounds;
+        }));
+        console.sim().sendMeterRounds(std::chrono::milliseconds(0));
+        QVERIFY(console.sim().waitForReaderIdle());
+        // The tone window's once-a-second store and the workspace's write
+        // come due, as they would over the next seconds.
+        tone.in_mStoreTimer_timeout();
+        QVERIFY(writeWorkspace(tone));
+
+        const FileState after(file);
+        QVERIFY2(after == before, after.bytes.constData());
+        QVERIFY(!storedCustomGain().isValid());
+        QCOMPARE(window.mCurrentPage, 2);
     }
 
     // The unit keeps the CUSTOM tone's Gain the console sent and reports it
