@@ -69,6 +69,15 @@ int combinedCurveY(const QImage& image, int x, const QRectF& plot)
     return -1;
 }
 
+// Leaves a shown window with no paint pending: what the display server has
+// on its way for it (exposes, focus) arrives, and the update requests Qt
+// posted, some while those arrived, are delivered now.
+void settlePaints(QWidget& window)
+{
+    QGuiApplication::sync();
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+}
+
 } // namespace
 
 class tst_EQGraphGlFrame : public QObject
@@ -148,6 +157,8 @@ private slots:
         gpu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gpu));
         QTRY_VERIFY(gpu.paints > 0);
+        settlePaints(gpu);
+        // The next paint is the request's own.
         const int before = gpu.paints;
         gpu.requestRepaint(QRegion(10, 10, 5, 5));
         QTRY_VERIFY(gpu.paints > before);
