@@ -5,7 +5,8 @@
 // windows of the page left close. On the Game page the unit's meters leave
 // the CUSTOM tone's Gain and its workspace alone, and the Gain the console
 // sent comes back with the unit's state at the next sync; on the Prof page
-// shown after the Game page they leave the Prof workspace alone.
+// shown after the Game page they leave the Prof workspace alone. The HiFi
+// input of a unit's state shows on the HiFi page and in its settings alike.
 
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceSubject.h"
@@ -15,6 +16,7 @@
 #include "effects/equalizer/windows/EqualizerS1M1.h"
 #include "effects/equalizer/windows/EqualizerS1M2.h"
 #include "fields/headers/FieldHeadS1M3.h"
+#include "hifi/HIFI_Widget.h"
 #include "mainwindow/LinkedConsole.h"
 #include "mainwindow/MainWindow_ZQ40.h"
 #include "mainwindow/Ui_MainWindow_ZQ40.h"
@@ -36,6 +38,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -54,13 +57,15 @@ constexpr int kAnswerMs = 1000;
 // The connection itself builds the page of the mode first.
 constexpr int kConnectMs = 10000;
 
-// A console that opened the simulated unit and authenticates it, as the connection window has it do.
+// A console that opened the simulated unit and authenticates it, as the
+// connection window has it do; the unit answers a sync with the state.
 class UnitConsole
 {
 public:
-    explicit UnitConsole(int mode)
+    explicit UnitConsole(int mode, const QList<SimulatedZQ40::FrameInfo>& state = {})
     {
         mSim.setDeviceMode(mode);
+        mSim.setSyncState(state);
         window = std::make_unique<MainWindow_ZQ40>();
         window->openDevice();
     }
@@ -455,6 +460,33 @@ private slots:
         QCOMPARE(tone.knobValue(ZQ40_PrivateWidget6::Gain), 21.0f);
         QVERIFY(writeWorkspace(tone));
         QCOMPARE(storedCustomGain().toDouble(), 21.0);
+    }
+
+    // A unit in use answers the console's sync with its state, the HiFi input
+    // among it: the HiFi page's sidebar and its settings window show that input.
+    void hifiInputOfTheUnitsStateShowsOnBothControls()
+    {
+        constexpr quint16 kInputSelect =
+            CommandId::make(ZQ40::cmdS, ZQ40::Sc_hifi_infomation, ZQ40::Sa_hifi_Menu_Input_Select);
+        const QList<SimulatedZQ40::FrameInfo> state = SimulatedZQ40::sampleState();
+        const auto input = std::find_if(state.cbegin(), state.cend(), [](const SimulatedZQ40::FrameInfo& frame) {
+            return frame.command == kInputSelect;
+        });
+        QVERIFY(input != state.cend());
+        UnitConsole console(MeterReports::kHiFiMode, state);
+        QVERIFY(console.connected());
+        MainWindow_ZQ40& window = *console.window;
+        QCOMPARE(window.mCurrentPage, 3);
+
+        window.ensureHiFiSettings();
+        const auto* selection = window.mHiFiDevicePage->findChild<QComboBox*>(QStringLiteral("InputSelection"));
+        QVERIFY(selection);
+        QCOMPARE(selection->currentIndex(), input->value);
+        // Entries: 0 OTG, 1 USB-C.
+        const bool usb = input->value == 1;
+        const HIFI_Widget& page = *window.mHiFiPage;
+        QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("sidebar.device.usb"))->isChecked(), usb);
+        QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("sidebar.device.otg"))->isChecked(), !usb);
     }
 
     // The unit changes its mode while a list of the page is open, one without

@@ -204,6 +204,7 @@ QList<SimulatedZQ40::FrameInfo> SimulatedZQ40::sampleState()
         {0x2102, 1},    // IN 1 phantom power
         {0x3103, 20},   // main output gain
         {0x3102, 2},    // main output source: Mix B
+        {0x1320, 1},    // HiFi input select: USB-C
         {0x1330, 2},    // HiFi output select
         {0x1332, 1},    // PCM filter F2
         {0x1333, 1},    // headphone gain high
