@@ -41,8 +41,8 @@ MainWindow_Base::MainWindow_Base(QWidget* parent) : QMainWindow(parent)
             &MainWindow_Base::in_USBAudio_attributeChanged, Qt::UniqueConnection);
     new ScreenWatch(*this, [this](ScreenWatch::Change change) {
         screenSpaceChanged();
-        if (change == ScreenWatch::Change::AreaChanged && isVisible()) {
-            move(ScreenFit::keptInside(frameGeometry(), ScreenFit::availableGeometry(*this)));
+        if (change == ScreenWatch::Change::AreaChanged) {
+            keepOnScreen();
         }
     });
     mTimerRelease.setSingleShot(true);
@@ -252,6 +252,13 @@ void MainWindow_Base::centreOnScreen()
 {
     const QRect area = ScreenFit::availableGeometry(*this);
     move(ScreenFit::centredInside(frameGeometry().size(), area, area));
+}
+
+void MainWindow_Base::keepOnScreen()
+{
+    if (isVisible()) {
+        move(ScreenFit::keptInside(frameGeometry(), ScreenFit::availableGeometry(*this)));
+    }
 }
 
 double MainWindow_Base::scaleForScreen(double requested, QSizeF sizeAtOne) const

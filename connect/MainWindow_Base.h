@@ -125,6 +125,9 @@ protected:
     // Centres the window on its screen's available area (at its top when it
     // is higher than the area).
     void centreOnScreen();
+    // Moves a shown window the least that brings its frame inside its
+    // screen's available area; its top-left corner stays where it fits.
+    void keepOnScreen();
     // The factor at which the window, sizeAtOne large at scale 1 (without the
     // frame the window system adds), fits the room its screen leaves it, for
     // the requested factor (ScreenFit::effectiveScale).

@@ -432,8 +432,11 @@ void MainWindow_ZQ40::changeScaleFactor(const QString& value)
     }
     mScaleChangeSeen = true;
     // The factory page keeps its size; the floating windows take its factor.
+    // A page grown from its top-left corner is moved back whole onto its
+    // screen before the floating windows centre themselves over it.
     if (mCurrentPage != 0) {
         applyPageSize(mCurrentPage);
+        keepOnScreen();
     } else {
         setScaleInEffect(pageScale(0));
     }

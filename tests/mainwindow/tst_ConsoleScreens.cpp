@@ -23,6 +23,7 @@
 #include "strips/input/InputS1M7.h"
 #include "support/SimulatedZQ40.h"
 #include "support/TestMain.h"
+#include "widgets/windows/FramelessWindowBase.h"
 #include "widgets/windows/TabWidgetS1M1.h"
 #include "widgets/windows/TabWidgetS1M2.h"
 
@@ -30,6 +31,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -272,6 +276,149 @@ private slots:
         QCOMPARE(window->frameGeometry().topLeft(), kept);
     }
 
+    // A floating window keeps the rule it opened by through any number of
+    // UI Scale changes and openings: one nobody moved is centred over the
+    // console after each (its own centring is no one's choice), one the user
+    // dragged by its title keeps its top-left corner.
+    void floatingWindowsKeepTheirRuleAtEveryScale_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("dragged");
+        for (const char* window : {"settings", "EQ IN 1", "COMP IN 1"}) {
+            QTest::addRow("%s, nobody moved", window) << QString::fromLatin1(window) << false;
+            QTest::addRow("%s, dragged", window) << QString::fromLatin1(window) << true;
+        }
+    }
+
+    void floatingWindowsKeepTheirRuleAtEveryScale()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, dragged);
+        const QRect area = screenNamed("Desktop")->availableGeometry();
+        QPointer<MainWindow_ZQ40> console = start(1, screenNamed("Desktop"));
+        QVERIFY(console);
+        QTRY_VERIFY(console->isVisible());
+        console->move(area.topLeft() + QPoint(230, 90));
+        QTRY_COMPARE(console->frameGeometry().topLeft(), area.topLeft() + QPoint(230, 90));
+
+        InputS1M7& input = *console->mInputIN1;
+        FramelessWindowBase* floating = nullptr;
+        std::function<void()> open;
+        if (window == QLatin1String("settings")) {
+            open = [&] {
+                emit console->ui->PageProfFieldHead->attributeChanged(QStringLiteral("SystemSettings"),
+                                                                      QStringLiteral("Clicked"), "1");
+            };
+            open();
+            floating = console->mProfSettingsWindow.get();
+        } else {
+            const QString effect = window.section(QLatin1Char(' '), 0, 0);
+            open = [&, effect] { emit input.attributeChanged(input.objectName(), effect, QStringLiteral("Show")); };
+            open();
+            floating = effect == QLatin1String("EQ") ? static_cast<FramelessWindowBase*>(console->mEqIN1.get())
+                                                     : console->mCompressorIN1.get();
+        }
+        QVERIFY(floating->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(floating));
+        QPoint corner;
+        if (dragged) {
+            const QPoint from = floating->frameGeometry().topLeft();
+            const QPoint to = console->frameGeometry().topLeft() + QPoint(40, 30);
+            dragByTitle(*floating, to - from);
+            QCOMPARE(floating->frameGeometry().topLeft(), to);
+            corner = to;
+        }
+        const auto check = [&](const QString& step) {
+            const QString where =
+                QStringLiteral("%1: %2 over %3")
+                    .arg(step, describe(floating->frameGeometry()), describe(console->frameGeometry()));
+            QVERIFY2(floating->isVisible(), qPrintable(where));
+            QVERIFY2(area.contains(floating->frameGeometry()), qPrintable(where));
+            if (dragged) {
+                QVERIFY2(floating->frameGeometry().topLeft() == corner, qPrintable(where));
+            } else {
+                QVERIFY2(centredOn(floating->frameGeometry(), console->frameGeometry()), qPrintable(where));
+            }
+        };
+        check(QStringLiteral("opened"));
+        // Another UI Scale, once the floating window has taken it.
+        const auto scale = [&](const char* factor) {
+            const QSize before = floating->size();
+            AppSettingsSubject::instance().modifyScaleFactor(QString::fromLatin1(factor));
+            QTRY_VERIFY(floating->size() != before);
+            check(QStringLiteral("at %1").arg(QLatin1String(factor)));
+        };
+
+        // From 125 % (the first start's scale) to 100 %, 75 % and 125 % again.
+        for (const char* factor : {"1.25", "1", "1.5"}) {
+            scale(factor);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        // Closed, the console moved, opened again; twice, with scale changes after each.
+        for (const QPoint& shift : {QPoint(-200, -40), QPoint(200, 40)}) {
+            floating->close();
+            const QPoint target = console->frameGeometry().topLeft() + shift;
+            console->move(target);
+            QTRY_COMPARE(console->frameGeometry().topLeft(), target);
+            open();
+            check(QStringLiteral("opened again after the console moved by %1,%2").arg(shift.x()).arg(shift.y()));
+            scale("1");
+            scale("1.5");
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+    }
+
+    // A console grown by a larger UI Scale is moved back whole onto its
+    // screen, each coordinate no further than the screen needs, and a
+    // settings window nobody moved is centred over it where it ends up.
+    void consoleStaysWholeAfterALargerScale_data()
+    {
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("bottom-right corner") << QPoint(790, 415);
+        QTest::newRow("right edge only") << QPoint(300, 60);
+        QTest::newRow("right and bottom edges") << QPoint(266, 136);
+        QTest::newRow("fits where it is") << QPoint(100, 50);
+    }
+
+    void consoleStaysWholeAfterALargerScale()
+    {
+        QFETCH(QPoint, offset);
+        const QRect area = screenNamed("Desktop")->availableGeometry();
+        QPointer<MainWindow_ZQ40> console = start(1, screenNamed("Desktop"));
+        QVERIFY(console);
+        QTRY_VERIFY(console->isVisible());
+        AppSettingsSubject::instance().modifyScaleFactor(QStringLiteral("1"));
+        QTRY_COMPARE(console->scaleInEffect(), 1.0);
+        const QPoint was = area.topLeft() + offset;
+        console->move(was);
+        QTRY_COMPARE(console->frameGeometry().topLeft(), was);
+        QVERIFY2(area.contains(console->frameGeometry()), qPrintable(describe(console->frameGeometry())));
+        emit console->ui->PageProfFieldHead->attributeChanged(QStringLiteral("SystemSettings"),
+                                                              QStringLiteral("Clicked"), "1");
+        QWidget* settings = console->mProfSettingsWindow.get();
+        QVERIFY(settings->isVisible());
+
+        AppSettingsSubject::instance().modifyScaleFactor(QStringLiteral("1.5"));
+        QTRY_COMPARE(console->scaleInEffect(), 1.5);
+        const QRect frame = console->frameGeometry();
+        const QString where = QStringLiteral("console %1 from %2,%3, settings %4")
+                                  .arg(describe(frame))
+                                  .arg(was.x())
+                                  .arg(was.y())
+                                  .arg(describe(settings->frameGeometry()));
+        QCOMPARE(console->size(), QSize(1665, 967));
+        QVERIFY2(area.contains(frame), qPrintable(where));
+        const QPoint nearest(qMin(was.x(), area.x() + area.width() - frame.width()),
+                             qMin(was.y(), area.y() + area.height() - frame.height()));
+        QVERIFY2(frame.topLeft() == nearest, qPrintable(where));
+        QVERIFY2(centredOn(settings->frameGeometry(), frame), qPrintable(where));
+        QVERIFY2(area.contains(settings->frameGeometry()), qPrintable(where));
+    }
+
     // The connection window opens centred on its screen, and is there again
     // when an unplug brings it back while the console was elsewhere.
     void connectionWindowCentredAfterAnUnplug()
@@ -336,6 +483,23 @@ private:
         if (screen != QGuiApplication::primaryScreen()) {
             connector.move(screen->availableGeometry().topLeft() + QPoint(40, 40));
         }
+    }
+
+    // Drags a floating window by its title with the mouse, as a user does:
+    // the pointer comes to the title, presses, moves by delta and lets go.
+    static void dragByTitle(FramelessWindowBase& window, QPoint delta)
+    {
+        // The effect windows draw their own title row.
+        QWidget* title = window.titleBar()->isVisible() ? window.titleBar()
+                                                        : window.findChild<QWidget*>(QStringLiteral("widgetTop"));
+        QVERIFY(title);
+        const QPoint grab = title->mapTo(&window, title->rect().center());
+        QWindow* handle = window.windowHandle();
+        QTest::mouseMove(handle, grab);
+        QTest::mousePress(handle, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(handle, grab + delta);
+        // The pointer stays over the point it pressed, which moved with the window.
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grab);
     }
 
     static WidgetSytem2* systemPage(MainWindow_ZQ40& console)

@@ -413,6 +413,8 @@ bool FramelessWindowBase::placeOnScreen()
     }
     if (target != frameGeometry().topLeft()) {
         move(target);
+        // move() marks the window as placed by someone; its own place is not.
+        setAttribute(Qt::WA_Moved, placed);
     }
     return placed;
 }

@@ -144,8 +144,9 @@ private:
     // window wherever there is room). Runs as the window opens and whenever
     // it changes size while it shows (not by the user's resize drag), so a
     // placed window keeps its top-left corner and any other its centre over
-    // its owner, each moved no further than its screen needs. Returns whether
-    // the window was placed by someone.
+    // its owner, each moved no further than its screen needs. Its own moves
+    // here leave a window nobody placed unplaced. Returns whether the window
+    // was placed by someone.
     bool placeOnScreen();
     void updateResizeEdges(QPointF pos);
     void resizeByDelta(QPointF delta);
