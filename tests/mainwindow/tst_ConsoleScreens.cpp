@@ -188,8 +188,7 @@ private slots:
         emit input.attributeChanged(input.objectName(), QStringLiteral("COMP"), QStringLiteral("Show"));
         emit console->mOutputHP->attributeChanged(QStringLiteral("Output_HP@CH"), QStringLiteral("EQ"),
                                                   QStringLiteral("Show"));
-        emit console->ui->PageProfFieldHead->attributeChanged(QStringLiteral("SystemSettings"),
-                                                              QStringLiteral("Clicked"), QStringLiteral("1"));
+        clickSettings(*console);
         const QList<QWidget*> windows = {console->mEqIN1.get(), console->mCompressorIN1.get(), console->mEqHP.get(),
                                          console->mProfSettingsWindow.get()};
         for (QWidget* window : windows) {
@@ -225,16 +224,7 @@ private slots:
         QTRY_VERIFY(console->isVisible());
         console->move(area.topLeft() + QPoint(230, 90));
         QTRY_COMPARE(console->frameGeometry().topLeft(), area.topLeft() + QPoint(230, 90));
-        // The header bar's settings button.
-        const auto open = [&] {
-            const QString button = QStringLiteral("SystemSettings");
-            if (mode == 1) {
-                emit console->ui->PageProfFieldHead->attributeChanged(button, QStringLiteral("Clicked"), "1");
-            } else {
-                emit console->ui->PageGameFieldHead->attributeChanged(button, QStringLiteral("Clicked"), "1");
-            }
-        };
-        open();
+        clickSettings(*console);
         QWidget* window = mode == 1 ? static_cast<QWidget*>(console->mProfSettingsWindow.get())
                                     : static_cast<QWidget*>(console->mGameSettingsWindow.get());
         const auto where = [&] {
@@ -271,7 +261,7 @@ private slots:
         QCOMPARE(window->frameGeometry().topLeft(), kept);
         // Closed and opened again, it is where the user left it.
         window->close();
-        open();
+        clickSettings(*console);
         QVERIFY(window->isVisible());
         QCOMPARE(window->frameGeometry().topLeft(), kept);
     }
@@ -305,10 +295,7 @@ private slots:
         FramelessWindowBase* floating = nullptr;
         std::function<void()> open;
         if (window == QLatin1String("settings")) {
-            open = [&] {
-                emit console->ui->PageProfFieldHead->attributeChanged(QStringLiteral("SystemSettings"),
-                                                                      QStringLiteral("Clicked"), "1");
-            };
+            open = [&] { clickSettings(*console); };
             open();
             floating = console->mProfSettingsWindow.get();
         } else {
@@ -397,8 +384,7 @@ private slots:
         console->move(was);
         QTRY_COMPARE(console->frameGeometry().topLeft(), was);
         QVERIFY2(area.contains(console->frameGeometry()), qPrintable(describe(console->frameGeometry())));
-        emit console->ui->PageProfFieldHead->attributeChanged(QStringLiteral("SystemSettings"),
-                                                              QStringLiteral("Clicked"), "1");
+        clickSettings(*console);
         QWidget* settings = console->mProfSettingsWindow.get();
         QVERIFY(settings->isVisible());
 
@@ -483,6 +469,15 @@ private:
         if (screen != QGuiApplication::primaryScreen()) {
             connector.move(screen->availableGeometry().topLeft() + QPoint(40, 40));
         }
+    }
+
+    // The settings button of the Prof or Game page's header bar.
+    static void clickSettings(MainWindow_ZQ40& console)
+    {
+        FieldHeadWorkspaceBar* head = console.mCurrentPage == 1
+                                          ? static_cast<FieldHeadWorkspaceBar*>(console.ui->PageGameFieldHead)
+                                          : console.ui->PageProfFieldHead;
+        emit head->attributeChanged(QStringLiteral("SystemSettings"), QStringLiteral("Clicked"), QStringLiteral("1"));
     }
 
     // Drags a floating window by its title with the mouse, as a user does:
